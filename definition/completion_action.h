@@ -1,0 +1,16 @@
+// What a movement does when its spiral radius leaves the band between its two limits.
+#ifndef ORVANT_DEFINITION_COMPLETION_ACTION_H
+#define ORVANT_DEFINITION_COMPLETION_ACTION_H
+
+#include <cstdint>
+
+namespace orvant {
+
+constexpr std::int32_t CompletionStop = 0;
+constexpr std::int32_t CompletionReset = 1;
+constexpr std::int32_t CompletionReverseSpiral = 2;
+constexpr std::int32_t CompletionReverseMovement = 3;
+
+} // namespace orvant
+
+#endif

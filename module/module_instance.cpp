@@ -1,0 +1,7 @@
+#include "module/module_instance.h"
+
+namespace orvant {
+
+HINSTANCE ModuleInstance = nullptr;
+
+} // namespace orvant
