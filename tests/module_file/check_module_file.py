@@ -153,15 +153,12 @@ def read_product_texts(resources_dir):
 
 
 class Module:
-    """The parts of the PE file the checks read, parsed once."""
+    """The built module file, with the sources its resources were made from."""
 
-    def __init__(self, path):
+    def __init__(self, path, resources_dir):
         self.pe = pefile.PE(path)
-        self.product = {}  # product.h's texts by macro name
-        self.resources_dir = None
-
-    def rva_bytes(self, rva, size):
-        return self.pe.get_data(rva, size)
+        self.resources_dir = resources_dir
+        self.product = read_product_texts(resources_dir)  # product.h's texts by macro name
 
     def resources(self):
         """Every leaf of the resource directory as (type, name, language, bytes)."""
@@ -177,7 +174,7 @@ class Module:
                             type_entry.id if type_entry.name is None else str(type_entry.name),
                             name_entry.id if name_entry.name is None else str(name_entry.name),
                             lang_entry.id,
-                            self.rva_bytes(data.OffsetToData, data.Size),
+                            self.pe.get_data(data.OffsetToData, data.Size),
                         )
                     )
         return leaves
@@ -320,7 +317,8 @@ def version_nodes(data, offset, end):
     nodes = []
     while offset < end:
         length, value_length, value_type = struct.unpack_from("<HHH", data, offset)
-        expect(length >= 6 and offset + length <= end, f"version node at {offset} has length {length}")
+        expect(length >= 6 and offset + length <= end,
+               f"version node at {offset} has length {length}")
         node_end = offset + length
         key_end = offset + 6
         while data[key_end : key_end + 2] != b"\0\0":
@@ -332,7 +330,7 @@ def version_nodes(data, offset, end):
         value = data[value_start : value_start + value_bytes]
         expect(value_start + value_bytes <= node_end, f"version node {key!r} overruns its length")
         children_start = (value_start + value_bytes + 3) & ~3
-        children = version_nodes(data, children_start, node_end) if children_start < node_end else []
+        children = version_nodes(data, children_start, node_end)
         nodes.append((key, value_type, value, children))
         offset = (node_end + 3) & ~3
     return nodes
@@ -408,9 +406,7 @@ def main(argv):
         ("version block's translation 0x040C, 0x04B0", check_translation),
     ]
     try:
-        module = Module(module_path)
-        module.product = read_product_texts(resources_dir)
-        module.resources_dir = resources_dir
+        module = Module(module_path, resources_dir)
     except (OSError, pefile.PEFormatError) as error:
         print(f"FAIL - the module and product.h can be read: {error}")
         print("0 passed, 1 failed")
@@ -419,9 +415,10 @@ def main(argv):
     for name, check in checks:
         try:
             check(module)
-        except (CheckFailed, pefile.PEFormatError, struct.error, KeyError, ValueError) as error:
+        except Exception as error:  # a malformed file fails the check that met it
             failed += 1
-            print(f"FAIL - {name}: {error}")
+            detail = error if isinstance(error, CheckFailed) else f"{type(error).__name__}: {error}"
+            print(f"FAIL - {name}: {detail}")
         else:
             passed += 1
             print(f"ok - {name}")
