@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, when any is missing.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++ python3
+    # The real module: clang for the MSVC ABI, lld-link, llvm-rc, llvm-dlltool, Wine's headers.
+    clang lld llvm libwine-dev:i386
+    # Running it: Wine, and MinGW-w64 for the Windows host simulator.
+    wine wine32:i386 g++-mingw-w64-i686
+    # Tests and tools.
+    libgtest-dev libgmock-dev libbenchmark-dev python3-pefile libxml2-utils
+    # Quality gates.
+    libclang-rt-14-dev valgrind clang-tidy clang-format
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+fi
+echo "Installing: ${missing[*]}"
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $sudo dpkg --add-architecture i386
+fi
+$sudo apt-get update -q
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
