@@ -40,7 +40,9 @@ EXPORTS = {
 }
 USER32_IMPORTS = {"LoadStringA", "LoadIconA"}
 # The C runtime functions the movement relies on; anything else would be a new dependency.
-MSVCRT_IMPORTS = {"sin", "cos", "fabs", "strlen", "strcpy", "memcpy", "memcmp", "malloc", "free"}
+# memset zero-fills a property value's buffer that the host asks for without bytes.
+MSVCRT_IMPORTS = {"sin", "cos", "fabs", "strlen", "strcpy", "memcpy", "memcmp", "memset",
+                  "malloc", "free"}
 
 class FromProduct:
     """An expected text that product.h defines, so that it is written in one place."""
