@@ -27,6 +27,7 @@ public:
     // The high 16 bits of the word play no part.
     std::int32_t AcceptsCode(std::int32_t code) const override;
     std::int32_t MovesAtStart() const override;
+    RunMvtBase* CreateRunMvt() const override;
 
     // The settings, in the declared order; no range is enforced.
     std::int32_t centreX = 200;        // pixels

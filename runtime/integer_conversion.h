@@ -1,0 +1,42 @@
+// The three rules by which a double becomes an integer the host sees. Each is written without
+// undefined or implementation-defined behaviour, so every build stores the same bits.
+#ifndef ORVANT_RUNTIME_INTEGER_CONVERSION_H
+#define ORVANT_RUNTIME_INTEGER_CONVERSION_H
+
+#include <cstdint>
+
+namespace orvant {
+
+// Truncates toward zero to 64 bits. NaN and values outside the 64-bit range give INT64_MIN,
+// the "integer indefinite" that both the x87 and the SSE conversions produce.
+inline std::int64_t TruncateToInt64(double value) {
+    constexpr double lowest = -9223372036854775808.0;       // -2^63, exact
+    constexpr double beyondHighest = 9223372036854775808.0; // 2^63, exact
+    if (!(value >= lowest && value < beyondHighest)) {
+        return INT64_MIN;
+    }
+    return static_cast<std::int64_t>(value);
+}
+
+// Keeps the low 32 bits, read as a signed number.
+inline std::int32_t LowBits32(std::int64_t value) {
+    const auto low = static_cast<std::uint32_t>(static_cast<std::uint64_t>(value));
+    if (low >= 0x80000000u) {
+        return static_cast<std::int32_t>(static_cast<std::int64_t>(low) - 0x100000000);
+    }
+    return static_cast<std::int32_t>(low);
+}
+
+// Keeps the low 16 bits, read as a signed 16-bit number and widened to 32 bits: the width of a
+// position in the host's object.
+inline std::int32_t LowBits16Signed(std::int64_t value) {
+    const auto low = static_cast<std::int32_t>(static_cast<std::uint64_t>(value) & 0xFFFFu);
+    if (low >= 0x8000) {
+        return low - 0x10000;
+    }
+    return low;
+}
+
+} // namespace orvant
+
+#endif
