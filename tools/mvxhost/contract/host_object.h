@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+// The host's object record and routine table, as the module reaches them.
+namespace contract::host {
+
+inline constexpr std::uint32_t RoutinesOffset = 8; // pointer to the routine table
+inline constexpr std::uint32_t XOffset = 76;       // 32-bit signed, written by Move
+inline constexpr std::uint32_t YOffset = 84;       // 32-bit signed, written by Move
+inline constexpr std::uint32_t SpeedOffset = 240;  // 32-bit signed
+
+// Plain cdecl routines; the module ignores their results.
+inline constexpr std::uint32_t ReportMotionOffset = 988;
+inline constexpr std::uint32_t CompleteStepOffset = 1004;
+using ReportMotionFn = std::int32_t(__cdecl*)(void* hostObject, std::int32_t moving);
+using CompleteStepFn = std::int32_t(__cdecl*)(void* hostObject);
+
+} // namespace contract::host

@@ -1,0 +1,15 @@
+#pragma once
+
+// One entry of a host-facing operation table: the 1-based position in the
+// table (MSVC layout: the destructor takes one slot), and how many 32-bit
+// argument words the callee pops besides `this`.
+namespace contract {
+
+struct Operation {
+    const char* table;
+    int position;
+    int argumentWords;
+    const char* name;
+};
+
+} // namespace contract

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "property_table.h"
+#include "stored_record.h"
+
+// The definition's ten settings: the name an author uses, the property that
+// carries it (zero for flags, reached through the check box) and where the
+// record keeps it.
+namespace contract {
+
+enum class Completion : std::int32_t {
+    Stop = 0,
+    Reset = 1,
+    ReverseSpiral = 2,
+    ReverseMovement = 3
+};
+
+struct Setting {
+    const char* name;
+    std::uint32_t propId;
+    std::uint32_t recordOffset;
+    std::int32_t defaultValue;
+};
+
+inline constexpr Setting Settings[] = {
+    {"centreX", props::PropCentreX, record::CentreXOffset, 200},
+    {"centreY", props::PropCentreY, record::CentreYOffset, 200},
+    {"radius", props::PropRadius, record::RadiusOffset, 50},
+    {"startAngle", props::PropStartAngle, record::StartAngleOffset, 0},
+    {"angularVelocity", props::PropAngularVelocity, record::AngularVelocityOffset, 180},
+    {"spiralVelocity", props::PropSpiralVelocity, record::SpiralVelocityOffset, 0},
+    {"minSpiralRadius", props::PropMinSpiralRadius, record::MinSpiralRadiusOffset, 5},
+    {"maxSpiralRadius", props::PropMaxSpiralRadius, record::MaxSpiralRadiusOffset, 500},
+    {"onCompletion", props::PropOnCompletion, record::OnCompletionOffset, 0},
+    {"moveAtStart", props::PropMoveAtStart, record::FlagsOffset, 1},
+};
+
+} // namespace contract

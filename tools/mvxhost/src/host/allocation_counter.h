@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include <windows.h>
+
+namespace host {
+
+// Counts the module's heap allocations and releases by replacing the entries
+// of its import table that name an allocator (the way plug-in validators hook
+// a plug-in's allocator). Only calls made by the module itself are counted.
+class AllocationCounter {
+public:
+    AllocationCounter() = default;
+    AllocationCounter(const AllocationCounter&) = delete;
+    AllocationCounter& operator=(const AllocationCounter&) = delete;
+    ~AllocationCounter();
+
+    // Hooks the module's imports; returns the number of entries replaced.
+    int install(HMODULE module);
+    void uninstall();
+
+    int hooked() const { return hooked_; }
+    // The imported names that were hooked, comma separated.
+    const std::string& hookedNames() const { return names_; }
+
+    static long allocations();
+    static long releases();
+
+private:
+    HMODULE module_ = nullptr;
+    int hooked_ = 0;
+    std::string names_;
+};
+
+} // namespace host

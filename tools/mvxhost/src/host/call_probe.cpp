@@ -1,0 +1,166 @@
+#include "call_probe.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <windows.h>
+
+extern "C" {
+std::uint32_t mvxCallProbe(const void* function, void* self, const std::uint32_t* words,
+                           std::uint32_t count, std::int32_t* stackDelta);
+void mvxProbeResume();
+std::uint32_t mvxProbeSavedEsp = 0;
+std::uint32_t mvxProbeSavedEbp = 0;
+}
+
+// The probe keeps its own stack pointer before pushing and compares it after
+// the call; on a fault the handler resumes at mvxProbeResume with that stack.
+asm(R"(
+    .text
+    .globl _mvxCallProbe
+_mvxCallProbe:
+    pushl %ebp
+    movl %esp, %ebp
+    pushl %ebx
+    pushl %esi
+    pushl %edi
+    movl %esp, %ebx
+    movl %ebx, _mvxProbeSavedEsp
+    movl %ebp, _mvxProbeSavedEbp
+    movl 16(%ebp), %esi
+    movl 20(%ebp), %eax
+1:
+    testl %eax, %eax
+    jz 2f
+    decl %eax
+    pushl (%esi,%eax,4)
+    jmp 1b
+2:
+    movl 12(%ebp), %ecx
+    call *8(%ebp)
+    movl %esp, %ecx
+    subl %ebx, %ecx
+    movl %ebx, %esp
+    movl 24(%ebp), %edx
+    movl %ecx, (%edx)
+    popl %edi
+    popl %esi
+    popl %ebx
+    popl %ebp
+    ret
+
+    .globl _mvxProbeResume
+_mvxProbeResume:
+    movl 24(%ebp), %edx
+    movl $0, (%edx)
+    xorl %eax, %eax
+    popl %edi
+    popl %esi
+    popl %ebx
+    popl %ebp
+    ret
+)");
+
+namespace host {
+namespace {
+
+volatile bool probeActive = false;
+volatile bool probeCrashed = false;
+volatile std::uint32_t probeExceptionCode = 0;
+void (*fatalHandler)(std::uint32_t) = nullptr;
+
+std::vector<CallFault>& faults() {
+    static std::vector<CallFault> list;
+    return list;
+}
+
+LONG WINAPI topLevelFilter(EXCEPTION_POINTERS* info) {
+    const std::uint32_t code = info->ExceptionRecord->ExceptionCode;
+    if (probeActive) {
+        probeActive = false;
+        probeCrashed = true;
+        probeExceptionCode = code;
+        info->ContextRecord->Esp = mvxProbeSavedEsp;
+        info->ContextRecord->Ebp = mvxProbeSavedEbp;
+        info->ContextRecord->Eip =
+            static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(&mvxProbeResume));
+        return EXCEPTION_CONTINUE_EXECUTION;
+    }
+    if (fatalHandler != nullptr) {
+        fatalHandler(code);
+    }
+    std::fflush(stdout);
+    ExitProcess(1);
+}
+
+void record(const char* table, const char* name, int position, int expectedWords,
+            const CallOutcome& outcome) {
+    (void)expectedWords;
+    if (outcome.crashed || outcome.stackDelta != 0) {
+        faults().push_back(CallFault{table, name, position, outcome});
+    }
+}
+
+} // namespace
+
+CallOutcome invoke(const void* function, void* self, const std::uint32_t* words,
+                   std::uint32_t count) {
+    CallOutcome outcome;
+    probeCrashed = false;
+    probeActive = true;
+    outcome.result = mvxCallProbe(function, self, words, count, &outcome.stackDelta);
+    probeActive = false;
+    if (probeCrashed) {
+        outcome.crashed = true;
+        outcome.exceptionCode = probeExceptionCode;
+        outcome.result = 0;
+    }
+    return outcome;
+}
+
+std::uint32_t callOperation(void* object, const contract::Operation& operation,
+                            std::initializer_list<std::uint32_t> words) {
+    if (static_cast<int>(words.size()) != operation.argumentWords) {
+        std::fprintf(stderr, "mvxhost: internal error: %s %s called with %u words\n",
+                     operation.table, operation.name, static_cast<unsigned>(words.size()));
+        std::exit(3);
+    }
+    if (object == nullptr) {
+        CallOutcome outcome;
+        outcome.crashed = true;
+        outcome.exceptionCode = EXCEPTION_ACCESS_VIOLATION;
+        record(operation.table, operation.name, operation.position, operation.argumentWords,
+               outcome);
+        return 0;
+    }
+    const void* const* table = *static_cast<const void* const* const*>(object);
+    const void* function = table[operation.position - 1];
+    const CallOutcome outcome =
+        invoke(function, object, words.begin(), static_cast<std::uint32_t>(words.size()));
+    record(operation.table, operation.name, operation.position, operation.argumentWords, outcome);
+    return outcome.result;
+}
+
+std::uint32_t callExport(const void* function, const char* name, int argumentWords,
+                         std::initializer_list<std::uint32_t> words) {
+    const CallOutcome outcome =
+        invoke(function, nullptr, words.begin(), static_cast<std::uint32_t>(words.size()));
+    record("exports", name, 0, argumentWords, outcome);
+    return outcome.result;
+}
+
+int callFaultCount() {
+    return static_cast<int>(faults().size());
+}
+
+const CallFault& callFault(int index) {
+    return faults()[static_cast<std::size_t>(index)];
+}
+
+void installCrashRecovery(void (*onFatal)(std::uint32_t exceptionCode)) {
+    fatalHandler = onFatal;
+    SetUnhandledExceptionFilter(&topLevelFilter);
+}
+
+} // namespace host

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "../../contract/operation.h"
+
+// Every call into the module goes through one probe that pushes the argument
+// words, puts `this` in ECX (thiscall; harmless for stdcall), and measures how
+// far the stack moved: a callee that pops the wrong number of words would
+// break the real host. A fault inside the call is caught and reported instead
+// of ending the process.
+namespace host {
+
+struct CallOutcome {
+    std::uint32_t result = 0;
+    std::int32_t stackDelta = 0; // bytes left on (negative) or over-popped (positive)
+    bool crashed = false;
+    std::uint32_t exceptionCode = 0;
+};
+
+CallOutcome invoke(const void* function, void* self, const std::uint32_t* words,
+                   std::uint32_t count);
+
+// Records any fault (stack imbalance, crash) under the operation's name.
+std::uint32_t callOperation(void* object, const contract::Operation& operation,
+                            std::initializer_list<std::uint32_t> words);
+std::uint32_t callExport(const void* function, const char* name, int argumentWords,
+                         std::initializer_list<std::uint32_t> words);
+
+// Faults seen so far, oldest first; checks compare counts before and after.
+struct CallFault {
+    const char* table;
+    const char* operation;
+    int position;
+    CallOutcome outcome;
+};
+int callFaultCount();
+const CallFault& callFault(int index);
+
+// Installs the top-level handler that turns a fault inside a probed call into
+// a reported crash. Faults elsewhere print `onFatal()` and exit with 1.
+void installCrashRecovery(void (*onFatal)(std::uint32_t exceptionCode));
+
+inline std::uint32_t word(std::int32_t value) {
+    return static_cast<std::uint32_t>(value);
+}
+inline std::uint32_t word(std::uint32_t value) {
+    return value;
+}
+inline std::uint32_t word(const void* pointer) {
+    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(pointer));
+}
+
+template <typename T>
+T* pointer(std::uint32_t word) {
+    return reinterpret_cast<T*>(static_cast<std::uintptr_t>(word));
+}
+
+} // namespace host

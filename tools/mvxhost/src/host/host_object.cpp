@@ -1,0 +1,133 @@
+#include "host_object.h"
+
+#include <cstring>
+#include <utility>
+
+namespace host {
+namespace {
+
+constexpr std::uint32_t RoutineTableBytes = contract::host::CompleteStepOffset + 4;
+constexpr std::uint32_t RoutineSlots = RoutineTableBytes / 4;
+// Where the record keeps a pointer back to its log: host-private bytes that
+// the module never touches.
+constexpr std::uint32_t LogOffset = 16;
+
+std::uint8_t patternByte(std::uint32_t offset) {
+    return static_cast<std::uint8_t>(0xA5 ^ (offset * 7));
+}
+
+bool isModuleField(std::uint32_t offset) {
+    for (std::uint32_t field :
+         {contract::host::XOffset, contract::host::YOffset, contract::host::SpeedOffset}) {
+        if (offset >= field && offset < field + 4) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isHostField(std::uint32_t offset) {
+    return (offset >= contract::host::RoutinesOffset &&
+            offset < contract::host::RoutinesOffset + 4) ||
+           (offset >= LogOffset && offset < LogOffset + 4);
+}
+
+RoutineLog& logOf(void* hostObject) {
+    RoutineLog* log;
+    std::memcpy(&log, static_cast<std::uint8_t*>(hostObject) + LogOffset, sizeof log);
+    return *log;
+}
+
+void note(void* hostObject, bool completeStep, std::int32_t moving) {
+    RoutineLog& log = logOf(hostObject);
+    if (log.count < RoutineLog::Capacity) {
+        log.calls[log.count] = RoutineLog::Call{completeStep, moving, hostObject};
+    }
+    ++log.count;
+}
+
+std::int32_t __cdecl reportMotion(void* hostObject, std::int32_t moving) {
+    note(hostObject, false, moving);
+    return 0;
+}
+
+std::int32_t __cdecl completeStep(void* hostObject) {
+    note(hostObject, true, 0);
+    return 0;
+}
+
+// Any other routine of the table: records which one was called.
+template <std::uint32_t Slot>
+std::int32_t __cdecl unexpectedRoutine(void* hostObject) {
+    RoutineLog& log = logOf(hostObject);
+    ++log.unexpected;
+    log.unexpectedOffset = Slot * 4;
+    return 0;
+}
+
+template <std::uint32_t... Slots>
+struct RoutineTable {
+    const void* slots[sizeof...(Slots)] = {
+        reinterpret_cast<const void*>(&unexpectedRoutine<Slots>)...};
+};
+
+template <std::uint32_t... Slots>
+RoutineTable<Slots...> makeTable(std::integer_sequence<std::uint32_t, Slots...>) {
+    return RoutineTable<Slots...>();
+}
+
+const void* const* routineTable() {
+    static auto table = [] {
+        auto made = makeTable(std::make_integer_sequence<std::uint32_t, RoutineSlots>());
+        made.slots[contract::host::ReportMotionOffset / 4] =
+            reinterpret_cast<const void*>(&reportMotion);
+        made.slots[contract::host::CompleteStepOffset / 4] =
+            reinterpret_cast<const void*>(&completeStep);
+        return made;
+    }();
+    return table.slots;
+}
+
+} // namespace
+
+HostObject::HostObject() {
+    for (std::uint32_t i = 0; i < RecordBytes; ++i) {
+        bytes_[i] = patternByte(i);
+    }
+    const void* const* routines = routineTable();
+    std::memcpy(bytes_ + contract::host::RoutinesOffset, &routines, sizeof routines);
+    RoutineLog* log = &log_;
+    std::memcpy(bytes_ + LogOffset, &log, sizeof log);
+    setX(0);
+    setY(0);
+    setSpeed(0);
+}
+
+int HostObject::firstForeignWrite() const {
+    for (std::uint32_t i = 0; i < RecordBytes; ++i) {
+        if (isModuleField(i) || isHostField(i)) {
+            continue;
+        }
+        if (bytes_[i] != patternByte(i)) {
+            return static_cast<int>(i);
+        }
+    }
+    const void* const* routines;
+    std::memcpy(&routines, bytes_ + contract::host::RoutinesOffset, sizeof routines);
+    if (routines != routineTable()) {
+        return static_cast<int>(contract::host::RoutinesOffset);
+    }
+    return -1;
+}
+
+std::int32_t HostObject::read(std::uint32_t offset) const {
+    std::int32_t value;
+    std::memcpy(&value, bytes_ + offset, sizeof value);
+    return value;
+}
+
+void HostObject::write(std::uint32_t offset, std::int32_t value) {
+    std::memcpy(bytes_ + offset, &value, sizeof value);
+}
+
+} // namespace host

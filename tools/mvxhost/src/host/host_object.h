@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+
+#include "../../contract/host_object.h"
+
+namespace host {
+
+// What the host's routines saw during the calls since the last clear().
+struct RoutineLog {
+    static constexpr int Capacity = 16;
+    struct Call {
+        bool completeStep; // false: ReportMotion
+        std::int32_t moving;
+        const void* hostObject;
+    };
+    Call calls[Capacity];
+    int count = 0;      // may exceed Capacity; only the first Capacity are kept
+    int unexpected = 0; // calls of any other routine in the table
+    std::uint32_t unexpectedOffset = 0;
+
+    void clear() {
+        count = 0;
+        unexpected = 0;
+        unexpectedOffset = 0;
+    }
+};
+
+// The host's record of one object, with its routine table. Every byte but the
+// four fields the module may touch holds a fixed pattern, so that a write
+// anywhere else shows; the routine log lives outside the record.
+class HostObject {
+public:
+    static constexpr std::uint32_t RecordBytes = 512;
+
+    HostObject();
+    HostObject(const HostObject&) = delete;
+    HostObject& operator=(const HostObject&) = delete;
+
+    void* record() { return bytes_; }
+    std::int32_t x() const { return read(contract::host::XOffset); }
+    std::int32_t y() const { return read(contract::host::YOffset); }
+    std::int32_t speed() const { return read(contract::host::SpeedOffset); }
+    void setX(std::int32_t value) { write(contract::host::XOffset, value); }
+    void setY(std::int32_t value) { write(contract::host::YOffset, value); }
+    void setSpeed(std::int32_t value) { write(contract::host::SpeedOffset, value); }
+
+    RoutineLog& log() { return log_; }
+    // Offset of the first byte outside the module's four fields that changed, or -1.
+    int firstForeignWrite() const;
+
+private:
+    std::int32_t read(std::uint32_t offset) const;
+    void write(std::uint32_t offset, std::int32_t value);
+
+    alignas(8) std::uint8_t bytes_[RecordBytes];
+    RoutineLog log_;
+};
+
+} // namespace host

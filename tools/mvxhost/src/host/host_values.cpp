@@ -1,0 +1,57 @@
+#include "host_values.h"
+
+#include "../../contract/prop_value.h"
+
+namespace host {
+
+struct HostValueOperations {
+    static void* __attribute__((thiscall)) destroy(void* self, std::uint32_t) {
+        ++static_cast<HostValue*>(self)->destroyed_;
+        return self;
+    }
+    static void __attribute__((thiscall)) deleteValue(void* self) {
+        ++static_cast<HostValue*>(self)->deleted_;
+    }
+    static void* __attribute__((thiscall)) createCopy(void* self) {
+        ++static_cast<HostValue*>(self)->copied_;
+        return nullptr;
+    }
+    static std::int32_t __attribute__((thiscall)) isEqual(void* self, const void* other) {
+        auto* value = static_cast<HostValue*>(self);
+        ++value->compared_;
+        return other != nullptr && static_cast<const HostValue*>(other)->word4_ == value->word4_;
+    }
+    static std::uint32_t __attribute__((thiscall)) classId(void* self) {
+        auto* value = static_cast<HostValue*>(self);
+        ++value->identified_;
+        return value->classId_;
+    }
+};
+
+namespace {
+
+const void* const valueTable[] = {
+    reinterpret_cast<const void*>(&HostValueOperations::destroy),
+    reinterpret_cast<const void*>(&HostValueOperations::deleteValue),
+    reinterpret_cast<const void*>(&HostValueOperations::createCopy),
+    reinterpret_cast<const void*>(&HostValueOperations::isEqual),
+    reinterpret_cast<const void*>(&HostValueOperations::classId),
+};
+
+} // namespace
+
+HostValue::HostValue(std::uint32_t classId, std::int32_t word4)
+    : table_(valueTable), word4_(word4), classId_(classId) {
+    static_assert(contract::value::PropDwordValueOffset == sizeof(void*),
+                  "value follows the table");
+}
+
+HostValue HostValue::dword(std::int32_t value) {
+    return HostValue(contract::value::PropDwordClassId, value);
+}
+
+HostValue HostValue::data(std::uint32_t sizeWord) {
+    return HostValue(contract::value::PropDataClassId, static_cast<std::int32_t>(sizeWord));
+}
+
+} // namespace host

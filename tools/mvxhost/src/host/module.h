@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <windows.h>
+
+#include "../../contract/exports.h"
+
+namespace host {
+
+// A loaded movement module and its five exports, found by name.
+class Module {
+public:
+    Module() = default;
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
+    ~Module();
+
+    // Loads the module; on failure returns false with one line in `error`.
+    bool load(const std::string& path, std::string& error);
+    void unload();
+
+    HMODULE handle() const { return handle_; }
+    const std::string& windowsPath() const { return windowsPath_; }
+
+    std::int32_t getNumberOfMvts() const;
+    void getMvtName(std::int32_t index, char* buffer, std::int32_t size) const;
+    std::uint32_t getMvtId(std::int32_t index) const;
+    HICON getMvtIcon(std::int32_t index) const;
+    void* createMvt(std::uint32_t identifier) const;
+
+    const void* exportAddress(const contract::Export& entry) const;
+
+private:
+    HMODULE handle_ = nullptr;
+    std::string windowsPath_;
+    const void* exports_[5] = {};
+};
+
+} // namespace host

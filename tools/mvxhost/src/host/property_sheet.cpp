@@ -1,0 +1,43 @@
+#include "property_sheet.h"
+
+#include <utility>
+
+namespace host {
+
+template <int Position>
+std::uint32_t __attribute__((thiscall)) sheetOperation(void* self, std::uint32_t word) {
+    auto* sheet = static_cast<PropertySheet*>(self);
+    ++sheet->calls_[Position - 1];
+    sheet->words_[Position - 1] = word;
+    return 0;
+}
+
+namespace {
+
+template <int... Positions>
+const void* const* makeTable(std::integer_sequence<int, Positions...>) {
+    static const void* const table[] = {
+        reinterpret_cast<const void*>(&sheetOperation<Positions + 1>)...};
+    return table;
+}
+
+} // namespace
+
+PropertySheet::PropertySheet() : table_(makeTable(std::make_integer_sequence<int, Operations>())) {}
+
+int PropertySheet::totalCalls() const {
+    int total = 0;
+    for (int count : calls_) {
+        total += count;
+    }
+    return total;
+}
+
+void PropertySheet::clear() {
+    for (int i = 0; i < Operations; ++i) {
+        calls_[i] = 0;
+        words_[i] = 0;
+    }
+}
+
+} // namespace host

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+namespace host {
+
+// A stand-in for the host's property manager: an object with its own
+// operation table whose every operation records the word it was given.
+class PropertySheet {
+public:
+    static constexpr int Operations = 8;
+
+    PropertySheet();
+    void* object() { return this; }
+
+    int calls(int position) const { return calls_[position - 1]; }
+    int totalCalls() const;
+    std::uint32_t lastWord(int position) const { return words_[position - 1]; }
+    void clear();
+
+private:
+    const void* const* table_; // first word, as the module reads it
+    int calls_[Operations] = {};
+    std::uint32_t words_[Operations] = {};
+
+    template <int Position>
+    friend std::uint32_t __attribute__((thiscall)) sheetOperation(void* self, std::uint32_t word);
+};
+
+} // namespace host

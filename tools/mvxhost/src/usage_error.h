@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+// A bad command line or input file: printed as one error line, exit code 2.
+class UsageError : public std::runtime_error {
+public:
+    explicit UsageError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// Whole numbers as an author writes them: decimal with an optional sign, or
+// 0x hexadecimal; anything else (or out of range) is a UsageError naming `what`.
+std::int32_t parseInteger(const std::string& what, const std::string& text);
+std::uint32_t parseUnsigned(const std::string& what, const std::string& text);

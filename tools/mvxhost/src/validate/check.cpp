@@ -1,0 +1,111 @@
+#include "check.h"
+
+#include <cstdio>
+
+#include "../host/call_probe.h"
+
+namespace validate {
+namespace {
+
+constexpr int PrintedDetails = 3;
+Suite* runningSuite = nullptr;
+
+std::string describeFault(const host::CallFault& fault) {
+    std::string text = std::string(fault.table) + " " + fault.operation;
+    if (fault.outcome.crashed) {
+        return text + " crashed (exception " + hex(fault.outcome.exceptionCode) + ")";
+    }
+    const std::int32_t words = fault.outcome.stackDelta / 4;
+    return text + (words > 0 ? " popped " + std::to_string(words) + " argument words too many"
+                             : " left " + std::to_string(-words) + " argument words on the stack");
+}
+
+} // namespace
+
+std::string hex(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%X", value);
+    return text;
+}
+
+std::string describe(std::int32_t value) {
+    return std::to_string(value);
+}
+
+std::string describe(std::uint32_t value) {
+    return value < 0x10000 ? std::to_string(value)
+                           : std::to_string(value) + " (" + hex(value) + ")";
+}
+
+std::string describe(std::int64_t value) {
+    return std::to_string(value);
+}
+
+std::string describe(long value) {
+    return std::to_string(value);
+}
+
+std::string describe(const void* value) {
+    return value == nullptr
+               ? std::string("null")
+               : hex(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(value)));
+}
+
+std::string describe(const std::string& value) {
+    return "\"" + value + "\"";
+}
+
+std::string describe(const char* value) {
+    return value == nullptr ? std::string("null") : describe(std::string(value));
+}
+
+void Check::fail(const std::string& detail) {
+    if (failures_ < PrintedDetails) {
+        details_ += (details_.empty() ? "" : "; ") + detail;
+    } else if (failures_ == PrintedDetails) {
+        details_ += "; ...";
+    }
+    ++failures_;
+}
+
+Suite::Suite() {
+    runningSuite = this;
+}
+
+void Suite::run(const std::string& name, const Body& body) {
+    current_ = name;
+    const int faultsBefore = host::callFaultCount();
+    Check check;
+    body(check);
+    for (int i = faultsBefore; i < host::callFaultCount(); ++i) {
+        check.fail(describeFault(host::callFault(i)));
+    }
+    if (check.passed()) {
+        ++passed_;
+        std::printf("ok  %s\n", name.c_str());
+    } else {
+        ++failed_;
+        std::printf("FAIL %s: %s\n", name.c_str(), check.details().c_str());
+    }
+    std::fflush(stdout);
+    current_.clear();
+}
+
+void Suite::printSummary() const {
+    std::printf("%d passed, %d failed\n", passed_, failed_);
+    std::fflush(stdout);
+}
+
+void Suite::reportFatal(std::uint32_t exceptionCode) {
+    if (runningSuite == nullptr) {
+        std::fprintf(stderr, "mvxhost: fatal exception %s\n", hex(exceptionCode).c_str());
+        return;
+    }
+    std::printf("FAIL %s: the host itself faulted (exception %s)\n",
+                runningSuite->current_.empty() ? "validate" : runningSuite->current_.c_str(),
+                hex(exceptionCode).c_str());
+    std::printf("%d passed, %d failed\n", runningSuite->passed_, runningSuite->failed_ + 1);
+    std::fflush(stdout);
+}
+
+} // namespace validate

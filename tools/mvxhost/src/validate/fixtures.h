@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "../../contract/stored_record.h"
+#include "../host/allocation_counter.h"
+#include "../host/definition.h"
+#include "../host/host_object.h"
+#include "../host/module.h"
+#include "../host/runtime_movement.h"
+
+namespace validate {
+
+struct Context {
+    host::Module& module;
+    host::AllocationCounter& allocations;
+    std::uint32_t seed;
+};
+
+using Record = std::array<std::uint8_t, contract::record::Size>;
+
+std::uint32_t wordAt(const Record& record, std::uint32_t offset);
+void putWord(Record& record, std::uint32_t offset, std::uint32_t value);
+// The default record with some words replaced: {offset, value} pairs.
+Record recordWith(std::initializer_list<std::pair<std::uint32_t, std::uint32_t>> words);
+std::string describeRecord(const Record& record);
+
+host::Owned<host::Definition> newDefinition(const Context& context);
+// Saves into `record`; false when Save did not answer 1 with size 41.
+bool save(const host::Definition& definition, Record& record);
+bool load(const host::Definition& definition, const Record& record);
+
+// One runtime movement initialised from a definition loaded with `record`.
+struct Run {
+    host::Owned<host::Definition> definition;
+    host::Owned<host::RuntimeMovement> movement;
+    host::HostObject object;
+
+    bool ready() const { return definition && movement; }
+    std::int32_t move() { return movement->move(object.record()); }
+    std::int32_t action(std::int32_t code, std::int32_t parameter) {
+        return movement->action(object.record(), code, parameter);
+    }
+};
+
+// Null when the definition or the runtime movement could not be made, with
+// the reason in `why`.
+std::unique_ptr<Run> startRun(const Context& context, const Record& record, std::string& why);
+
+} // namespace validate

@@ -1,0 +1,33 @@
+#include <windows.h>
+
+#include "../../contract/exports.h"
+#include "../host/windows_path.h"
+#include "areas.h"
+
+namespace validate {
+
+void checkReloading(Suite& suite, const std::string& modulePath) {
+    constexpr int Cycles = 50;
+    suite.run("load, use and free the module " + std::to_string(Cycles) + " times", [&](Check& c) {
+        const std::string path = host::toWindowsPath(modulePath);
+        for (int cycle = 1; cycle <= Cycles && c.passed(); ++cycle) {
+            const std::string when = "cycle " + std::to_string(cycle) + ": ";
+            host::Module module;
+            std::string error;
+            if (!module.load(modulePath, error)) {
+                c.fail(when + error);
+                break;
+            }
+            c.equal(when + "GetNumberOfMvts", module.getNumberOfMvts(), 1);
+            host::Owned<host::Definition> definition(
+                host::Definition(module.createMvt(contract::CircularMvtId)));
+            c.expect(static_cast<bool>(definition), when + "CreateMvt gave null");
+            definition.reset();
+            module.unload();
+            c.expect(GetModuleHandleA(path.c_str()) == nullptr,
+                     when + "still loaded after FreeLibrary");
+        }
+    });
+}
+
+} // namespace validate

@@ -1,0 +1,30 @@
+#include "validate_command.h"
+
+#include <cstdio>
+
+#include "areas.h"
+
+namespace validate {
+
+int runValidate(const std::string& modulePath, std::uint32_t seed) {
+    Suite suite;
+    std::printf("mvxhost validate %s (seed %u)\n", modulePath.c_str(), seed);
+    {
+        host::Module module;
+        std::string error;
+        suite.run("load the module and find its five exports by name",
+                  [&](Check& c) { c.expect(module.load(modulePath, error), error); });
+        if (module.handle() != nullptr) {
+            host::AllocationCounter allocations;
+            allocations.install(module.handle());
+            const Context context{module, allocations, seed};
+            checkCatalogue(suite, context);
+            checkDefinition(suite, context);
+        }
+    }
+    checkReloading(suite, modulePath);
+    suite.printSummary();
+    return suite.failed() == 0 ? 0 : 1;
+}
+
+} // namespace validate

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace validate {
+
+// Runs the whole suite on the module; returns the process exit code.
+int runValidate(const std::string& modulePath, std::uint32_t seed);
+
+} // namespace validate
