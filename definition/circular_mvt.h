@@ -29,6 +29,21 @@ public:
     std::int32_t MovesAtStart() const override;
     RunMvtBase* CreateRunMvt() const override;
 
+    // The property sheet's operations; every host word is ignored. Values stay the caller's.
+    void InsertProperties(PropertySheet* sheet, HostWord hostWord) override;
+    void RemoveProperties(PropertySheet* sheet) override;
+    PropValue* GetPropertyValue(HostWord hostWord, std::uint32_t propId) override;
+    // Takes only a PropDword's value, unchecked, for a numeric or list property.
+    void SetPropertyValue(HostWord hostWord, std::uint32_t propId, PropValue* value) override;
+    std::int32_t GetPropertyCheck(HostWord hostWord, std::uint32_t propId) override;
+    void SetPropertyCheck(HostWord hostWord, std::uint32_t propId, std::int32_t state) override;
+
+    // The stored record: all ten settings are replaced, or none when the size is not 41 or the
+    // version byte not 0. Values outside the sheet's ranges are taken unchanged.
+    std::int32_t Load(const void* buffer, std::uint32_t size, HostWord hostWord) override;
+    // Writes the record unless the buffer is null, always stores its size; answers 1.
+    std::int32_t Save(void* buffer, std::uint32_t* size, HostWord hostWord) const override;
+
     // The settings, in the declared order; no range is enforced.
     std::int32_t centreX = 200;        // pixels
     std::int32_t centreY = 200;        // pixels

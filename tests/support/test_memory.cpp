@@ -3,6 +3,7 @@
 #include "module/memory.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace orvant {
 
@@ -10,15 +11,24 @@ namespace {
 
 test::MemoryCounts counts;
 bool failing = false;
+std::size_t allocationsBeforeFailure = 0;
 
 } // namespace
 
 void* AllocateMemory(std::size_t size) noexcept {
     if (failing) {
+        if (allocationsBeforeFailure == 0) {
+            return nullptr;
+        }
+        --allocationsBeforeFailure;
+    }
+    void* block = std::malloc(size);
+    if (block == nullptr) {
         return nullptr;
     }
     ++counts.allocations;
-    return std::malloc(size);
+    std::memset(block, test::FreshBlockByte, size);
+    return block;
 }
 
 void ReleaseMemory(void* block) noexcept {
@@ -30,11 +40,19 @@ void ReleaseMemory(void* block) noexcept {
 
 namespace test {
 
-MemoryCounts CurrentMemoryCounts() { return counts; }
+MemoryCounts CurrentMemoryCounts() {
+    return counts;
+}
 
-AllocationFailure::AllocationFailure() { failing = true; }
+AllocationFailure::AllocationFailure(std::size_t succeedingFirst) {
+    failing = true;
+    allocationsBeforeFailure = succeedingFirst;
+}
 
-AllocationFailure::~AllocationFailure() { failing = false; }
+AllocationFailure::~AllocationFailure() {
+    failing = false;
+    allocationsBeforeFailure = 0;
+}
 
 } // namespace test
 

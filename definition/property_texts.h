@@ -1,0 +1,17 @@
+// The values of the two read-only texts in the property sheet's About group.
+#ifndef ORVANT_DEFINITION_PROPERTY_TEXTS_H
+#define ORVANT_DEFINITION_PROPERTY_TEXTS_H
+
+#include "resources/product.h"
+
+namespace orvant {
+
+// PropAuthor: the same name as in the version block.
+inline constexpr char AuthorName[] = PRODUCT_COMPANY;
+
+// PropVersion.
+inline constexpr char VersionText[] = PRODUCT_VERSION_TEXT;
+
+} // namespace orvant
+
+#endif
