@@ -1,5 +1,9 @@
 #include "host_values.h"
 
+#include <cstddef>
+
+#include <cstddef>
+
 #include "../../contract/prop_value.h"
 
 namespace host {
@@ -42,16 +46,19 @@ const void* const valueTable[] = {
 
 HostValue::HostValue(std::uint32_t classId, std::int32_t word4)
     : table_(valueTable), word4_(word4), classId_(classId) {
-    static_assert(contract::value::PropDwordValueOffset == sizeof(void*),
-                  "value follows the table");
+    static_assert(offsetof(HostValue, word4_) == contract::value::PropDwordValueOffset);
+    static_assert(offsetof(HostValue, word4_) == contract::value::PropDataSizeOffset);
+    static_assert(offsetof(HostValue, word8_) == contract::value::PropDataDataOffset);
 }
 
 HostValue HostValue::dword(std::int32_t value) {
     return HostValue(contract::value::PropDwordClassId, value);
 }
 
-HostValue HostValue::data(std::uint32_t sizeWord) {
-    return HostValue(contract::value::PropDataClassId, static_cast<std::int32_t>(sizeWord));
+HostValue HostValue::data(std::uint32_t size, const void* bytes) {
+    HostValue value(contract::value::PropDataClassId, static_cast<std::int32_t>(size));
+    value.word8_ = bytes;
+    return value;
 }
 
 } // namespace host

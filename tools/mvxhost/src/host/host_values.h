@@ -11,8 +11,8 @@ namespace host {
 class HostValue {
 public:
     static HostValue dword(std::int32_t value);
-    // A value of the other class (a PropData) whose size word holds `sizeWord`.
-    static HostValue data(std::uint32_t sizeWord);
+    // A value of the other class (a PropData): size, then the data pointer.
+    static HostValue data(std::uint32_t size, const void* bytes = nullptr);
 
     const void* object() const { return this; }
     std::int32_t word4() const { return word4_; }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "../../contract/action_codes.h"
 #include "../../contract/exports.h"
 
 namespace validate {
@@ -54,6 +55,54 @@ bool save(const host::Definition& definition, Record& record) {
 
 bool load(const host::Definition& definition, const Record& record) {
     return definition.load(record.data(), contract::record::Size) == 1;
+}
+
+Run::Step Run::step() {
+    host::RoutineLog& log = object.log();
+    log.clear();
+    Step result;
+    result.result = move();
+    result.x = object.x();
+    result.y = object.y();
+    routineFault.clear();
+    if (log.unexpected != 0) {
+        routineFault =
+            "the routine at byte " + std::to_string(log.unexpectedOffset) + " was called";
+    } else if (log.count != 2 || log.calls[0].completeStep || !log.calls[1].completeStep) {
+        routineFault = "expected ReportMotion then CompleteStep, got " + std::to_string(log.count) +
+                       " routine calls";
+    } else if (log.calls[0].moving != result.result) {
+        routineFault = "ReportMotion was given " + std::to_string(log.calls[0].moving) +
+                       " for a Move that returned " + std::to_string(result.result);
+    } else if (log.calls[0].hostObject != object.record() ||
+               log.calls[1].hostObject != object.record()) {
+        routineFault = "a routine was given another HostObject";
+    }
+    const int foreign = object.firstForeignWrite();
+    if (routineFault.empty() && foreign >= 0) {
+        routineFault = "HostObject byte " + std::to_string(foreign) + " was written";
+    }
+    return result;
+}
+
+std::array<std::int32_t, 8> Run::parameters() {
+    std::array<std::int32_t, 8> values{};
+    for (int i = 0; i < 8; ++i) {
+        values[i] = action(contract::action::GetCentreX + i, 0);
+    }
+    return values;
+}
+
+std::string describeParameters(const std::array<std::int32_t, 8>& values) {
+    static const char* const names[8] = {"centreX",         "centreY",        "angularVelocity",
+                                         "angle",           "radius",         "spiralVelocity",
+                                         "minSpiralRadius", "maxSpiralRadius"};
+    std::string text;
+    for (int i = 0; i < 8; ++i) {
+        text += (i == 0 ? "" : " ");
+        text += std::string(names[i]) + "=" + std::to_string(values[i]);
+    }
+    return text;
 }
 
 std::unique_ptr<Run> startRun(const Context& context, const Record& record, std::string& why) {

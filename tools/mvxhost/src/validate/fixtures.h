@@ -11,7 +11,9 @@
 #include "../host/allocation_counter.h"
 #include "../host/definition.h"
 #include "../host/host_object.h"
+#include "../host/host_values.h"
 #include "../host/module.h"
+#include "../host/prop_value.h"
 #include "../host/runtime_movement.h"
 
 namespace validate {
@@ -46,7 +48,21 @@ struct Run {
     std::int32_t action(std::int32_t code, std::int32_t parameter) {
         return movement->action(object.record(), code, parameter);
     }
+
+    struct Step {
+        std::int32_t result;
+        std::int32_t x;
+        std::int32_t y;
+    };
+    // One Move; `routineFault` says what was wrong with the routines it called.
+    Step step();
+    std::string routineFault;
+
+    // The eight values the get codes 2354 to 2361 report, in code order.
+    std::array<std::int32_t, 8> parameters();
 };
+
+std::string describeParameters(const std::array<std::int32_t, 8>& values);
 
 // Null when the definition or the runtime movement could not be made, with
 // the reason in `why`.

@@ -19,7 +19,18 @@ int runValidate(const std::string& modulePath, std::uint32_t seed) {
             allocations.install(module.handle());
             const Context context{module, allocations, seed};
             checkCatalogue(suite, context);
+            checkResources(suite, context);
             checkDefinition(suite, context);
+            checkRecord(suite, context);
+            checkPropValues(suite, context);
+            checkPropertyTable(suite, context);
+            checkPropertyOperations(suite, context);
+            checkRuntimeLifecycle(suite, context);
+            checkStep(suite, context);
+            checkControl(suite, context);
+            checkActionCodes(suite, context);
+            checkRobustness(suite, context);
+            checkAllocations(suite, context);
         }
     }
     checkReloading(suite, modulePath);

@@ -1,4 +1,4 @@
-#include "property_sheet.h"
+#include "recording_sheet.h"
 
 #include <utility>
 
@@ -6,7 +6,7 @@ namespace host {
 
 template <int Position>
 std::uint32_t __attribute__((thiscall)) sheetOperation(void* self, std::uint32_t word) {
-    auto* sheet = static_cast<PropertySheet*>(self);
+    auto* sheet = static_cast<RecordingSheet*>(self);
     ++sheet->calls_[Position - 1];
     sheet->words_[Position - 1] = word;
     return 0;
@@ -23,9 +23,10 @@ const void* const* makeTable(std::integer_sequence<int, Positions...>) {
 
 } // namespace
 
-PropertySheet::PropertySheet() : table_(makeTable(std::make_integer_sequence<int, Operations>())) {}
+RecordingSheet::RecordingSheet()
+    : table_(makeTable(std::make_integer_sequence<int, Operations>())) {}
 
-int PropertySheet::totalCalls() const {
+int RecordingSheet::totalCalls() const {
     int total = 0;
     for (int count : calls_) {
         total += count;
@@ -33,7 +34,7 @@ int PropertySheet::totalCalls() const {
     return total;
 }
 
-void PropertySheet::clear() {
+void RecordingSheet::clear() {
     for (int i = 0; i < Operations; ++i) {
         calls_[i] = 0;
         words_[i] = 0;

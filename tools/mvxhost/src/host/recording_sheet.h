@@ -4,13 +4,13 @@
 
 namespace host {
 
-// A stand-in for the host's property manager: an object with its own
+// A stand-in for the host's property manager (PropertySheet): an object with its own
 // operation table whose every operation records the word it was given.
-class PropertySheet {
+class RecordingSheet {
 public:
     static constexpr int Operations = 8;
 
-    PropertySheet();
+    RecordingSheet();
     void* object() { return this; }
 
     int calls(int position) const { return calls_[position - 1]; }

@@ -1,0 +1,50 @@
+#include "version_block.h"
+
+#include <cstring>
+
+namespace host {
+
+bool VersionBlock::read(const std::string& windowsPath, std::string& error) {
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeA(windowsPath.c_str(), &ignored);
+    if (size == 0) {
+        error = "the module has no version block";
+        return false;
+    }
+    data_.assign(size, 0);
+    if (!GetFileVersionInfoA(windowsPath.c_str(), 0, size, data_.data())) {
+        error = "the version block cannot be read";
+        return false;
+    }
+    void* fixed = nullptr;
+    UINT fixedSize = 0;
+    if (!VerQueryValueA(data_.data(), "\\", &fixed, &fixedSize) || fixedSize < sizeof fixed_) {
+        error = "the version block has no fixed part";
+        return false;
+    }
+    std::memcpy(&fixed_, fixed, sizeof fixed_);
+    void* translation = nullptr;
+    UINT translationSize = 0;
+    if (VerQueryValueA(data_.data(), "\\VarFileInfo\\Translation", &translation,
+                       &translationSize) &&
+        translationSize >= 4) {
+        std::memcpy(&translation_, translation, 4);
+    }
+    return true;
+}
+
+bool VersionBlock::text(const std::string& block, const std::string& key,
+                        std::string& value) const {
+    const std::string path = "\\StringFileInfo\\" + block + "\\" + key;
+    void* found = nullptr;
+    UINT length = 0;
+    if (data_.empty() ||
+        !VerQueryValueA(const_cast<std::uint8_t*>(data_.data()), path.c_str(), &found, &length)) {
+        return false;
+    }
+    value = (found != nullptr && length > 0) ? std::string(static_cast<const char*>(found))
+                                             : std::string();
+    return true;
+}
+
+} // namespace host

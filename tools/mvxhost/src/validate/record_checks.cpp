@@ -1,0 +1,224 @@
+#include <windows.h>
+
+#include "../../contract/exports.h"
+#include "../../contract/property_table.h"
+#include "areas.h"
+
+namespace validate {
+namespace {
+
+namespace rec = contract::record;
+
+Record defaultRecord() {
+    return recordWith({});
+}
+
+// Every setting changed from its default, flags with bits above bit 0.
+Record changedRecord() {
+    return recordWith({{rec::CentreXOffset, 0xFFFFFFFFu},
+                       {rec::CentreYOffset, 12345},
+                       {rec::RadiusOffset, 77},
+                       {rec::StartAngleOffset, 90},
+                       {rec::MinSpiralRadiusOffset, 11},
+                       {rec::MaxSpiralRadiusOffset, 333},
+                       {rec::FlagsOffset, 0xF0000003u},
+                       {rec::OnCompletionOffset, 2},
+                       {rec::AngularVelocityOffset, static_cast<std::uint32_t>(-90)},
+                       {rec::SpiralVelocityOffset, 25}});
+}
+
+// A page that faults when touched, for blocks Load must not read.
+const void* unreadableBlock() {
+    static void* page = VirtualAlloc(nullptr, 4096, MEM_RESERVE | MEM_COMMIT, PAGE_NOACCESS);
+    return page;
+}
+
+void checkSave(Suite& suite, const Context& context) {
+    suite.run("Save with a null buffer stores 41 in the size location and returns 1",
+              [&](Check& c) {
+                  host::Owned<host::Definition> definition = newDefinition(context);
+                  if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+                      return;
+                  }
+                  std::uint32_t size = 0xDEADBEEF;
+                  c.equal("result", definition->save(nullptr, &size, 0x1234), 1);
+                  c.equal("size", size, rec::Size);
+              });
+    suite.run("Save of the default settings gives the default record", [&](Check& c) {
+        host::Owned<host::Definition> definition = newDefinition(context);
+        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+            return;
+        }
+        Record saved{};
+        if (c.expect(save(*definition, saved), "Save did not answer 1 with size 41")) {
+            c.equal("record", describeRecord(saved), describeRecord(defaultRecord()));
+        }
+    });
+}
+
+void checkLoad(Suite& suite, const Context& context) {
+    suite.run("Load of the default record restores the defaults", [&](Check& c) {
+        host::Owned<host::Definition> definition = newDefinition(context);
+        host::Owned<host::Definition> fresh = newDefinition(context);
+        if (!c.expect(definition && fresh, "CreateMvt gave null")) {
+            return;
+        }
+        c.equal("Load of the changed record", definition->load(changedRecord().data(), rec::Size),
+                1);
+        c.equal("IsEqual after the change", definition->isEqual(*fresh), 0);
+        c.equal("Load of the default record", definition->load(defaultRecord().data(), rec::Size),
+                1);
+        c.equal("IsEqual with a new definition", definition->isEqual(*fresh), 1);
+        Record saved{};
+        save(*definition, saved);
+        c.equal("record", describeRecord(saved), describeRecord(defaultRecord()));
+    });
+
+    suite.run("Load refuses other sizes without reading the block", [&](Check& c) {
+        host::Owned<host::Definition> definition = newDefinition(context);
+        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+            return;
+        }
+        load(*definition, changedRecord());
+        for (std::uint32_t size : {0u, 1u, 40u, 42u, 82u, 0xFFFFFFFFu}) {
+            c.equal("Load with size " + std::to_string(size),
+                    definition->load(unreadableBlock(), size), 0);
+        }
+        Record saved{};
+        save(*definition, saved);
+        c.equal("settings", describeRecord(saved), describeRecord(changedRecord()));
+    });
+
+    suite.run("Load refuses a record whose version byte is not 0", [&](Check& c) {
+        host::Owned<host::Definition> definition = newDefinition(context);
+        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+            return;
+        }
+        load(*definition, changedRecord());
+        for (std::uint8_t version : {1, 0x7F, 0x80, 0xFF}) {
+            Record record = defaultRecord();
+            record[rec::VersionOffset] = version;
+            c.equal("Load with version " + std::to_string(version),
+                    definition->load(record.data(), rec::Size), 0);
+        }
+        Record saved{};
+        save(*definition, saved);
+        c.equal("settings", describeRecord(saved), describeRecord(changedRecord()));
+    });
+
+    suite.run("Save then Load into another definition keeps every bit, flags included",
+              [&](Check& c) {
+                  host::Owned<host::Definition> source = newDefinition(context);
+                  host::Owned<host::Definition> target = newDefinition(context);
+                  if (!c.expect(source && target, "CreateMvt gave null")) {
+                      return;
+                  }
+                  load(*source, changedRecord());
+                  Record saved{};
+                  save(*source, saved);
+                  c.equal("Load", load(*target, saved), true);
+                  c.equal("IsEqual", target->isEqual(*source), 1);
+                  Record again{};
+                  save(*target, again);
+                  c.equal("record", describeRecord(again), describeRecord(changedRecord()));
+              });
+
+    suite.run("Load keeps 32-bit values bit for bit (radius 4294967295, centreX -1)", [&](Check&
+                                                                                              c) {
+        host::Owned<host::Definition> definition = newDefinition(context);
+        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+            return;
+        }
+        const Record record =
+            recordWith({{rec::RadiusOffset, 0xFFFFFFFFu}, {rec::CentreXOffset, 0xFFFFFFFFu}});
+        c.equal("Load", load(*definition, record), true);
+        for (std::uint32_t propId : {contract::props::PropRadius, contract::props::PropCentreX}) {
+            host::PropValue value(definition->propertyValue(propId));
+            if (c.expect(static_cast<bool>(value), "GetPropertyValue gave null")) {
+                c.equal("value of " + hex(propId), value.dwordValue(), -1);
+                value.deleteObject();
+            }
+        }
+        Record saved{};
+        save(*definition, saved);
+        c.equal("record", describeRecord(saved), describeRecord(record));
+    });
+}
+
+// Definition behaviour that needs changed settings, which only Load gives.
+void checkSettings(Suite& suite, const Context& context) {
+    suite.run("Clone copies changed settings; a later change to the copy leaves the source",
+              [&](Check& c) {
+                  host::Owned<host::Definition> source = newDefinition(context);
+                  if (!c.expect(static_cast<bool>(source), "CreateMvt gave null")) {
+                      return;
+                  }
+                  load(*source, changedRecord());
+                  host::Owned<host::Definition> copy(source->clone());
+                  if (!c.expect(static_cast<bool>(copy), "Clone gave null")) {
+                      return;
+                  }
+                  c.equal("IsEqual", copy->isEqual(*source), 1);
+                  Record copied{};
+                  save(*copy, copied);
+                  c.equal("copy's record", describeRecord(copied), describeRecord(changedRecord()));
+                  Record changed = changedRecord();
+                  putWord(changed, rec::RadiusOffset, 78);
+                  load(*copy, changed);
+                  c.equal("IsEqual after changing the copy's radius", copy->isEqual(*source), 0);
+                  Record kept{};
+                  save(*source, kept);
+                  c.equal("source's record", describeRecord(kept), describeRecord(changedRecord()));
+              });
+
+    suite.run("IsEqual tells apart definitions that differ in one setting", [&](Check& c) {
+        const std::uint32_t offsets[] = {rec::CentreXOffset,         rec::CentreYOffset,
+                                         rec::RadiusOffset,          rec::StartAngleOffset,
+                                         rec::MinSpiralRadiusOffset, rec::MaxSpiralRadiusOffset,
+                                         rec::FlagsOffset,           rec::OnCompletionOffset,
+                                         rec::AngularVelocityOffset, rec::SpiralVelocityOffset};
+        for (std::uint32_t offset : offsets) {
+            host::Owned<host::Definition> first = newDefinition(context);
+            host::Owned<host::Definition> second = newDefinition(context);
+            if (!c.expect(first && second, "CreateMvt gave null")) {
+                return;
+            }
+            Record record = defaultRecord();
+            putWord(record, offset, wordAt(record, offset) ^ 0x80000000u);
+            load(*second, record);
+            c.equal("IsEqual with record offset " + std::to_string(offset) + " changed",
+                    first->isEqual(*second), 0);
+            Record kept{};
+            save(*first, kept);
+            c.equal("the untouched one's record", describeRecord(kept),
+                    describeRecord(defaultRecord()));
+        }
+    });
+
+    suite.run("MovesAtStart follows bit 0 of flags alone", [&](Check& c) {
+        host::Owned<host::Definition> definition = newDefinition(context);
+        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+            return;
+        }
+        struct Case {
+            std::uint32_t flags;
+            std::int32_t moves;
+        };
+        for (const Case& one :
+             {Case{0, 0}, Case{1, 1}, Case{2, 0}, Case{3, 1}, Case{0xFFFFFFFEu, 0}}) {
+            load(*definition, recordWith({{rec::FlagsOffset, one.flags}}));
+            c.equal("MovesAtStart with flags " + hex(one.flags), definition->movesAtStart(),
+                    one.moves);
+        }
+    });
+}
+
+} // namespace
+
+void checkRecord(Suite& suite, const Context& context) {
+    checkSave(suite, context);
+    checkLoad(suite, context);
+    checkSettings(suite, context);
+}
+
+} // namespace validate

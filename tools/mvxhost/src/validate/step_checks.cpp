@@ -1,0 +1,284 @@
+#include <cstdlib>
+#include <vector>
+
+#include "../../contract/action_codes.h"
+#include "areas.h"
+
+namespace validate {
+namespace {
+
+namespace rec = contract::record;
+namespace act = contract::action;
+
+std::uint32_t u(std::int32_t value) {
+    return static_cast<std::uint32_t>(value);
+}
+
+struct Placed {
+    int step;
+    std::int32_t result;
+    std::int32_t x;
+    std::int32_t y;
+};
+
+struct Trajectory {
+    const char* name;
+    Record record;
+    std::vector<Placed> placed; // in step order
+};
+
+// Runs the movement to the last listed step, checking every step's routine
+// calls and the listed steps' results and positions.
+void runTrajectory(Suite& suite, const Context& context, const Trajectory& trajectory) {
+    suite.run(std::string("Move: ") + trajectory.name, [&](Check& c) {
+        std::string why;
+        std::unique_ptr<Run> run = startRun(context, trajectory.record, why);
+        if (!c.expect(run != nullptr, why)) {
+            return;
+        }
+        std::size_t next = 0;
+        const int last = trajectory.placed.back().step;
+        for (int step = 1; step <= last; ++step) {
+            const Run::Step got = run->step();
+            if (!run->routineFault.empty()) {
+                c.fail("step " + std::to_string(step) + ": " + run->routineFault);
+            }
+            if (next < trajectory.placed.size() && trajectory.placed[next].step == step) {
+                const Placed& want = trajectory.placed[next++];
+                const std::string at = "step " + std::to_string(step);
+                c.equal(at + " result", got.result, want.result);
+                c.equal(at + " position",
+                        "(" + std::to_string(got.x) + ", " + std::to_string(got.y) + ")",
+                        "(" + std::to_string(want.x) + ", " + std::to_string(want.y) + ")");
+            }
+        }
+    });
+}
+
+std::vector<Placed> sameEveryStep(int from, int to, std::int32_t result, std::int32_t x,
+                                  std::int32_t y) {
+    std::vector<Placed> placed;
+    for (int step = from; step <= to; ++step) {
+        placed.push_back({step, result, x, y});
+    }
+    return placed;
+}
+
+void checkTrajectories(Suite& suite, const Context& context) {
+    const Record spiralStop = recordWith({{rec::SpiralVelocityOffset, 100}});
+    const Record spiralReset =
+        recordWith({{rec::SpiralVelocityOffset, 100}, {rec::OnCompletionOffset, 1}});
+    const Record spiralReverse =
+        recordWith({{rec::SpiralVelocityOffset, 100}, {rec::OnCompletionOffset, 3}});
+    std::vector<Placed> fastTurn = sameEveryStep(1, 156, 1, 250, 200);
+    fastTurn.push_back({157, 1, 249, 200});
+
+    const Trajectory trajectories[] = {
+        {"default settings, 100 steps a turn",
+         recordWith({}),
+         {{1, 1, 250, 200},
+          {2, 1, 249, 196},
+          {26, 1, 200, 150},
+          {51, 1, 150, 199},
+          {76, 1, 199, 250},
+          {101, 1, 250, 200}}},
+        {"angular velocity -180 wraps below 0",
+         recordWith({{rec::AngularVelocityOffset, u(-180)}}),
+         {{1, 1, 250, 200}, {2, 1, 249, 203}}},
+        {"start angle 359 wraps above TwoPi",
+         recordWith({{rec::StartAngleOffset, 359}}),
+         {{1, 1, 249, 200}, {2, 1, 249, 197}}},
+        {"start angle 360, angular velocity 0: stays at TwoPi",
+         recordWith({{rec::StartAngleOffset, 360}, {rec::AngularVelocityOffset, 0}}),
+         sameEveryStep(1, 5, 1, 250, 200)},
+        {"angular velocity 36000: a whole turn a step, drifting at step 157",
+         recordWith({{rec::AngularVelocityOffset, 36000}}), fastTurn},
+        {"centre (0, 0), radius 100, start angle 45 truncates toward zero",
+         recordWith({{rec::CentreXOffset, 0},
+                     {rec::CentreYOffset, 0},
+                     {rec::RadiusOffset, 100},
+                     {rec::StartAngleOffset, 45}}),
+         {{1, 1, 70, -70}}},
+        {"centre (32767, 0), radius 10: x wraps to -32759",
+         recordWith({{rec::CentreXOffset, 32767},
+                     {rec::CentreYOffset, 0},
+                     {rec::RadiusOffset, 10},
+                     {rec::AngularVelocityOffset, 0}}),
+         {{1, 1, -32759, 0}, {2, 1, -32759, 0}}},
+        {"centre (40000, -40000), radius 0 wraps both ways",
+         recordWith({{rec::CentreXOffset, 40000},
+                     {rec::CentreYOffset, u(-40000)},
+                     {rec::RadiusOffset, 0}}),
+         {{1, 1, -25536, 25536}}},
+        {"radius 4294967295 is read unsigned",
+         recordWith({{rec::RadiusOffset, 0xFFFFFFFFu}, {rec::StartAngleOffset, 45}}),
+         {{1, 1, -3077, 3477}}},
+        {"spiral 100, stop: radius 500 is inside, 502 stops after placing",
+         spiralStop,
+         {{226, 1, 200, -300}, {227, 0, 200, -300}, {228, 0, 200, -300}}},
+        {"spiral 100, reset at the band edge, and again a cycle later",
+         spiralReset,
+         {{1, 1, 250, 200},
+          {226, 1, 200, -300},
+          {227, 1, 250, 200},
+          {452, 1, 200, -300},
+          {453, 1, 250, 200}}},
+        {"spiral 100, reverse movement retraces the path",
+         spiralReverse,
+         {{226, 1, 200, -300}, {227, 1, 168, -301}, {228, 1, 200, -300}, {229, 1, 231, -297}}},
+        {"inverted band (500 to 5), reset: every step at the start",
+         recordWith({{rec::SpiralVelocityOffset, 100},
+                     {rec::OnCompletionOffset, 1},
+                     {rec::MinSpiralRadiusOffset, 500},
+                     {rec::MaxSpiralRadiusOffset, 5}}),
+         sameEveryStep(1, 5, 1, 250, 200)},
+        {"inverted band (500 to 5), stop: the first step stops",
+         recordWith({{rec::SpiralVelocityOffset, 100},
+                     {rec::MinSpiralRadiusOffset, 500},
+                     {rec::MaxSpiralRadiusOffset, 5}}),
+         {{1, 1, 250, 200}, {2, 0, 250, 200}}},
+        {"radius 1000 outside the band, no spiral: moves on",
+         recordWith({{rec::RadiusOffset, 1000}}),
+         {{1, 1, 1200, 200}, {2, 1, 1198, 137}}},
+        {"radius 1000, spiral -100, stop: 998 is still outside",
+         recordWith({{rec::RadiusOffset, 1000}, {rec::SpiralVelocityOffset, u(-100)}}),
+         {{1, 1, 1200, 200}, {2, 0, 1200, 200}}},
+        {"flags 0: stopped from the start, the object stays", recordWith({{rec::FlagsOffset, 0}}),
+         sameEveryStep(1, 3, 0, 0, 0)},
+    };
+    for (const Trajectory& trajectory : trajectories) {
+        runTrajectory(suite, context, trajectory);
+    }
+}
+
+// Runs `steps` moves and returns the radius that code 2358 reports after each.
+bool runTo(Check& c, Run& run, int steps) {
+    for (int step = 1; step <= steps; ++step) {
+        const Run::Step got = run.step();
+        if (!run.routineFault.empty()) {
+            c.fail("step " + std::to_string(step) + ": " + run.routineFault);
+            return false;
+        }
+        (void)got;
+    }
+    return true;
+}
+
+void checkBandEdge(Suite& suite, const Context& context) {
+    suite.run("Move: spiral 100, stop, then Start lets one more step run", [&](Check& c) {
+        std::string why;
+        std::unique_ptr<Run> run =
+            startRun(context, recordWith({{rec::SpiralVelocityOffset, 100}}), why);
+        if (!c.expect(run != nullptr, why) || !runTo(c, *run, 225)) {
+            return;
+        }
+        c.equal("radius after step 225", run->action(act::GetRadius, 0), 500);
+        Run::Step got = run->step();
+        c.equal("step 226 result", got.result, 1);
+        c.equal("radius after step 226", run->action(act::GetRadius, 0), 502);
+        got = run->step();
+        c.equal("step 227 result", got.result, 0);
+        c.equal("step 227 ReportMotion", run->routineFault, std::string());
+        run->movement->start(run->object.record());
+        got = run->step();
+        c.equal("step after Start result", got.result, 1);
+        c.equal("step after Start x", got.x, 168);
+        c.equal("step after Start y", got.y, -301);
+        c.equal("radius after it", run->action(act::GetRadius, 0), 504);
+        got = run->step();
+        c.equal("the next step result", got.result, 0);
+    });
+
+    suite.run("Move: spiral 100, reverse spiral swings between the limits", [&](Check& c) {
+        std::string why;
+        std::unique_ptr<Run> run = startRun(
+            context, recordWith({{rec::SpiralVelocityOffset, 100}, {rec::OnCompletionOffset, 2}}),
+            why);
+        if (!c.expect(run != nullptr, why) || !runTo(c, *run, 226)) {
+            return;
+        }
+        c.equal("spiral velocity after step 226", run->action(act::GetSpiralVelocity, 0), -100);
+        const Run::Step got = run->step();
+        c.equal("step 227 position", std::to_string(got.x) + "," + std::to_string(got.y),
+                std::string("168,-301"));
+        c.equal("radius after step 227", run->action(act::GetRadius, 0), 500);
+        if (!runTo(c, *run, 474 - 227)) {
+            return;
+        }
+        c.equal("radius after step 474", run->action(act::GetRadius, 0), 6);
+        run->step();
+        c.equal("radius after step 475", run->action(act::GetRadius, 0), 4);
+        c.equal("spiral velocity after step 475", run->action(act::GetSpiralVelocity, 0), 100);
+        const Run::Step placed = run->step();
+        c.expect(std::abs(placed.x - 200) <= 4 && std::abs(placed.y - 200) <= 4,
+                 "step 476 is not placed with radius 4");
+        c.equal("radius after step 476", run->action(act::GetRadius, 0), 6);
+    });
+
+    suite.run("Move: onCompletion 7 does nothing at the limit", [&](Check& c) {
+        std::string why;
+        std::unique_ptr<Run> run = startRun(
+            context, recordWith({{rec::SpiralVelocityOffset, 100}, {rec::OnCompletionOffset, 7}}),
+            why);
+        if (!c.expect(run != nullptr, why)) {
+            return;
+        }
+        for (int step = 1; step <= 300; ++step) {
+            if (run->step().result != 1) {
+                c.fail("step " + std::to_string(step) + " did not move");
+                break;
+            }
+        }
+        c.equal("radius after 300 steps", run->action(act::GetRadius, 0), 650);
+        c.equal("spiral velocity", run->action(act::GetSpiralVelocity, 0), 100);
+    });
+
+    suite.run("Move: inverted band, reverse spiral alternates 52 and 50", [&](Check& c) {
+        std::string why;
+        std::unique_ptr<Run> run = startRun(context,
+                                            recordWith({{rec::SpiralVelocityOffset, 100},
+                                                        {rec::OnCompletionOffset, 2},
+                                                        {rec::MinSpiralRadiusOffset, 500},
+                                                        {rec::MaxSpiralRadiusOffset, 5}}),
+                                            why);
+        if (!c.expect(run != nullptr, why)) {
+            return;
+        }
+        for (int step = 1; step <= 6; ++step) {
+            run->step();
+            c.equal("radius after step " + std::to_string(step), run->action(act::GetRadius, 0),
+                    step % 2 == 1 ? 52 : 50);
+        }
+    });
+
+    suite.run("Move: a stopped movement changes nothing", [&](Check& c) {
+        std::string why;
+        std::unique_ptr<Run> run = startRun(context, recordWith({}), why);
+        if (!c.expect(run != nullptr, why)) {
+            return;
+        }
+        run->step();
+        run->step();
+        run->movement->stop(run->object.record(), 0);
+        const auto before = run->parameters();
+        const std::int32_t x = run->object.x();
+        const std::int32_t y = run->object.y();
+        for (int step = 1; step <= 3; ++step) {
+            const Run::Step got = run->step();
+            c.equal("result", got.result, 0);
+            c.equal("routines", run->routineFault, std::string());
+            c.equal("x", got.x, x);
+            c.equal("y", got.y, y);
+        }
+        c.equal("parameters", describeParameters(run->parameters()), describeParameters(before));
+    });
+}
+
+} // namespace
+
+void checkStep(Suite& suite, const Context& context) {
+    checkTrajectories(suite, context);
+    checkBandEdge(suite, context);
+}
+
+} // namespace validate
