@@ -215,6 +215,38 @@ void checkBandEdge(Suite& suite, const Context& context) {
         c.equal("radius after step 476", run->action(act::GetRadius, 0), 6);
     });
 
+    suite.run("Move: the angle wraps by one TwoPi at most, and TwoPi itself stays", [&](Check& c) {
+        struct Case {
+            const char* what;
+            Record record;
+            std::vector<std::int32_t> angles; // code 2357 after each step
+        };
+        const Case cases[] = {
+            {"start angle 360, angular velocity 0",
+             recordWith({{rec::StartAngleOffset, 360}, {rec::AngularVelocityOffset, 0}}),
+             {360, 360, 360}},
+            {"angular velocity 36000",
+             recordWith({{rec::AngularVelocityOffset, 36000}}),
+             {360, 720, 1080, 1440}},
+            {"start angle 359", recordWith({{rec::StartAngleOffset, 359}}), {2, 6}},
+            {"angular velocity -180",
+             recordWith({{rec::AngularVelocityOffset, u(-180)}}),
+             {356, 352}},
+        };
+        for (const Case& one : cases) {
+            std::string why;
+            std::unique_ptr<Run> run = startRun(context, one.record, why);
+            if (!c.expect(run != nullptr, why)) {
+                return;
+            }
+            for (std::size_t i = 0; i < one.angles.size(); ++i) {
+                run->step();
+                c.equal(std::string(one.what) + ": angle after step " + std::to_string(i + 1),
+                        run->action(act::GetAngle, 0), one.angles[i]);
+            }
+        }
+    });
+
     suite.run("Move: onCompletion 7 does nothing at the limit", [&](Check& c) {
         std::string why;
         std::unique_ptr<Run> run = startRun(
