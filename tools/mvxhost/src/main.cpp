@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "commands/info_command.h"
+#include "commands/run_command.h"
 #include "host/call_probe.h"
+#include "info/info_command.h"
 #include "usage_error.h"
 #include "validate/check.h"
 #include "validate/validate_command.h"
@@ -48,6 +51,18 @@ int main(int argc, char** argv) {
     try {
         if (command == "validate") {
             return validateCommand(args);
+        }
+        if (command == "info") {
+            if (args.size() != 1) {
+                throw UsageError("info takes one module path");
+            }
+            return info::runInfo(args[0]);
+        }
+        if (command == "info") {
+            return commands::runInfo(args);
+        }
+        if (command == "run") {
+            return commands::runRun(args);
         }
         if (command == "--help" || command == "help") {
             std::fputs(Usage, stdout);

@@ -1,0 +1,190 @@
+#include "info_command.h"
+
+#include <cstdio>
+
+#include <windows.h>
+
+#include "../../contract/property_table.h"
+#include "../../contract/resources.h"
+#include "../../contract/settings.h"
+#include "../host/version_block.h"
+#include "../render/format.h"
+#include "../session/movement_session.h"
+#include "sheet_view.h"
+
+namespace info {
+namespace {
+
+namespace props = contract::props;
+
+std::string hex(std::uint32_t value, int digits) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%0*X", digits, value);
+    return text;
+}
+
+std::string fourCharacters(std::uint32_t identifier) {
+    std::string text;
+    for (int i = 0; i < 4; ++i) {
+        const char c = static_cast<char>(identifier >> (8 * i));
+        text += (c >= 0x20 && c < 0x7F) ? c : '?';
+    }
+    return text;
+}
+
+std::string dottedVersion(std::uint32_t high, std::uint32_t low) {
+    return std::to_string(high >> 16) + "." + std::to_string(high & 0xFFFF) + "." +
+           std::to_string(low >> 16) + "." + std::to_string(low & 0xFFFF);
+}
+
+// The colour depth of the icon group's first image, as the resource declares it.
+int iconGroupDepth(HMODULE module) {
+    HRSRC group = FindResourceA(module, MAKEINTRESOURCEA(contract::IconGroupId),
+                                MAKEINTRESOURCEA(14)); // RT_GROUP_ICON
+    if (group == nullptr || SizeofResource(module, group) < 6 + 14) {
+        return 0;
+    }
+    const auto* bytes = static_cast<const std::uint8_t*>(LockResource(LoadResource(module, group)));
+    return bytes == nullptr ? 0 : bytes[6 + 6] | bytes[6 + 7] << 8;
+}
+
+void printCatalogue(std::string& out, const session::MovementSession& session) {
+    const host::Module& module = session.module();
+    out += render::format("Catalogue\n");
+    out += render::format("  movements: %d\n", static_cast<int>(module.getNumberOfMvts()));
+    out += render::format("  name: \"%s\"\n", session.movementName().c_str());
+    out += render::format("  identifier: %s \"%s\"\n", hex(session.movementId(), 8).c_str(),
+                          fourCharacters(session.movementId()).c_str());
+    HICON icon = module.getMvtIcon(0);
+    ICONINFO iconInfo{};
+    BITMAP bitmap{};
+    if (icon == nullptr || !GetIconInfo(icon, &iconInfo)) {
+        out += render::format("  icon: none\n");
+        return;
+    }
+    HBITMAP shown = iconInfo.hbmColor != nullptr ? iconInfo.hbmColor : iconInfo.hbmMask;
+    GetObjectA(shown, sizeof bitmap, &bitmap);
+    const int depth = iconGroupDepth(module.handle());
+    out += render::format("  icon: %d x %d, %d bits per pixel\n", static_cast<int>(bitmap.bmWidth),
+                          static_cast<int>(bitmap.bmHeight),
+                          depth != 0 ? depth : static_cast<int>(bitmap.bmBitsPixel));
+    DeleteObject(iconInfo.hbmColor);
+    DeleteObject(iconInfo.hbmMask);
+}
+
+void printVersionBlock(std::string& out, const session::MovementSession& session) {
+    out += render::format("Version block\n");
+    host::VersionBlock block;
+    std::string error;
+    if (!block.read(session.module().windowsPath(), error)) {
+        out += render::format("  none: %s\n", error.c_str());
+        return;
+    }
+    const VS_FIXEDFILEINFO& fixed = block.fixed();
+    out += render::format("  file version: %s\n",
+                          dottedVersion(fixed.dwFileVersionMS, fixed.dwFileVersionLS).c_str());
+    out +=
+        render::format("  product version: %s\n",
+                       dottedVersion(fixed.dwProductVersionMS, fixed.dwProductVersionLS).c_str());
+    out += render::format("  file flags: %s of mask %s\n", hex(fixed.dwFileFlags, 2).c_str(),
+                          hex(fixed.dwFileFlagsMask, 2).c_str());
+    out += render::format("  operating system: %s\n", hex(fixed.dwFileOS, 5).c_str());
+    out += render::format(
+        "  file type: %u%s, subtype %u\n", static_cast<unsigned>(fixed.dwFileType),
+        fixed.dwFileType == VFT_DLL ? " (DLL)" : "", static_cast<unsigned>(fixed.dwFileSubtype));
+    if (fixed.dwFileDateMS == 0 && fixed.dwFileDateLS == 0) {
+        out += render::format("  file date: none\n");
+    } else {
+        out += render::format("  file date: %s%08X\n", hex(fixed.dwFileDateMS, 8).c_str(),
+                              static_cast<unsigned>(fixed.dwFileDateLS));
+    }
+    const std::uint32_t translation = block.translation();
+    char name[16];
+    if (translation != 0) {
+        std::snprintf(name, sizeof name, "%04x%04x", translation & 0xFFFF, translation >> 16);
+        out +=
+            render::format("  translation: language %s, code page %s\n",
+                           hex(translation & 0xFFFF, 4).c_str(), hex(translation >> 16, 4).c_str());
+    } else {
+        std::snprintf(name, sizeof name, "%s", contract::VersionStringBlock);
+        out += render::format("  translation: none\n");
+    }
+    out += render::format("  strings \"%s\":\n", name);
+    for (const contract::VersionString& entry : contract::VersionStrings) {
+        std::string value;
+        if (block.text(name, entry.key, value)) {
+            out += render::format("    %s: \"%s\"\n", entry.key, value.c_str());
+        } else {
+            out += render::format("    %s: missing\n", entry.key);
+        }
+    }
+}
+
+const char* settingName(std::uint32_t propId) {
+    for (const contract::Setting& setting : contract::Settings) {
+        if (setting.propId == propId) {
+            return setting.name;
+        }
+    }
+    return nullptr;
+}
+
+std::string rowKind(const SheetRow& row) {
+    switch (row.type) {
+    case props::TypeCheckBox:
+        return "check box";
+    case props::TypeNumber:
+        return row.hasRange
+                   ? "number, " + std::to_string(row.minimum) + " to " + std::to_string(row.maximum)
+                   : "number";
+    case props::TypeList: {
+        std::string kind = "list";
+        for (std::size_t i = 0; i < row.listItems.size(); ++i) {
+            kind += (i == 0 ? ": " : ", ") + std::to_string(i) + " " + row.listItems[i];
+        }
+        return kind;
+    }
+    case props::TypeText:
+        return "text, read-only";
+    default:
+        return "type " + std::to_string(row.type) + ", options " + std::to_string(row.options);
+    }
+}
+
+void printPropertySheet(std::string& out, const session::MovementSession& session) {
+    const std::vector<SheetRow> rows = readPropertySheet(session);
+    out += render::format("Property sheet (%u rows)\n", static_cast<unsigned>(rows.size()));
+    for (const SheetRow& row : rows) {
+        if (row.type == props::TypeFolder) {
+            out += render::format("  %s\n", row.name.c_str());
+            if (!row.description.empty()) {
+                out += render::format("      %s\n", row.description.c_str());
+            }
+            continue;
+        }
+        out += render::format("    %s: %s (%s)", row.name.c_str(), row.value.c_str(),
+                              rowKind(row).c_str());
+        if (const char* name = settingName(row.propId)) {
+            out += render::format(" [--set %s]", name);
+        }
+        out += render::format("\n");
+        if (!row.description.empty()) {
+            out += render::format("        %s\n", row.description.c_str());
+        }
+    }
+}
+
+} // namespace
+
+int runInfo(const std::string& modulePath) {
+    const session::MovementSession session(modulePath);
+    std::string out = render::format("mvxhost info %s\n", modulePath.c_str());
+    printCatalogue(out, session);
+    printVersionBlock(out, session);
+    printPropertySheet(out, session);
+    session.requireNoFaults();
+    std::fputs(out.c_str(), stdout);
+    return 0;
+}
+
+} // namespace info

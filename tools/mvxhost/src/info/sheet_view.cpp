@@ -1,0 +1,114 @@
+#include "sheet_view.h"
+
+#include <cstring>
+
+#include "../../contract/prop_value.h"
+#include "../../contract/property_sheet.h"
+#include "../../contract/property_table.h"
+#include "../host/prop_value.h"
+#include "../host/recording_sheet.h"
+#include "../usage_error.h"
+
+namespace info {
+namespace {
+
+namespace props = contract::props;
+
+// More rows than this means the end row is missing.
+constexpr int RowLimit = 256;
+// A list longer than this means its closing 0 is missing.
+constexpr int ListLimit = 64;
+
+std::uint32_t wordAt(const std::uint8_t* bytes, std::uint32_t offset) {
+    std::uint32_t value;
+    std::memcpy(&value, bytes + offset, sizeof value);
+    return value;
+}
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+std::string currentValue(const session::MovementSession& session, const SheetRow& row) {
+    const host::Definition& definition = session.definition();
+    if (row.type == props::TypeCheckBox) {
+        return definition.propertyCheck(row.propId) != 0 ? "checked" : "not checked";
+    }
+    const host::PropValue value(definition.propertyValue(row.propId));
+    if (!value) {
+        return "(no value)";
+    }
+    std::string shown;
+    if (value.classId() == contract::value::PropDataClassId) {
+        shown = quoted(value.dataText());
+    } else {
+        const std::int32_t number = value.dwordValue();
+        shown = std::to_string(number);
+        if (row.type == props::TypeList && number >= 0 &&
+            static_cast<std::size_t>(number) < row.listItems.size()) {
+            shown += " (" + row.listItems[static_cast<std::size_t>(number)] + ")";
+        }
+    }
+    value.deleteObject();
+    return shown;
+}
+
+} // namespace
+
+std::vector<SheetRow> readPropertySheet(const session::MovementSession& session) {
+    host::RecordingSheet sheet;
+    session.definition().insertProperties(sheet.object(), 0);
+    session.requireNoFaults();
+    const int insert = contract::sheet::InsertProps.position;
+    if (sheet.calls(insert) != 1 || sheet.lastWord(insert) == 0) {
+        throw UsageError("InsertProperties did not hand a property table to the sheet");
+    }
+    const auto* table = host::pointer<const std::uint8_t>(sheet.lastWord(insert));
+
+    std::vector<SheetRow> rows;
+    for (int index = 0;; ++index) {
+        if (index == RowLimit) {
+            throw UsageError("the property table has no end row");
+        }
+        const std::uint8_t* entry = table + index * props::RowBytes;
+        SheetRow row;
+        row.propId = wordAt(entry, props::PropIdOffset);
+        if (row.propId == 0) {
+            break;
+        }
+        row.type = wordAt(entry, props::TypeOffset);
+        row.options = wordAt(entry, props::OptionsOffset);
+        row.name = session.text(wordAt(entry, props::NameIdOffset));
+        const std::uint32_t infoId = wordAt(entry, props::InfoIdOffset);
+        if (infoId != 0) {
+            row.description = session.text(infoId);
+        }
+        const auto* param = host::pointer<const std::uint8_t>(wordAt(entry, props::ParamOffset));
+        if (param != nullptr && row.type == props::TypeNumber) {
+            row.hasRange = true;
+            row.minimum = static_cast<std::int32_t>(wordAt(param, 0));
+            row.maximum = static_cast<std::int32_t>(wordAt(param, 4));
+        } else if (param != nullptr && row.type == props::TypeList) {
+            // A leading 0, the items' text ids, a closing 0.
+            for (int item = 1;; ++item) {
+                if (item == ListLimit) {
+                    throw UsageError("the list of property " + row.name + " has no end");
+                }
+                const std::uint32_t textId = wordAt(param, 4 * item);
+                if (textId == 0) {
+                    break;
+                }
+                row.listItems.push_back(session.text(textId));
+            }
+        }
+        if (row.type != props::TypeFolder) {
+            row.value = currentValue(session, row);
+        }
+        rows.push_back(row);
+    }
+    session.definition().removeProperties(sheet.object());
+    session.requireNoFaults();
+    return rows;
+}
+
+} // namespace info

@@ -1,0 +1,23 @@
+#include "format.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace render {
+
+std::string format(const char* pattern, ...) {
+    std::va_list arguments;
+    va_start(arguments, pattern);
+    std::va_list measuring;
+    va_copy(measuring, arguments);
+    const int length = std::vsnprintf(nullptr, 0, pattern, measuring);
+    va_end(measuring);
+    std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+    if (length > 0) {
+        std::vsnprintf(&text[0], text.size() + 1, pattern, arguments);
+    }
+    va_end(arguments);
+    return text;
+}
+
+} // namespace render

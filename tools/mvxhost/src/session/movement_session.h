@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "../host/definition.h"
+#include "../host/module.h"
+
+// What info and run share: the module loaded by path, its one movement's
+// definition made through the catalogue, and the host's reading of it.
+// Every failure is a UsageError with one line that names the cause.
+namespace session {
+
+class MovementSession {
+public:
+    explicit MovementSession(const std::string& modulePath);
+    MovementSession(const MovementSession&) = delete;
+    MovementSession& operator=(const MovementSession&) = delete;
+    ~MovementSession();
+
+    const host::Module& module() const { return module_; }
+    const std::string& modulePath() const { return modulePath_; }
+    const host::Definition& definition() const { return *definition_; }
+    std::uint32_t movementId() const { return movementId_; }
+    const std::string& movementName() const { return movementName_; }
+
+    // A text of the module's string table, loaded through the handle that
+    // the definition's GetModuleInstance gives, as the host loads the sheet's texts.
+    std::string text(std::uint32_t id) const;
+
+    // A setting as the property sheet reads it: GetPropertyValue's PropDword
+    // (deleted afterwards), or GetPropertyCheck for the check box.
+    std::int32_t setting(std::uint32_t propId) const;
+
+    // Throws when any call into the module so far crashed or unbalanced the stack.
+    void requireNoFaults() const;
+
+private:
+    std::string modulePath_;
+    host::Module module_;
+    host::Owned<host::Definition> definition_;
+    std::uint32_t movementId_ = 0;
+    std::string movementName_;
+};
+
+} // namespace session
