@@ -32,7 +32,7 @@ const char* eventColour(EventKind kind) {
 
 std::string number(double value) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
+    std::snprintf(text, sizeof text, "%.3f", value);
     std::string out = text;
     while (out.size() > 1 && out.back() == '0') {
         out.pop_back();
@@ -101,6 +101,10 @@ std::string drawSvg(const MovementSettings& settings, const std::vector<StepReco
     const double viewX = (bounds.minX + bounds.maxX - span) / 2;
     const double viewY = (bounds.minY + bounds.maxY - span) / 2;
     const double dot = span / 90;
+    // Stroke widths in drawing units, so that every renderer draws them alike.
+    const double pixel = span / DrawingSize;
+    const std::string bandStroke = "\" stroke-width=\"" + number(pixel) + "\" stroke-dasharray=\"" +
+                                   number(6 * pixel) + " " + number(4 * pixel) + "\"/>\n";
 
     const double width = DrawingSize + LegendWidth + 3 * Margin;
     const double height = DrawingSize + 2 * Margin;
@@ -120,9 +124,7 @@ std::string drawSvg(const MovementSettings& settings, const std::vector<StepReco
     for (const Circle& circle : circles) {
         if (circle.radius > 0) {
             svg += "    <circle cx=\"" + number(cx) + "\" cy=\"" + number(cy) + "\" r=\"" +
-                   number(circle.radius) + "\" fill=\"none\" stroke=\"" + BandColour +
-                   "\" stroke-width=\"1\" stroke-dasharray=\"6 4\" "
-                   "vector-effect=\"non-scaling-stroke\"/>\n";
+                   number(circle.radius) + "\" fill=\"none\" stroke=\"" + BandColour + bandStroke;
         }
     }
     // The path, broken where a reset or an --action moved the object at once.
@@ -131,8 +133,7 @@ std::string drawSvg(const MovementSettings& settings, const std::vector<StepReco
     auto flush = [&]() {
         if (!points.empty()) {
             svg += "    <polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + PathColour +
-                   "\" stroke-width=\"1.5\" stroke-linejoin=\"round\" "
-                   "vector-effect=\"non-scaling-stroke\"/>\n";
+                   "\" stroke-width=\"" + number(1.5 * pixel) + "\" stroke-linejoin=\"round\"/>\n";
             points.clear();
         }
     };
@@ -160,8 +161,8 @@ std::string drawSvg(const MovementSettings& settings, const std::vector<StepReco
         if (step.moving != 0) {
             svg += "    <circle cx=\"" + std::to_string(step.x) + "\" cy=\"" +
                    std::to_string(step.y) + "\" r=\"" + number(dot * 1.2) +
-                   "\" fill=\"none\" stroke=\"" + StartColour +
-                   "\" stroke-width=\"2\" vector-effect=\"non-scaling-stroke\"/>\n";
+                   "\" fill=\"none\" stroke=\"" + StartColour + "\" stroke-width=\"" +
+                   number(2 * pixel) + "\"/>\n";
             break;
         }
     }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The command line of `mvxhost run`, checked whole before anything runs.
+namespace run {
+
+struct SettingChange {
+    const char* name;    // one of the definition's ten settings
+    std::uint32_t propId;
+    std::int32_t value;  // the 32 bits the property value carries
+};
+
+struct ActionRequest {
+    std::int32_t code;
+    std::int32_t parameter;
+    std::uint32_t beforeStep; // 1 for the first Move
+    std::string text;         // as written, for the legend
+};
+
+struct RunOptions {
+    std::string modulePath;
+    std::string recordPath; // empty: the definition keeps its defaults
+    std::vector<SettingChange> changes;
+    std::uint32_t steps = 100;
+    std::string csvPath; // "-": standard output
+    std::string svgPath;
+    std::string savePath;
+    std::vector<ActionRequest> actions; // in command-line order
+};
+
+inline constexpr std::uint32_t MaxSteps = 1000000;
+
+// Throws a UsageError naming the first bad argument.
+RunOptions parseRunOptions(const std::vector<std::string>& args);
+
+} // namespace run
