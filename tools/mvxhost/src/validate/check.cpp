@@ -68,6 +68,11 @@ void Check::fail(const std::string& detail) {
     ++failures_;
 }
 
+void Check::failFirst(const std::string& detail) {
+    details_ = details_.empty() ? detail : detail + "; " + details_;
+    ++failures_;
+}
+
 Suite::Suite() {
     runningSuite = this;
 }
@@ -77,8 +82,13 @@ void Suite::run(const std::string& name, const Body& body) {
     const int faultsBefore = host::callFaultCount();
     Check check;
     body(check);
-    for (int i = faultsBefore; i < host::callFaultCount(); ++i) {
-        check.fail(describeFault(host::callFault(i)));
+    const int faults = host::callFaultCount() - faultsBefore;
+    if (faults > 0) {
+        std::string text = describeFault(host::callFault(faultsBefore));
+        if (faults > 1) {
+            text += " (and " + std::to_string(faults - 1) + " more faulty calls)";
+        }
+        check.failFirst(text);
     }
     if (check.passed()) {
         ++passed_;

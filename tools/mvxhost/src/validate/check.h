@@ -34,6 +34,8 @@ public:
         fail(what + " is " + describe(actual) + ", expected " + describe(expected));
         return false;
     }
+    // A fault of the call itself (crash, unbalanced stack) goes before the rest.
+    void failFirst(const std::string& detail);
     bool passed() const { return failures_ == 0; }
     int failures() const { return failures_; }
     const std::string& details() const { return details_; }

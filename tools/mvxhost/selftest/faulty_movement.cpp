@@ -1,0 +1,121 @@
+// A movement module with planted faults, for checking that `mvxhost validate`
+// reports faults instead of passing them: a wrong count, a position that
+// leaves its arguments on the stack, an operation that crashes, a Save that
+// writes past its 41 bytes. Built with MinGW; its exports are __stdcall.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+using Word = std::uint32_t;
+
+// Operations that take `Words` argument words and return `Result`.
+template <Word Result>
+Word __attribute__((thiscall)) answer0(void*) {
+    return Result;
+}
+template <Word Result>
+Word __attribute__((thiscall)) answer1(void*, Word) {
+    return Result;
+}
+template <Word Result>
+Word __attribute__((thiscall)) answer2(void*, Word, Word) {
+    return Result;
+}
+template <Word Result>
+Word __attribute__((thiscall)) answer3(void*, Word, Word, Word) {
+    return Result;
+}
+
+void* __attribute__((thiscall)) destroy(void* self, Word flags) {
+    if ((flags & 1) != 0) {
+        std::free(self);
+    }
+    return self;
+}
+void __attribute__((thiscall)) deleteObject(void* self) {
+    std::free(self);
+}
+// Fault: position 16 pops no argument words (two are passed).
+Word __attribute__((thiscall)) position16(void*) {
+    return 0;
+}
+// Fault: AcceptsCode reads through a null pointer.
+Word __attribute__((thiscall)) acceptsCode(void*, Word code) {
+    volatile Word* nowhere = nullptr;
+    return *nowhere + code;
+}
+// Fault: Save writes 42 bytes.
+Word __attribute__((thiscall)) save(void*, Word buffer, Word size, Word) {
+    if (buffer != 0) {
+        std::memset(reinterpret_cast<void*>(static_cast<std::uintptr_t>(buffer)), 0, 42);
+    }
+    *reinterpret_cast<Word*>(static_cast<std::uintptr_t>(size)) = 41;
+    return 1;
+}
+
+const void* const definitionTable[26] = {
+    reinterpret_cast<const void*>(&destroy),      // 1
+    reinterpret_cast<const void*>(&answer0<0>),   // 2
+    reinterpret_cast<const void*>(&deleteObject), // 3
+    reinterpret_cast<const void*>(&answer0<0>),   // 4 GetModuleInstance
+    reinterpret_cast<const void*>(&answer2<0>),   // 5
+    reinterpret_cast<const void*>(&answer0<0>),   // 6 Clone
+    reinterpret_cast<const void*>(&answer1<0>),   // 7 IsEqual
+    reinterpret_cast<const void*>(&answer0<1>),   // 8
+    reinterpret_cast<const void*>(&answer2<0>),   // 9 InsertProperties
+    reinterpret_cast<const void*>(&answer1<0>),   // 10 RemoveProperties
+    reinterpret_cast<const void*>(&answer2<0>),   // 11 GetPropertyValue
+    reinterpret_cast<const void*>(&answer3<0>),   // 12 SetPropertyValue
+    reinterpret_cast<const void*>(&answer2<0>),   // 13 GetPropertyCheck
+    reinterpret_cast<const void*>(&answer3<0>),   // 14 SetPropertyCheck
+    reinterpret_cast<const void*>(&answer2<1>),   // 15
+    reinterpret_cast<const void*>(&position16),   // 16
+    reinterpret_cast<const void*>(&answer2<0>),   // 17
+    reinterpret_cast<const void*>(&answer3<0>),   // 18
+    reinterpret_cast<const void*>(&acceptsCode),  // 19 AcceptsCode
+    reinterpret_cast<const void*>(&answer0<0>),   // 20
+    reinterpret_cast<const void*>(&answer1<0>),   // 21
+    reinterpret_cast<const void*>(&answer0<1>),   // 22 MovesAtStart
+    reinterpret_cast<const void*>(&answer0<0>),   // 23
+    reinterpret_cast<const void*>(&answer3<1>),   // 24 Load
+    reinterpret_cast<const void*>(&save),         // 25 Save
+    reinterpret_cast<const void*>(&answer0<0>),   // 26 CreateRunMvt
+};
+
+} // namespace
+
+extern "C" {
+
+// Fault: two movements.
+__declspec(dllexport) std::int32_t __stdcall GetNumberOfMvts() {
+    return 2;
+}
+
+__declspec(dllexport) void __stdcall GetMvtName(std::int32_t, char* buffer, std::int32_t size) {
+    if (size > 0) {
+        std::strncpy(buffer, "Circular movement", static_cast<std::size_t>(size) - 1);
+        buffer[size - 1] = '\0';
+    }
+}
+
+__declspec(dllexport) std::uint32_t __stdcall GetMvtID(std::int32_t index) {
+    return index == 0 ? 0x314C5054u : 0u;
+}
+
+__declspec(dllexport) void* __stdcall GetMvtIcon(std::int32_t) {
+    return nullptr;
+}
+
+__declspec(dllexport) void* __stdcall CreateMvt(std::uint32_t identifier) {
+    if (identifier != 0x314C5054u) {
+        return nullptr;
+    }
+    auto* object = static_cast<const void* const**>(std::malloc(sizeof(void*)));
+    if (object != nullptr) {
+        *object = definitionTable;
+    }
+    return object;
+}
+}
