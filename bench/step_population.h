@@ -1,0 +1,33 @@
+// A host's population of objects that use the circular movement: one heap runtime movement per
+// object, reached through the host's interface, and the host's records side by side.
+#ifndef ORVANT_BENCH_STEP_POPULATION_H
+#define ORVANT_BENCH_STEP_POPULATION_H
+
+#include "definition/circular_mvt.h"
+#include "host/host_object.h"
+#include "host/host_routines.h"
+#include "runtime/circular_run_mvt.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace orvant::bench {
+
+class StepPopulation {
+public:
+    explicit StepPopulation(std::size_t count);
+    ~StepPopulation();
+    StepPopulation(const StepPopulation&) = delete;
+    StepPopulation& operator=(const StepPopulation&) = delete;
+
+    std::size_t Size() const { return objects.size(); }
+
+    CircularMvt definition;
+    HostRoutines routines{};
+    std::vector<HostObject> objects;
+    std::vector<RunMvtBase*> movements;
+};
+
+} // namespace orvant::bench
+
+#endif
