@@ -8,6 +8,7 @@
 #include "commands/run_command.h"
 #include "host/call_probe.h"
 #include "info/info_command.h"
+#include "run/run_command.h"
 #include "usage_error.h"
 #include "validate/check.h"
 #include "validate/validate_command.h"
@@ -57,6 +58,9 @@ int main(int argc, char** argv) {
                 throw UsageError("info takes one module path");
             }
             return info::runInfo(args[0]);
+        }
+        if (command == "run") {
+            return run::runRun(args);
         }
         if (command == "info") {
             return commands::runInfo(args);

@@ -14,6 +14,43 @@ bool isUnsigned(std::uint32_t propId) {
     return propId == contract::props::PropRadius || propId == contract::props::PropStartAngle;
 }
 
+struct NamedValue {
+    const char* name;
+    std::int32_t value;
+};
+
+// Words an author may write instead of the number.
+const NamedValue CompletionNames[] = {
+    {"stop", 0}, {"reset", 1}, {"reverse-spiral", 2}, {"reverse-movement", 3}};
+const NamedValue SwitchNames[] = {{"on", 1},    {"off", 0}, {"true", 1},
+                                  {"false", 0}, {"yes", 1}, {"no", 0}};
+
+template <std::size_t N>
+bool findNamed(const NamedValue (&names)[N], const std::string& text, std::int32_t& value) {
+    for (const NamedValue& named : names) {
+        if (text == named.name) {
+            value = named.value;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::int32_t parseSettingValue(const contract::Setting& setting, const std::string& text) {
+    std::int32_t named = 0;
+    if ((setting.propId == contract::props::PropOnCompletion &&
+         findNamed(CompletionNames, text, named)) ||
+        (setting.propId == contract::props::PropMoveAtStart &&
+         findNamed(SwitchNames, text, named))) {
+        return named;
+    }
+    const std::string what = "--set " + std::string(setting.name);
+    if (isUnsigned(setting.propId) && !text.empty() && text[0] != '-') {
+        return static_cast<std::int32_t>(parseUnsigned(what, text));
+    }
+    return parseInteger(what, text);
+}
+
 SettingChange parseChange(const std::string& text) {
     const std::size_t equals = text.find('=');
     if (equals == std::string::npos) {
@@ -22,15 +59,9 @@ SettingChange parseChange(const std::string& text) {
     const std::string name = text.substr(0, equals);
     const std::string value = text.substr(equals + 1);
     for (const contract::Setting& setting : contract::Settings) {
-        if (name != setting.name) {
-            continue;
+        if (name == setting.name) {
+            return SettingChange{setting.name, setting.propId, parseSettingValue(setting, value)};
         }
-        const std::string what = "--set " + name;
-        if (isUnsigned(setting.propId) && !value.empty() && value[0] != '-') {
-            return SettingChange{setting.name, setting.propId,
-                                 static_cast<std::int32_t>(parseUnsigned(what, value))};
-        }
-        return SettingChange{setting.name, setting.propId, parseInteger(what, value)};
     }
     std::string known;
     for (const contract::Setting& setting : contract::Settings) {

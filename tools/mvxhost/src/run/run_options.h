@@ -8,9 +8,9 @@
 namespace run {
 
 struct SettingChange {
-    const char* name;    // one of the definition's ten settings
+    const char* name; // one of the definition's ten settings
     std::uint32_t propId;
-    std::int32_t value;  // the 32 bits the property value carries
+    std::int32_t value; // the 32 bits the property value carries
 };
 
 struct ActionRequest {

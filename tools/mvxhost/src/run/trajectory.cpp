@@ -37,8 +37,7 @@ bool Readback::operator==(const Readback& other) const {
 
 Trajectory runMovement(const session::MovementSession& session, const RunOptions& options) {
     const host::Definition& definition = session.definition();
-    host::Owned<host::RuntimeMovement> movement(
-        host::RuntimeMovement(definition.createRunMvt()));
+    host::Owned<host::RuntimeMovement> movement(host::RuntimeMovement(definition.createRunMvt()));
     session.requireNoFaults();
     if (!movement) {
         throw UsageError("CreateRunMvt gave no runtime movement");
@@ -49,10 +48,9 @@ Trajectory runMovement(const session::MovementSession& session, const RunOptions
 
     // Actions in the order of their steps, command-line order within a step.
     std::vector<ActionRequest> pending = options.actions;
-    std::stable_sort(pending.begin(), pending.end(),
-                     [](const ActionRequest& a, const ActionRequest& b) {
-                         return a.beforeStep < b.beforeStep;
-                     });
+    std::stable_sort(
+        pending.begin(), pending.end(),
+        [](const ActionRequest& a, const ActionRequest& b) { return a.beforeStep < b.beforeStep; });
 
     Trajectory trajectory;
     trajectory.initial = readBack(*movement, record);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../run/movement_events.h"
+#include "../run/trajectory.h"
+
+namespace render {
+
+// What the picture's legend says about the run, as the module reports it.
+struct PictureLegend {
+    std::string title;                                         // the movement's name
+    std::string subtitle;                                      // the module and the number of steps
+    std::vector<std::pair<std::string, std::string>> settings; // name, value
+    std::vector<std::string> actions;                          // one line each
+};
+
+// The author's picture of one run: the path as a polyline in the host's
+// object coordinates (y down, as on screen), the centre, the start point, the
+// spiral band's two circles when the spiral runs, markers where the movement
+// stopped, reset or reversed, and a legend of the settings.
+std::string svgPicture(const run::Trajectory& trajectory,
+                       const std::vector<run::MovementEvent>& events, const PictureLegend& legend);
+
+} // namespace render
