@@ -10,6 +10,8 @@ packages=(
     wine wine32:i386 g++-mingw-w64-i686
     # Tests and tools.
     libgtest-dev libgmock-dev libbenchmark-dev python3-pefile libxml2-utils
+    # rsvg-convert: mvxhost's SVG pictures as PNG, to look at them.
+    librsvg2-bin
     # Quality gates.
     libclang-rt-14-dev valgrind clang-tidy clang-format
 )
