@@ -2,6 +2,7 @@
 
 namespace orvant {
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): see the declaration.
 HINSTANCE ModuleInstance = nullptr;
 
 } // namespace orvant

@@ -7,6 +7,7 @@
 
 namespace orvant {
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the one that may exist.
 extern HINSTANCE ModuleInstance;
 
 } // namespace orvant

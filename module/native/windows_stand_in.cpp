@@ -28,6 +28,8 @@ constexpr std::uint32_t iconHeaderBytes = 40;
 constexpr std::uint32_t iconPaletteBytes = 256 * 4;
 constexpr std::uint32_t iconPixelBytes = 32 * 32;
 
+// iconImageSize is a constant, initialised before any dynamic initialisation that reads it.
+// NOLINTNEXTLINE(cppcoreguidelines-interfaces-global-init)
 const NativeIcon movementIcon{
     32,
     32,
