@@ -13,7 +13,9 @@ constexpr std::uint16_t acceptedCodes[] = {0x0400, 0x0500, 0x0600, 0x0A00};
 
 CircularMvt::~CircularMvt() = default;
 
-HINSTANCE CircularMvt::GetModuleInstance() const { return ModuleInstance; }
+HINSTANCE CircularMvt::GetModuleInstance() const {
+    return ModuleInstance;
+}
 
 MvtBase* CircularMvt::Clone() const {
     auto* copy = new CircularMvt();
@@ -29,8 +31,7 @@ std::int32_t CircularMvt::IsEqual(const MvtBase* other) const {
                        startAngle == that.startAngle && radius == that.radius &&
                        minSpiralRadius == that.minSpiralRadius &&
                        maxSpiralRadius == that.maxSpiralRadius && flags == that.flags &&
-                       onCompletion == that.onCompletion &&
-                       spiralVelocity == that.spiralVelocity &&
+                       onCompletion == that.onCompletion && spiralVelocity == that.spiralVelocity &&
                        angularVelocity == that.angularVelocity;
     return equal ? 1 : 0;
 }
@@ -45,7 +46,9 @@ std::int32_t CircularMvt::AcceptsCode(std::int32_t code) const {
     return 0;
 }
 
-std::int32_t CircularMvt::MovesAtStart() const { return (flags & MoveAtStart) != 0 ? 1 : 0; }
+std::int32_t CircularMvt::MovesAtStart() const {
+    return (flags & MoveAtStart) != 0 ? 1 : 0;
+}
 
 void CircularMvt::CopySettingsFrom(const CircularMvt& source) {
     centreX = source.centreX;

@@ -45,11 +45,11 @@ public:
     std::int32_t Save(void* buffer, std::uint32_t* size, HostWord hostWord) const override;
 
     // The settings, in the declared order; no range is enforced.
-    std::int32_t centreX = 200;        // pixels
-    std::int32_t centreY = 200;        // pixels
-    std::uint32_t startAngle = 0;      // whole degrees
-    std::uint32_t radius = 50;         // pixels
-    std::int32_t minSpiralRadius = 5;  // pixels
+    std::int32_t centreX = 200;         // pixels
+    std::int32_t centreY = 200;         // pixels
+    std::uint32_t startAngle = 0;       // whole degrees
+    std::uint32_t radius = 50;          // pixels
+    std::int32_t minSpiralRadius = 5;   // pixels
     std::int32_t maxSpiralRadius = 500; // pixels
     std::uint32_t flags = MoveAtStart;
     std::int32_t onCompletion = CompletionStop;

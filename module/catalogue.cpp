@@ -6,7 +6,9 @@
 
 extern "C" {
 
-std::int32_t WINAPI GetNumberOfMvts() { return 1; }
+std::int32_t WINAPI GetNumberOfMvts() {
+    return 1;
+}
 
 void WINAPI GetMvtName(std::int32_t index, char* buffer, std::int32_t size) {
     if (index == 0) {

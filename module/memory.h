@@ -18,7 +18,11 @@ void ReleaseMemory(void* block) noexcept;
 // Inside a host-facing base class: its objects come from AllocateMemory, and a new-expression
 // gives null instead of throwing when that fails.
 #define ORVANT_HEAP_OBJECT                                                                         \
-    static void* operator new(std::size_t size) noexcept { return orvant::AllocateMemory(size); } \
-    static void operator delete(void* block) noexcept { orvant::ReleaseMemory(block); }
+    static void* operator new(std::size_t size) noexcept {                                         \
+        return orvant::AllocateMemory(size);                                                       \
+    }                                                                                              \
+    static void operator delete(void* block) noexcept {                                            \
+        orvant::ReleaseMemory(block);                                                              \
+    }
 
 #endif

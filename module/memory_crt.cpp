@@ -5,8 +5,12 @@
 
 namespace orvant {
 
-void* AllocateMemory(std::size_t size) noexcept { return std::malloc(size); }
+void* AllocateMemory(std::size_t size) noexcept {
+    return std::malloc(size);
+}
 
-void ReleaseMemory(void* block) noexcept { std::free(block); }
+void ReleaseMemory(void* block) noexcept {
+    std::free(block);
+}
 
 } // namespace orvant

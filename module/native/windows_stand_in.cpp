@@ -42,7 +42,9 @@ const NativeIcon movementIcon{
 
 } // namespace
 
-HINSTANCE NativeModuleHandle() { return &thisModule; }
+HINSTANCE NativeModuleHandle() {
+    return &thisModule;
+}
 
 int LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int size) {
     if (buffer == nullptr || size < 1) {

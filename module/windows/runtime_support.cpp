@@ -5,4 +5,6 @@
 extern "C" int _fltused = 0;
 
 // Entry of every pure virtual slot; no object with one is ever made, so it is never reached.
-extern "C" int __cdecl _purecall() { return 0; }
+extern "C" int __cdecl _purecall() {
+    return 0;
+}
