@@ -199,6 +199,15 @@ void drawMarkerCaption(std::string& svg, Point p, const std::string& text, const
                 text, colour);
 }
 
+// The host keeps a position's low 16 bits: a jump of more than half that
+// range between two steps is the wrap, not a movement across the screen.
+bool wrapsBetween(const run::StepResult& a, const run::StepResult& b) {
+    constexpr std::int64_t HalfRange = 32768;
+    const std::int64_t dx = static_cast<std::int64_t>(b.x) - a.x;
+    const std::int64_t dy = static_cast<std::int64_t>(b.y) - a.y;
+    return dx > HalfRange || dx < -HalfRange || dy > HalfRange || dy < -HalfRange;
+}
+
 bool spiralRuns(const run::Trajectory& trajectory) {
     if (trajectory.initial.spiralVelocity != 0) {
         return true;
@@ -314,8 +323,13 @@ std::string svgPicture(const run::Trajectory& trajectory,
             points.clear();
         }
     };
+    bool wrapped = false;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const Point p = view.at(placed[i]->x, placed[i]->y);
+        if (i > 0 && wrapsBetween(*placed[i - 1], *placed[i])) {
+            flush();
+            wrapped = true;
+        }
         points += format("%s%.1f,%.1f", points.empty() ? "" : " ", p.x, p.y);
         if (resetSteps.count(placed[i]->step) != 0 && i + 1 < placed.size()) {
             flush();
@@ -331,7 +345,8 @@ std::string svgPicture(const run::Trajectory& trajectory,
     if (placed.size() >= 2) {
         const std::size_t every = std::max<std::size_t>(1, placed.size() / DirectionArrows);
         for (std::size_t i = every / 2; i + 1 < placed.size(); i += every) {
-            if (resetSteps.count(placed[i]->step) != 0) {
+            if (resetSteps.count(placed[i]->step) != 0 ||
+                wrapsBetween(*placed[i], *placed[i + 1])) {
                 continue;
             }
             const Point a = view.at(placed[i]->x, placed[i]->y);
@@ -392,7 +407,9 @@ std::string svgPicture(const run::Trajectory& trajectory,
                      static_cast<unsigned>(trajectory.steps.size())),
               "", 12);
     text.line("centre " + pair(initial.centreX, initial.centreY), "", 12);
-    if (moved == 0) {
+    if (trajectory.steps.empty()) {
+        text.line("No step was run (--steps 0).", "fill=\"#555555\"", 12);
+    } else if (moved == 0) {
         text.line("It never moved: the movement starts stopped", "fill=\"#555555\"", 12);
         text.line("(Move at Start off, or other flag bits set).", "fill=\"#555555\"", 12);
     } else {
@@ -413,16 +430,22 @@ std::string svgPicture(const run::Trajectory& trajectory,
         text.line(format("and %u more", static_cast<unsigned>(events.size() - ListedEvents)), "",
                   12);
     }
+    if (wrapped) {
+        text.line("The position wrapped at the 16-bit limit; the", "fill=\"#555555\"", 12);
+        text.line("path breaks where it jumps across.", "fill=\"#555555\"", 12);
+    }
     text.heading("Key");
-    text.key("path, one point per step", [&](Point p) {
-        body += format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" "
-                       "stroke-width=\"2\"/>\n",
-                       p.x - 9, p.y, p.x + 9, p.y, PathColour);
-    });
-    text.key("start point; hollow: last point", [&](Point p) {
-        body += format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"6\" fill=\"%s\"/>\n", p.x, p.y,
-                       StartColour);
-    });
+    if (!placed.empty()) {
+        text.key("path, one point per step", [&](Point p) {
+            body += format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" "
+                           "stroke=\"%s\" stroke-width=\"2\"/>\n",
+                           p.x - 9, p.y, p.x + 9, p.y, PathColour);
+        });
+        text.key("start point; hollow: last point", [&](Point p) {
+            body += format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"6\" fill=\"%s\"/>\n", p.x, p.y,
+                           StartColour);
+        });
+    }
     text.key("centre", [&](Point p) { drawCross(body, p, 7, CentreColour); });
     if (spiral) {
         text.key("spiral band: min and max spiral radius", [&](Point p) {
