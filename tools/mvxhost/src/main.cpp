@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/info_command.h"
-#include "commands/run_command.h"
 #include "host/call_probe.h"
 #include "info/info_command.h"
 #include "run/run_command.h"
@@ -61,12 +59,6 @@ int main(int argc, char** argv) {
         }
         if (command == "run") {
             return run::runRun(args);
-        }
-        if (command == "info") {
-            return commands::runInfo(args);
-        }
-        if (command == "run") {
-            return commands::runRun(args);
         }
         if (command == "--help" || command == "help") {
             std::fputs(Usage, stdout);
