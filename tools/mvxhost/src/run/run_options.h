@@ -17,7 +17,7 @@ struct ActionRequest {
     std::int32_t code;
     std::int32_t parameter;
     std::uint32_t beforeStep; // 1 for the first Move
-    std::string text;         // as written, for the legend
+    std::string text;         // as written, for messages
 };
 
 struct RunOptions {
