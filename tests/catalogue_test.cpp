@@ -30,12 +30,8 @@ TEST_F(Catalogue, NameIsCutOffLikeTheWindowsStringLoader) {
         const char* expected;
     };
     const Case cases[] = {
-        {64, "Circular movement"},
-        {18, "Circular movement"}, // exactly the text and its null
-        {17, "Circular movemen"},
-        {9, "Circular"},
-        {2, "C"},
-        {1, ""},
+        {64, "Circular movement"}, {18, "Circular movement"}, // exactly the text and its null
+        {17, "Circular movemen"},  {9, "Circular"},           {2, "C"}, {1, ""},
     };
     for (const Case& c : cases) {
         char buffer[80];

@@ -98,10 +98,10 @@ TEST(CircularMvtTest, AcceptsFourCodesByTheirLowHalf) {
         std::int32_t accepted;
     };
     const Case cases[] = {
-        {0x0400, 1},  {0x0500, 1},  {0x0600, 1},  {0x0A00, 1},
-        {0x10A00, 1}, {static_cast<std::int32_t>(0xFFFF0400u), 1},
-        {0, 0},       {0x0401, 0},  {0x0700, 0},  {0x0800, 0},
-        {0x04000, 0}, {-1, 0},
+        {0x0400, 1}, {0x0500, 1},  {0x0600, 1},
+        {0x0A00, 1}, {0x10A00, 1}, {static_cast<std::int32_t>(0xFFFF0400u), 1},
+        {0, 0},      {0x0401, 0},  {0x0700, 0},
+        {0x0800, 0}, {0x04000, 0}, {-1, 0},
     };
     const CircularMvt movement;
     for (const Case& c : cases) {
