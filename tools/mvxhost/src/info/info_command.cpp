@@ -86,9 +86,11 @@ void printVersionBlock(std::string& out, const session::MovementSession& session
     out +=
         render::format("  product version: %s\n",
                        dottedVersion(fixed.dwProductVersionMS, fixed.dwProductVersionLS).c_str());
-    out += render::format("  file flags: %s of mask %s\n", hex(fixed.dwFileFlags, 2).c_str(),
+    out += render::format("  file flags: %s%s of mask %s\n", hex(fixed.dwFileFlags, 2).c_str(),
+                          fixed.dwFileFlags == VS_FF_SPECIALBUILD ? " (special build)" : "",
                           hex(fixed.dwFileFlagsMask, 2).c_str());
-    out += render::format("  operating system: %s\n", hex(fixed.dwFileOS, 5).c_str());
+    out += render::format("  operating system: %s%s\n", hex(fixed.dwFileOS, 5).c_str(),
+                          fixed.dwFileOS == VOS_NT_WINDOWS32 ? " (NT, Windows32)" : "");
     out += render::format(
         "  file type: %u%s, subtype %u\n", static_cast<unsigned>(fixed.dwFileType),
         fixed.dwFileType == VFT_DLL ? " (DLL)" : "", static_cast<unsigned>(fixed.dwFileSubtype));
