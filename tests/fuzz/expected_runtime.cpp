@@ -48,10 +48,11 @@ void LoadMotion(RunState& state, const Settings& definition) {
 } // namespace
 
 Settings SettingsOf(const CircularMvt& definition) {
-    return Settings{definition.centreX,         definition.centreY,         definition.startAngle,
-                    definition.radius,          definition.minSpiralRadius, definition.maxSpiralRadius,
-                    definition.flags,           definition.onCompletion,    definition.spiralVelocity,
-                    definition.angularVelocity};
+    return Settings{definition.centreX,         definition.centreY,
+                    definition.startAngle,      definition.radius,
+                    definition.minSpiralRadius, definition.maxSpiralRadius,
+                    definition.flags,           definition.onCompletion,
+                    definition.spiralVelocity,  definition.angularVelocity};
 }
 
 bool SameSettings(const Settings& a, const Settings& b) {
@@ -63,10 +64,18 @@ bool SameSettings(const Settings& a, const Settings& b) {
 }
 
 RunState RunStateOf(const CircularRunMvt& movement, const HostObject& object) {
-    return RunState{movement.stopped,         movement.onCompletion,    movement.centreX,
-                    movement.centreY,         movement.minSpiralRadius, movement.maxSpiralRadius,
-                    movement.angularStep,     movement.spiralStep,      movement.radius,
-                    movement.angle,           object.x,                 object.y,
+    return RunState{movement.stopped,
+                    movement.onCompletion,
+                    movement.centreX,
+                    movement.centreY,
+                    movement.minSpiralRadius,
+                    movement.maxSpiralRadius,
+                    movement.angularStep,
+                    movement.spiralStep,
+                    movement.radius,
+                    movement.angle,
+                    object.x,
+                    object.y,
                     object.speed};
 }
 

@@ -47,10 +47,9 @@ public:
 private:
     static constexpr std::size_t EdgeValueCount = 32;
     static constexpr std::int32_t EdgeValues[EdgeValueCount] = {
-        0,      1,      -1,     2,      3,      4,      5,         13,
-        29,     30,     41,     45,     50,     75,     -75,       90,
-        100,    -100,   180,    -180,   359,    360,    400,       36000,
-        16000,  -16000, 16001,  32767,  -32768, 40000,  INT32_MAX, INT32_MIN,
+        0,   1,     -1,    2,      3,     4,     5,      13,    29,        30,        41,
+        45,  50,    75,    -75,    90,    100,   -100,   180,   -180,      359,       360,
+        400, 36000, 16000, -16000, 16001, 32767, -32768, 40000, INT32_MAX, INT32_MIN,
     };
 
     const std::uint8_t* data_;

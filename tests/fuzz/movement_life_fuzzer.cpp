@@ -574,8 +574,7 @@ void RunMovement(FuzzInput& input, const CircularMvt& definition) {
         Run run(movement, definition);
         run.Initialize();
         int steps = 0;
-        for (int operation = 0; operation < MaxRuntimeOperations && !input.Empty();
-             ++operation) {
+        for (int operation = 0; operation < MaxRuntimeOperations && !input.Empty(); ++operation) {
             switch (input.Byte() % 16) {
             case 0:
             case 1:

@@ -1,8 +1,10 @@
 // Arbitrary bytes of any length as a stored record. Load takes a whole 41-byte record of version
-// 0 and refuses everything else without changing a setting; an accepted record saves back to
-// the same 41 bytes. The buffer is exactly as long as the size says, so any read past it fails.
+// 0 and refuses everything else without changing a setting and, for a wrong size, without
+// reading a byte of it; an accepted record saves back to the same 41 bytes.
 #include "definition/circular_mvt.h"
 #include "tests/fuzz/fuzz_check.h"
+
+#include <sanitizer/asan_interface.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -83,8 +85,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Settings before = SettingsOf(movement);
 
     const bool acceptable = recordSize == RecordBytes && data[0] == 0;
-    const std::int32_t loaded = movement.Load(data, recordSize, 0xA5A5A5A5u);
-    fuzz::Require(loaded == (acceptable ? 1 : 0), "Load answers 1 exactly for 41 bytes of version 0");
+    // The record in a block of its own with one byte more, so that an empty one is a real block.
+    // That byte, and for any size but 41 the whole record, is poisoned: Load must not read it.
+    const std::unique_ptr<std::uint8_t[]> record(new std::uint8_t[size + 1]);
+    std::memcpy(record.get(), data, size);
+    if (recordSize == RecordBytes) {
+        ASAN_POISON_MEMORY_REGION(record.get() + size, 1);
+    } else {
+        ASAN_POISON_MEMORY_REGION(record.get(), size + 1);
+    }
+    const std::int32_t loaded = movement.Load(record.get(), recordSize, 0xA5A5A5A5u);
+    ASAN_UNPOISON_MEMORY_REGION(record.get(), size + 1);
+    fuzz::Require(loaded == (acceptable ? 1 : 0),
+                  "Load answers 1 exactly for 41 bytes of version 0");
     if (acceptable) {
         fuzz::Require(SettingsOf(movement) == SettingsIn(data), "an accepted record sets all ten");
     } else {
@@ -100,12 +113,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(SettingsIn(saved.get()) == SettingsOf(movement), "Save writes every setting");
     if (acceptable) {
         fuzz::Require(std::memcmp(saved.get(), data, RecordBytes) == 0,
-                   "an accepted record saves back to the same bytes");
+                      "an accepted record saves back to the same bytes");
     }
 
     std::uint32_t sizeOnly = 0;
     fuzz::Require(movement.Save(nullptr, &sizeOnly, 0) == 1 && sizeOnly == RecordBytes,
-               "Save without a buffer reports the size alone");
+                  "Save without a buffer reports the size alone");
 
     // The saved record is taken by a fresh definition, which then holds the same settings.
     CircularMvt reloaded;
