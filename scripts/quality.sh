@@ -73,11 +73,16 @@ gate_tidy() {
         *) native+=("$PWD/$source") windows+=("$PWD/$source") ;;
         esac
     done
-    run-clang-tidy -quiet -j "$jobs" -p build/native "${native[@]}"
+    run-clang-tidy -quiet -j "$jobs" -p build/native "${native[@]}" 2>&1 | plain_text
     # Under the Windows target clang-tidy 14 takes the headers' extern declarations of constant
     # tables for dynamic initialisers; the native run keeps that check.
     run-clang-tidy -quiet -j "$jobs" -p build/windows \
-        -checks=-bugprone-dynamic-static-initializers "${windows[@]}"
+        -checks=-bugprone-dynamic-static-initializers "${windows[@]}" 2>&1 | plain_text
+}
+
+# run-clang-tidy always asks for colours; the log wants none.
+plain_text() {
+    sed -e 's/\x1b\[[0-9;]*m//g'
 }
 
 gate_format() {
