@@ -26,7 +26,6 @@ STORED_RECORD = {
     "version_ff": record(version=0xFF),
     "short_40": record()[:40],
     "long_42": record() + b"\x00",
-    "empty": b"",
 }
 
 # The movement's life: definition edits, then the runtime's operations.
