@@ -4,13 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-prerequisites.sh
-
-jobs=$(nproc)
-for preset in native windows; do
-    cmake --preset "$preset"
-    cmake --build --preset "$preset" --parallel "$jobs"
-done
+scripts/build.sh
 
 build=build/windows
 module="$build/orvant-circular.mvx"

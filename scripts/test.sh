@@ -4,13 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-prerequisites.sh
-
-jobs=$(nproc)
+scripts/build.sh
 for preset in native windows; do
-    cmake --preset "$preset"
-    cmake --build --preset "$preset" --parallel "$jobs"
-    ctest --preset "$preset" --parallel "$jobs"
+    ctest --preset "$preset" --parallel "$(nproc)"
 done
 
 if [ -x scripts/quality.sh ]; then

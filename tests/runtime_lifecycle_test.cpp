@@ -74,6 +74,18 @@ TEST(CreateRunMvtTest, GivesNullWhenMemoryIsExhausted) {
     EXPECT_EQ(watch.Allocations(), 0u);
 }
 
+// The motion fields that Initialize and Reset take from a definition with the default settings.
+void ExpectDefaultMotion(const CircularRunMvt& m) {
+    EXPECT_EQ(m.centreX, 200);
+    EXPECT_EQ(m.centreY, 200);
+    EXPECT_EQ(m.minSpiralRadius, 5);
+    EXPECT_EQ(m.maxSpiralRadius, 500);
+    EXPECT_EQ(m.angularStep, 0.06283185307);
+    EXPECT_EQ(m.spiralStep, 0.0);
+    EXPECT_EQ(m.radius, 50.0);
+    EXPECT_EQ(m.angle, 0.0);
+}
+
 TEST(CreateRunMvtTest, AnUninitialisedMovementIsStoppedAndUnbound) {
     RunningMovement run;
     EXPECT_EQ(run.movement->definition, nullptr);
@@ -88,14 +100,7 @@ TEST(InitializeTest, TakesTheDefaultSettings) {
     EXPECT_EQ(m.definition, &run.definition);
     EXPECT_EQ(m.stopped, 0);
     EXPECT_EQ(m.onCompletion, CompletionStop);
-    EXPECT_EQ(m.centreX, 200);
-    EXPECT_EQ(m.centreY, 200);
-    EXPECT_EQ(m.minSpiralRadius, 5);
-    EXPECT_EQ(m.maxSpiralRadius, 500);
-    EXPECT_EQ(m.angularStep, 0.06283185307);
-    EXPECT_EQ(m.spiralStep, 0.0);
-    EXPECT_EQ(m.radius, 50.0);
-    EXPECT_EQ(m.angle, 0.0);
+    ExpectDefaultMotion(m);
     EXPECT_EQ(run.host.object.speed, 180);
     EXPECT_TRUE(run.host.calls.empty());
 }
@@ -201,14 +206,7 @@ TEST(ResetTest, ReloadsTheMotionSettingsAndLeavesStoppedOnCompletionAndTheObject
     run.movement->Reset(&object);
 
     const CircularRunMvt& m = *run.movement;
-    EXPECT_EQ(m.centreX, 200);
-    EXPECT_EQ(m.centreY, 200);
-    EXPECT_EQ(m.minSpiralRadius, 5);
-    EXPECT_EQ(m.maxSpiralRadius, 500);
-    EXPECT_EQ(m.angularStep, 0.06283185307);
-    EXPECT_EQ(m.spiralStep, 0.0);
-    EXPECT_EQ(m.angle, 0.0);
-    EXPECT_EQ(m.radius, 50.0);
+    ExpectDefaultMotion(m);
     EXPECT_EQ(m.definition, &run.definition);
     EXPECT_EQ(m.stopped, 1);
     EXPECT_EQ(m.onCompletion, CompletionReverseMovement);
