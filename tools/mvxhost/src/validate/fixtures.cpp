@@ -105,6 +105,15 @@ std::string describeParameters(const std::array<std::int32_t, 8>& values) {
     return text;
 }
 
+TwinRuns::TwinRuns(const host::Definition& definition)
+    : first(host::RuntimeMovement(definition.createRunMvt())),
+      second(host::RuntimeMovement(definition.createRunMvt())) {
+    if (ready()) {
+        first->initialize(definition.object(), firstObject.record());
+        second->initialize(definition.object(), secondObject.record());
+    }
+}
+
 std::unique_ptr<Run> startRun(const Context& context, const Record& record, std::string& why) {
     auto run = std::make_unique<Run>();
     run->definition.reset(newDefinition(context).release());

@@ -64,6 +64,19 @@ struct Run {
 
 std::string describeParameters(const std::array<std::int32_t, 8>& values);
 
+// Two runtime movements made from one definition and initialised from it, each with its own
+// object. `ready` is false when either could not be made.
+struct TwinRuns {
+    explicit TwinRuns(const host::Definition& definition);
+
+    bool ready() const { return first && second; }
+
+    host::HostObject firstObject;
+    host::HostObject secondObject;
+    host::Owned<host::RuntimeMovement> first;
+    host::Owned<host::RuntimeMovement> second;
+};
+
 // Null when the definition or the runtime movement could not be made, with
 // the reason in `why`.
 std::unique_ptr<Run> startRun(const Context& context, const Record& record, std::string& why);

@@ -126,16 +126,14 @@ void checkRuntimes(Suite& suite, const Context& context) {
                                       {rec::MinSpiralRadiusOffset, 20},
                                       {rec::MaxSpiralRadiusOffset, 120},
                                       {rec::AngularVelocityOffset, 333}}));
-        host::HostObject firstObject;
-        host::HostObject secondObject;
-        host::Owned<host::RuntimeMovement> first(host::RuntimeMovement(definition->createRunMvt()));
-        host::Owned<host::RuntimeMovement> second(
-            host::RuntimeMovement(definition->createRunMvt()));
-        if (!c.expect(first && second, "CreateRunMvt gave null")) {
+        TwinRuns twins(*definition);
+        if (!c.expect(twins.ready(), "CreateRunMvt gave null")) {
             return;
         }
-        first->initialize(definition->object(), firstObject.record());
-        second->initialize(definition->object(), secondObject.record());
+        host::HostObject& firstObject = twins.firstObject;
+        host::HostObject& secondObject = twins.secondObject;
+        host::Owned<host::RuntimeMovement>& first = twins.first;
+        host::Owned<host::RuntimeMovement>& second = twins.second;
         for (int step = 1; step <= RandomCases; ++step) {
             const std::int32_t a = first->move(firstObject.record());
             const std::int32_t b = second->move(secondObject.record());

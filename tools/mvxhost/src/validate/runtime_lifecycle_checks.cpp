@@ -185,16 +185,14 @@ void checkIndependence(Suite& suite, const Context& context) {
         if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
             return;
         }
-        host::HostObject firstObject;
-        host::HostObject secondObject;
-        host::Owned<host::RuntimeMovement> first(host::RuntimeMovement(definition->createRunMvt()));
-        host::Owned<host::RuntimeMovement> second(
-            host::RuntimeMovement(definition->createRunMvt()));
-        if (!c.expect(first && second, "CreateRunMvt gave null")) {
+        TwinRuns twins(*definition);
+        if (!c.expect(twins.ready(), "CreateRunMvt gave null")) {
             return;
         }
-        first->initialize(definition->object(), firstObject.record());
-        second->initialize(definition->object(), secondObject.record());
+        host::HostObject& firstObject = twins.firstObject;
+        host::HostObject& secondObject = twins.secondObject;
+        host::Owned<host::RuntimeMovement>& first = twins.first;
+        host::Owned<host::RuntimeMovement>& second = twins.second;
         first->action(firstObject.record(), act::SetRadius, 10);
         first->move(firstObject.record());
         second->move(secondObject.record());
