@@ -2,7 +2,6 @@
 // an integer once, at their end.
 #include "runtime/action_codes.h"
 
-#include "host/host_object.h"
 #include "runtime/circular_run_mvt.h"
 #include "runtime/integer_conversion.h"
 #include "runtime/unit_conversion.h"
@@ -45,9 +44,7 @@ std::int32_t CircularRunMvt::Action(HostObject* object, std::int32_t code, std::
         centreY = parameter;
         return 0;
     case ActSetAngularVelocity:
-        // The same as SetSpeed.
-        angularStep = AngularStepFromVelocity(parameter);
-        object->speed = parameter;
+        SetSpeed(object, parameter);
         return 0;
     case ActSetAngle:
         // Not reduced into one turn; Move wraps it by at most one turn per step.
