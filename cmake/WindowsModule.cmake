@@ -16,10 +16,12 @@ endforeach()
 
 set(ORVANT_RESOURCE_SCRIPT ${PROJECT_SOURCE_DIR}/resources/orvant-circular.rc)
 set(ORVANT_RESOURCES ${CMAKE_BINARY_DIR}/orvant-circular.res)
+# llvm-rc reads any word that starts with '/' as an option (a script under /check/... would be
+# taken for /c, the code page), so the script is named relative to its own directory.
 add_custom_command(
     OUTPUT ${ORVANT_RESOURCES}
-    COMMAND ${ORVANT_LLVM_RC} /nologo /I ${PROJECT_SOURCE_DIR}/resources /fo ${ORVANT_RESOURCES}
-            ${ORVANT_RESOURCE_SCRIPT}
+    COMMAND ${ORVANT_LLVM_RC} -nologo -I ${PROJECT_SOURCE_DIR}/resources -fo ${ORVANT_RESOURCES}
+            orvant-circular.rc
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/resources
     DEPENDS ${ORVANT_RESOURCE_SCRIPT} ${PROJECT_SOURCE_DIR}/resources/product.h
             ${PROJECT_SOURCE_DIR}/resources/text_ids.h ${PROJECT_SOURCE_DIR}/resources/icon/circular.ico
