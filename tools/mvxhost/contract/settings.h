@@ -37,4 +37,9 @@ inline constexpr Setting Settings[] = {
     {"moveAtStart", props::PropMoveAtStart, record::FlagsOffset, 1},
 };
 
+// The definition keeps these two unsigned: -10 is stored as 4294967286.
+inline constexpr bool isUnsignedSetting(std::uint32_t propId) {
+    return propId == props::PropRadius || propId == props::PropStartAngle;
+}
+
 } // namespace contract

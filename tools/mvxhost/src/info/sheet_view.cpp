@@ -1,13 +1,13 @@
-#include "sheet_view.h"
+#include "info/sheet_view.h"
 
 #include <cstring>
 
-#include "../../contract/prop_value.h"
-#include "../../contract/property_sheet.h"
-#include "../../contract/property_table.h"
-#include "../host/prop_value.h"
-#include "../host/recording_sheet.h"
-#include "../usage_error.h"
+#include "contract/prop_value.h"
+#include "contract/property_sheet.h"
+#include "contract/property_table.h"
+#include "host/prop_value.h"
+#include "host/recording_sheet.h"
+#include "usage_error.h"
 
 namespace info {
 namespace {
