@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "property_table.h"
-#include "stored_record.h"
+#include "contract/property_table.h"
+#include "contract/stored_record.h"
 
 // The definition's ten settings: the name an author uses, the property that
 // carries it (zero for flags, reached through the check box) and where the

@@ -1,7 +1,7 @@
-#include "module.h"
+#include "host/module.h"
 
-#include "call_probe.h"
-#include "windows_path.h"
+#include "host/call_probe.h"
+#include "host/windows_path.h"
 
 namespace host {
 

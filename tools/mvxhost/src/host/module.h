@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "../../contract/exports.h"
+#include "contract/exports.h"
 
 namespace host {
 
