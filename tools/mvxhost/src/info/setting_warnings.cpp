@@ -46,8 +46,15 @@ std::string numberOutcome(const char* name, std::uint32_t propId, std::int64_t v
         return render::format("the module starts at %lld degrees, the point of %lld degrees",
                               static_cast<long long>(value), static_cast<long long>(value % 360));
     }
-    return render::format("the module takes it unchanged and runs with %s %lld", name,
-                          static_cast<long long>(value));
+    std::string outcome = render::format("the module takes it unchanged and runs with %s %lld",
+                                         name, static_cast<long long>(value));
+    constexpr std::int64_t PositionLimit = 32767; // the module writes positions' low 16 bits
+    const bool placesFar =
+        propId == props::PropCentreX || propId == props::PropCentreY || propId == props::PropRadius;
+    if (placesFar && (value > PositionLimit || value < -PositionLimit)) {
+        outcome += ", and the positions it writes keep their low 16 bits, so they wrap";
+    }
+    return outcome;
 }
 
 std::string completionName(const std::vector<SheetRow>& rows, std::int32_t value) {

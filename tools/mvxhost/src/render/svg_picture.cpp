@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 
 #include "contract/action_codes.h"
@@ -289,14 +290,16 @@ std::vector<bool> repeatedSegments(const std::vector<const run::StepResult*>& pl
     return repeated;
 }
 
-// The most a step turns, in degrees, from the angular velocity read back before each step.
+// The largest turn of a step, in degrees with its sign, from the angular
+// velocity read back before each step (truncated: 16000 reads 15999).
 double fastestTurn(const run::Trajectory& trajectory) {
-    double most = std::fabs(trajectory.initial.angularVelocity) / contract::action::VelocityScale;
+    double most = static_cast<double>(trajectory.initial.angularVelocity);
     for (const run::StepResult& step : trajectory.steps) {
-        most = std::max(most, std::fabs(static_cast<double>(step.before.angularVelocity)) /
-                                  contract::action::VelocityScale);
+        if (std::abs(step.before.angularVelocity) > std::fabs(most)) {
+            most = step.before.angularVelocity;
+        }
     }
-    return most;
+    return most / contract::action::VelocityScale;
 }
 
 struct CentreChange {
@@ -611,7 +614,7 @@ std::string svgPicture(const run::Trajectory& trajectory,
                     MovedCentreColour, "caption");
     }
     const double turn = fastestTurn(trajectory);
-    const bool fast = turn > HalfTurn && placed.size() > 1;
+    const bool fast = std::fabs(turn) > HalfTurn && placed.size() > 1;
     if (fast) {
         for (std::size_t i = 0; i < placed.size() && i < NumberedSteps; ++i) {
             const Point p = view.at(placed[i]->x, placed[i]->y);
@@ -680,10 +683,11 @@ std::string svgPicture(const run::Trajectory& trajectory,
         text.line(format("and %u more", static_cast<unsigned>(events.size() - ListedEvents)));
     }
     if (fast) {
-        text.line("A step turns about " + decimal(std::round(turn)) +
-                      " degrees, more than half a turn: the object seems to move the other way "
-                      "round by the rest of the turn, and the arrows show that apparent motion. "
-                      "The numbers along the path give the order of the first steps.",
+        text.line("A step turns about " + decimal(std::round(std::fabs(turn))) +
+                      " degrees, more than half a turn: the object " +
+                      apparentMotion(std::round(turn)) +
+                      ", and the arrows show that apparent motion. The numbers along the path "
+                      "give the order of the first steps.",
                   NoteColour);
     }
     if (fitted) {

@@ -58,6 +58,25 @@ std::string quantity(Unit unit, std::int32_t value) {
     return text;
 }
 
+double apparentDegrees(double degreesPerStep) {
+    double apparent = std::fmod(degreesPerStep, DegreesPerTurn);
+    if (apparent > DegreesPerTurn / 2) {
+        apparent -= DegreesPerTurn;
+    } else if (apparent < -DegreesPerTurn / 2) {
+        apparent += DegreesPerTurn;
+    }
+    return apparent;
+}
+
+std::string apparentMotion(double degreesPerStep) {
+    const double apparent = apparentDegrees(degreesPerStep);
+    if (std::fabs(apparent) < 0.5) {
+        return "seems to stand still, each step about a whole number of turns";
+    }
+    return "seems to turn " + decimal(std::fabs(apparent)) + " degrees per step " +
+           ((apparent > 0) == (degreesPerStep > 0) ? "the same way" : "the other way round");
+}
+
 std::string angularMeaning(std::int32_t angularVelocity) {
     if (angularVelocity == 0) {
         return "0 does not turn: the object stays at its start angle";
@@ -68,17 +87,7 @@ std::string angularMeaning(std::int32_t angularVelocity) {
                        decimal(DegreesPerTurn / std::fabs(degrees)) + " steps, " +
                        (angularVelocity > 0 ? "anticlockwise" : "clockwise") + " on screen";
     if (std::fabs(degrees) > DegreesPerTurn / 2) {
-        double apparent = std::fmod(degrees, DegreesPerTurn);
-        if (apparent > DegreesPerTurn / 2) {
-            apparent -= DegreesPerTurn;
-        } else if (apparent < -DegreesPerTurn / 2) {
-            apparent += DegreesPerTurn;
-        }
-        text += "; more than half a turn per step, so it appears to move " +
-                decimal(std::fabs(apparent)) + " degrees per step " +
-                (apparent == 0                     ? "(standing still)"
-                 : (apparent > 0) == (degrees > 0) ? "the same way"
-                                                   : "the other way");
+        text += "; more than half a turn per step, so it " + apparentMotion(degrees);
     }
     return text;
 }
