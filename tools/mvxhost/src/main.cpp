@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -52,16 +53,22 @@ const char* const Usage =
 
 void printUsage(std::FILE* stream) {
     std::fputs(Usage, stream);
-    std::string defaults;
+    std::string line = "\nSettings for --set, with their defaults:";
     for (const contract::Setting& setting : contract::Settings) {
-        defaults += (defaults.empty() ? "" : ", ") + std::string(setting.name) + " " +
-                    std::to_string(setting.defaultValue);
+        const std::string entry =
+            " " + std::string(setting.name) + " " + std::to_string(setting.defaultValue) +
+            (&setting == &contract::Settings[std::size(contract::Settings) - 1] ? "." : ",");
+        if (line.size() + entry.size() > 78) {
+            std::fprintf(stream, "%s\n", line.c_str());
+            line = " ";
+        }
+        line += entry;
     }
     std::fprintf(stream,
-                 "\nSettings for --set, with their defaults: %s.\n"
+                 "%s\n"
                  "onCompletion also takes stop, reset, reverse-spiral or reverse-movement;\n"
                  "moveAtStart takes on or off.\n",
-                 defaults.c_str());
+                 line.c_str());
 }
 
 // -h, --help or help as a word of its own; an option's value does not count.
