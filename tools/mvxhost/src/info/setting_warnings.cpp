@@ -7,6 +7,7 @@
 #include "contract/stored_record.h"
 #include "info/sheet_view.h"
 #include "render/format.h"
+#include "render/units.h"
 #include "session/stored_record_file.h"
 
 namespace info {
@@ -48,6 +49,9 @@ std::string numberOutcome(const char* name, std::uint32_t propId, std::int64_t v
     }
     std::string outcome = render::format("the module takes it unchanged and runs with %s %lld",
                                          name, static_cast<long long>(value));
+    if (propId == props::PropAngularVelocity) {
+        outcome += " (" + render::angularMeaning(static_cast<std::int32_t>(value)) + ")";
+    }
     constexpr std::int64_t PositionLimit = 32767; // the module writes positions' low 16 bits
     const bool placesFar =
         propId == props::PropCentreX || propId == props::PropCentreY || propId == props::PropRadius;
