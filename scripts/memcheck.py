@@ -60,13 +60,12 @@ def main():
     failed = []
     with ThreadPoolExecutor(max_workers=jobs) as pool:
         for label, result in pool.map(run, todo):
-            if result.returncode == 0:
-                print(f"memcheck: {label}: clean")
-            else:
+            if result.returncode != 0:
                 failed.append(label)
                 print(f"memcheck: {label}: FAILED (exit {result.returncode})")
                 print(result.stdout[-4000:], result.stderr[-8000:], sep="\n")
-    print(f"memcheck: {len(todo) - len(failed)} of {len(todo)} runs clean")
+    if failed:
+        print(f"memcheck: {len(failed)} of {len(todo)} runs failed: {', '.join(failed)}")
     return 1 if failed else 0
 
 

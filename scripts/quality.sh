@@ -15,16 +15,29 @@ jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
 fuzz_targets=(stored_record movement_life)
 
+# Runs a command with its output kept aside, and shows the output only when the command fails:
+# a passing gate prints nothing but its name, time and verdict.
+quiet() {
+    local log status=0
+    log=$(mktemp)
+    "$@" >"$log" 2>&1 || status=$?
+    if [ $status -ne 0 ]; then
+        plain_text <"$log" | tail -n 200
+    fi
+    rm -f "$log"
+    return $status
+}
+
 gate_sanitize() {
-    cmake --preset sanitize >/dev/null
-    cmake --build --preset sanitize --parallel "$jobs"
-    ctest --preset sanitize --parallel "$jobs"
+    quiet cmake --preset sanitize
+    quiet cmake --build --preset sanitize --parallel "$jobs"
+    quiet ctest --preset sanitize --parallel "$jobs"
 }
 
 gate_fuzz() {
-    cmake --preset fuzz >/dev/null
-    cmake --build --preset fuzz --parallel "$jobs"
-    ctest --preset fuzz
+    quiet cmake --preset fuzz
+    quiet cmake --build --preset fuzz --parallel "$jobs"
+    quiet ctest --preset fuzz
     # The targets run side by side, each on its own corpus under build/, which starts from the
     # committed seeds and keeps what earlier runs found.
     local name pids=() status=0
@@ -39,10 +52,7 @@ gate_fuzz() {
     local i
     for i in "${!fuzz_targets[@]}"; do
         name=${fuzz_targets[$i]}
-        if wait "${pids[$i]}"; then
-            echo "fuzz: $name: $(grep -E '^stat::number_of_executed_units' "build/fuzz/$name.log" |
-                awk '{print $2}') inputs, no finding"
-        else
+        if ! wait "${pids[$i]}"; then
             status=1
             echo "fuzz: $name: FINDING; the input is under build/fuzz/findings/$name/"
             tail -n 80 "build/fuzz/$name.log"
@@ -52,16 +62,16 @@ gate_fuzz() {
 }
 
 gate_memcheck() {
-    cmake --preset native >/dev/null
-    cmake --build --preset native --parallel "$jobs"
+    quiet cmake --preset native
+    quiet cmake --build --preset native --parallel "$jobs"
     python3 scripts/memcheck.py build/native "$jobs"
 }
 
 gate_tidy() {
     # Configuring gives each build's compile_commands.json. The Windows build sees the host's
     # 32-bit layouts and the module's Windows sources; the native build its stand-ins.
-    cmake --preset native >/dev/null
-    cmake --preset windows >/dev/null
+    quiet cmake --preset native
+    quiet cmake --preset windows
     local sources
     mapfile -t sources < <(git ls-files 'module/*.cpp' 'definition/*.cpp' 'runtime/*.cpp' \
         'host/*.cpp')
@@ -73,16 +83,27 @@ gate_tidy() {
         *) native+=("$PWD/$source") windows+=("$PWD/$source") ;;
         esac
     done
-    run-clang-tidy -quiet -j "$jobs" -p build/native "${native[@]}" 2>&1 | plain_text
+    run-clang-tidy -quiet -j "$jobs" -p build/native "${native[@]}" 2>&1 | tidy_findings
     # Under the Windows target clang-tidy 14 takes the headers' extern declarations of constant
     # tables for dynamic initialisers; the native run keeps that check.
     run-clang-tidy -quiet -j "$jobs" -p build/windows \
-        -checks=-bugprone-dynamic-static-initializers "${windows[@]}" 2>&1 | plain_text
+        -checks=-bugprone-dynamic-static-initializers "${windows[@]}" 2>&1 | tidy_findings
 }
 
 # run-clang-tidy always asks for colours; the log wants none.
 plain_text() {
     sed -e 's/\x1b\[[0-9;]*m//g'
+}
+
+# clang-tidy's findings with their source lines, without the command it ran for each file and
+# its counts of what it suppressed in system headers.
+tidy_findings() {
+    plain_text | sed -E \
+        -e '/^clang-tidy(-[0-9]+)? .* -p=/d' \
+        -e '/^[0-9]+ (warning|error)s?( and [0-9]+ (warning|error)s?)? generated\.$/d' \
+        -e '/^Suppressed [0-9]+ warnings/d' \
+        -e '/^Use -header-filter=/d' \
+        -e '/^Use -system-headers/d'
 }
 
 gate_format() {

@@ -26,4 +26,60 @@ inline constexpr std::int32_t GetMaxSpiralRadius = 2361;
 inline constexpr std::int32_t First = SetCentreX;
 inline constexpr std::int32_t Last = GetMaxSpiralRadius;
 
+// What a set code does with its parameter, as far as an author can see it.
+enum class Rule {
+    Any,            // taken as it is
+    NegativeIsZero, // a negative parameter is taken as 0
+    CompletionOnly, // only 0 to 3; any other value changes nothing
+    Truncated,      // a getter's result, truncated toward zero
+    Exact,          // a getter's result, exactly the value held
+};
+
+// Velocities travel in whole units per this many steps.
+inline constexpr std::int32_t VelocityScale = 50;
+
+enum class Unit { Pixels, Degrees, DegreesPerScale, PixelsPerScale, Completion };
+
+struct Code {
+    std::int32_t code;
+    const char* name; // as authors write it after --action
+    bool getter;
+    Unit unit; // of the parameter, or of a getter's result
+    Rule rule;
+    std::int32_t readBack; // the getter of a setter's value, 0 when none
+};
+
+inline constexpr Code Codes[] = {
+    {SetCentreX, "setCentreX", false, Unit::Pixels, Rule::Any, GetCentreX},
+    {SetCentreY, "setCentreY", false, Unit::Pixels, Rule::Any, GetCentreY},
+    {SetAngularVelocity, "setAngularVelocity", false, Unit::DegreesPerScale, Rule::Any,
+     GetAngularVelocity},
+    {SetAngle, "setAngle", false, Unit::Degrees, Rule::Any, GetAngle},
+    {SetRadius, "setRadius", false, Unit::Pixels, Rule::NegativeIsZero, GetRadius},
+    {SetSpiralVelocity, "setSpiralVelocity", false, Unit::PixelsPerScale, Rule::Any,
+     GetSpiralVelocity},
+    {SetMinSpiralRadius, "setMinSpiralRadius", false, Unit::Pixels, Rule::NegativeIsZero,
+     GetMinSpiralRadius},
+    {SetMaxSpiralRadius, "setMaxSpiralRadius", false, Unit::Pixels, Rule::NegativeIsZero,
+     GetMaxSpiralRadius},
+    {SetOnCompletion, "setOnCompletion", false, Unit::Completion, Rule::CompletionOnly, 0},
+    {GetCentreX, "getCentreX", true, Unit::Pixels, Rule::Exact, 0},
+    {GetCentreY, "getCentreY", true, Unit::Pixels, Rule::Exact, 0},
+    {GetAngularVelocity, "getAngularVelocity", true, Unit::DegreesPerScale, Rule::Truncated, 0},
+    {GetAngle, "getAngle", true, Unit::Degrees, Rule::Truncated, 0},
+    {GetRadius, "getRadius", true, Unit::Pixels, Rule::Truncated, 0},
+    {GetSpiralVelocity, "getSpiralVelocity", true, Unit::PixelsPerScale, Rule::Truncated, 0},
+    {GetMinSpiralRadius, "getMinSpiralRadius", true, Unit::Pixels, Rule::Exact, 0},
+    {GetMaxSpiralRadius, "getMaxSpiralRadius", true, Unit::Pixels, Rule::Exact, 0},
+};
+static_assert(sizeof Codes / sizeof Codes[0] == Last - First + 1);
+
+// The row of a code, or null for a code the movement does not know.
+inline const Code* find(std::int32_t code) {
+    if (code < First || code > Last) {
+        return nullptr;
+    }
+    return &Codes[code - First];
+}
+
 } // namespace contract::action

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "operation.h"
+#include "contract/operation.h"
 
 // The movement definition's operation table, by position. Unnamed positions
 // are the host's; the comment says what the host passes and gets back.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "operation.h"
+#include "contract/operation.h"
 
 // Property values: the operation table and the fields the host reads.
 namespace contract::value {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "operation.h"
+#include "contract/operation.h"
 
 // The host's property manager: the module calls two of its operations, each
 // with the property table's address, and ignores the result.

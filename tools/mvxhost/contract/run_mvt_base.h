@@ -1,6 +1,6 @@
 #pragma once
 
-#include "operation.h"
+#include "contract/operation.h"
 
 // The runtime movement's operation table, by position. Positions 1 to 26 are
 // the host's; 27 (Reset) is the movement's own and only Move calls it.

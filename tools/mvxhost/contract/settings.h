@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "property_table.h"
-#include "stored_record.h"
+#include "contract/property_table.h"
+#include "contract/stored_record.h"
 
 // The definition's ten settings: the name an author uses, the property that
 // carries it (zero for flags, reached through the check box) and where the
@@ -36,5 +36,10 @@ inline constexpr Setting Settings[] = {
     {"onCompletion", props::PropOnCompletion, record::OnCompletionOffset, 0},
     {"moveAtStart", props::PropMoveAtStart, record::FlagsOffset, 1},
 };
+
+// The definition keeps these two unsigned: -10 is stored as 4294967286.
+inline constexpr bool isUnsignedSetting(std::uint32_t propId) {
+    return propId == props::PropRadius || propId == props::PropStartAngle;
+}
 
 } // namespace contract

@@ -1,9 +1,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "contract/settings.h"
 #include "host/call_probe.h"
 #include "info/info_command.h"
 #include "run/run_command.h"
@@ -15,12 +17,73 @@ namespace {
 
 constexpr std::uint32_t DefaultSeed = 20060618;
 
+// The whole help text; the settings' defaults follow it, from the contract.
 const char* const Usage =
-    "usage: mvxhost info MODULE\n"
+    "usage: mvxhost info MODULE [--record FILE]\n"
     "       mvxhost run MODULE [--record FILE] [--set NAME=VALUE]... [--steps N]\n"
-    "                          [--csv FILE|-] [--svg FILE] [--save FILE]\n"
-    "                          [--action CODE:PARAM@STEP]...\n"
-    "       mvxhost validate MODULE [--seed N]\n";
+    "                          [--csv FILE|-] [--csv-detail FILE|-] [--svg FILE]\n"
+    "                          [--save FILE] [--action ACTION:PARAM@STEP]...\n"
+    "       mvxhost validate MODULE [--seed N]\n"
+    "       mvxhost help          (or -h, --help, after any command too)\n"
+    "\n"
+    "info      the catalogue, the version block, the property sheet with each\n"
+    "          setting's range and value (from the stored record FILE when given),\n"
+    "          the units and directions, and the action codes\n"
+    "run       runs the movement as the host does, one Move per step:\n"
+    "  --record FILE        start from a stored 41-byte record (default: the defaults below)\n"
+    "  --set NAME=VALUE     change a setting after the record (names and defaults below)\n"
+    "  --steps N            Move calls, 0 to 1000000 (default 100)\n"
+    "  --csv FILE|-         step,x,y,moving for each step (default: none; -: standard output)\n"
+    "  --csv-detail FILE|-  the same, then radius,angle,angularVelocity,spiralVelocity as the\n"
+    "                       get codes read them after each step (default: none)\n"
+    "  --svg FILE           a picture of the path (default: none)\n"
+    "  --save FILE          the stored record of the settings (default: none)\n"
+    "  --action ACTION:PARAM@STEP\n"
+    "                       call Action before step STEP (from 1); ACTION is a name such as\n"
+    "                       setRadius or a code such as 2349 (mvxhost info lists them); a\n"
+    "                       getter may be written NAME@STEP (default: no actions)\n"
+    "          Warnings go to standard error. Each applied action prints one line, and the\n"
+    "          run ends with a summary line, on standard output, or on standard error when\n"
+    "          the CSV goes to standard output (-), which then holds the CSV alone.\n"
+    "validate  runs the whole binary contract against the module, by position, as the\n"
+    "          host calls it; ends with `N passed, N failed`\n"
+    "  --seed N             seed of the randomised checks (default 20060618)\n"
+    "\n"
+    "Exit codes: 0 done; 1 validate ran and a check failed; 2 a bad command line or input.\n";
+
+void printUsage(std::FILE* stream) {
+    std::fputs(Usage, stream);
+    std::string line = "\nSettings for --set, with their defaults:";
+    for (const contract::Setting& setting : contract::Settings) {
+        const std::string entry =
+            " " + std::string(setting.name) + " " + std::to_string(setting.defaultValue) +
+            (&setting == &contract::Settings[std::size(contract::Settings) - 1] ? "." : ",");
+        if (line.size() + entry.size() > 78) {
+            std::fprintf(stream, "%s\n", line.c_str());
+            line = " ";
+        }
+        line += entry;
+    }
+    std::fprintf(stream,
+                 "%s\n"
+                 "onCompletion also takes stop, reset, reverse-spiral or reverse-movement;\n"
+                 "moveAtStart takes on or off.\n",
+                 line.c_str());
+}
+
+// -h, --help or help as a word of its own; an option's value does not count.
+bool asksForHelp(const std::vector<std::string>& words) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word == "-h" || word == "--help" || word == "help") {
+            return true;
+        }
+        if (word.rfind("--", 0) == 0) {
+            ++i; // every option takes a value
+        }
+    }
+    return false;
+}
 
 int validateCommand(const std::vector<std::string>& args) {
     if (args.empty()) {
@@ -37,34 +100,47 @@ int validateCommand(const std::vector<std::string>& args) {
     return validate::runValidate(args[0], seed);
 }
 
+int infoCommand(const std::vector<std::string>& args) {
+    if (args.empty() || args[0].rfind("--", 0) == 0) {
+        throw UsageError("info needs a module path first");
+    }
+    std::string recordPath;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--record" && i + 1 < args.size()) {
+            recordPath = args[++i];
+        } else {
+            throw UsageError("unknown option for info: " + args[i]);
+        }
+    }
+    return info::runInfo(args[0], recordPath);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     host::installCrashRecovery(&validate::Suite::reportFatal);
-    if (argc < 2) {
-        std::fputs(Usage, stderr);
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (words.empty()) {
+        printUsage(stderr);
         return 2;
     }
-    const std::string command = argv[1];
-    const std::vector<std::string> args(argv + 2, argv + argc);
+    if (asksForHelp(words)) {
+        printUsage(stdout);
+        return 0;
+    }
+    const std::string& command = words[0];
+    const std::vector<std::string> args(words.begin() + 1, words.end());
     try {
         if (command == "validate") {
             return validateCommand(args);
         }
         if (command == "info") {
-            if (args.size() != 1) {
-                throw UsageError("info takes one module path");
-            }
-            return info::runInfo(args[0]);
+            return infoCommand(args);
         }
         if (command == "run") {
             return run::runRun(args);
         }
-        if (command == "--help" || command == "help") {
-            std::fputs(Usage, stdout);
-            return 0;
-        }
-        throw UsageError("unknown command: " + command);
+        throw UsageError("unknown command: " + command + " (mvxhost help lists them)");
     } catch (const UsageError& error) {
         std::fprintf(stderr, "mvxhost: error: %s\n", error.what());
         return 2;

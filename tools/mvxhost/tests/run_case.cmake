@@ -7,6 +7,11 @@
 #   -DOUTPUT=<file> -DGOLDEN=<file>        OUTPUT must equal GOLDEN byte for byte
 #   -DXMLLINT=<program> -DXML=<file>       XML must parse
 #   -DSAME=<a>|<b>                         two files must be equal
+#   -DWORDS=<text>[|<text>...]             each must appear, as written, in standard output
+#                                          or standard error
+#   -DCSV_ONLY=ON                          standard output is a CSV table and nothing else
+#   -DPYTHON=<program> -DPICTURE=<svg>|<check_picture.py arguments...>
+#                                          the picture passes check_picture.py
 string(REPLACE "|" ";" COMMAND "${COMMAND}")
 string(REPLACE "|" ";" ABSENT "${ABSENT}")
 foreach(file IN LISTS ABSENT)
@@ -32,6 +37,20 @@ if(EXPECT_STDOUT)
         endif()
     endforeach()
 endif()
+if(WORDS)
+    string(REPLACE "|" ";" words "${WORDS}")
+    foreach(word IN LISTS words)
+        string(FIND "${out}${err}" "${word}" found)
+        if(found EQUAL -1)
+            message(FATAL_ERROR "the message does not say: ${word}")
+        endif()
+    endforeach()
+endif()
+if(CSV_ONLY)
+    if(NOT out MATCHES "^step,x,y,moving[a-zA-Z,]*\n(-?[0-9]+(,-?[0-9]+)*\n)*$")
+        message(FATAL_ERROR "standard output is not the CSV alone")
+    endif()
+endif()
 if(ERROR_LINE)
     string(REGEX REPLACE "\r?\n$" "" trimmed "${err}")
     if(NOT trimmed MATCHES "^mvxhost: error: [^\n]+$")
@@ -53,6 +72,14 @@ if(XML)
     execute_process(COMMAND ${XMLLINT} --noout "${XML}" RESULT_VARIABLE bad)
     if(bad)
         message(FATAL_ERROR "${XML} is not well-formed XML")
+    endif()
+endif()
+if(PICTURE)
+    string(REPLACE "|" ";" picture "${PICTURE}")
+    execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/check_picture.py ${picture}
+                    RESULT_VARIABLE bad)
+    if(bad)
+        message(FATAL_ERROR "the picture fails its checks")
     endif()
 endif()
 if(SAME)

@@ -1,4 +1,4 @@
-#include "allocation_counter.h"
+#include "host/allocation_counter.h"
 
 #include <cstdint>
 #include <cstring>

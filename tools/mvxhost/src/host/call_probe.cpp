@@ -1,4 +1,4 @@
-#include "call_probe.h"
+#include "host/call_probe.h"
 
 #include <cstdio>
 #include <cstdlib>

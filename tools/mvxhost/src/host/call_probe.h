@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "../../contract/operation.h"
+#include "contract/operation.h"
 
 // Every call into the module goes through one probe that pushes the argument
 // words, puts `this` in ECX (thiscall; harmless for stdcall), and measures how

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "../../contract/mvt_base.h"
-#include "call_probe.h"
+#include "contract/mvt_base.h"
+#include "host/call_probe.h"
 
 namespace host {
 

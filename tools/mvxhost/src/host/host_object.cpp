@@ -1,4 +1,4 @@
-#include "host_object.h"
+#include "host/host_object.h"
 
 #include <cstring>
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "../../contract/host_object.h"
+#include "contract/host_object.h"
 
 namespace host {
 

@@ -1,10 +1,10 @@
-#include "host_values.h"
+#include "host/host_values.h"
 
 #include <cstddef>
 
 #include <cstddef>
 
-#include "../../contract/prop_value.h"
+#include "contract/prop_value.h"
 
 namespace host {
 

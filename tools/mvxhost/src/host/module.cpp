@@ -1,7 +1,7 @@
-#include "module.h"
+#include "host/module.h"
 
-#include "call_probe.h"
-#include "windows_path.h"
+#include "host/call_probe.h"
+#include "host/windows_path.h"
 
 namespace host {
 
@@ -11,10 +11,12 @@ Module::~Module() {
 
 bool Module::load(const std::string& path, std::string& error) {
     unload();
+    failure_ = Failure::None;
     windowsPath_ = toWindowsPath(path);
     const DWORD attributes = GetFileAttributesA(windowsPath_.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         error = "cannot load module " + path + ": no such file";
+        failure_ = Failure::NoFile;
         return false;
     }
     const UINT previousMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
@@ -23,6 +25,7 @@ bool Module::load(const std::string& path, std::string& error) {
     if (handle_ == nullptr) {
         error = "cannot load module " + path + ": not a loadable 32-bit Windows library (error " +
                 std::to_string(GetLastError()) + ")";
+        failure_ = Failure::NotLibrary;
         return false;
     }
     int index = 0;
@@ -30,6 +33,7 @@ bool Module::load(const std::string& path, std::string& error) {
         const FARPROC address = GetProcAddress(handle_, entry.name);
         if (address == nullptr) {
             error = "module " + path + " is not a movement module: it has no export " + entry.name;
+            failure_ = Failure::NoExport;
             unload();
             return false;
         }

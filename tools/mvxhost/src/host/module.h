@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "../../contract/exports.h"
+#include "contract/exports.h"
 
 namespace host {
 
@@ -19,6 +19,10 @@ public:
 
     // Loads the module; on failure returns false with one line in `error`.
     bool load(const std::string& path, std::string& error);
+    // Why the last load failed: the path is no library at all, or a library
+    // that is no movement module.
+    enum class Failure { None, NoFile, NotLibrary, NoExport };
+    Failure failure() const { return failure_; }
     void unload();
 
     HMODULE handle() const { return handle_; }
@@ -34,6 +38,7 @@ public:
 
 private:
     HMODULE handle_ = nullptr;
+    Failure failure_ = Failure::None;
     std::string windowsPath_;
     const void* exports_[5] = {};
 };

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "../../contract/prop_value.h"
-#include "call_probe.h"
+#include "contract/prop_value.h"
+#include "host/call_probe.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "recording_sheet.h"
+#include "host/recording_sheet.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "version_block.h"
+#include "host/version_block.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "windows_path.h"
+#include "host/windows_path.h"
 
 namespace host {
 

@@ -1,16 +1,20 @@
-#include "info_command.h"
+#include "info/info_command.h"
 
 #include <cstdio>
 
 #include <windows.h>
 
-#include "../../contract/property_table.h"
-#include "../../contract/resources.h"
-#include "../../contract/settings.h"
-#include "../host/version_block.h"
-#include "../render/format.h"
-#include "../session/movement_session.h"
-#include "sheet_view.h"
+#include "contract/action_codes.h"
+#include "contract/property_table.h"
+#include "contract/resources.h"
+#include "contract/settings.h"
+#include "host/version_block.h"
+#include "info/setting_warnings.h"
+#include "info/sheet_view.h"
+#include "render/format.h"
+#include "render/units.h"
+#include "session/movement_session.h"
+#include "session/stored_record_file.h"
 
 namespace info {
 namespace {
@@ -153,9 +157,26 @@ std::string rowKind(const SheetRow& row) {
     }
 }
 
-void printPropertySheet(std::string& out, const session::MovementSession& session) {
+// What a velocity's number means, below its row.
+std::string velocityMeaning(const session::MovementSession& session, std::uint32_t propId) {
+    namespace action = contract::action;
+    const std::int32_t angular = session.setting(props::PropAngularVelocity);
+    if (propId == props::PropAngularVelocity) {
+        return "unit: " + render::unitName(action::Unit::DegreesPerScale) + "; " +
+               render::angularMeaning(angular);
+    }
+    if (propId == props::PropSpiralVelocity) {
+        return "unit: " + render::unitName(action::Unit::PixelsPerScale) + "; " +
+               render::spiralMeaning(session.setting(props::PropSpiralVelocity), angular);
+    }
+    return "";
+}
+
+void printPropertySheet(std::string& out, const session::MovementSession& session,
+                        const std::string& recordPath) {
     const std::vector<SheetRow> rows = readPropertySheet(session);
-    out += render::format("Property sheet (%u rows)\n", static_cast<unsigned>(rows.size()));
+    out += render::format("Property sheet (%u rows)%s\n", static_cast<unsigned>(rows.size()),
+                          recordPath.empty() ? "" : (", values from record " + recordPath).c_str());
     for (const SheetRow& row : rows) {
         if (row.type == props::TypeFolder) {
             out += render::format("  %s\n", row.name.c_str());
@@ -173,19 +194,85 @@ void printPropertySheet(std::string& out, const session::MovementSession& sessio
         if (!row.description.empty()) {
             out += render::format("        %s\n", row.description.c_str());
         }
+        const std::string meaning = velocityMeaning(session, row.propId);
+        if (!meaning.empty()) {
+            out += render::format("        %s\n", meaning.c_str());
+        }
     }
+}
+
+void printDirections(std::string& out) {
+    out += "Directions\n"
+           "  x grows to the right and y downwards, as on the game screen; units are pixels\n"
+           "  angle 0 points right from the centre (growing x); angles are in degrees\n"
+           "  a positive angular velocity turns anticlockwise on screen (from 0 towards 90,\n"
+           "  above the centre), a negative one clockwise\n";
+}
+
+std::string codeRule(const contract::action::Code& code) {
+    namespace action = contract::action;
+    switch (code.rule) {
+    case action::Rule::Any:
+        return code.code == action::SetAngularVelocity
+                   ? "any value is taken; it is also the object's speed"
+                   : "any value is taken";
+    case action::Rule::NegativeIsZero:
+        return "a negative value is taken as 0";
+    case action::Rule::CompletionOnly:
+        return "a completion action, 0 to 3 (stop, reset, reverse-spiral, reverse-movement); "
+               "any other value is refused and changes nothing";
+    case action::Rule::Truncated:
+        return "truncated toward zero";
+    case action::Rule::Exact:
+        return "exactly as held";
+    }
+    return "";
+}
+
+void printActionCodes(std::string& out) {
+    namespace action = contract::action;
+    out += "Action codes (run --action NAME:PARAM@STEP or CODE:PARAM@STEP; a getter takes "
+           "NAME@STEP)\n";
+    for (const action::Code& code : action::Codes) {
+        std::string line;
+        if (code.getter) {
+            line = "returns " + render::unitName(code.unit) + ", " + codeRule(code) +
+                   "; its parameter is ignored";
+        } else {
+            line = code.unit == action::Unit::Completion
+                       ? "parameter: " + codeRule(code)
+                       : "parameter in " + render::unitName(code.unit) + ": " + codeRule(code);
+            const action::Code* getter = action::find(code.readBack);
+            line += getter != nullptr ? render::format("; %s reads it back", getter->name)
+                                      : std::string("; no code reads it back");
+            line += "; returns 0";
+        }
+        out +=
+            render::format("  %d %-19s %s\n", static_cast<int>(code.code), code.name, line.c_str());
+    }
+    out += render::format("  any other code returns 0 and changes nothing\n");
 }
 
 } // namespace
 
-int runInfo(const std::string& modulePath) {
+int runInfo(const std::string& modulePath, const std::string& recordPath) {
     const session::MovementSession session(modulePath);
+    if (!recordPath.empty()) {
+        session::loadRecordFile(session, recordPath);
+    }
     std::string out = render::format("mvxhost info %s\n", modulePath.c_str());
     printCatalogue(out, session);
     printVersionBlock(out, session);
-    printPropertySheet(out, session);
+    printPropertySheet(out, session, recordPath);
+    printDirections(out);
+    printActionCodes(out);
+    const std::vector<std::string> warnings = settingWarnings(session);
     session.requireNoFaults();
     std::fputs(out.c_str(), stdout);
+    std::fflush(stdout);
+    for (const std::string& warning : warnings) {
+        std::fprintf(stderr, "mvxhost: warning: %s\n", warning.c_str());
+    }
     return 0;
 }
 

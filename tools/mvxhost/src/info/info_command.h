@@ -4,8 +4,10 @@
 
 namespace info {
 
-// `mvxhost info MODULE`: the catalogue, the version block and the property
-// sheet as an author sees it. Returns the exit code; errors are UsageErrors.
-int runInfo(const std::string& modulePath);
+// `mvxhost info MODULE [--record FILE]`: the catalogue, the version block, the
+// property sheet as an author sees it (with the record's values when one is
+// given), the units and directions, and the action codes. Returns the exit
+// code; errors are UsageErrors.
+int runInfo(const std::string& modulePath, const std::string& recordPath);
 
 } // namespace info

@@ -1,13 +1,14 @@
-#include "sheet_view.h"
+#include "info/sheet_view.h"
 
 #include <cstring>
 
-#include "../../contract/prop_value.h"
-#include "../../contract/property_sheet.h"
-#include "../../contract/property_table.h"
-#include "../host/prop_value.h"
-#include "../host/recording_sheet.h"
-#include "../usage_error.h"
+#include "contract/prop_value.h"
+#include "contract/property_sheet.h"
+#include "contract/property_table.h"
+#include "contract/settings.h"
+#include "host/prop_value.h"
+#include "host/recording_sheet.h"
+#include "usage_error.h"
 
 namespace info {
 namespace {
@@ -43,7 +44,9 @@ std::string currentValue(const session::MovementSession& session, const SheetRow
         shown = quoted(value.dataText());
     } else {
         const std::int32_t number = value.dwordValue();
-        shown = std::to_string(number);
+        shown = contract::isUnsignedSetting(row.propId)
+                    ? std::to_string(static_cast<std::uint32_t>(number))
+                    : std::to_string(number);
         if (row.type == props::TypeList && number >= 0 &&
             static_cast<std::size_t>(number) < row.listItems.size()) {
             shown += " (" + row.listItems[static_cast<std::size_t>(number)] + ")";

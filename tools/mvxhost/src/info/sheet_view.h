@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../session/movement_session.h"
+#include "session/movement_session.h"
 
 // The property sheet as the host shows it to an author: the table that
 // InsertProperties hands over, read in place, with the texts it names loaded

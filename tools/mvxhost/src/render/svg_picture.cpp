@@ -1,34 +1,54 @@
-#include "svg_picture.h"
+#include "render/svg_picture.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <set>
 
-#include "format.h"
+#include "contract/action_codes.h"
+#include "render/format.h"
+#include "render/svg_text.h"
+#include "render/units.h"
 
 namespace render {
 namespace {
 
 // The drawing square and the legend beside it, in SVG pixels.
-constexpr double DrawLeft = 50;
-constexpr double DrawTop = 60;
+constexpr double Margin = 12;
 constexpr double DrawSize = 600;
-constexpr double LegendLeft = DrawLeft + DrawSize + 40;
-constexpr double LegendWidth = 360;
+constexpr double LegendGap = 40;
+constexpr double LegendWidth = 380;
+constexpr double LegendIndent = 12;
 constexpr double LineHeight = 18;
-constexpr double MaxZoom = 8;       // SVG pixels per object pixel, at most
-constexpr int LabelledEvents = 6;   // markers with a caption in the drawing
-constexpr int ListedEvents = 12;    // events listed in the legend
-constexpr int DirectionArrows = 12; // along the path
-constexpr double MinCaptionedCircle = 30;
+constexpr double LegendFont = 13;
+constexpr double NoteFont = 11;
+constexpr double CaptionFont = 11;
+constexpr double AxisFont = 10;
+constexpr double TitleFont = 20;
+constexpr double SubtitleFont = 12;
+constexpr double MaxZoom = 8;             // SVG pixels per object pixel, at most
+constexpr int LabelledEvents = 6;         // markers with a caption in the drawing
+constexpr int ListedEvents = 12;          // events listed in the legend
+constexpr int ListedCentres = 8;          // moved centres drawn and listed
+constexpr int NumberedSteps = 6;          // steps numbered along a fast-turning path
+constexpr int DirectionArrows = 12;       // along the path
+constexpr std::size_t PiecePoints = 1000; // points per polyline, so no attribute grows huge
+// A band this many times larger than the path gets a view fitted to the path.
+constexpr double FittedBand = 3;
+constexpr double HalfTurn = 180; // degrees
 
 const char* const PathColour = "#1f5fa8";
 const char* const StartColour = "#2e9d3a";
 const char* const CentreColour = "#222222";
+const char* const MovedCentreColour = "#0f8a8a";
 const char* const BandColour = "#8a8a8a";
 const char* const StopColour = "#d62728";
 const char* const ResetColour = "#e07b00";
 const char* const ReverseColour = "#8e44ad";
+const char* const ActionColour = "#111111";
+const char* const NoteColour = "#555555";
+const char* const WarningColour = "#b35900";
 
 struct Point {
     double x;
@@ -76,7 +96,8 @@ const char* colourOf(run::EventKind kind) {
 // Object coordinates to SVG pixels: one scale both ways, y kept pointing down.
 class View {
 public:
-    View(double minX, double minY, double maxX, double maxY) {
+    View(double minX, double minY, double maxX, double maxY, double drawLeft, double drawTop)
+        : drawLeft_(drawLeft), drawTop_(drawTop) {
         const double extent = std::max({maxX - minX, maxY - minY, 20.0});
         const double margin = extent * 0.08;
         scale_ = std::min(DrawSize / (extent + 2 * margin), MaxZoom);
@@ -85,14 +106,19 @@ public:
         top_ = (minY + maxY) / 2 - shown / 2;
     }
     Point at(double x, double y) const {
-        return Point{DrawLeft + (x - left_) * scale_, DrawTop + (y - top_) * scale_};
+        return Point{drawLeft_ + (x - left_) * scale_, drawTop_ + (y - top_) * scale_};
     }
     double length(double objectPixels) const { return objectPixels * scale_; }
     double left() const { return left_; }
     double top() const { return top_; }
     double shown() const { return DrawSize / scale_; }
+    double drawLeft() const { return drawLeft_; }
+    double drawTop() const { return drawTop_; }
+    Box area() const { return Box{drawLeft_, drawTop_, drawLeft_ + DrawSize, drawTop_ + DrawSize}; }
 
 private:
+    double drawLeft_;
+    double drawTop_;
     double scale_ = 1;
     double left_ = 0;
     double top_ = 0;
@@ -109,34 +135,51 @@ double gridSpacing(double shown) {
     return 10 * power;
 }
 
-void drawGrid(std::string& svg, const View& view) {
-    const double spacing = gridSpacing(view.shown());
-    svg += format("<g stroke=\"#ececec\" stroke-width=\"1\">\n");
-    const double first = std::ceil(view.left() / spacing) * spacing;
-    for (double x = first; x <= view.left() + view.shown(); x += spacing) {
-        const Point p = view.at(x, view.top());
-        svg += format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", p.x, DrawTop,
-                      p.x, DrawTop + DrawSize);
+std::vector<double> gridLines(double from, double shown) {
+    const double spacing = gridSpacing(shown);
+    std::vector<double> lines;
+    for (double v = std::ceil(from / spacing) * spacing; v <= from + shown; v += spacing) {
+        lines.push_back(v);
     }
-    const double firstY = std::ceil(view.top() / spacing) * spacing;
-    for (double y = firstY; y <= view.top() + view.shown(); y += spacing) {
-        const Point p = view.at(view.left(), y);
-        svg += format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", DrawLeft, p.y,
-                      DrawLeft + DrawSize, p.y);
+    return lines;
+}
+
+std::string axisLabel(double value) {
+    return format("%.0f", value == 0 ? 0.0 : value);
+}
+
+void drawGrid(std::string& svg, const View& view) {
+    const std::vector<double> xs = gridLines(view.left(), view.shown());
+    const std::vector<double> ys = gridLines(view.top(), view.shown());
+    const double top = view.drawTop();
+    const double left = view.drawLeft();
+    svg += "<g stroke=\"#ececec\" stroke-width=\"1\">\n";
+    for (double x : xs) {
+        const double px = view.at(x, 0).x;
+        svg += format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", px, top, px,
+                      top + DrawSize);
+    }
+    for (double y : ys) {
+        const double py = view.at(0, y).y;
+        svg += format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", left, py,
+                      left + DrawSize, py);
     }
     svg += "</g>\n<g font-size=\"10\" fill=\"#777777\">\n";
-    for (double x = first; x <= view.left() + view.shown(); x += spacing) {
-        svg += format("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">%.0f</text>\n",
-                      view.at(x, 0).x, DrawTop + DrawSize + 14, x);
+    for (double x : xs) {
+        const std::string label = axisLabel(x);
+        svg += format("<text x=\"%.1f\" y=\"%.1f\">%s</text>\n",
+                      view.at(x, 0).x - textWidth(label, AxisFont) / 2, top + DrawSize + 14,
+                      label.c_str());
     }
-    for (double y = firstY; y <= view.top() + view.shown(); y += spacing) {
-        svg += format("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"end\">%.0f</text>\n", DrawLeft - 6,
-                      view.at(0, y).y + 3, y);
+    for (double y : ys) {
+        const std::string label = axisLabel(y);
+        svg += format("<text x=\"%.1f\" y=\"%.1f\">%s</text>\n",
+                      left - 6 - textWidth(label, AxisFont), view.at(0, y).y + 3, label.c_str());
     }
     svg += "</g>\n";
     svg += format("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"none\" "
                   "stroke=\"#bbbbbb\"/>\n",
-                  DrawLeft, DrawTop, DrawSize, DrawSize);
+                  left, top, DrawSize, DrawSize);
 }
 
 void drawCross(std::string& svg, Point p, double size, const char* colour) {
@@ -163,6 +206,12 @@ void drawMarker(std::string& svg, run::EventKind kind, Point p) {
     }
 }
 
+void drawActionMarker(std::string& svg, Point p, std::size_t number) {
+    svg += format("<circle class=\"action-marker\" data-action=\"A%u\" cx=\"%.1f\" cy=\"%.1f\" "
+                  "r=\"5\" fill=\"white\" stroke=\"%s\" stroke-width=\"2.5\"/>\n",
+                  static_cast<unsigned>(number), p.x, p.y, ActionColour);
+}
+
 // A small arrowhead at `tip`, pointing along (dx, dy).
 void drawArrow(std::string& svg, Point tip, double dx, double dy) {
     const double length = std::hypot(dx, dy);
@@ -177,26 +226,23 @@ void drawArrow(std::string& svg, Point tip, double dx, double dy) {
                   PathColour);
 }
 
-// A caption on a white halo, so that it stays readable over the path.
-void drawCaption(std::string& svg, double x, double y, const char* anchor, const std::string& text,
-                 const char* colour) {
-    for (int halo = 1; halo >= 0; --halo) {
-        svg += format("<text x=\"%.1f\" y=\"%.1f\" font-size=\"11\" text-anchor=\"%s\" %s>%s"
-                      "</text>\n",
-                      x, y, anchor,
-                      halo != 0 ? "fill=\"white\" stroke=\"white\" stroke-width=\"3\""
-                                : format("fill=\"%s\"", colour).c_str(),
-                      escaped(text).c_str());
-    }
+Box around(Point p, double half) {
+    return Box{p.x - half, p.y - half, p.x + half, p.y + half};
 }
 
-// A caption beside a marker, on the side away from the drawing's middle, so
-// that captions near the centre do not pile up on it.
-void drawMarkerCaption(std::string& svg, Point p, const std::string& text, const char* colour) {
-    const bool right = p.x >= DrawLeft + DrawSize / 2;
-    const bool below = p.y > DrawTop + DrawSize / 2;
-    drawCaption(svg, right ? p.x + 9 : p.x - 9, below ? p.y + 17 : p.y - 9, right ? "start" : "end",
-                text, colour);
+// A caption on a white halo, so that it stays readable over the path; placed
+// where it collides with nothing, or left out (the legend says it all).
+bool drawCaption(std::string& svg, LabelPlacer& placer, Point p, double gap,
+                 const std::string& text, const char* colour, const char* role) {
+    double left = 0;
+    double baseline = 0;
+    if (!placer.place(p.x, p.y, gap, text, CaptionFont, left, baseline)) {
+        return false;
+    }
+    svg += format("<text class=\"%s\" x=\"%.1f\" y=\"%.1f\" font-size=\"11\" fill=\"%s\" "
+                  "stroke=\"white\" stroke-width=\"3\" paint-order=\"stroke\">%s</text>\n",
+                  role, left, baseline, colour, escaped(text).c_str());
+    return true;
 }
 
 // The host keeps a position's low 16 bits: a jump of more than half that
@@ -220,29 +266,97 @@ bool spiralRuns(const run::Trajectory& trajectory) {
     return false;
 }
 
+// A segment between two positions, as one number: positions hold 16 bits.
+std::uint64_t segmentKey(const run::StepResult& a, const run::StepResult& b) {
+    auto bits = [](std::int32_t v) { return static_cast<std::uint64_t>(v & 0xFFFF); };
+    return bits(a.x) | bits(a.y) << 16 | bits(b.x) << 32 | bits(b.y) << 48;
+}
+
+// For each segment i (placed[i] to placed[i + 1]): whether an earlier one is
+// the same, so that a path that goes round the same points again is drawn once.
+std::vector<bool> repeatedSegments(const std::vector<const run::StepResult*>& placed) {
+    const std::size_t count = placed.size() > 1 ? placed.size() - 1 : 0;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> keys(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        keys[i] = {segmentKey(*placed[i], *placed[i + 1]), static_cast<std::uint32_t>(i)};
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<bool> repeated(count, false);
+    for (std::size_t i = 1; i < count; ++i) {
+        if (keys[i].first == keys[i - 1].first) {
+            repeated[keys[i].second] = true;
+        }
+    }
+    return repeated;
+}
+
+// The largest turn of a step, in degrees with its sign, from the angular
+// velocity read back before each step (truncated: 16000 reads 15999).
+double fastestTurn(const run::Trajectory& trajectory) {
+    double most = static_cast<double>(trajectory.initial.angularVelocity);
+    for (const run::StepResult& step : trajectory.steps) {
+        if (std::abs(step.before.angularVelocity) > std::fabs(most)) {
+            most = step.before.angularVelocity;
+        }
+    }
+    return most / contract::action::VelocityScale;
+}
+
+struct CentreChange {
+    std::uint32_t step; // first step that ran about it
+    std::int32_t x;
+    std::int32_t y;
+};
+
+// Each centre the get codes reported before a step, in the order first seen.
+std::vector<CentreChange> centres(const run::Trajectory& trajectory) {
+    std::vector<CentreChange> seen{{0, trajectory.initial.centreX, trajectory.initial.centreY}};
+    std::set<std::pair<std::int32_t, std::int32_t>> known{
+        {trajectory.initial.centreX, trajectory.initial.centreY}};
+    for (const run::StepResult& step : trajectory.steps) {
+        if (known.insert({step.before.centreX, step.before.centreY}).second) {
+            seen.push_back(CentreChange{step.step, step.before.centreX, step.before.centreY});
+        }
+    }
+    return seen;
+}
+
 class LegendWriter {
 public:
-    explicit LegendWriter(std::string& svg) : svg_(svg) {}
+    LegendWriter(std::string& svg, double left, double top) : svg_(svg), left_(left), y_(top) {}
     void heading(const std::string& text) {
         y_ += 8;
-        line(text, "font-weight=\"bold\"");
-    }
-    void line(const std::string& text, const char* style = "", double indent = 0) {
-        svg_ += format("<text x=\"%.1f\" y=\"%.1f\" %s>%s</text>\n", LegendLeft + indent, y_, style,
+        svg_ += format("<text x=\"%.1f\" y=\"%.1f\" font-weight=\"bold\">%s</text>\n", left_, y_,
                        escaped(text).c_str());
         y_ += LineHeight;
+    }
+    // Wrapped to the legend's width; continuation lines indented a little more.
+    void line(const std::string& text, const char* colour = nullptr, double indent = LegendIndent,
+              double fontSize = LegendFont) {
+        const std::vector<std::string> lines =
+            wrapText(text, fontSize, LegendWidth - indent - 10 - Margin);
+        const double lineHeight = fontSize < LegendFont ? LineHeight - 3 : LineHeight;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            svg_ += format(
+                "<text x=\"%.1f\" y=\"%.1f\"%s%s>%s</text>\n", left_ + indent + (i == 0 ? 0 : 10),
+                y_, colour != nullptr ? format(" fill=\"%s\"", colour).c_str() : "",
+                fontSize != LegendFont ? format(" font-size=\"%.0f\"", fontSize).c_str() : "",
+                escaped(lines[i]).c_str());
+            y_ += lineHeight;
+        }
     }
     // A key entry: the symbol is drawn by `draw` at the given point.
     template <typename Draw>
     void key(const std::string& text, Draw draw) {
-        draw(Point{LegendLeft + 10, y_ - 4});
-        line(text, "", 28);
+        draw(Point{left_ + 10, y_ - 4});
+        line(text, nullptr, 28);
     }
     double y() const { return y_; }
 
 private:
     std::string& svg_;
-    double y_ = DrawTop + 10;
+    double left_;
+    double y_;
 };
 
 } // namespace
@@ -258,7 +372,11 @@ std::string svgPicture(const run::Trajectory& trajectory,
             placed.push_back(&step);
         }
     }
+    const std::vector<CentreChange> allCentres = centres(trajectory);
+    const std::size_t drawnCentres = std::min<std::size_t>(allCentres.size(), ListedCentres + 1);
 
+    // What the view must hold: the path and the centres, and the band when it
+    // is not much larger than they are.
     double minX = initial.centreX, maxX = initial.centreX;
     double minY = initial.centreY, maxY = initial.centreY;
     auto include = [&](double x, double y) {
@@ -270,21 +388,54 @@ std::string svgPicture(const run::Trajectory& trajectory,
     for (const run::StepResult* step : placed) {
         include(step->x, step->y);
     }
-    if (spiral) {
-        const double band = std::max({initial.minSpiralRadius, initial.maxSpiralRadius, 0});
+    for (std::size_t i = 0; i < drawnCentres; ++i) {
+        include(allCentres[i].x, allCentres[i].y);
+    }
+    const double band = std::max({static_cast<double>(initial.minSpiralRadius),
+                                  static_cast<double>(initial.maxSpiralRadius), 0.0});
+    const double pathExtent = std::max({maxX - minX, maxY - minY, 20.0});
+    const bool fitted = spiral && 2 * band > FittedBand * pathExtent;
+    if (spiral && !fitted) {
         include(initial.centreX - band, initial.centreY - band);
         include(initial.centreX + band, initial.centreY + band);
     }
-    const View view(minX, minY, maxX, maxY);
 
-    std::string svg;
+    // The left margin holds the y axis's widest label.
+    double axisWidth = 0;
+    {
+        const View probe(minX, minY, maxX, maxY, 0, 0);
+        for (double y : gridLines(probe.top(), probe.shown())) {
+            axisWidth = std::max(axisWidth, textWidth(axisLabel(y), AxisFont));
+        }
+    }
+    const double drawLeft = std::max(50.0, Margin + axisWidth + 6);
+    const double legendLeft = drawLeft + DrawSize + LegendGap;
+    const double width = legendLeft + LegendWidth;
+    const double textRoom = width - drawLeft - Margin;
+
     std::string body;
-    body += format("<rect width=\"100%%\" height=\"100%%\" fill=\"white\"/>\n");
-    body += format("<text x=\"%.1f\" y=\"28\" font-size=\"20\" font-weight=\"bold\">%s</text>\n",
-                   DrawLeft, escaped(legend.title).c_str());
-    body += format("<text x=\"%.1f\" y=\"46\" font-size=\"12\" fill=\"#555555\">%s</text>\n",
-                   DrawLeft + 0, escaped(legend.subtitle).c_str());
+    body += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+    double headY = 28;
+    for (const std::string& line : wrapText(legend.title, TitleFont, textRoom, true)) {
+        body += format("<text x=\"%.1f\" y=\"%.1f\" font-size=\"20\" font-weight=\"bold\">%s"
+                       "</text>\n",
+                       drawLeft, headY, escaped(line).c_str());
+        headY += 24;
+    }
+    headY -= 6;
+    for (const std::string& line : wrapText(legend.subtitle, SubtitleFont, textRoom)) {
+        body += format("<text x=\"%.1f\" y=\"%.1f\" font-size=\"12\" fill=\"%s\">%s</text>\n",
+                       drawLeft, headY, NoteColour, escaped(line).c_str());
+        headY += 16;
+    }
+    const double drawTop = headY + 6;
+    const View view(minX, minY, maxX, maxY, drawLeft, drawTop);
     drawGrid(body, view);
+    LabelPlacer placer(view.area());
+
+    body += format("<clipPath id=\"drawing\"><rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" "
+                   "height=\"%.1f\"/></clipPath>\n<g clip-path=\"url(#drawing)\">\n",
+                   drawLeft, drawTop, DrawSize, DrawSize);
 
     const Point centre = view.at(initial.centreX, initial.centreY);
     if (spiral) {
@@ -293,51 +444,65 @@ std::string svgPicture(const run::Trajectory& trajectory,
                            "stroke=\"%s\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"/>\n",
                            centre.x, centre.y, view.length(std::max(radius, 0)), BandColour);
         }
-        // Captions where each circle crosses the upper right diagonal, when
-        // the circle is large enough to carry one.
-        const double diagonal = std::sqrt(0.5);
-        const std::int32_t radii[] = {initial.minSpiralRadius, initial.maxSpiralRadius};
-        const char* const names[] = {"min", "max"};
-        for (int i = 0; i < 2; ++i) {
-            const double r = view.length(std::max(radii[i], 0));
-            if (r >= MinCaptionedCircle) {
-                drawCaption(body, centre.x + r * diagonal + 4, centre.y - r * diagonal - 4, "start",
-                            format("%s %d", names[i], static_cast<int>(radii[i])), BandColour);
-            }
-        }
     }
 
-    // The path, broken where the movement reset and jumped back to its start.
+    // The path in pieces of bounded length, broken where the movement reset
+    // and jumped back to its start or wrapped at the 16-bit limit, and drawn
+    // once where it goes over the same segment again.
     std::set<std::uint32_t> resetSteps;
     for (const run::MovementEvent& event : events) {
         if (event.kind == run::EventKind::Reset) {
             resetSteps.insert(event.step);
         }
     }
+    const std::vector<bool> repeated = repeatedSegments(placed);
     std::string points;
+    std::size_t pointCount = 0;
     auto flush = [&] {
-        if (!points.empty()) {
+        if (pointCount > 1) {
             body += format("<polyline points=\"%s\" fill=\"none\" stroke=\"%s\" "
                            "stroke-width=\"2\" stroke-linejoin=\"round\"/>\n",
                            points.c_str(), PathColour);
-            points.clear();
         }
+        points.clear();
+        pointCount = 0;
+    };
+    auto addPoint = [&](const run::StepResult& step) {
+        const Point p = view.at(step.x, step.y);
+        points += format("%s%.1f,%.1f", points.empty() ? "" : " ", p.x, p.y);
+        ++pointCount;
     };
     bool wrapped = false;
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        const Point p = view.at(placed[i]->x, placed[i]->y);
-        if (i > 0 && wrapsBetween(*placed[i - 1], *placed[i])) {
+    std::set<std::uint64_t> jumps;
+    for (std::size_t i = 0; i + 1 < placed.size(); ++i) {
+        const run::StepResult& a = *placed[i];
+        const run::StepResult& b = *placed[i + 1];
+        if (resetSteps.count(a.step) != 0) {
+            flush();
+            if (jumps.insert(segmentKey(a, b)).second) {
+                const Point p = view.at(a.x, a.y);
+                const Point q = view.at(b.x, b.y);
+                body += format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" "
+                               "stroke=\"%s\" stroke-width=\"1\" stroke-dasharray=\"3 4\"/>\n",
+                               p.x, p.y, q.x, q.y, ResetColour);
+            }
+            continue;
+        }
+        if (wrapsBetween(a, b)) {
             flush();
             wrapped = true;
+            continue;
         }
-        points += format("%s%.1f,%.1f", points.empty() ? "" : " ", p.x, p.y);
-        if (resetSteps.count(placed[i]->step) != 0 && i + 1 < placed.size()) {
+        if (repeated[i] || pointCount >= PiecePoints) {
             flush();
-            const Point q = view.at(placed[i + 1]->x, placed[i + 1]->y);
-            body += format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" "
-                           "stroke-width=\"1\" stroke-dasharray=\"3 4\"/>\n",
-                           p.x, p.y, q.x, q.y, ResetColour);
+            if (repeated[i]) {
+                continue;
+            }
         }
+        if (pointCount == 0) {
+            addPoint(a);
+        }
+        addPoint(b);
     }
     flush();
 
@@ -355,84 +520,187 @@ std::string svgPicture(const run::Trajectory& trajectory,
         }
     }
 
+    // Markers, each keeping its place clear of captions.
     drawCross(body, centre, 8, CentreColour);
-
+    placer.take(around(centre, 8));
+    for (std::size_t i = 1; i < drawnCentres; ++i) {
+        const Point p = view.at(allCentres[i].x, allCentres[i].y);
+        drawCross(body, p, 7, MovedCentreColour);
+        placer.take(around(p, 7));
+    }
+    Point start{0, 0};
     if (!placed.empty()) {
-        const Point start = view.at(placed.front()->x, placed.front()->y);
+        start = view.at(placed.front()->x, placed.front()->y);
         const Point end = view.at(placed.back()->x, placed.back()->y);
         if (placed.size() > 1) {
             body += format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"white\" "
                            "stroke=\"%s\" stroke-width=\"2\"/>\n",
                            end.x, end.y, PathColour);
+            placer.take(around(end, 6));
         }
         body += format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"6\" fill=\"%s\" stroke=\"white\"/>\n",
                        start.x, start.y, StartColour);
-        drawMarkerCaption(body, start, "start", StartColour);
+        placer.take(around(start, 7));
     }
     std::set<std::pair<int, std::pair<std::int32_t, std::int32_t>>> marked;
-    int labelled = 0;
+    std::vector<std::pair<Point, const run::MovementEvent*>> eventMarks;
     for (const run::MovementEvent& event : events) {
         if (!marked.insert({static_cast<int>(event.kind), {event.x, event.y}}).second) {
             continue;
         }
         const Point p = view.at(event.x, event.y);
         drawMarker(body, event.kind, p);
-        if (labelled < LabelledEvents) {
+        placer.take(around(p, 7));
+        eventMarks.emplace_back(p, &event);
+    }
+    // Each applied action where it shows: the placement of the step it came
+    // before, or the last one before that when the step did not move.
+    std::vector<Point> actionMarks;
+    {
+        std::size_t next = 0;
+        const run::StepResult* lastPlaced = nullptr;
+        for (const run::AppliedAction& action : trajectory.actions) {
+            for (; next < trajectory.steps.size() &&
+                   trajectory.steps[next].step <= action.request.beforeStep;
+                 ++next) {
+                if (trajectory.steps[next].moving != 0) {
+                    lastPlaced = &trajectory.steps[next];
+                }
+            }
+            const Point p = lastPlaced != nullptr ? view.at(lastPlaced->x, lastPlaced->y) : centre;
+            actionMarks.push_back(p);
+            drawActionMarker(body, p, actionMarks.size());
+            placer.take(around(p, 6));
+        }
+    }
+    body += "</g>\n";
+
+    // Captions, most telling first: each goes where it hides no other.
+    if (spiral) {
+        const std::int32_t radii[] = {initial.minSpiralRadius, initial.maxSpiralRadius};
+        const char* const names[] = {"min", "max"};
+        for (int i = 0; i < 2; ++i) {
+            const double r = view.length(std::max(radii[i], 0));
+            // The first point of the circle, from the upper right round, that carries it.
+            for (double degrees : {45.0, 135.0, 315.0, 225.0, 90.0, 270.0, 0.0, 180.0}) {
+                const double a = degrees * 3.14159265358979 / 180;
+                const Point on{centre.x + r * std::cos(a), centre.y - r * std::sin(a)};
+                if (r >= 12 && drawCaption(body, placer, on, 4,
+                                           format("%s %d", names[i], static_cast<int>(radii[i])),
+                                           BandColour, "band-caption")) {
+                    break;
+                }
+            }
+        }
+    }
+    if (!placed.empty()) {
+        drawCaption(body, placer, start, 9, "start", StartColour, "caption");
+    }
+    int labelled = 0;
+    for (const auto& [p, event] : eventMarks) {
+        if (labelled < LabelledEvents &&
+            drawCaption(body, placer, p, 9, format("step %u", static_cast<unsigned>(event->step)),
+                        colourOf(event->kind), "caption")) {
             ++labelled;
-            drawMarkerCaption(body, p, format("step %u", static_cast<unsigned>(event.step)),
-                              colourOf(event.kind));
+        }
+    }
+    for (std::size_t i = 0; i < actionMarks.size(); ++i) {
+        drawCaption(body, placer, actionMarks[i], 8, format("A%u", static_cast<unsigned>(i + 1)),
+                    ActionColour, "caption");
+    }
+    for (std::size_t i = 1; i < drawnCentres; ++i) {
+        drawCaption(body, placer, view.at(allCentres[i].x, allCentres[i].y), 8,
+                    format("centre from step %u", static_cast<unsigned>(allCentres[i].step)),
+                    MovedCentreColour, "caption");
+    }
+    const double turn = fastestTurn(trajectory);
+    const bool fast = std::fabs(turn) > HalfTurn && placed.size() > 1;
+    if (fast) {
+        for (std::size_t i = 0; i < placed.size() && i < NumberedSteps; ++i) {
+            const Point p = view.at(placed[i]->x, placed[i]->y);
+            drawCaption(body, placer, p, 6, std::to_string(placed[i]->step), PathColour,
+                        "step-number");
         }
     }
 
     // The legend.
     body += "<g font-size=\"13\">\n";
-    LegendWriter text(body);
+    LegendWriter text(body, legendLeft, drawTop + 10);
     text.heading("Settings");
     for (const auto& [name, value] : legend.settings) {
-        text.line(name + " " + value, "", 12);
+        text.line(name + " " + value);
     }
     if (!spiral) {
-        text.line("The spiral is off (spiralVelocity 0): the radius", "fill=\"#555555\"", 12);
-        text.line("stays, and the band is not drawn.", "fill=\"#555555\"", 12);
+        text.line("The spiral is off (spiralVelocity 0): the radius stays, and the band is not "
+                  "drawn.",
+                  NoteColour);
+    }
+    if (!legend.warnings.empty()) {
+        text.heading("Warnings");
+        for (const std::string& warning : legend.warnings) {
+            text.line(warning, WarningColour);
+        }
     }
     if (!legend.actions.empty()) {
-        text.heading("Actions");
-        for (const std::string& action : legend.actions) {
-            text.line(action, "", 12);
+        text.heading("Actions (A1, A2, ... on the path)");
+        for (std::size_t i = 0; i < legend.actions.size(); ++i) {
+            text.line(format("A%u %s", static_cast<unsigned>(i + 1), legend.actions[i].c_str()));
         }
     }
     text.heading("What happened");
     const std::size_t moved = placed.size();
     text.line(format("%u of %u steps moved the object", static_cast<unsigned>(moved),
-                     static_cast<unsigned>(trajectory.steps.size())),
-              "", 12);
-    text.line("centre " + pair(initial.centreX, initial.centreY), "", 12);
+                     static_cast<unsigned>(trajectory.steps.size())));
+    text.line("centre " + pair(initial.centreX, initial.centreY));
+    for (std::size_t i = 1; i < drawnCentres; ++i) {
+        text.line(format("centre moved to %s before step %u",
+                         pair(allCentres[i].x, allCentres[i].y).c_str(),
+                         static_cast<unsigned>(allCentres[i].step)),
+                  MovedCentreColour);
+    }
+    if (allCentres.size() > drawnCentres) {
+        text.line(
+            format("and %u more centres", static_cast<unsigned>(allCentres.size() - drawnCentres)));
+    }
     if (trajectory.steps.empty()) {
-        text.line("No step was run (--steps 0).", "fill=\"#555555\"", 12);
+        text.line("No step was run (--steps 0).", NoteColour);
     } else if (moved == 0) {
-        text.line("It never moved: the movement starts stopped", "fill=\"#555555\"", 12);
-        text.line("(Move at Start off, or other flag bits set).", "fill=\"#555555\"", 12);
+        text.line("It never moved: " + legend.neverMoved + ".", NoteColour);
     } else {
         text.line(format("start %s at step %u", pair(placed.front()->x, placed.front()->y).c_str(),
                          static_cast<unsigned>(placed.front()->step)),
-                  format("fill=\"%s\"", StartColour).c_str(), 12);
+                  StartColour);
         text.line(format("last point %s at step %u",
                          pair(placed.back()->x, placed.back()->y).c_str(),
-                         static_cast<unsigned>(placed.back()->step)),
-                  "", 12);
+                         static_cast<unsigned>(placed.back()->step)));
     }
     for (std::size_t i = 0; i < events.size() && i < ListedEvents; ++i) {
         text.line(format("step %u: %s at %s", static_cast<unsigned>(events[i].step),
                          run::describe(events[i].kind), pair(events[i].x, events[i].y).c_str()),
-                  format("fill=\"%s\"", colourOf(events[i].kind)).c_str(), 12);
+                  colourOf(events[i].kind));
     }
     if (events.size() > ListedEvents) {
-        text.line(format("and %u more", static_cast<unsigned>(events.size() - ListedEvents)), "",
-                  12);
+        text.line(format("and %u more", static_cast<unsigned>(events.size() - ListedEvents)));
+    }
+    if (fast) {
+        text.line("A step turns about " + decimal(std::round(std::fabs(turn))) +
+                      " degrees, more than half a turn: the object " +
+                      apparentMotion(std::round(turn)) +
+                      ", and the arrows show that apparent motion. The numbers along the path "
+                      "give the order of the first steps.",
+                  NoteColour);
+    }
+    if (fitted) {
+        text.line(format("The view is fitted to the path: the spiral band (%d to %d) is much "
+                         "larger, and only its parts inside the view are drawn.",
+                         static_cast<int>(initial.minSpiralRadius),
+                         static_cast<int>(initial.maxSpiralRadius)),
+                  NoteColour);
     }
     if (wrapped) {
-        text.line("The position wrapped at the 16-bit limit; the", "fill=\"#555555\"", 12);
-        text.line("path breaks where it jumps across.", "fill=\"#555555\"", 12);
+        text.line("The position wrapped at the 16-bit limit; the path breaks where it jumps "
+                  "across.",
+                  NoteColour);
     }
     text.heading("Key");
     if (!placed.empty()) {
@@ -447,11 +715,22 @@ std::string svgPicture(const run::Trajectory& trajectory,
         });
     }
     text.key("centre", [&](Point p) { drawCross(body, p, 7, CentreColour); });
+    if (drawnCentres > 1) {
+        text.key("centre moved by an action",
+                 [&](Point p) { drawCross(body, p, 7, MovedCentreColour); });
+    }
     if (spiral) {
         text.key("spiral band: min and max spiral radius", [&](Point p) {
             body += format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" "
                            "stroke-width=\"1.5\" stroke-dasharray=\"6 4\"/>\n",
                            p.x - 9, p.y, p.x + 9, p.y, BandColour);
+        });
+    }
+    if (!actionMarks.empty()) {
+        text.key("action applied before that step's move", [&](Point p) {
+            body += format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"white\" stroke=\"%s\" "
+                           "stroke-width=\"2.5\"/>\n",
+                           p.x, p.y, ActionColour);
         });
     }
     // Only the kinds of marker the picture holds; both reversals share one.
@@ -469,13 +748,13 @@ std::string svgPicture(const run::Trajectory& trajectory,
             text.key(entry.caption, [&](Point p) { drawMarker(body, entry.kind, p); });
         }
     }
-    text.line("x grows to the right and y downwards, as on", "fill=\"#555555\" font-size=\"11\"");
-    text.line("the game screen; units are pixels.", "fill=\"#555555\" font-size=\"11\"");
+    text.line("x grows to the right and y downwards, as on the game screen; units are pixels. "
+              "A positive angular velocity turns anticlockwise.",
+              NoteColour, 0, NoteFont);
     body += "</g>\n";
 
-    const double height = std::max(DrawTop + DrawSize + 30, text.y() + 10);
-    const double width = LegendLeft + LegendWidth;
-    svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const double height = std::max(drawTop + DrawSize + 30, text.y() + 10);
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"%.0f\" "
                   "viewBox=\"0 0 %.0f %.0f\" font-family=\"DejaVu Sans, Arial, sans-serif\">\n",
                   width, height, width, height);

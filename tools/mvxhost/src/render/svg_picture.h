@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "../run/movement_events.h"
-#include "../run/trajectory.h"
+#include "run/movement_events.h"
+#include "run/trajectory.h"
 
 namespace render {
 
@@ -14,7 +14,9 @@ struct PictureLegend {
     std::string title;                                         // the movement's name
     std::string subtitle;                                      // the module and the number of steps
     std::vector<std::pair<std::string, std::string>> settings; // name, value
-    std::vector<std::string> actions;                          // one line each
+    std::vector<std::string> actions;                          // one line each, in order
+    std::vector<std::string> warnings;                         // as the terminal shows them
+    std::string neverMoved; // why no step moved, for a run in which none did
 };
 
 // The author's picture of one run: the path as a polyline in the host's

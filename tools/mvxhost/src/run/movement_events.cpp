@@ -1,7 +1,7 @@
-#include "movement_events.h"
+#include "run/movement_events.h"
 
-#include "../../contract/action_codes.h"
-#include "../../contract/settings.h"
+#include "contract/action_codes.h"
+#include "contract/settings.h"
 
 namespace run {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "trajectory.h"
+#include "run/trajectory.h"
 
 // Where the completion action showed in a run, told from what the host sees:
 // Move's results, the positions, and the get codes' read-backs around each

@@ -1,4 +1,4 @@
-#include "output_files.h"
+#include "run/output_files.h"
 
 #include <cstdio>
 
@@ -6,8 +6,8 @@
 #include <io.h>
 #include <windows.h>
 
-#include "../host/windows_path.h"
-#include "../usage_error.h"
+#include "host/windows_path.h"
+#include "usage_error.h"
 
 namespace run {
 namespace {

@@ -1,64 +1,29 @@
-#include "run_command.h"
+#include "run/run_command.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "../../contract/property_table.h"
-#include "../../contract/settings.h"
-#include "../host/host_values.h"
-#include "../host/windows_path.h"
-#include "../render/csv_table.h"
-#include "../render/format.h"
-#include "../render/svg_picture.h"
-#include "../session/movement_session.h"
-#include "../usage_error.h"
-#include "action_names.h"
-#include "movement_events.h"
-#include "output_files.h"
-#include "run_options.h"
-#include "trajectory.h"
+#include "contract/property_table.h"
+#include "contract/settings.h"
+#include "contract/stored_record.h"
+#include "host/host_values.h"
+#include "info/setting_warnings.h"
+#include "render/csv_table.h"
+#include "render/format.h"
+#include "render/svg_picture.h"
+#include "run/action_report.h"
+#include "run/movement_events.h"
+#include "run/output_files.h"
+#include "run/run_options.h"
+#include "run/trajectory.h"
+#include "session/movement_session.h"
+#include "session/stored_record_file.h"
+#include "usage_error.h"
 
 namespace run {
 namespace {
 
 namespace props = contract::props;
-
-// Far beyond any stored record: Load decides, but the file is read whole first.
-constexpr long MaxRecordFile = 1 << 20;
-
-std::string readRecordFile(const std::string& path) {
-    std::FILE* file = std::fopen(host::toWindowsPath(path).c_str(), "rb");
-    if (file == nullptr) {
-        throw UsageError("cannot read record file " + path);
-    }
-    std::string bytes;
-    char chunk[4096];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-        bytes.append(chunk, got);
-        if (bytes.size() > static_cast<std::size_t>(MaxRecordFile)) {
-            std::fclose(file);
-            throw UsageError("record file " + path + " is far too large for a stored record");
-        }
-    }
-    std::fclose(file);
-    return bytes;
-}
-
-void loadRecord(const session::MovementSession& session, const std::string& path) {
-    const std::string bytes = readRecordFile(path);
-    const std::int32_t taken =
-        session.definition().load(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-    session.requireNoFaults();
-    if (taken != 1) {
-        std::string detail = std::to_string(bytes.size()) + " bytes";
-        if (!bytes.empty()) {
-            detail += render::format(", version byte %u",
-                                     static_cast<unsigned>(static_cast<unsigned char>(bytes[0])));
-        }
-        throw UsageError("Load refused record file " + path + " (" + detail + ")");
-    }
-}
 
 void applyChanges(const session::MovementSession& session, const RunOptions& options) {
     for (const SettingChange& change : options.changes) {
@@ -72,24 +37,6 @@ void applyChanges(const session::MovementSession& session, const RunOptions& opt
     session.requireNoFaults();
 }
 
-std::string savedRecord(const session::MovementSession& session) {
-    std::uint32_t size = 0;
-    session.definition().save(nullptr, &size);
-    session.requireNoFaults();
-    if (size == 0 || size > static_cast<std::uint32_t>(MaxRecordFile)) {
-        throw UsageError("Save reported a record of " + std::to_string(size) + " bytes");
-    }
-    std::string bytes(size, '\0');
-    std::uint32_t written = size;
-    session.definition().save(&bytes[0], &written);
-    session.requireNoFaults();
-    if (written != size) {
-        throw UsageError("Save reported " + std::to_string(written) + " bytes after " +
-                         std::to_string(size));
-    }
-    return bytes;
-}
-
 std::string fileName(const std::string& path) {
     const std::size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -97,7 +44,7 @@ std::string fileName(const std::string& path) {
 
 std::string settingText(const session::MovementSession& session, const contract::Setting& setting,
                         std::int32_t value) {
-    if (setting.propId == props::PropRadius || setting.propId == props::PropStartAngle) {
+    if (contract::isUnsignedSetting(setting.propId)) {
         return std::to_string(static_cast<std::uint32_t>(value));
     }
     if (setting.propId == props::PropOnCompletion && value >= 0 && value <= 3) {
@@ -108,6 +55,15 @@ std::string settingText(const session::MovementSession& session, const contract:
         return value != 0 ? "1 (on)" : "0 (off)";
     }
     return std::to_string(value);
+}
+
+// Why a movement never moved: only the flags that Initialize reads stop it from the start.
+std::string startsStoppedReason(std::uint32_t flags) {
+    if (flags == 0) {
+        return "the movement starts stopped (moveAtStart off)";
+    }
+    return render::format("the movement starts stopped (its flags are 0x%08X, not exactly 1)",
+                          static_cast<unsigned>(flags));
 }
 
 std::string eventSummary(const std::vector<MovementEvent>& events) {
@@ -124,16 +80,31 @@ std::string eventSummary(const std::vector<MovementEvent>& events) {
     return text;
 }
 
+void printLines(std::FILE* stream, const char* prefix, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        std::fprintf(stream, "%s%s\n", prefix, line.c_str());
+    }
+    std::fflush(stream);
+}
+
 } // namespace
 
 int runRun(const std::vector<std::string>& args) {
     const RunOptions options = parseRunOptions(args);
     const session::MovementSession session(options.modulePath);
     if (!options.recordPath.empty()) {
-        loadRecord(session, options.recordPath);
+        session::loadRecordFile(session, options.recordPath);
     }
     applyChanges(session, options);
-    const std::string record = savedRecord(session);
+    const std::string record = session::savedRecord(session);
+    const std::uint32_t flags = session::recordWord(record, contract::record::FlagsOffset);
+
+    // Said before the run, which goes ahead with the values as they are.
+    std::vector<std::string> warnings = info::settingWarnings(session);
+    for (const std::string& warning : actionWarnings(options.actions)) {
+        warnings.push_back(warning);
+    }
+    printLines(stderr, "mvxhost: warning: ", warnings);
 
     std::int32_t onCompletion = 0;
     render::PictureLegend legend;
@@ -148,10 +119,22 @@ int runRun(const std::vector<std::string>& args) {
 
     const Trajectory trajectory = runMovement(session, options);
     const std::vector<MovementEvent> events = findEvents(trajectory, onCompletion);
+    std::vector<std::string> actionLines;
+    for (const AppliedAction& action : trajectory.actions) {
+        actionLines.push_back(actionLine(action));
+    }
+    std::uint32_t moving = 0;
+    for (const StepResult& step : trajectory.steps) {
+        moving += step.moving != 0 ? 1 : 0;
+    }
+    const std::string stoppedReason = startsStoppedReason(flags);
 
     std::vector<Output> outputs;
     if (!options.csvPath.empty()) {
         outputs.push_back(Output{options.csvPath, render::csvTable(trajectory)});
+    }
+    if (!options.csvDetailPath.empty()) {
+        outputs.push_back(Output{options.csvDetailPath, render::csvDetailTable(trajectory)});
     }
     if (!options.svgPath.empty()) {
         legend.title = session.movementName();
@@ -159,14 +142,9 @@ int runRun(const std::vector<std::string>& args) {
             fileName(options.modulePath) + ", " + std::to_string(options.steps) + " steps" +
             (options.recordPath.empty() ? std::string()
                                         : ", from record " + fileName(options.recordPath));
-        for (const AppliedAction& action : trajectory.actions) {
-            const char* name = actionName(action.request.code);
-            legend.actions.push_back(render::format(
-                "before step %u: %d (%s) with %d, result %d",
-                static_cast<unsigned>(action.request.beforeStep),
-                static_cast<int>(action.request.code), name != nullptr ? name : "unknown code",
-                static_cast<int>(action.request.parameter), static_cast<int>(action.result)));
-        }
+        legend.actions = actionLines;
+        legend.warnings = warnings;
+        legend.neverMoved = stoppedReason;
         outputs.push_back(Output{options.svgPath, render::svgPicture(trajectory, events, legend)});
     }
     if (!options.savePath.empty()) {
@@ -174,25 +152,30 @@ int runRun(const std::vector<std::string>& args) {
     }
     writeOutputs(outputs);
 
-    if (options.csvPath != "-") {
-        std::uint32_t moving = 0;
-        for (const StepResult& step : trajectory.steps) {
-            moving += step.moving != 0 ? 1 : 0;
-        }
-        std::string summary =
-            render::format("%u steps, %u moving", static_cast<unsigned>(options.steps),
-                           static_cast<unsigned>(moving));
-        if (!trajectory.steps.empty()) {
-            summary += render::format(", last position (%d, %d)",
-                                      static_cast<int>(trajectory.steps.back().x),
-                                      static_cast<int>(trajectory.steps.back().y));
-        }
-        summary += eventSummary(events);
-        for (const Output& output : outputs) {
+    // With the CSV on standard output, the rest goes to standard error, so that
+    // standard output is the CSV alone.
+    const bool csvOnTerminal = options.csvPath == "-" || options.csvDetailPath == "-";
+    std::FILE* report = csvOnTerminal ? stderr : stdout;
+    printLines(report, "", actionLines);
+    std::string summary = render::format(
+        "%u steps, %u moving", static_cast<unsigned>(options.steps), static_cast<unsigned>(moving));
+    if (!trajectory.steps.empty() && moving == 0) {
+        summary +=
+            render::format(": %s, so the object stays where the host placed it, at (%d, %d)",
+                           stoppedReason.c_str(), static_cast<int>(trajectory.steps.back().x),
+                           static_cast<int>(trajectory.steps.back().y));
+    } else if (!trajectory.steps.empty()) {
+        summary +=
+            render::format(", last position (%d, %d)", static_cast<int>(trajectory.steps.back().x),
+                           static_cast<int>(trajectory.steps.back().y));
+    }
+    summary += eventSummary(events);
+    for (const Output& output : outputs) {
+        if (output.path != "-") {
             summary += "; wrote " + output.path;
         }
-        std::printf("%s\n", summary.c_str());
     }
+    printLines(report, "", {summary});
     return 0;
 }
 

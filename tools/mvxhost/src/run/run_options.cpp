@@ -1,18 +1,14 @@
-#include "run_options.h"
+#include "run/run_options.h"
 
 #include <cstring>
 
-#include "../../contract/property_table.h"
-#include "../../contract/settings.h"
-#include "../usage_error.h"
+#include "contract/action_codes.h"
+#include "contract/property_table.h"
+#include "contract/settings.h"
+#include "usage_error.h"
 
 namespace run {
 namespace {
-
-// Settings the definition keeps unsigned also take 0 to 4294967295.
-bool isUnsigned(std::uint32_t propId) {
-    return propId == contract::props::PropRadius || propId == contract::props::PropStartAngle;
-}
 
 struct NamedValue {
     const char* name;
@@ -45,7 +41,8 @@ std::int32_t parseSettingValue(const contract::Setting& setting, const std::stri
         return named;
     }
     const std::string what = "--set " + std::string(setting.name);
-    if (isUnsigned(setting.propId) && !text.empty() && text[0] != '-') {
+    // Settings the definition keeps unsigned also take 0 to 4294967295.
+    if (contract::isUnsignedSetting(setting.propId) && !text.empty() && text[0] != '-') {
         return static_cast<std::int32_t>(parseUnsigned(what, text));
     }
     return parseInteger(what, text);
@@ -70,15 +67,39 @@ SettingChange parseChange(const std::string& text) {
     throw UsageError("unknown property name \"" + name + "\" (known: " + known + ")");
 }
 
+// A code by its name (setRadius) or its number (2349, or any other).
+std::int32_t parseActionCode(const std::string& text) {
+    for (const contract::action::Code& code : contract::action::Codes) {
+        if (text == code.name) {
+            return code.code;
+        }
+    }
+    const bool number =
+        !text.empty() && (text[0] == '-' || text[0] == '+' || (text[0] >= '0' && text[0] <= '9'));
+    if (!number) {
+        std::string known;
+        for (const contract::action::Code& code : contract::action::Codes) {
+            known += (known.empty() ? "" : ", ") + std::string(code.name);
+        }
+        throw UsageError("unknown action name \"" + text + "\" (known: " + known +
+                         ", or a code number)");
+    }
+    return parseInteger("--action code", text);
+}
+
+// CODE:PARAM@STEP, or CODE@STEP for a parameter of 0 (the getters ignore it).
 ActionRequest parseAction(const std::string& text) {
-    const std::size_t colon = text.find(':');
-    const std::size_t at = text.find('@', colon == std::string::npos ? 0 : colon);
-    if (colon == std::string::npos || at == std::string::npos) {
+    const std::size_t at = text.rfind('@');
+    if (at == std::string::npos) {
         throw UsageError("--action needs CODE:PARAM@STEP, got \"" + text + "\"");
     }
+    const std::size_t colon = text.find(':');
+    const bool hasParameter = colon != std::string::npos && colon < at;
     ActionRequest request;
-    request.code = parseInteger("--action code", text.substr(0, colon));
-    request.parameter = parseInteger("--action parameter", text.substr(colon + 1, at - colon - 1));
+    request.code = parseActionCode(text.substr(0, hasParameter ? colon : at));
+    request.parameter =
+        hasParameter ? parseInteger("--action parameter", text.substr(colon + 1, at - colon - 1))
+                     : 0;
     request.beforeStep = parseUnsigned("--action step", text.substr(at + 1));
     request.text = text;
     if (request.beforeStep == 0) {
@@ -113,6 +134,8 @@ RunOptions parseRunOptions(const std::vector<std::string>& args) {
             }
         } else if (option == "--csv") {
             options.csvPath = value;
+        } else if (option == "--csv-detail") {
+            options.csvDetailPath = value;
         } else if (option == "--svg") {
             options.svgPath = value;
         } else if (option == "--save") {
@@ -129,16 +152,18 @@ RunOptions parseRunOptions(const std::vector<std::string>& args) {
                              std::to_string(options.steps) + ")");
         }
     }
-    const std::string* files[] = {&options.csvPath, &options.svgPath, &options.savePath};
-    for (int a = 0; a < 3; ++a) {
-        for (int b = a + 1; b < 3; ++b) {
+    const std::string* files[] = {&options.csvPath, &options.csvDetailPath, &options.svgPath,
+                                  &options.savePath};
+    constexpr int Files = sizeof files / sizeof files[0];
+    for (int a = 0; a < Files; ++a) {
+        for (int b = a + 1; b < Files; ++b) {
             if (!files[a]->empty() && *files[a] == *files[b]) {
                 throw UsageError("two outputs name the same file: " + *files[a]);
             }
         }
     }
     if (options.svgPath == "-" || options.savePath == "-") {
-        throw UsageError("only --csv writes to standard output (-)");
+        throw UsageError("only --csv and --csv-detail write to standard output (-)");
     }
     return options;
 }

@@ -14,7 +14,7 @@ struct SettingChange {
 };
 
 struct ActionRequest {
-    std::int32_t code;
+    std::int32_t code; // a name is taken as its code
     std::int32_t parameter;
     std::uint32_t beforeStep; // 1 for the first Move
     std::string text;         // as written, for messages
@@ -25,7 +25,8 @@ struct RunOptions {
     std::string recordPath; // empty: the definition keeps its defaults
     std::vector<SettingChange> changes;
     std::uint32_t steps = 100;
-    std::string csvPath; // "-": standard output
+    std::string csvPath;       // "-": standard output
+    std::string csvDetailPath; // the CSV with the get codes' values after each step
     std::string svgPath;
     std::string savePath;
     std::vector<ActionRequest> actions; // in command-line order

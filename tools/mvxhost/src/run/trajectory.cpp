@@ -1,11 +1,11 @@
-#include "trajectory.h"
+#include "run/trajectory.h"
 
 #include <algorithm>
 
-#include "../../contract/action_codes.h"
-#include "../host/host_object.h"
-#include "../host/runtime_movement.h"
-#include "../usage_error.h"
+#include "contract/action_codes.h"
+#include "host/host_object.h"
+#include "host/runtime_movement.h"
+#include "usage_error.h"
 
 namespace run {
 namespace {
@@ -60,9 +60,14 @@ Trajectory runMovement(const session::MovementSession& session, const RunOptions
     for (std::uint32_t step = 1; step <= options.steps; ++step) {
         bool acted = false;
         for (; next < pending.size() && pending[next].beforeStep == step; ++next) {
-            const std::int32_t result =
-                movement->action(record, pending[next].code, pending[next].parameter);
-            trajectory.actions.push_back(AppliedAction{pending[next], result});
+            AppliedAction applied{pending[next], 0};
+            applied.result =
+                movement->action(record, applied.request.code, applied.request.parameter);
+            const action::Code* code = action::find(applied.request.code);
+            if (code != nullptr && code->readBack != 0) {
+                applied.readBack = movement->action(record, code->readBack, 0);
+            }
+            trajectory.actions.push_back(applied);
             acted = true;
         }
         StepResult result;

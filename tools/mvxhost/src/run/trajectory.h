@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "../session/movement_session.h"
-#include "run_options.h"
+#include "run/run_options.h"
+#include "session/movement_session.h"
 
 // One runtime movement driven as the host drives it, step by step, with the
 // parameters it reports through the get codes around every Move.
@@ -37,6 +37,7 @@ struct StepResult {
 struct AppliedAction {
     ActionRequest request;
     std::int32_t result;
+    std::int32_t readBack = 0; // a setter's value through its getter, right after it
 };
 
 struct Trajectory {

@@ -1,12 +1,12 @@
-#include "movement_session.h"
+#include "session/movement_session.h"
 
 #include <windows.h>
 
-#include "../../contract/prop_value.h"
-#include "../../contract/property_table.h"
-#include "../host/call_probe.h"
-#include "../host/prop_value.h"
-#include "../usage_error.h"
+#include "contract/prop_value.h"
+#include "contract/property_table.h"
+#include "host/call_probe.h"
+#include "host/prop_value.h"
+#include "usage_error.h"
 
 namespace session {
 namespace {

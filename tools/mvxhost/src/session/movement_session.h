@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "../host/definition.h"
-#include "../host/module.h"
+#include "host/definition.h"
+#include "host/module.h"
 
 // What info and run share: the module loaded by path, its one movement's
 // definition made through the catalogue, and the host's reading of it.

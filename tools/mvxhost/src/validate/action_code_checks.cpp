@@ -1,8 +1,8 @@
 #include <climits>
 #include <vector>
 
-#include "../../contract/action_codes.h"
-#include "areas.h"
+#include "contract/action_codes.h"
+#include "validate/areas.h"
 
 namespace validate {
 namespace {

@@ -1,5 +1,5 @@
-#include "../../contract/action_codes.h"
-#include "areas.h"
+#include "contract/action_codes.h"
+#include "validate/areas.h"
 
 namespace validate {
 

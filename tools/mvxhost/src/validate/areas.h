@@ -1,7 +1,7 @@
 #pragma once
 
-#include "check.h"
-#include "fixtures.h"
+#include "validate/check.h"
+#include "validate/fixtures.h"
 
 // The binary-contract suite, one function per area of the contract.
 namespace validate {

@@ -2,9 +2,9 @@
 
 #include <windows.h>
 
-#include "../../contract/exports.h"
-#include "../../contract/resources.h"
-#include "areas.h"
+#include "contract/exports.h"
+#include "contract/resources.h"
+#include "validate/areas.h"
 
 namespace validate {
 namespace {

@@ -1,8 +1,8 @@
-#include "check.h"
+#include "validate/check.h"
 
 #include <cstdio>
 
-#include "../host/call_probe.h"
+#include "host/call_probe.h"
 
 namespace validate {
 namespace {

@@ -1,5 +1,5 @@
-#include "../../contract/exports.h"
-#include "areas.h"
+#include "contract/exports.h"
+#include "validate/areas.h"
 
 namespace validate {
 namespace {

@@ -1,9 +1,9 @@
-#include "fixtures.h"
+#include "validate/fixtures.h"
 
 #include <cstdio>
 
-#include "../../contract/action_codes.h"
-#include "../../contract/exports.h"
+#include "contract/action_codes.h"
+#include "contract/exports.h"
 
 namespace validate {
 

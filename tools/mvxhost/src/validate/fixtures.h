@@ -7,14 +7,14 @@
 #include <string>
 #include <utility>
 
-#include "../../contract/stored_record.h"
-#include "../host/allocation_counter.h"
-#include "../host/definition.h"
-#include "../host/host_object.h"
-#include "../host/host_values.h"
-#include "../host/module.h"
-#include "../host/prop_value.h"
-#include "../host/runtime_movement.h"
+#include "contract/stored_record.h"
+#include "host/allocation_counter.h"
+#include "host/definition.h"
+#include "host/host_object.h"
+#include "host/host_values.h"
+#include "host/module.h"
+#include "host/prop_value.h"
+#include "host/runtime_movement.h"
 
 namespace validate {
 

@@ -1,4 +1,4 @@
-#include "guarded_memory.h"
+#include "validate/guarded_memory.h"
 
 #include <windows.h>
 

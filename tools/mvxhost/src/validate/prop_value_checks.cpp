@@ -1,8 +1,8 @@
 #include <cstring>
 
-#include "../../contract/prop_value.h"
-#include "../../contract/property_table.h"
-#include "areas.h"
+#include "contract/prop_value.h"
+#include "contract/property_table.h"
+#include "validate/areas.h"
 
 namespace validate {
 namespace {

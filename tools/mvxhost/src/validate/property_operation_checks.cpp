@@ -1,7 +1,7 @@
-#include "../../contract/prop_value.h"
-#include "../../contract/property_table.h"
-#include "../../contract/settings.h"
-#include "areas.h"
+#include "contract/prop_value.h"
+#include "contract/property_table.h"
+#include "contract/settings.h"
+#include "validate/areas.h"
 
 namespace validate {
 namespace {

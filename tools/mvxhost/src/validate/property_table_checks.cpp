@@ -1,9 +1,9 @@
 #include <cstring>
 
-#include "../../contract/property_sheet.h"
-#include "../../contract/property_table.h"
-#include "../host/recording_sheet.h"
-#include "areas.h"
+#include "contract/property_sheet.h"
+#include "contract/property_table.h"
+#include "host/recording_sheet.h"
+#include "validate/areas.h"
 
 namespace validate {
 namespace {

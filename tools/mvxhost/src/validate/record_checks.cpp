@@ -1,8 +1,8 @@
 #include <windows.h>
 
-#include "../../contract/exports.h"
-#include "../../contract/property_table.h"
-#include "areas.h"
+#include "contract/exports.h"
+#include "contract/property_table.h"
+#include "validate/areas.h"
 
 namespace validate {
 namespace {

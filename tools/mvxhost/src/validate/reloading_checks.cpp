@@ -1,8 +1,8 @@
 #include <windows.h>
 
-#include "../../contract/exports.h"
-#include "../host/windows_path.h"
-#include "areas.h"
+#include "contract/exports.h"
+#include "host/windows_path.h"
+#include "validate/areas.h"
 
 namespace validate {
 

@@ -3,10 +3,10 @@
 
 #include <windows.h>
 
-#include "../../contract/property_table.h"
-#include "../../contract/resources.h"
-#include "../host/version_block.h"
-#include "areas.h"
+#include "contract/property_table.h"
+#include "contract/resources.h"
+#include "host/version_block.h"
+#include "validate/areas.h"
 
 namespace validate {
 namespace {

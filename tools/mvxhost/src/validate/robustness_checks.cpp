@@ -3,12 +3,12 @@
 #include <random>
 #include <vector>
 
-#include "../../contract/action_codes.h"
-#include "../../contract/exports.h"
-#include "../../contract/prop_value.h"
-#include "../../contract/property_table.h"
-#include "areas.h"
-#include "guarded_memory.h"
+#include "contract/action_codes.h"
+#include "contract/exports.h"
+#include "contract/prop_value.h"
+#include "contract/property_table.h"
+#include "validate/areas.h"
+#include "validate/guarded_memory.h"
 
 namespace validate {
 namespace {

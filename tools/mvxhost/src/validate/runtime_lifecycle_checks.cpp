@@ -1,6 +1,6 @@
-#include "../../contract/action_codes.h"
-#include "../../contract/property_table.h"
-#include "areas.h"
+#include "contract/action_codes.h"
+#include "contract/property_table.h"
+#include "validate/areas.h"
 
 namespace validate {
 namespace {

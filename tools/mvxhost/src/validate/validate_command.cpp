@@ -1,12 +1,22 @@
-#include "validate_command.h"
+#include "validate/validate_command.h"
 
 #include <cstdio>
 
-#include "areas.h"
+#include "usage_error.h"
+#include "validate/areas.h"
 
 namespace validate {
 
 int runValidate(const std::string& modulePath, std::uint32_t seed) {
+    {
+        // A path that names no library is a bad command line, not a failed check.
+        host::Module module;
+        std::string error;
+        if (!module.load(modulePath, error) &&
+            module.failure() != host::Module::Failure::NoExport) {
+            throw UsageError(error);
+        }
+    }
     Suite suite;
     std::printf("mvxhost validate %s (seed %u)\n", modulePath.c_str(), seed);
     {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "session/movement_session.h"
+
+namespace info {
+
+// One line for each setting of the definition that the host's property sheet
+// would not offer (a number outside its row's range, a list value that is no
+// item), for a spiral band the start radius lies outside or whose minimum is
+// above its maximum, and for stored flags that keep the movement from
+// starting: each says what the sheet allows and what the module will do. The
+// ranges and items are the module's own table, as the sheet reads it.
+std::vector<std::string> settingWarnings(const session::MovementSession& session);
+
+} // namespace info

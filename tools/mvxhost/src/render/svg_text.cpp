@@ -1,0 +1,123 @@
+#include "render/svg_text.h"
+
+#include <algorithm>
+
+namespace render {
+namespace {
+
+// Characters, not bytes: a UTF-8 continuation byte adds nothing.
+std::size_t characters(const std::string& text) {
+    std::size_t count = 0;
+    for (unsigned char c : text) {
+        count += (c & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+double textWidth(const std::string& text, double fontSize, bool bold) {
+    return static_cast<double>(characters(text)) * fontSize * (bold ? BoldCharWidth : CharWidth);
+}
+
+std::vector<std::string> wrapText(const std::string& text, double fontSize, double width,
+                                  bool bold) {
+    const double perCharacter = fontSize * (bold ? BoldCharWidth : CharWidth);
+    const std::size_t most =
+        std::max<std::size_t>(1, static_cast<std::size_t>(width / perCharacter));
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        std::string word = text.substr(start, end - start);
+        while (characters(word) > most) {
+            if (!line.empty()) {
+                lines.push_back(line);
+                line.clear();
+            }
+            std::size_t cut = 0;
+            for (std::size_t taken = 0; cut < word.size() && taken < most; ++taken) {
+                ++cut;
+                while (cut < word.size() &&
+                       (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) {
+                    ++cut;
+                }
+            }
+            lines.push_back(word.substr(0, cut));
+            word = word.substr(cut);
+        }
+        if (line.empty()) {
+            line = word;
+        } else if (characters(line) + 1 + characters(word) <= most) {
+            line += " " + word;
+        } else {
+            lines.push_back(line);
+            line = word;
+        }
+        start = end + 1;
+    }
+    if (!line.empty() || lines.empty()) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool Box::overlaps(const Box& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+}
+
+bool Box::inside(const Box& area) const {
+    return left >= area.left && right <= area.right && top >= area.top && bottom <= area.bottom;
+}
+
+Box textBox(double x, double baseline, const std::string& text, double fontSize, bool bold) {
+    return Box{x, baseline - Ascent * fontSize, x + textWidth(text, fontSize, bold),
+               baseline + Descent * fontSize};
+}
+
+bool LabelPlacer::place(double x, double y, double gap, const std::string& text, double fontSize,
+                        double& left, double& baseline) {
+    const double width = textWidth(text, fontSize);
+    const double up = Ascent * fontSize;
+    const double down = Descent * fontSize;
+    // The box's left edge and baseline for each side, at a distance d.
+    struct Side {
+        double horizontal; // -1 left of the point, 0 centred, 1 right of it
+        double vertical;   // -1 above, 0 level, 1 below
+    };
+    const Side sides[] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}, {1, -1}, {-1, -1}, {1, 1}, {-1, 1}};
+    for (double d = gap; d <= gap * 4; d += gap) {
+        for (const Side& side : sides) {
+            const double boxLeft = side.horizontal > 0   ? x + d
+                                   : side.horizontal < 0 ? x - d - width
+                                                         : x - width / 2;
+            const double boxBaseline = side.vertical < 0   ? y - d - down
+                                       : side.vertical > 0 ? y + d + up
+                                                           : y + (up - down) / 2;
+            const Box box = textBox(boxLeft, boxBaseline, text, fontSize);
+            if (!box.inside(area_)) {
+                continue;
+            }
+            bool free = true;
+            for (const Box& other : taken_) {
+                if (box.overlaps(other)) {
+                    free = false;
+                    break;
+                }
+            }
+            if (free) {
+                taken_.push_back(box);
+                left = boxLeft;
+                baseline = boxBaseline;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace render

@@ -1,0 +1,83 @@
+#include "session/stored_record_file.h"
+
+#include <cstdio>
+
+#include "contract/stored_record.h"
+#include "host/windows_path.h"
+#include "render/format.h"
+#include "usage_error.h"
+
+namespace session {
+namespace {
+
+// Far beyond any stored record: Load decides, but the file is read whole first.
+constexpr long MaxRecordFile = 1 << 20;
+
+std::string readRecordFile(const std::string& path) {
+    std::FILE* file = std::fopen(host::toWindowsPath(path).c_str(), "rb");
+    if (file == nullptr) {
+        throw UsageError("cannot read record file " + path);
+    }
+    std::string bytes;
+    char chunk[4096];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        bytes.append(chunk, got);
+        if (bytes.size() > static_cast<std::size_t>(MaxRecordFile)) {
+            std::fclose(file);
+            throw UsageError("record file " + path + " is far too large for a stored record");
+        }
+    }
+    std::fclose(file);
+    return bytes;
+}
+
+} // namespace
+
+void loadRecordFile(const MovementSession& session, const std::string& path) {
+    const std::string bytes = readRecordFile(path);
+    const std::int32_t taken =
+        session.definition().load(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    session.requireNoFaults();
+    if (taken != 1) {
+        std::string got = std::to_string(bytes.size()) + " bytes";
+        if (!bytes.empty()) {
+            got += render::format(", version byte %u",
+                                  static_cast<unsigned>(static_cast<unsigned char>(bytes[0])));
+        }
+        throw UsageError(render::format(
+            "Load refused record file %s: it holds %s; a stored record is %u bytes with version "
+            "byte %u",
+            path.c_str(), got.c_str(), static_cast<unsigned>(contract::record::Size),
+            static_cast<unsigned>(contract::record::Version)));
+    }
+}
+
+std::string savedRecord(const MovementSession& session) {
+    std::uint32_t size = 0;
+    session.definition().save(nullptr, &size);
+    session.requireNoFaults();
+    if (size == 0 || size > static_cast<std::uint32_t>(MaxRecordFile)) {
+        throw UsageError("Save reported a record of " + std::to_string(size) + " bytes");
+    }
+    std::string bytes(size, '\0');
+    std::uint32_t written = size;
+    session.definition().save(&bytes[0], &written);
+    session.requireNoFaults();
+    if (written != size) {
+        throw UsageError("Save reported " + std::to_string(written) + " bytes after " +
+                         std::to_string(size));
+    }
+    return bytes;
+}
+
+std::uint32_t recordWord(const std::string& record, std::uint32_t offset) {
+    std::uint32_t value = 0;
+    for (std::uint32_t i = 0; i < 4 && offset + i < record.size(); ++i) {
+        value |= static_cast<std::uint32_t>(static_cast<unsigned char>(record[offset + i]))
+                 << (8 * i);
+    }
+    return value;
+}
+
+} // namespace session
