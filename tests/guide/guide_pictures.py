@@ -25,10 +25,12 @@ import sys
 import tempfile
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+import release_contents  # noqa: E402
+
+ROOT = release_contents.ROOT
 COMMAND = re.compile(
     r"^ {4}mvxhost run orvant-circular\.mvx (?P<options>.*?) --svg (?P<picture>guide/[\w-]+\.svg)$")
-PICTURE = re.compile(r"!\[[^\]]*\]\((?P<picture>guide/[^)\s]+)\)")
 # A picture's command draws the picture and nothing else, from the settings it names.
 REFUSED_OPTIONS = {"--svg", "--csv", "--save", "--record"}
 
@@ -37,7 +39,7 @@ class GuideError(Exception):
     pass
 
 
-def guide_commands(guide_text):
+def guide_commands(guide_text, shown):
     """{picture: mvxhost run options} for every picture the guide shows."""
     commands = {}
     for number, line in enumerate(guide_text.splitlines(), start=1):
@@ -55,7 +57,7 @@ def guide_commands(guide_text):
         if picture in commands:
             raise GuideError(f"line {number}: {picture} has a second command")
         commands[picture] = options
-    shown = {found["picture"] for found in PICTURE.finditer(guide_text)}
+    shown = set(shown)
     problems = [f"{picture} is shown but has no command" for picture in sorted(shown - set(commands))]
     problems += [f"{picture} has a command but is not shown" for picture in sorted(set(commands) - shown)]
     if problems:
@@ -99,7 +101,8 @@ def main():
             return 2
     guide = Path(args.guide)
     try:
-        commands = guide_commands(guide.read_text(encoding="utf-8"))
+        commands = guide_commands(guide.read_text(encoding="utf-8"),
+                                  release_contents.guide_pictures(guide.read_text(encoding="utf-8")))
         differing = []
         with tempfile.TemporaryDirectory(prefix="guide-pictures.") as scratch:
             for picture, options in sorted(commands.items()):
@@ -138,7 +141,7 @@ def main():
         print(f"{len(differing)} of {len(commands)} pictures differ; redraw them with "
               "scripts/update-guide-pictures.sh")
         return 1
-    print(f"{len(commands)} pictures {'redrawn from' if args.update else 'match'} their commands")
+    print(f"{len(commands)} pictures {'drawn from' if args.update else 'match'} their commands")
     return 0
 
 
