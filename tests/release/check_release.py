@@ -12,6 +12,7 @@ closing "N passed, N failed"; exits 1 when any check fails.
 
 import hashlib
 import os
+import pwd
 import re
 import subprocess
 import sys
@@ -128,12 +129,16 @@ def check_guide_links(download):
 
 
 def check_no_build_paths(download):
-    # No file may name the checkout it was built in.
-    checkout = str(ROOT).encode("utf-8")
-    forms = [checkout, checkout.decode().encode("utf-16-le")]
-    leaks = [name for name in release_contents.files()
-             if any(form in download.read(name) for form in forms)]
-    expect(not leaks, f"files that name {ROOT}: {leaks}")
+    # No file may name the checkout it was built in, the builder's home or the builder.
+    account = pwd.getpwuid(os.getuid())
+    texts = [str(ROOT), account.pw_dir.rstrip("/") + "/"]
+    patterns = [re.compile(re.escape(text.encode(encoding)))
+                for text in texts for encoding in ("utf-8", "utf-16-le")]
+    patterns.append(re.compile(rb"(?<![A-Za-z])" + re.escape(account.pw_name.encode()) +
+                               rb"(?![A-Za-z])"))
+    leaks = [f"{name} ({pattern.pattern!r})" for name in release_contents.files()
+             for pattern in patterns if pattern.search(download.read(name))]
+    expect(not leaks, f"files that name the build's place or builder: {leaks}")
 
 
 def check_validate(download):
@@ -167,7 +172,7 @@ def main(argv):
          check_mvxhost_header),
         ("README.txt has CRLF line endings and the version; LICENSE is MIT", check_texts),
         ("guide.html shows its pictures and links only files of the download", check_guide_links),
-        ("no file names the checkout's path", check_no_build_paths),
+        ("no file names the checkout, the builder's home or the builder", check_no_build_paths),
         ("mvxhost validate passes on the unpacked module under Wine", check_validate),
         ("mvxhost info reads the unpacked module under Wine", check_info),
     ]
