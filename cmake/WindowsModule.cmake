@@ -33,8 +33,11 @@ set(CMAKE_CXX_STANDARD_LIBRARIES "")
 set(CMAKE_C_STANDARD_LIBRARIES "")
 
 set(ORVANT_EXPORTS_DEF ${PROJECT_SOURCE_DIR}/resources/orvant-circular.def)
+# /Brepro puts a hash of the output where the link time would go, so that two builds of one
+# source give the same bytes. Version 5.01 in the header lets the oldest 32-bit Windows that the
+# host runs on load the module.
 set(CMAKE_CXX_CREATE_SHARED_LIBRARY
-    "${ORVANT_LLD_LINK} /nologo /dll /machine:x86 /nodefaultlib /entry:DllMain <LINK_FLAGS> /out:<TARGET> /implib:<TARGET_IMPLIB> <OBJECTS> <LINK_LIBRARIES>")
+    "${ORVANT_LLD_LINK} /nologo /dll /machine:x86 /nodefaultlib /entry:DllMain /Brepro /subsystem:windows,5.01 /osversion:5.1 <LINK_FLAGS> /out:<TARGET> /implib:<TARGET_IMPLIB> <OBJECTS> <LINK_LIBRARIES>")
 
 add_library(orvant-circular SHARED module/memory_crt.cpp module/windows/runtime_support.cpp)
 add_dependencies(orvant-circular orvant_link_inputs)

@@ -12,6 +12,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev python3-pefile libxml2-utils
     # rsvg-convert: mvxhost's SVG pictures as PNG, to look at them.
     librsvg2-bin
+    # The download: the authors' guide as HTML.
+    python3-markdown
     # Quality gates.
     libclang-rt-14-dev valgrind clang-tidy clang-format
 )

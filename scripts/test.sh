@@ -9,6 +9,12 @@ for preset in native windows; do
     ctest --preset "$preset" --parallel "$(nproc)"
 done
 
+# The download: made, unpacked and checked under Wine, then made again in two other directories
+# to show that the same source gives the same bytes.
+scripts/release.sh
+/usr/bin/python3 tests/release/check_release.py
+scripts/check-reproducible.sh
+
 if [ -x scripts/quality.sh ]; then
     scripts/quality.sh
 fi

@@ -39,10 +39,18 @@ EXPORTS = {
     6: "CreateMvt",
 }
 USER32_IMPORTS = {"LoadStringA", "LoadIconA"}
-# The C runtime functions the movement relies on; anything else would be a new dependency.
-# memset zero-fills a property value's buffer that the host asks for without bytes.
-MSVCRT_IMPORTS = {"sin", "cos", "fabs", "strlen", "strcpy", "memcpy", "memcmp", "memset",
-                  "malloc", "free"}
+# The C runtime functions the movement relies on, each present in the msvcrt.dll of every
+# Windows the host runs on; anything else would be a new dependency. memset zero-fills a property
+# value's buffer that the host asks for without bytes.
+MSVCRT_IMPORTS = {"sin", "cos", "strlen", "memcpy", "memcmp", "memset", "malloc", "free"}
+
+# The oldest 32-bit Windows the host runs on loads nothing that asks for a later version.
+WINDOWS_VERSION = (5, 1)
+IMAGE_SUBSYSTEM_WINDOWS_GUI = 2
+# DYNAMIC_BASE (0x40, may be loaded anywhere), NX_COMPAT (0x100), NO_SEH (0x400: the module
+# installs no exception handler); nothing that needs a load-config directory, such as guard checks.
+DLL_CHARACTERISTICS = 0x0540
+IMAGE_FILE_RELOCS_STRIPPED = 0x0001
 
 class FromProduct:
     """An expected text that product.h defines, so that it is written in one place."""
@@ -192,6 +200,40 @@ def check_machine(module):
     expect_equal(hex(header.Machine), hex(MACHINE_I386), "machine")
     expect_equal(hex(module.pe.OPTIONAL_HEADER.Magic), hex(PE32_MAGIC), "optional header magic")
     expect(header.Characteristics & IMAGE_FILE_DLL, "the DLL characteristic is not set")
+
+
+def check_windows_version(module):
+    header = module.pe.OPTIONAL_HEADER
+    expect_equal((header.MajorOperatingSystemVersion, header.MinorOperatingSystemVersion),
+                 WINDOWS_VERSION, "operating system version")
+    expect_equal((header.MajorSubsystemVersion, header.MinorSubsystemVersion), WINDOWS_VERSION,
+                 "subsystem version")
+    expect_equal(header.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI, "subsystem")
+    expect_equal(hex(header.DllCharacteristics), hex(DLL_CHARACTERISTICS), "DLL characteristics")
+
+
+def data_directory(module, name):
+    entry = pefile.DIRECTORY_ENTRY[name]
+    return module.pe.OPTIONAL_HEADER.DATA_DIRECTORY[entry]
+
+
+def check_relocations(module):
+    # The host's process may already use the preferred base: the loader must be able to move us.
+    expect(not module.pe.FILE_HEADER.Characteristics & IMAGE_FILE_RELOCS_STRIPPED,
+           "the file says its relocations were stripped")
+    expect(data_directory(module, "IMAGE_DIRECTORY_ENTRY_BASERELOC").Size > 0,
+           "the module has no base relocations")
+    blocks = getattr(module.pe, "DIRECTORY_ENTRY_BASERELOC", [])
+    expect(any(block.entries for block in blocks), "the base relocation blocks are empty")
+
+
+def check_no_tls_or_load_config(module):
+    # Older loaders run no TLS callbacks of a dynamically loaded DLL and know no later
+    # load-config fields, so the module must need neither.
+    for name, what in (("IMAGE_DIRECTORY_ENTRY_TLS", "a TLS directory"),
+                       ("IMAGE_DIRECTORY_ENTRY_LOAD_CONFIG", "a load-config directory")):
+        directory = data_directory(module, name)
+        expect((directory.VirtualAddress, directory.Size) == (0, 0), f"the module has {what}")
 
 
 def export_slots(module):
@@ -396,6 +438,9 @@ def main(argv):
     module_path, resources_dir = argv[1], argv[2]
     checks = [
         ("machine is i386 and the file is a DLL", check_machine),
+        ("header asks for Windows 5.01 with fixed DLL characteristics", check_windows_version),
+        ("base relocations are present", check_relocations),
+        ("no TLS directory and no load-config directory", check_no_tls_or_load_config),
         ("exports are the five entry points at ordinals 2 to 6", check_exports),
         ("imports come from msvcrt.dll and user32.dll only", check_imports),
         ("every resource is U.S. English", check_resource_languages),

@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""What the download holds, in one place for the script that makes it and the test that checks it.
+
+Usage: release_contents.py version       prints the version, from resources/product.h
+       release_contents.py web-preset    exits 0 when CMakePresets.json has a web preset
+       release_contents.py files         prints the files of the download, one per line
+"""
+
+import json
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[1]
+PICTURE = re.compile(r"!\[[^\]]*\]\((?P<picture>guide/[^)\s]+)\)")
+
+
+def version():
+    """"1.0.0.1" from the version block's numbers, the one place that holds them."""
+    header = (ROOT / "resources/product.h").read_text(encoding="utf-8")
+    found = re.search(r"^#define PRODUCT_VERSION_WORDS (\d+), *(\d+), *(\d+), *(\d+)\s*$", header,
+                      re.M)
+    if not found:
+        raise SystemExit("resources/product.h has no PRODUCT_VERSION_WORDS line")
+    return ".".join(found.groups())
+
+
+def has_web_preset():
+    """The preview page ships only where the build has a web preset that makes it."""
+    presets = json.loads((ROOT / "CMakePresets.json").read_text(encoding="utf-8"))
+    return any(preset.get("name") == "web" for preset in presets.get("configurePresets", []))
+
+
+def folder_name():
+    """The zip's one top folder, and its name without .zip."""
+    return f"orvant-circular-{version()}"
+
+
+def guide_pictures(guide=None):
+    """The pictures that the guide's text (docs/guide.md by default) shows, as paths relative
+    to docs/."""
+    if guide is None:
+        guide = (ROOT / "docs/guide.md").read_text(encoding="utf-8")
+    return sorted({found["picture"] for found in PICTURE.finditer(guide)})
+
+
+def files():
+    """Every file of the download, relative to its top folder, sorted as the zip stores them."""
+    names = ["orvant-circular.mvx", "mvxhost.exe", "guide.html", "LICENSE", "README.txt",
+             "SHA256SUMS", *guide_pictures()]
+    if has_web_preset():
+        names.append("preview.html")
+    return sorted(names)
+
+
+def main(argv):
+    if argv[1:] == ["version"]:
+        print(version())
+    elif argv[1:] == ["web-preset"]:
+        return 0 if has_web_preset() else 1
+    elif argv[1:] == ["files"]:
+        print("\n".join(files()))
+    else:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""Redraws every picture of the authors' guide from the mvxhost command written beside it and
+compares it with the committed picture, so that the guide cannot drift from the module.
+
+Usage: guide_pictures.py [--update] [--guide FILE] [--mvxhost EXE] [--module MVX] [--wine WINE]
+
+The guide writes each picture's command as an author types it in the unpacked download, on a
+line of its own in an indented code block:
+
+    mvxhost run orvant-circular.mvx OPTIONS... --svg guide/NAME.svg
+
+and shows the picture with ![...](guide/NAME.svg). Each command runs under Wine (WINEPREFIX, or
+the windows build's prefix); a picture that differs from what its command draws, a picture with
+no command and a command whose picture the guide does not show each fail and are named. With
+--update the pictures are written beside the guide instead. Defaults: docs/guide.md and the
+windows build's mvxhost.exe and orvant-circular.mvx.
+"""
+
+import argparse
+import os
+import re
+import shlex
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+import release_contents  # noqa: E402
+
+ROOT = release_contents.ROOT
+COMMAND = re.compile(
+    r"^ {4}mvxhost run orvant-circular\.mvx (?P<options>.*?) --svg (?P<picture>guide/[\w-]+\.svg)$")
+# A picture's command draws the picture and nothing else, from the settings it names.
+REFUSED_OPTIONS = {"--svg", "--csv", "--save", "--record"}
+
+
+class GuideError(Exception):
+    pass
+
+
+def guide_commands(guide_text, shown):
+    """{picture: mvxhost run options} for every picture the guide shows."""
+    commands = {}
+    for number, line in enumerate(guide_text.splitlines(), start=1):
+        found = COMMAND.match(line)
+        if not found:
+            if re.match(r"^ {4}mvxhost run .*--svg", line):
+                raise GuideError(f"line {number}: a picture's command must read "
+                                 "\"mvxhost run orvant-circular.mvx OPTIONS --svg guide/NAME.svg\"")
+            continue
+        picture = found["picture"]
+        options = shlex.split(found["options"])
+        refused = sorted(REFUSED_OPTIONS.intersection(options))
+        if refused:
+            raise GuideError(f"line {number}: the command of {picture} uses {', '.join(refused)}")
+        if picture in commands:
+            raise GuideError(f"line {number}: {picture} has a second command")
+        commands[picture] = options
+    shown = set(shown)
+    problems = [f"{picture} is shown but has no command" for picture in sorted(shown - set(commands))]
+    problems += [f"{picture} has a command but is not shown" for picture in sorted(set(commands) - shown)]
+    if problems:
+        raise GuideError("; ".join(problems))
+    return commands
+
+
+def draw(options, output, args):
+    environment = dict(os.environ)
+    environment.setdefault("WINEPREFIX", str(ROOT / "build/windows/wine-prefix"))
+    environment.setdefault("WINEDEBUG", "-all")
+    result = subprocess.run([args.wine, args.mvxhost, "run", args.module, *options, "--svg", output],
+                            env=environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                            text=True, check=False)
+    if result.returncode != 0 or not os.path.exists(output):
+        raise GuideError(f"mvxhost run {' '.join(options)} failed ({result.returncode}): "
+                         f"{result.stdout.strip()}")
+
+
+def first_difference(drawn, committed):
+    drawn_lines, committed_lines = drawn.splitlines(), committed.splitlines()
+    for number, (new, old) in enumerate(zip(drawn_lines, committed_lines), start=1):
+        if new != old:
+            return f"line {number} is now {new[:120]!r}, committed {old[:120]!r}"
+    return f"the drawing has {len(drawn_lines)} lines, the committed picture {len(committed_lines)}"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--update", action="store_true", help="write the pictures into the guide")
+    parser.add_argument("--guide", default=str(ROOT / "docs/guide.md"))
+    parser.add_argument("--mvxhost", default=str(ROOT / "build/windows/tools/mvxhost.exe"))
+    parser.add_argument("--module", default=str(ROOT / "build/windows/orvant-circular.mvx"))
+    parser.add_argument("--wine", default="wine")
+    args = parser.parse_args()
+
+    for path in (args.mvxhost, args.module):
+        if not os.path.exists(path):
+            print(f"guide pictures: {path} is missing: build the windows preset first",
+                  file=sys.stderr)
+            return 2
+    guide = Path(args.guide)
+    try:
+        commands = guide_commands(guide.read_text(encoding="utf-8"),
+                                  release_contents.guide_pictures(guide.read_text(encoding="utf-8")))
+        differing = []
+        with tempfile.TemporaryDirectory(prefix="guide-pictures.") as scratch:
+            for picture, options in sorted(commands.items()):
+                output = os.path.join(scratch, os.path.basename(picture))
+                draw(options, output, args)
+                drawn = Path(output).read_bytes()
+                committed_path = guide.parent / picture
+                if args.update:
+                    committed_path.parent.mkdir(parents=True, exist_ok=True)
+                    if not committed_path.exists() or committed_path.read_bytes() != drawn:
+                        committed_path.write_bytes(drawn)
+                        print(f"redrew {picture}")
+                    continue
+                if not committed_path.exists():
+                    differing.append(f"{picture}: not committed")
+                elif committed_path.read_bytes() != drawn:
+                    differing.append(f"{picture}: differs from what its command draws: " +
+                                     first_difference(drawn.decode("utf-8", "replace"),
+                                                      committed_path.read_text("utf-8", "replace")))
+        stale = sorted(path.relative_to(guide.parent).as_posix()
+                       for path in (guide.parent / "guide").glob("*.svg")
+                       if path.relative_to(guide.parent).as_posix() not in commands)
+        if stale:
+            if args.update:
+                for picture in stale:
+                    (guide.parent / picture).unlink()
+                    print(f"removed {picture}, which the guide no longer shows")
+            else:
+                differing += [f"{picture}: the guide does not show it" for picture in stale]
+    except GuideError as error:
+        print(f"FAIL {guide}: {error}")
+        return 1
+    for problem in differing:
+        print(f"FAIL {problem}")
+    if differing:
+        print(f"{len(differing)} of {len(commands)} pictures differ; redraw them with "
+              "scripts/update-guide-pictures.sh")
+        return 1
+    print(f"{len(commands)} pictures {'drawn from' if args.update else 'match'} their commands")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
