@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_command.h"
 #include "host/call_probe.h"
 #include "info/info_command.h"
 #include "run/run_command.h"
@@ -20,7 +21,8 @@ const char* const Usage =
     "       mvxhost run MODULE [--record FILE] [--set NAME=VALUE]... [--steps N]\n"
     "                          [--csv FILE|-] [--svg FILE] [--save FILE]\n"
     "                          [--action CODE:PARAM@STEP]...\n"
-    "       mvxhost validate MODULE [--seed N]\n";
+    "       mvxhost validate MODULE [--seed N]\n"
+    "       mvxhost bench MODULE [--objects N]... [--rounds R]\n";
 
 int validateCommand(const std::vector<std::string>& args) {
     if (args.empty()) {
@@ -59,6 +61,9 @@ int main(int argc, char** argv) {
         }
         if (command == "run") {
             return run::runRun(args);
+        }
+        if (command == "bench") {
+            return bench::runBench(args);
         }
         if (command == "--help" || command == "help") {
             std::fputs(Usage, stdout);
