@@ -15,7 +15,9 @@ inline std::int64_t TruncateToInt64(double value) {
     // on the 32-bit target one SSE2 instruction instead of an x87 store that must switch the
     // control word to truncation and back. NaN fails the test and takes the long way.
     constexpr double beyondInt32 = 2147483648.0; // 2^31, exact
-    if (__builtin_expect(std::fabs(value) < beyondInt32, 1)) {
+    const bool withinInt32 = std::fabs(value) < beyondInt32;
+    // Told to the compiler, so that the common way falls straight through.
+    if (__builtin_expect(static_cast<long>(withinInt32), 1L) != 0) {
         return static_cast<std::int32_t>(value);
     }
     constexpr double lowest = -9223372036854775808.0;       // -2^63, exact
