@@ -1,132 +1,141 @@
-// Move in nanoseconds per call for 1, 1,024 and 1,048,576 movements stepped in a loop, beside
-// the floor: the same loop over the same data doing only what no step can avoid (advance the
-// angle within one turn, one cosine, one sine, the two host calls). Ends with the ratio Move /
-// floor per size.
+// Move in nanoseconds per call beside the floor (floor_round.h), for populations of movements
+// stepped once a frame, in interleaved rounds; per size the medians, the median ratio Move /
+// floor and its quartiles.
+//   move_benchmark [--objects N]... [--rounds R]
+#include "bench/floor_round.h"
+#include "bench/move_round.h"
+#include "bench/round_summary.h"
 #include "bench/step_population.h"
-#include "runtime/motion_constants.h"
 
-#include <benchmark/benchmark.h>
-
-#include <cmath>
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <map>
-#include <string>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace orvant::bench {
 namespace {
 
-void SetPerCallCounter(benchmark::State& state, std::size_t calls) {
-    state.counters["per_call"] = benchmark::Counter(static_cast<double>(calls),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
-}
+constexpr std::uint32_t DefaultObjectCounts[] = {1, 1024, 16384, 1048576};
+constexpr std::uint32_t MaxObjects = 1 << 24;
+constexpr std::uint32_t MaxRounds = 10001;
+// Calls per round: long enough for the clock, short enough that the rounds of Move and of the
+// floor alternate often.
+constexpr std::uint32_t CallsPerRound = 1 << 20;
 
-// The host's frame: every movement stepped once, through the host's interface.
-void BM_Move(benchmark::State& state) {
-    StepPopulation population(static_cast<std::size_t>(state.range(0)));
-    const std::size_t count = population.Size();
-    RunMvtBase* const* movements = population.movements.data();
-    HostObject* objects = population.objects.data();
-    for (auto _ : state) {
-        std::int32_t moved = 0;
-        for (std::size_t index = 0; index < count; ++index) {
-            moved += movements[index]->Move(&objects[index]);
-        }
-        benchmark::DoNotOptimize(moved);
-        benchmark::ClobberMemory();
-    }
-    SetPerCallCounter(state, count);
-}
-
-void BM_Floor(benchmark::State& state) {
-    StepPopulation population(static_cast<std::size_t>(state.range(0)));
-    const std::size_t count = population.Size();
-    RunMvtBase* const* movements = population.movements.data();
-    HostObject* objects = population.objects.data();
-    for (auto _ : state) {
-        // Both results are used, in a register: a sink in memory on every call costs more than
-        // the floor itself on some machines.
-        double used = 0.0;
-        for (std::size_t index = 0; index < count; ++index) {
-            auto& movement = *static_cast<CircularRunMvt*>(movements[index]);
-            HostObject* object = &objects[index];
-            const double cosine = std::cos(movement.angle);
-            const double sine = std::sin(movement.angle);
-            used = used + cosine;
-            used = used + sine;
-            // Kept within one turn as Move keeps it: the cost of a cosine and a sine grows
-            // with the size of the angle.
-            double angle = movement.angle + movement.angularStep;
-            if (angle > TwoPi) {
-                angle = angle - TwoPi;
-            }
-            movement.angle = angle;
-            object->routines->ReportMotion(object, 1);
-            object->routines->CompleteStep(object);
-        }
-        benchmark::DoNotOptimize(used);
-        benchmark::ClobberMemory();
-    }
-    SetPerCallCounter(state, count);
-}
-
-void Sizes(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Arg(1)->Arg(1024)->Arg(1048576)->Unit(benchmark::kNanosecond);
-}
-
-BENCHMARK(BM_Move)->Apply(Sizes);
-BENCHMARK(BM_Floor)->Apply(Sizes);
-
-// The console table, then one line per size with the ratio of the two per-call times (the
-// medians when the runs are repeated).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (!single && !median) {
-                continue;
-            }
-            const std::string& family = run.run_name.function_name;
-            const std::string& size = run.run_name.args;
-            const auto calls = std::stod(size);
-            const double perCall = run.GetAdjustedRealTime() / calls; // ns
-            (family == "BM_Move" ? move_ : floor_)[static_cast<std::uint64_t>(calls)] = perCall;
-        }
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const auto& [calls, movePerCall] : move_) {
-            const auto floor = floor_.find(calls);
-            if (floor == floor_.end()) {
-                continue;
-            }
-            std::printf("%8llu movements: Move %.2f ns/call, floor %.2f ns/call, "
-                        "Move/floor %.3f\n",
-                        static_cast<unsigned long long>(calls), movePerCall, floor->second,
-                        movePerCall / floor->second);
-        }
-    }
-
-private:
-    std::map<std::uint64_t, double> move_;
-    std::map<std::uint64_t, double> floor_;
+struct Options {
+    std::vector<std::uint32_t> objectCounts;
+    std::uint32_t rounds = 41;
 };
+
+const char* const Usage = "usage: move_benchmark [--objects N]... [--rounds R]\n";
+
+bool ParseCount(const char* text, std::uint32_t maximum, std::uint32_t& count) {
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    if (end == text || *end != '\0' || text[0] == '-' || value < 1 || value > maximum) {
+        return false;
+    }
+    count = static_cast<std::uint32_t>(value);
+    return true;
+}
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; i += 2) {
+        std::uint32_t value = 0;
+        const bool objects = std::strcmp(argv[i], "--objects") == 0;
+        const bool rounds = std::strcmp(argv[i], "--rounds") == 0;
+        if ((!objects && !rounds) || i + 1 >= argc ||
+            !ParseCount(argv[i + 1], objects ? MaxObjects : MaxRounds, value)) {
+            return false;
+        }
+        if (objects) {
+            options.objectCounts.push_back(value);
+        } else {
+            options.rounds = value;
+        }
+    }
+    if (options.objectCounts.empty()) {
+        options.objectCounts.assign(std::begin(DefaultObjectCounts), std::end(DefaultObjectCounts));
+    }
+    return true;
+}
+
+double NsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// Returns false when Move reported a stopped movement: the default definition moves.
+bool Measure(StepPopulation& population, std::uint32_t passes, std::uint32_t rounds,
+             RoundSummary& summary) {
+    const double calls = static_cast<double>(population.Size()) * passes;
+    const std::uint64_t expectedMoved = static_cast<std::uint64_t>(population.Size()) * passes;
+    bool allMoved = true;
+    double moveNs = 0.0;
+    double floorNs = 0.0;
+    const auto timeMove = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        const std::uint64_t moved = MoveRound(population, passes);
+        moveNs = NsSince(start) / calls;
+        allMoved = allMoved && moved == expectedMoved;
+    };
+    const auto timeFloor = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        FloorRound(population, passes);
+        floorNs = NsSince(start) / calls;
+    };
+    // One untimed round of each brings the objects into the caches.
+    timeMove();
+    timeFloor();
+    std::vector<RoundPair> pairs;
+    for (std::uint32_t round = 0; round < rounds; ++round) {
+        // Alternating which goes first, so that neither always follows the other.
+        if (round % 2 == 0) {
+            timeMove();
+            timeFloor();
+        } else {
+            timeFloor();
+            timeMove();
+        }
+        pairs.push_back(RoundPair{moveNs, floorNs});
+    }
+    summary = Summarise(pairs);
+    return allMoved;
+}
+
+int Run(const Options& options) {
+    std::printf("Move beside the floor (cos and sin, angle step, x and y stores, two host "
+                "calls),\n%u interleaved rounds per size, ns per call\n",
+                options.rounds);
+    std::printf("%9s %8s %9s %9s %11s %15s\n", "objects", "passes", "Move", "floor", "Move/floor",
+                "quartiles");
+    for (const std::uint32_t count : options.objectCounts) {
+        StepPopulation population(count);
+        const std::uint32_t passes = std::max<std::uint32_t>(1, CallsPerRound / count);
+        RoundSummary summary{};
+        if (!Measure(population, passes, options.rounds, summary)) {
+            std::fputs("move_benchmark: Move reported a stopped movement\n", stderr);
+            return 1;
+        }
+        std::printf("%9u %8u %9.2f %9.2f %11.3f %7.3f - %5.3f\n", count, passes,
+                    summary.medianMoveNs, summary.medianFloorNs, summary.medianRatio,
+                    summary.lowerQuartileRatio, summary.upperQuartileRatio);
+        std::fflush(stdout);
+    }
+    return 0;
+}
 
 } // namespace
 } // namespace orvant::bench
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
+    orvant::bench::Options options;
+    if (!orvant::bench::ParseOptions(argc, argv, options)) {
+        std::fputs(orvant::bench::Usage, stderr);
+        return 2;
     }
-    orvant::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return orvant::bench::Run(options);
 }

@@ -3,6 +3,7 @@
 #ifndef ORVANT_RUNTIME_INTEGER_CONVERSION_H
 #define ORVANT_RUNTIME_INTEGER_CONVERSION_H
 
+#include <cmath>
 #include <cstdint>
 
 namespace orvant {
@@ -10,6 +11,15 @@ namespace orvant {
 // Truncates toward zero to 64 bits. NaN and values outside the 64-bit range give INT64_MIN,
 // the "integer indefinite" that both the x87 and the SSE conversions produce.
 inline std::int64_t TruncateToInt64(double value) {
+    // Nearly every value lies within 2^31, where the 32-bit truncation gives the same integer:
+    // on the 32-bit target one SSE2 instruction instead of an x87 store that must switch the
+    // control word to truncation and back. NaN fails the test and takes the long way.
+    constexpr double beyondInt32 = 2147483648.0; // 2^31, exact
+    const bool withinInt32 = std::fabs(value) < beyondInt32;
+    // Told to the compiler, so that the common way falls straight through.
+    if (__builtin_expect(static_cast<long>(withinInt32), 1L) != 0) {
+        return static_cast<std::int32_t>(value);
+    }
     constexpr double lowest = -9223372036854775808.0;       // -2^63, exact
     constexpr double beyondHighest = 9223372036854775808.0; // 2^63, exact
     if (!(value >= lowest && value < beyondHighest)) {
@@ -31,10 +41,8 @@ inline std::int32_t LowBits32(std::int64_t value) {
 // position in the host's object.
 inline std::int32_t LowBits16Signed(std::int64_t value) {
     const auto low = static_cast<std::int32_t>(static_cast<std::uint64_t>(value) & 0xFFFFu);
-    if (low >= 0x8000) {
-        return low - 0x10000;
-    }
-    return low;
+    // Moves the sign bit's weight from +2^15 to -2^15: the compiler sees a sign extension.
+    return (low ^ 0x8000) - 0x8000;
 }
 
 } // namespace orvant

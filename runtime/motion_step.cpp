@@ -11,8 +11,8 @@
 namespace orvant {
 
 std::int32_t CircularRunMvt::Move(HostObject* object) {
-    HostRoutines* routines = object->routines;
     if (stopped != 0) {
+        HostRoutines* routines = object->routines;
         routines->ReportMotion(object, 0);
         routines->CompleteStep(object);
         return 0;
@@ -44,7 +44,9 @@ std::int32_t CircularRunMvt::Move(HostObject* object) {
         }
     }
 
-    // Reported as moving even on the step that applied CompletionStop.
+    // Reported as moving even on the step that applied CompletionStop. The table is read only
+    // now: held across the step, it would cost a register that the step needs.
+    HostRoutines* routines = object->routines;
     routines->ReportMotion(object, 1);
     routines->CompleteStep(object);
     return 1;

@@ -1,4 +1,5 @@
 #include "runtime/integer_conversion.h"
+#include "tests/fuzz/expected_conversion.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,60 @@ TEST(IntegerConversionTest, KeepsTheLowBits) {
     for (const Case& c : cases) {
         EXPECT_EQ(LowBits32(c.value), c.low32) << "value " << c.value;
         EXPECT_EQ(LowBits16Signed(c.value), c.low16) << "value " << c.value;
+    }
+}
+
+// The truncation takes a shorter way where the value fits 32 bits; at and around the edges of
+// that way and of the 64-bit range, and for the values outside both, every rule must give what
+// the fuzzer's independent statement of it gives.
+TEST(IntegerConversionTest, AgreesWithTheReferenceAtAndBeyondThe32And64BitEdges) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double edges[] = {
+        0.0,
+        -0.0,
+        0.5,
+        -0.5,
+        32767.5,
+        -32768.5,
+        2147483647.0, // 2^31 - 1
+        2147483647.5,
+        2147483648.0, // 2^31
+        2147483649.0,
+        -2147483648.0, // -2^31
+        -2147483648.5,
+        -2147483649.0, // -2^31 - 1
+        -2147483649.5,
+        4294967295.0, // 2^32 - 1
+        4294967296.0, // 2^32
+        -4294967296.0,
+        9223372036854775808.0, // 2^63
+        -9223372036854775808.0,
+        std::numeric_limits<double>::max(),
+        std::numeric_limits<double>::lowest(),
+        std::numeric_limits<double>::denorm_min(),
+        -std::numeric_limits<double>::denorm_min(),
+        infinity,
+        -infinity,
+        nan,
+        -nan,
+    };
+    for (const double edge : edges) {
+        // The edge and the doubles on either side of it, a few steps out.
+        double below = edge;
+        double above = edge;
+        for (int step = 0; step < 4; ++step) {
+            for (const double value : {below, above}) {
+                const std::int64_t expected = fuzz::ExpectedTruncation(value);
+                const std::int64_t truncated = TruncateToInt64(value);
+                EXPECT_EQ(truncated, expected) << "value " << value;
+                EXPECT_EQ(LowBits32(truncated), fuzz::ExpectedLow32(expected)) << "value " << value;
+                EXPECT_EQ(LowBits16Signed(truncated), fuzz::ExpectedLow16(expected))
+                    << "value " << value;
+            }
+            below = std::nextafter(below, -infinity);
+            above = std::nextafter(above, infinity);
+        }
     }
 }
 

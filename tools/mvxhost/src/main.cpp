@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_command.h"
 #include "contract/settings.h"
 #include "host/call_probe.h"
 #include "info/info_command.h"
@@ -24,6 +25,7 @@ const char* const Usage =
     "                          [--csv FILE|-] [--csv-detail FILE|-] [--svg FILE]\n"
     "                          [--save FILE] [--action ACTION:PARAM@STEP]...\n"
     "       mvxhost validate MODULE [--seed N]\n"
+    "       mvxhost bench MODULE [--objects N]... [--rounds R]\n"
     "       mvxhost help          (or -h, --help, after any command too)\n"
     "\n"
     "info      the catalogue, the version block, the property sheet with each\n"
@@ -48,6 +50,11 @@ const char* const Usage =
     "validate  runs the whole binary contract against the module, by position, as the\n"
     "          host calls it; ends with `N passed, N failed`\n"
     "  --seed N             seed of the randomised checks (default 20060618)\n"
+    "bench     times Move of the module beside the floor of a step (cos, sin, the angle\n"
+    "          step, the two position stores, the two host calls), in interleaved rounds\n"
+    "  --objects N          objects stepped per round, may be repeated\n"
+    "                       (default 1, 1024, 16384 and 1048576)\n"
+    "  --rounds R           rounds of Move and of the floor per size (default 41)\n"
     "\n"
     "Exit codes: 0 done; 1 validate ran and a check failed; 2 a bad command line or input.\n";
 
@@ -139,6 +146,9 @@ int main(int argc, char** argv) {
         }
         if (command == "run") {
             return run::runRun(args);
+        }
+        if (command == "bench") {
+            return bench::runBench(args);
         }
         throw UsageError("unknown command: " + command + " (mvxhost help lists them)");
     } catch (const UsageError& error) {

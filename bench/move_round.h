@@ -1,0 +1,17 @@
+// One round of the host's frames: every movement stepped once per pass, through the host's
+// interface.
+#ifndef ORVANT_BENCH_MOVE_ROUND_H
+#define ORVANT_BENCH_MOVE_ROUND_H
+
+#include "bench/step_population.h"
+
+#include <cstdint>
+
+namespace orvant::bench {
+
+// Returns the sum of Move's results.
+std::uint64_t MoveRound(StepPopulation& population, std::uint32_t passes);
+
+} // namespace orvant::bench
+
+#endif

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// `mvxhost bench MODULE [--objects N]... [--rounds R]`: Move of the module's movement beside
+// the floor, per population size. Returns the exit code; errors are UsageErrors.
+int runBench(const std::vector<std::string>& args);
+
+} // namespace bench

@@ -1,0 +1,34 @@
+#include "bench/move_round.h"
+
+#include "contract/run_mvt_base.h"
+
+namespace bench {
+namespace {
+
+using MoveFunction = std::int32_t(__thiscall*)(void* movement, void* hostObject);
+
+static_assert(contract::run::Move.argumentWords == 1, "Move takes the host's object alone");
+
+// The table is read from the object on every call, as a host's virtual call reads it.
+std::int32_t callMove(void* movement, void* hostObject) {
+    const void* const* table = *static_cast<const void* const* const*>(movement);
+    const auto move =
+        reinterpret_cast<MoveFunction>(const_cast<void*>(table[contract::run::Move.position - 1]));
+    return move(movement, hostObject);
+}
+
+} // namespace
+
+std::uint32_t moveRound(StepPopulation& population, std::uint32_t passes) {
+    const std::uint32_t count = population.size();
+    std::uint32_t moved = 0;
+    for (std::uint32_t pass = 0; pass < passes; ++pass) {
+        for (std::uint32_t index = 0; index < count; ++index) {
+            moved += static_cast<std::uint32_t>(
+                callMove(population.movement(index), population.record(index)));
+        }
+    }
+    return moved;
+}
+
+} // namespace bench

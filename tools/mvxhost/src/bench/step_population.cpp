@@ -1,0 +1,108 @@
+#include "bench/step_population.h"
+
+#include <cstring>
+#include <new>
+
+#include "contract/action_codes.h"
+#include "host/runtime_movement.h"
+#include "usage_error.h"
+
+namespace bench {
+namespace {
+
+namespace hostRecord = contract::host;
+
+constexpr double DegreesToRadians = 0.017453292519444445;
+constexpr double VelocityScale = 50.0; // steps that the angular velocity's degrees take
+
+// The host's side of a step, as cheap as a call can be: any cost here would hide the
+// module's own in both figures alike.
+std::int32_t __cdecl ignoreMotion(void* /*hostObject*/, std::int32_t /*moving*/) {
+    return 0;
+}
+
+std::int32_t __cdecl ignoreStep(void* /*hostObject*/) {
+    return 0;
+}
+
+const void* const* routineTable() {
+    static const void* table[hostRecord::CompleteStepOffset / 4 + 1] = {};
+    table[hostRecord::ReportMotionOffset / 4] = reinterpret_cast<const void*>(&ignoreMotion);
+    table[hostRecord::CompleteStepOffset / 4] = reinterpret_cast<const void*>(&ignoreStep);
+    return table;
+}
+
+// Whole degrees, so that the module and the floor start from the same angle.
+std::int32_t spreadDegrees(std::uint32_t index) {
+    return static_cast<std::int32_t>(index % 360);
+}
+
+} // namespace
+
+StepPopulation::StepPopulation(const host::Definition& definition, std::uint32_t count) {
+    try {
+        records_.resize(count);
+        movements_.reserve(count);
+        floor_.reserve(count);
+    } catch (const std::bad_alloc&) {
+        release();
+        throw UsageError("not enough memory for " + std::to_string(count) + " objects");
+    }
+    const void* const* routines = routineTable();
+    const int faultsBefore = host::callFaultCount();
+    for (std::uint32_t index = 0; index < count; ++index) {
+        void* object = record(index);
+        std::memcpy(static_cast<std::uint8_t*>(object) + hostRecord::RoutinesOffset, &routines,
+                    sizeof routines);
+        const host::RuntimeMovement movement(definition.createRunMvt());
+        if (!movement || host::callFaultCount() != faultsBefore) {
+            release();
+            throw UsageError("CreateRunMvt gave no runtime movement for object " +
+                             std::to_string(index));
+        }
+        movements_.push_back(movement.object());
+        movement.initialize(definition.object(), object);
+        movement.action(object, contract::action::SetAngle, spreadDegrees(index));
+    }
+    // The floor's state comes after every movement, so that neither lies between the other's
+    // objects in memory.
+    for (std::uint32_t index = 0; index < count; ++index) {
+        void* object = record(index);
+        const host::RuntimeMovement movement(movements_[index]);
+        // The floor starts where the movement does, from the module's own read-backs.
+        const std::int32_t velocity =
+            movement.action(object, contract::action::GetAngularVelocity, 0);
+        FloorState* state = new (std::nothrow)
+            FloorState{static_cast<double>(spreadDegrees(index)) * DegreesToRadians,
+                       static_cast<double>(velocity) / VelocityScale * DegreesToRadians,
+                       static_cast<double>(movement.action(object, contract::action::GetRadius, 0)),
+                       movement.action(object, contract::action::GetCentreX, 0),
+                       movement.action(object, contract::action::GetCentreY, 0)};
+        if (state == nullptr) {
+            release();
+            throw UsageError("not enough memory for " + std::to_string(count) + " objects");
+        }
+        floor_.push_back(state);
+    }
+    if (host::callFaultCount() != faultsBefore) {
+        release();
+        throw UsageError("the module misbehaved while the objects were set up");
+    }
+}
+
+StepPopulation::~StepPopulation() {
+    release();
+}
+
+void StepPopulation::release() {
+    for (void* movement : movements_) {
+        host::RuntimeMovement(movement).deleteObject();
+    }
+    movements_.clear();
+    for (FloorState* state : floor_) {
+        delete state;
+    }
+    floor_.clear();
+}
+
+} // namespace bench

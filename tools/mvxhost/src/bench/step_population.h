@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "contract/host_object.h"
+#include "host/definition.h"
+
+// A host's objects that use one movement: a record per object, each with its runtime
+// movement made and initialised through the module's tables, and beside them the floor's
+// own state of the same objects.
+namespace bench {
+
+// The host's record of one object, as far as the host's reaches at least: the module reads
+// its routine table and writes x and y, Initialize writes its speed.
+inline constexpr std::uint32_t RecordBytes = 256;
+struct ObjectRecord {
+    alignas(8) std::uint8_t bytes[RecordBytes];
+};
+static_assert(sizeof(ObjectRecord) == RecordBytes, "records lie side by side");
+static_assert(contract::host::SpeedOffset + 4 <= RecordBytes, "the speed field is inside");
+
+// What a step must read to place an object and turn it on: one heap object per object, as a
+// runtime movement is.
+struct FloorState {
+    double angle;       // radians
+    double angularStep; // radians per step
+    double radius;      // pixels
+    std::int32_t centreX;
+    std::int32_t centreY;
+};
+
+class StepPopulation {
+public:
+    // Spreads the objects' angles over the circle; throws a UsageError when the module
+    // misbehaves or memory runs out.
+    StepPopulation(const host::Definition& definition, std::uint32_t count);
+    StepPopulation(const StepPopulation&) = delete;
+    StepPopulation& operator=(const StepPopulation&) = delete;
+    ~StepPopulation();
+
+    std::uint32_t size() const { return static_cast<std::uint32_t>(records_.size()); }
+    void* record(std::uint32_t index) { return records_[index].bytes; }
+    void* movement(std::uint32_t index) const { return movements_[index]; }
+    FloorState& floorState(std::uint32_t index) const { return *floor_[index]; }
+
+private:
+    void release();
+
+    std::vector<ObjectRecord> records_;
+    std::vector<void*> movements_;
+    std::vector<FloorState*> floor_;
+};
+
+} // namespace bench
