@@ -1,7 +1,7 @@
 // The page's side of a runtime movement, as the host's game loop uses one: made by the
 // definition, initialised for one object, stepped, steered by the control operations and the
 // action codes. The readers give the page what its readout and its trail need.
-#include "definition/mvt_base.h"
+#include "definition/circular_mvt.h"
 #include "runtime/circular_run_mvt.h"
 #include "web/host/preview_object.h"
 #include "web/host/web_export.h"
@@ -32,6 +32,31 @@ WEB_EXPORT(CreateRuntime) PreviewObject* CreateRuntime(const MvtBase* definition
         web::DestroyPreviewObject(preview);
         return nullptr;
     }
+    return preview;
+}
+
+// A second object whose runtime movement carries on from exactly where this one stands, for the
+// page to look ahead with the module's own steps; null when memory is exhausted.
+WEB_EXPORT(CloneRuntime) PreviewObject* CloneRuntime(const PreviewObject* source) {
+    const orvant::CircularRunMvt& from = Movement(source);
+    PreviewObject* preview = CreateRuntime(from.definition);
+    if (preview == nullptr) {
+        return nullptr;
+    }
+    preview->object = source->object;
+    preview->object.routines = &preview->routines;
+    auto& to = *static_cast<orvant::CircularRunMvt*>(preview->movement);
+    to.definition = from.definition;
+    to.stopped = from.stopped;
+    to.onCompletion = from.onCompletion;
+    to.centreX = from.centreX;
+    to.centreY = from.centreY;
+    to.minSpiralRadius = from.minSpiralRadius;
+    to.maxSpiralRadius = from.maxSpiralRadius;
+    to.angularStep = from.angularStep;
+    to.spiralStep = from.spiralStep;
+    to.radius = from.radius;
+    to.angle = from.angle;
     return preview;
 }
 

@@ -1,6 +1,7 @@
 // The module's property sheet for the page: the rows of the property table, their parameter
 // blocks and the texts they name, so that the page builds its form from the module's own table.
 #include "definition/property_table.h"
+#include "resources/product.h"
 #include "web/host/string_table.h"
 #include "web/host/web_export.h"
 
@@ -87,6 +88,11 @@ WEB_EXPORT(PropertyListItem) std::uint32_t PropertyListItem(std::uint32_t row, s
         }
     }
     return words[1 + item];
+}
+
+// The movement's name, as the catalogue reads it from the string table.
+WEB_EXPORT(MovementName) const char* MovementName() {
+    return web::FindText(RESOURCE_STRING_MOVEMENT_NAME);
 }
 
 // The zero-terminated text of a string-table identifier, or null.
