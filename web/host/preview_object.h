@@ -19,7 +19,7 @@ struct PreviewObject {
     orvant::HostObject object;
     orvant::HostRoutines routines;
     orvant::RunMvtBase* movement;
-    std::int32_t reportedMoving; // the last ReportMotion's flag
+    std::int32_t reportedMoving;  // the last ReportMotion's flag
     std::uint32_t completedSteps; // CompleteStep calls so far
 };
 

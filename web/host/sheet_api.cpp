@@ -42,7 +42,8 @@ WEB_EXPORT(PropertyRows) std::uint32_t PropertyRows() {
 }
 
 // One of a row's first five fields; 0 past the last row.
-WEB_EXPORT(PropertyRowField) std::uint32_t PropertyRowField(std::uint32_t row, std::uint32_t field) {
+WEB_EXPORT(PropertyRowField)
+std::uint32_t PropertyRowField(std::uint32_t row, std::uint32_t field) {
     const PropEntry* entry = Row(row);
     if (entry == nullptr) {
         return 0;

@@ -49,7 +49,7 @@ const ActionCodes = new Map([...ActionNames].map(([code, name]) => [name, code])
 const FirstGetCode = 2354;
 
 const RadToDeg = 57.29577951471995; // degrees per radian, for the readout only
-const LookAheadSteps = 200000;
+const LookAheadSteps = 100000;
 
 // ---------------------------------------------------------------------------------------------
 // The WebAssembly module and its C interface.
@@ -694,7 +694,8 @@ function stepLive() {
 }
 
 // The step at which the spiral next leaves its band, found by stepping a copy of the running
-// movement with the module's own Move; null when there is no spiral or no edge within reach.
+// movement with the module's own Move; null when there is no spiral or no edge within reach. It
+// reads only what can tell a completion action, so that a look-ahead stays within a frame.
 function bandEdge() {
   const live = page.live;
   if (live.edge !== undefined) {
@@ -711,17 +712,35 @@ function bandEdge() {
     return live.edge;
   }
   try {
-    const limit = Math.min(LookAheadSteps, Math.max(0, (live.pending[live.next]?.step ?? Infinity) - live.step - 1));
-    let before = module.snapshot(copy);
+    const nextAction = live.next < live.pending.length ? live.pending[live.next].step : Infinity;
+    const limit = Math.min(LookAheadSteps, nextAction - live.step - 1);
+    // Only an action changes onCompletion, and none comes within the look-ahead.
+    const onCompletion = api.RuntimeOnCompletion(copy);
+    let spiralStep = api.RuntimeSpiralStep(copy);
+    const angularStep = api.RuntimeAngularStep(copy);
+    const found = (ahead, kind) => {
+      live.edge = { step: live.step + ahead, kind };
+    };
     for (let ahead = 1; ahead <= limit; ahead += 1) {
-      const moved = api.Move(copy);
-      const after = module.snapshot(copy);
-      const event = stepEvent(before, after, moved, live.initial);
-      if (event) {
-        live.edge = { step: live.step + ahead, kind: event, radius: after.radius };
+      api.Move(copy);
+      if (api.RuntimeStopped(copy)) {
+        found(ahead, "stopped");
         break;
       }
-      before = after;
+      const nextSpiralStep = api.RuntimeSpiralStep(copy);
+      if (oppositeSigns(spiralStep, nextSpiralStep)) {
+        const nextAngularStep = api.RuntimeAngularStep(copy);
+        const movement = onCompletion === 3 || oppositeSigns(angularStep, nextAngularStep);
+        found(ahead, movement ? "movement reversed" : "spiral reversed");
+        break;
+      }
+      // A running spiral changes the radius on every step but the one that resets it.
+      if (onCompletion === 1 && api.RuntimeRadius(copy) === live.initial.radius &&
+        sameMotion(module.snapshot(copy), live.initial)) {
+        found(ahead, "reset");
+        break;
+      }
+      spiralStep = nextSpiralStep;
     }
   } finally {
     api.DeleteRuntime(copy);

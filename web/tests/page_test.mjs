@@ -184,6 +184,25 @@ test("the animation advances while playing and holds on pause", async () => {
   assert.equal(await step(), paused + 1);
 });
 
+describe("the readout names the step at which the spiral reaches its band's edge", () => {
+  // The steps mvxhost run reports for the same settings (tools/CMakeLists.txt).
+  const cases = [
+    { onCompletion: "stop", after: 0, expected: "step 226 (stops)" },
+    { onCompletion: "reset", after: 226, expected: "step 452 (resets)" },
+    { onCompletion: "reverse-spiral", after: 226, expected: "step 475 (spiral turns)" },
+    { onCompletion: "reverse-movement", after: 0, expected: "step 226 (turns back)" },
+  ];
+  for (const { onCompletion, after: steps, expected } of cases) {
+    test(`${onCompletion}, after ${steps} steps`, async () => {
+      const { page } = await open(`?spiralVelocity=100&onCompletion=${onCompletion}`);
+      await page.click("#play");
+      await page.click("#restart");
+      await page.evaluate((n) => window.circularPreview.advance(n), steps);
+      assert.equal(await page.textContent("#readout-edge"), expected);
+    });
+  }
+});
+
 test("dragging on the canvas moves the object through SetPosition", async () => {
   const { page } = await open("?angularVelocity=0");
   await page.click("#play");
@@ -207,10 +226,11 @@ test("the page raised no console error", async () => {
   await page.evaluate(() => window.circularPreview.advance(100000));
   await page.waitForTimeout(200);
   if (process.env.PREVIEW_SCREENSHOT) {
+    // Paused on a fixed step, so that the picture does not depend on the machine's speed.
     const shot = await open("?spiralVelocity=100&onCompletion=reverse-spiral&steps=480");
-    await shot.page.evaluate(() => window.circularPreview.advance(470));
     await shot.page.click("#play");
-    await shot.page.waitForTimeout(100);
+    await shot.page.click("#restart");
+    await shot.page.evaluate(() => window.circularPreview.advance(480));
     writeFileSync(process.env.PREVIEW_SCREENSHOT, await shot.page.screenshot());
   }
   const errors = opened.flatMap((o) => o.errors);
