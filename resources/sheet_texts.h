@@ -9,7 +9,8 @@
 #define STRING_MOVE_AT_START "Move at Start"
 #define STRING_MOVE_AT_START_INFO "Initially moving at start of frame."
 #define STRING_ANGULAR_VELOCITY "Angular Velocity"
-#define STRING_ANGULAR_VELOCITY_INFO "Rotational speed of the object. Negative values reverse the direction"
+#define STRING_ANGULAR_VELOCITY_INFO                                                               \
+    "Rotational speed of the object. Negative values reverse the direction"
 #define STRING_START_ANGLE "Starting Angle"
 #define STRING_START_ANGLE_INFO "Initial starting angle of the movement."
 #define STRING_CENTRE_X "Centre X"
@@ -23,7 +24,8 @@
 #define STRING_MAX_SPIRAL_RADIUS "Maximum Spiral Radius"
 #define STRING_MAX_SPIRAL_RADIUS_INFO "Maximum size of the spiral's radius."
 #define STRING_ON_COMPLETION "On Completion"
-#define STRING_ON_COMPLETION_INFO "Action to take when spiral reaches the minimum or maximum radius."
+#define STRING_ON_COMPLETION_INFO                                                                  \
+    "Action to take when spiral reaches the minimum or maximum radius."
 #define STRING_COMPLETION_STOP "Stop"
 #define STRING_COMPLETION_RESET "Reset"
 #define STRING_COMPLETION_REVERSE_SPIRAL "Reverse spiral velocity"
@@ -37,7 +39,8 @@
 #define STRING_CIRCULAR_FOLDER "Circular Properties"
 #define STRING_CIRCULAR_FOLDER_INFO "Properties relating to the circular movement component."
 #define STRING_SPIRAL_FOLDER "Spiral Properties (Optional)"
-#define STRING_SPIRAL_FOLDER_INFO "Properties relating to the spiral movement component if required."
+#define STRING_SPIRAL_FOLDER_INFO                                                                  \
+    "Properties relating to the spiral movement component if required."
 #define STRING_GENERAL_FOLDER "General Properties"
 #define STRING_GENERAL_FOLDER_INFO "Properties relating to the movement."
 #define STRING_ABOUT_FOLDER "About"
