@@ -78,6 +78,14 @@ WEB_EXPORT(SetPosition) void SetPosition(PreviewObject* preview, std::int32_t x,
     preview->movement->SetPosition(&preview->object, x, y);
 }
 
+WEB_EXPORT(SetXPosition) void SetXPosition(PreviewObject* preview, std::int32_t x) {
+    preview->movement->SetXPosition(&preview->object, x);
+}
+
+WEB_EXPORT(SetYPosition) void SetYPosition(PreviewObject* preview, std::int32_t y) {
+    preview->movement->SetYPosition(&preview->object, y);
+}
+
 WEB_EXPORT(Stop) void Stop(PreviewObject* preview) {
     preview->movement->Stop(&preview->object, 0);
 }

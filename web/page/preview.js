@@ -1250,13 +1250,18 @@ function wireCanvas() {
   });
   canvas.addEventListener("keydown", (event) => {
     const by = event.shiftKey ? 10 : 1;
-    const moves = { ArrowLeft: [-by, 0], ArrowRight: [by, 0], ArrowUp: [0, -by], ArrowDown: [0, by] };
     const { api } = page.module;
     const object = page.live.object;
+    // One axis at a time, as a host moves an object along x or y.
+    const moves = {
+      ArrowLeft: () => api.SetXPosition(object, api.ObjectX(object) - by),
+      ArrowRight: () => api.SetXPosition(object, api.ObjectX(object) + by),
+      ArrowUp: () => api.SetYPosition(object, api.ObjectY(object) - by),
+      ArrowDown: () => api.SetYPosition(object, api.ObjectY(object) + by),
+    };
     if (moves[event.key]) {
       event.preventDefault();
-      const [dx, dy] = moves[event.key];
-      intervene(() => api.SetPosition(object, api.ObjectX(object) + dx, api.ObjectY(object) + dy));
+      intervene(moves[event.key]);
     } else if (event.key === " ") {
       event.preventDefault();
       setPlaying(!page.playing);

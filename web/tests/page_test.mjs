@@ -203,7 +203,7 @@ describe("the readout names the step at which the spiral reaches its band's edge
   }
 });
 
-test("dragging on the canvas moves the object through SetPosition", async () => {
+test("dragging on the canvas, or the arrow keys, move the object as the host does", async () => {
   const { page } = await open("?angularVelocity=0");
   await page.click("#play");
   const box = await page.locator("#view").boundingBox();
@@ -219,6 +219,13 @@ test("dragging on the canvas moves the object through SetPosition", async () => 
   // At angle 0 the object sits radius 50 to the right of the centre.
   assert.equal(x, Number(centre[0]) + 50);
   assert.equal(y, Number(centre[1]));
+
+  // The arrow keys move it along one axis, Shift by 10.
+  await page.focus("#view");
+  await page.keyboard.press("Shift+ArrowRight");
+  await page.keyboard.press("ArrowUp");
+  await page.click("#step-once");
+  assert.equal(await page.textContent("#readout-position"), `(${x + 10}, ${y - 1})`);
 });
 
 test("the page raised no console error", async () => {

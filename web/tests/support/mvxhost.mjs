@@ -1,6 +1,6 @@
 // The real module under Wine, through mvxhost run: the reference the page is held to.
 import { execFile } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { availableParallelism, tmpdir } from "node:os";
 import { join } from "node:path";
 
@@ -33,6 +33,11 @@ export function runOptions({ settings = {}, steps, actions = [] }) {
 }
 
 function run(options) {
+  for (const file of [host(), module()]) {
+    if (!existsSync(file)) {
+      return Promise.reject(new Error(`${file} is missing: build the windows preset first`));
+    }
+  }
   return new Promise((resolve, reject) => {
     execFile(wine, [host(), "run", module(), ...options], { env: environment(), maxBuffer: 1 << 26 },
       (error, stdout, stderr) => {
