@@ -1145,6 +1145,7 @@ function wireControls() {
   $("step-once").addEventListener("click", () => {
     setPlaying(false);
     stepLive();
+    render();
   });
   $("restart").addEventListener("click", () => restartLive());
   $("fit-view").addEventListener("click", () => fitView());
@@ -1268,6 +1269,7 @@ function wireCanvas() {
     } else if (event.key === ".") {
       setPlaying(false);
       stepLive();
+      render();
     }
   });
 }

@@ -234,11 +234,14 @@ test("the page raised no console error", async () => {
   await page.waitForTimeout(200);
   if (process.env.PREVIEW_SCREENSHOT) {
     // Paused on a fixed step, so that the picture does not depend on the machine's speed.
-    const shot = await open("?spiralVelocity=100&onCompletion=reverse-spiral&steps=480");
+    const shot = await open("?spiralVelocity=100&onCompletion=reverse-spiral&steps=600");
     await shot.page.click("#play");
     await shot.page.click("#restart");
-    await shot.page.evaluate(() => window.circularPreview.advance(480));
-    writeFileSync(process.env.PREVIEW_SCREENSHOT, await shot.page.screenshot());
+    await shot.page.evaluate(() => window.circularPreview.advance(560));
+    await shot.page.mouse.move(0, 0);
+    await shot.page.evaluate(() => document.activeElement?.blur());
+    await shot.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    writeFileSync(process.env.PREVIEW_SCREENSHOT, await shot.page.screenshot({ animations: "disabled", caret: "hide" }));
   }
   const errors = opened.flatMap((o) => o.errors);
   assert.deepEqual(errors, []);
