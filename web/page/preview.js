@@ -419,9 +419,11 @@ function buildForm() {
         control.append(option);
       });
       control.addEventListener("change", () => editSetting(row, Number(control.value)));
-    } else {
+    } else if (row.type === TypeText) {
       control = document.createElement("output");
       control.textContent = page.module.propertyText(page.definition, row.propId);
+    } else {
+      continue; // a row type this page does not show
     }
     control.id = id;
     const help = document.createElement("p");
