@@ -124,14 +124,18 @@ class MovementModule {
       const field = (index) => this.api.PropertyRowField(row, index) >>> 0;
       const entry = {
         propId: field(RowPropId),
+        nameId: field(RowNameId),
+        infoId: field(RowInfoId),
         name: this.text(field(RowNameId)),
         info: field(RowInfoId) ? this.text(field(RowInfoId)) : "",
         type: field(RowType),
         minimum: this.api.PropertyMinimum(row),
         maximum: this.api.PropertyMaximum(row),
         items: [],
+        itemIds: [],
       };
       for (let item = 0; this.api.PropertyListItem(row, item) !== 0; item += 1) {
+        entry.itemIds.push(this.api.PropertyListItem(row, item));
         entry.items.push(this.text(this.api.PropertyListItem(row, item)));
       }
       entry.setting = SettingNames.get(entry.propId) || null;
@@ -367,11 +371,13 @@ function buildForm() {
       group = document.createElement("fieldset");
       const legend = document.createElement("legend");
       legend.textContent = row.name;
+      legend.dataset.textId = String(row.nameId);
       group.append(legend);
       if (row.info) {
         const info = document.createElement("p");
         info.className = "group-info";
         info.textContent = row.info;
+        info.dataset.textId = String(row.infoId);
         group.append(info);
       }
       form.append(group);
@@ -383,6 +389,7 @@ function buildForm() {
     const label = document.createElement("label");
     label.htmlFor = id;
     label.textContent = row.name;
+    label.dataset.textId = String(row.nameId);
     let control;
     if (row.type === TypeCheckBox) {
       control = document.createElement("input");
@@ -416,6 +423,7 @@ function buildForm() {
         const option = document.createElement("option");
         option.value = String(index);
         option.textContent = text;
+        option.dataset.textId = String(row.itemIds[index]);
         control.append(option);
       });
       control.addEventListener("change", () => editSetting(row, Number(control.value)));
@@ -430,6 +438,9 @@ function buildForm() {
     help.className = "help";
     help.id = `${id}-help`;
     help.textContent = row.info;
+    if (row.infoId) {
+      help.dataset.textId = String(row.infoId);
+    }
     const warning = document.createElement("p");
     warning.className = "field-warning";
     warning.id = `${id}-warning`;

@@ -1,8 +1,10 @@
 // The preview page in headless Chromium, opened from disk, held to the real module under Wine.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { fileURLToPath } from "node:url";
 import { after, before, describe, test } from "node:test";
 
 import { openBrowser, openPage } from "./support/browser.mjs";
@@ -38,6 +40,33 @@ test("the default settings give the golden first 101 steps", async () => {
   const { page } = await open("?steps=101");
   const golden = readFileSync(join(mvxhostTests, "default-101-steps.csv"), "utf8");
   assertSameCsv(await csvOf(page), golden, "default settings, 101 steps");
+});
+
+test("the form shows the sheet's rows with the real module's own texts", async () => {
+  const moduleStrings = JSON.parse(execFileSync(process.env.PEFILE_PYTHON,
+    [fileURLToPath(new URL("support/module_strings.py", import.meta.url)), process.env.MVXHOST_MODULE],
+    { encoding: "utf8" }));
+  const { page } = await open();
+  const shown = await page.$$eval("#sheet [data-text-id]", (elements) =>
+    elements.map((e) => [Number(e.dataset.textId), e.textContent]));
+  for (const [id, text] of shown) {
+    assert.equal(text, moduleStrings[id], `text ${id}`);
+  }
+  // Every text of the sheet is shown, the movement's name (1000) in the title.
+  const ids = new Set(shown.map(([id]) => id));
+  const sheetTexts = Object.keys(moduleStrings).map(Number).filter((id) => id !== 1000);
+  assert.deepEqual([...ids].sort(), sheetTexts.sort());
+  assert.equal(await page.textContent("h1"), moduleStrings[1000]);
+  const groups = await page.$$eval("#sheet fieldset", (sets) =>
+    sets.map((set) => [set.querySelector("legend").textContent, set.querySelectorAll(".field").length]));
+  assert.deepEqual(groups, [["General Properties", 1], ["Circular Properties", 5],
+    ["Spiral Properties (Optional)", 4], ["About", 2]]);
+  const ranges = await page.$$eval("#sheet input[type=number]", (inputs) =>
+    inputs.map((input) => `${input.id} ${input.min} ${input.max}`));
+  assert.deepEqual(ranges, ["setting-angularVelocity -16000 16000", "setting-radius 0 16000",
+    "setting-centreX -16000 16000", "setting-centreY -16000 16000", "setting-startAngle 0 359",
+    "setting-spiralVelocity -16000 16000", "setting-minSpiralRadius 0 16000",
+    "setting-maxSpiralRadius 0 16000"]);
 });
 
 describe("runs the real module makes the same", () => {
