@@ -24,6 +24,7 @@ add_custom_command(
             orvant-circular.rc
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/resources
     DEPENDS ${ORVANT_RESOURCE_SCRIPT} ${PROJECT_SOURCE_DIR}/resources/product.h
+            ${PROJECT_SOURCE_DIR}/resources/sheet_texts.h
             ${PROJECT_SOURCE_DIR}/resources/text_ids.h ${PROJECT_SOURCE_DIR}/resources/icon/circular.ico
     COMMENT "Compiling the module's resources")
 add_custom_target(orvant_link_inputs DEPENDS ${ORVANT_RESOURCES} ${ORVANT_IMPORT_LIBRARIES})

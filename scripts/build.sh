@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures and builds both presets: the native library with its
-# tests and the real module with mvxhost.
+# Installs what is missing, then configures and builds the presets: the native library with its
+# tests, the real module with mvxhost, and the live preview page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-prerequisites.sh
 
-for preset in native windows; do
+for preset in native windows web; do
     cmake --preset "$preset"
     cmake --build --preset "$preset" --parallel "$(nproc)"
 done

@@ -16,6 +16,10 @@ packages=(
     python3-markdown
     # Quality gates.
     libclang-rt-14-dev valgrind clang-tidy clang-format
+    # The live preview page: WebAssembly from clang with wasi-libc and libc++, wabt to inspect it,
+    # and Chromium with Node.js for its browser tests.
+    wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 wabt
+    chromium nodejs
 )
 
 missing=()
@@ -24,6 +28,10 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
+# npm comes with some Node.js builds; Debian packages it apart.
+if ! command -v npm >/dev/null 2>&1; then
+    missing+=(npm)
+fi
 if [ ${#missing[@]} -eq 0 ]; then
     exit 0
 fi

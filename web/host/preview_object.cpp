@@ -1,0 +1,48 @@
+#include "web/host/preview_object.h"
+
+#include "runtime/run_mvt_base.h"
+
+#include <new>
+
+namespace web {
+
+namespace {
+
+PreviewObject& OwnerOf(orvant::HostObject* object) {
+    return *reinterpret_cast<PreviewObject*>(object);
+}
+
+std::int32_t ReportMotion(orvant::HostObject* object, std::int32_t moving) {
+    OwnerOf(object).reportedMoving = moving;
+    return 0;
+}
+
+std::int32_t CompleteStep(orvant::HostObject* object) {
+    ++OwnerOf(object).completedSteps;
+    return 0;
+}
+
+} // namespace
+
+PreviewObject* CreatePreviewObject() {
+    auto* preview = new (std::nothrow) PreviewObject();
+    if (preview == nullptr) {
+        return nullptr;
+    }
+    preview->routines.ReportMotion = ReportMotion;
+    preview->routines.CompleteStep = CompleteStep;
+    preview->object.routines = &preview->routines;
+    return preview;
+}
+
+void DestroyPreviewObject(PreviewObject* preview) {
+    if (preview == nullptr) {
+        return;
+    }
+    if (preview->movement != nullptr) {
+        preview->movement->Delete();
+    }
+    delete preview;
+}
+
+} // namespace web

@@ -1,0 +1,15 @@
+// The module's string table as the page reads it: the same texts the resource script compiles
+// into the real module, by the same identifiers.
+#ifndef ORVANT_WEB_HOST_STRING_TABLE_H
+#define ORVANT_WEB_HOST_STRING_TABLE_H
+
+#include <cstdint>
+
+namespace web {
+
+// The zero-terminated text of a string-table identifier, or null for one the module lacks.
+const char* FindText(std::uint32_t id);
+
+} // namespace web
+
+#endif

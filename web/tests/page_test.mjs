@@ -1,0 +1,277 @@
+// The preview page in headless Chromium, opened from disk, held to the real module under Wine.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { after, before, describe, test } from "node:test";
+
+import { openBrowser, openPage } from "./support/browser.mjs";
+import { assertSameCsv, caseQuery } from "./support/csv_compare.mjs";
+import { mvxhostCsv, mvxhostRecord } from "./support/mvxhost.mjs";
+
+const pagePath = process.env.PREVIEW_PAGE;
+const mvxhostTests = process.env.MVXHOST_TESTS;
+const hexOf = (bytes) => Buffer.from(bytes).toString("hex");
+
+let browser;
+const opened = [];
+
+async function open(query = "") {
+  const result = await openPage(browser, pagePath, query);
+  opened.push(result);
+  return result;
+}
+
+const csvOf = (page) => page.evaluate(() => window.circularPreview.csv());
+const recordHexOf = (page) => page.evaluate(() => window.circularPreview.recordHex());
+const messagesOf = (page) => page.locator("#messages .message").allTextContents();
+
+before(async () => {
+  browser = await openBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+});
+
+test("the default settings give the golden first 101 steps", async () => {
+  const { page } = await open("?steps=101");
+  const golden = readFileSync(join(mvxhostTests, "default-101-steps.csv"), "utf8");
+  assertSameCsv(await csvOf(page), golden, "default settings, 101 steps");
+});
+
+test("the form shows the sheet's rows with the real module's own texts", async () => {
+  const moduleStrings = JSON.parse(execFileSync(process.env.PEFILE_PYTHON,
+    [fileURLToPath(new URL("support/module_strings.py", import.meta.url)), process.env.MVXHOST_MODULE],
+    { encoding: "utf8" }));
+  const { page } = await open();
+  const shown = await page.$$eval("#sheet [data-text-id]", (elements) =>
+    elements.map((e) => [Number(e.dataset.textId), e.textContent]));
+  for (const [id, text] of shown) {
+    assert.equal(text, moduleStrings[id], `text ${id}`);
+  }
+  // Every text of the sheet is shown, the movement's name (1000) in the title.
+  const ids = new Set(shown.map(([id]) => id));
+  const sheetTexts = Object.keys(moduleStrings).map(Number).filter((id) => id !== 1000);
+  assert.deepEqual([...ids].sort(), sheetTexts.sort());
+  assert.equal(await page.textContent("h1"), moduleStrings[1000]);
+  const groups = await page.$$eval("#sheet fieldset", (sets) =>
+    sets.map((set) => [set.querySelector("legend").textContent, set.querySelectorAll(".field").length]));
+  assert.deepEqual(groups, [["General Properties", 1], ["Circular Properties", 5],
+    ["Spiral Properties (Optional)", 4], ["About", 2]]);
+  const ranges = await page.$$eval("#sheet input[type=number]", (inputs) =>
+    inputs.map((input) => `${input.id} ${input.min} ${input.max}`));
+  assert.deepEqual(ranges, ["setting-angularVelocity -16000 16000", "setting-radius 0 16000",
+    "setting-centreX -16000 16000", "setting-centreY -16000 16000", "setting-startAngle 0 359",
+    "setting-spiralVelocity -16000 16000", "setting-minSpiralRadius 0 16000",
+    "setting-maxSpiralRadius 0 16000"]);
+});
+
+describe("runs the real module makes the same", () => {
+  const spiral = { spiralVelocity: 100 };
+  const cases = [
+    { name: "stop at the band's edge", settings: { ...spiral, onCompletion: "stop" }, steps: 240 },
+    { name: "reset at the band's edge", settings: { ...spiral, onCompletion: "reset" }, steps: 480 },
+    { name: "reverse the spiral at the band's edges", settings: { ...spiral, onCompletion: "reverse-spiral" }, steps: 600 },
+    { name: "reverse the movement at the band's edges", settings: { ...spiral, onCompletion: "reverse-movement" }, steps: 600 },
+    { name: "a band whose minimum exceeds its maximum", settings: { ...spiral, minSpiralRadius: 500, maxSpiralRadius: 5, onCompletion: 2 }, steps: 50 },
+    { name: "values outside the sheet's ranges", settings: { startAngle: 400, radius: 17000, centreX: 32767, angularVelocity: -20000 }, steps: 120 },
+    { name: "stopped at start", settings: { moveAtStart: "off" }, steps: 20 },
+    {
+      name: "action codes, named and numbered",
+      settings: { spiralVelocity: -50, onCompletion: "reverse-movement", minSpiralRadius: 20 },
+      steps: 400,
+      actions: [
+        { code: 2349, name: "setRadius", parameter: 100, step: 2 },
+        { code: 2345, parameter: 0, step: 3 },
+        { code: 2350, name: "setSpiralVelocity", parameter: 75, step: 40 },
+        { code: 2353, parameter: 2, step: 60 },
+        { code: 2348, name: "setAngle", parameter: 400, step: 90 },
+        { code: 2347, parameter: -300, step: 120 },
+        { code: 2352, parameter: 180, step: 150 },
+        { code: 2351, name: "setMinSpiralRadius", parameter: -1, step: 150 },
+        { code: 2353, parameter: 1, step: 200 },
+        { code: 2346, name: "setCentreY", parameter: -40, step: 260 },
+        { code: 2354, parameter: 0, step: 300 },
+        { code: 2362, parameter: 5, step: 301 },
+      ],
+    },
+  ];
+  let expected;
+  before(async () => {
+    expected = await mvxhostCsv(cases);
+  });
+  cases.forEach((testCase, index) => {
+    test(testCase.name, async () => {
+      const query = caseQuery(testCase, (action) => action.name ?? String(action.code));
+      const { page } = await open(query);
+      assertSameCsv(await csvOf(page), expected[index], testCase.name);
+    });
+  });
+});
+
+describe("the stored record", () => {
+  const changed = {
+    settings: {
+      centreX: -1, centreY: 16000, radius: 4294967295, startAngle: 90, angularVelocity: -7,
+      spiralVelocity: 33, minSpiralRadius: 300, maxSpiralRadius: 100, onCompletion: "reset", moveAtStart: "off",
+    },
+  };
+  let folder;
+  before(() => {
+    folder = mkdtempSync(join(tmpdir(), "preview-record-"));
+  });
+  after(() => rmSync(folder, { recursive: true, force: true }));
+
+  test("exported, it holds the bytes mvxhost run --save writes; imported, it restores every field", async () => {
+    const saved = await mvxhostRecord(changed);
+    const { page } = await open(caseQuery(changed));
+    const download = page.waitForEvent("download");
+    await page.click("#export-record");
+    const file = join(folder, "exported.bin");
+    await (await download).saveAs(file);
+    assert.equal(hexOf(readFileSync(file)), hexOf(saved), "exported record");
+
+    const fresh = (await open()).page;
+    const fields = () => fresh.$$eval("#sheet input, #sheet select", (controls) =>
+      controls.map((c) => [c.id, c.type === "checkbox" ? c.checked : c.value]));
+    const defaults = await fields();
+    await fresh.setInputFiles("#record-file", file);
+    await fresh.waitForFunction((hex) => window.circularPreview.recordHex() === hex, hexOf(saved));
+    const restored = Object.fromEntries(await fields());
+    assert.deepEqual(restored, {
+      "setting-moveAtStart": false, "setting-angularVelocity": "-7", "setting-radius": "4294967295",
+      "setting-centreX": "-1", "setting-centreY": "16000", "setting-startAngle": "90",
+      "setting-spiralVelocity": "33", "setting-minSpiralRadius": "300", "setting-maxSpiralRadius": "100",
+      "setting-onCompletion": "1",
+    });
+    assert.notDeepEqual(Object.fromEntries(defaults), restored);
+    assert.match(await fresh.locator("#setting-radius-warning").textContent(), /outside the sheet's range 0 to 16000/);
+  });
+
+  const refused = [
+    { name: "a 40-byte record", file: "short-40-bytes.rec", detail: /40 bytes/ },
+    { name: "a version-1 record", file: "version-1.rec", detail: /41 bytes, version byte 1/ },
+  ];
+  for (const { name, file, detail } of refused) {
+    test(`${name} is refused with one message and changes nothing`, async () => {
+      const { page } = await open("?radius=77&onCompletion=reverse-spiral");
+      const record = await recordHexOf(page);
+      const address = page.url();
+      await page.setInputFiles("#record-file", join(mvxhostTests, "records", file));
+      await page.waitForSelector("#messages .message.error");
+      const messages = await messagesOf(page);
+      assert.equal(messages.length, 1, messages.join(" | "));
+      assert.match(messages[0], /refused/);
+      assert.match(messages[0], detail);
+      assert.equal(await recordHexOf(page), record);
+      assert.equal(await page.inputValue("#setting-radius"), "77");
+      assert.equal(page.url(), address);
+    });
+  }
+});
+
+test("a malformed query value is reported and the rest still works", async () => {
+  const { page } = await open("?centreX=12x&radius=60&steps=ten&onCompletion=sideways&actions=2345:x@1,setRadius:10@2");
+  const messages = (await messagesOf(page)).join("\n");
+  assert.match(messages, /centreX=12x/);
+  assert.match(messages, /steps=ten/);
+  assert.match(messages, /onCompletion=sideways/);
+  assert.match(messages, /2345:x@1/);
+  const csv = (await csvOf(page)).split("\n");
+  assert.equal(csv.length, 102, "100 steps, as without steps=");
+  assert.equal(csv[1], "1,260,200,1", "radius 60 about the default centre");
+  assert.equal(csv[2].split(",")[0], "2");
+  assert.equal(await page.inputValue("#setting-centreX"), "200");
+});
+
+test("the link carries the settings as they change", async () => {
+  const { page } = await open();
+  await page.fill("#setting-radius", "120");
+  await page.press("#setting-radius", "Tab");
+  await page.selectOption("#setting-onCompletion", "3");
+  await page.uncheck("#setting-moveAtStart");
+  const query = new URL(page.url()).search;
+  assert.equal(query, "?moveAtStart=off&radius=120&onCompletion=reverse-movement");
+  const reopened = (await open(query)).page;
+  assert.equal(await recordHexOf(reopened), await recordHexOf(page));
+});
+
+test("the animation advances while playing and holds on pause", async () => {
+  const { page } = await open();
+  const step = () => page.evaluate(() => window.circularPreview.step());
+  const first = await step();
+  await page.waitForFunction((s) => window.circularPreview.step() > s + 5, first);
+  await page.click("#play");
+  const paused = await step();
+  await page.waitForTimeout(300);
+  assert.equal(await step(), paused);
+  assert.equal(await page.textContent("#readout-step"), String(paused));
+  await page.click("#step-once");
+  assert.equal(await step(), paused + 1);
+});
+
+describe("the readout names the step at which the spiral reaches its band's edge", () => {
+  // The steps mvxhost run reports for the same settings (tools/CMakeLists.txt).
+  const cases = [
+    { onCompletion: "stop", after: 0, expected: "step 226 (stops)" },
+    { onCompletion: "reset", after: 226, expected: "step 452 (resets)" },
+    { onCompletion: "reverse-spiral", after: 226, expected: "step 475 (spiral turns)" },
+    { onCompletion: "reverse-movement", after: 0, expected: "step 226 (turns back)" },
+  ];
+  for (const { onCompletion, after: steps, expected } of cases) {
+    test(`${onCompletion}, after ${steps} steps`, async () => {
+      const { page } = await open(`?spiralVelocity=100&onCompletion=${onCompletion}`);
+      await page.click("#play");
+      await page.click("#restart");
+      await page.evaluate((n) => window.circularPreview.advance(n), steps);
+      assert.equal(await page.textContent("#readout-edge"), expected);
+    });
+  }
+});
+
+test("dragging on the canvas, or the arrow keys, move the object as the host does", async () => {
+  const { page } = await open("?angularVelocity=0");
+  await page.click("#play");
+  const box = await page.locator("#view").boundingBox();
+  await page.mouse.move(box.x + box.width * 0.3, box.y + box.height * 0.4);
+  await page.mouse.down();
+  await page.mouse.move(box.x + box.width * 0.25, box.y + box.height * 0.3, { steps: 4 });
+  await page.mouse.up();
+  const centre = await page.evaluate(() => [
+    document.getElementById("getter-2354").textContent, document.getElementById("getter-2355").textContent]);
+  assert.notDeepEqual(centre, ["200", "200"], "the centre moved");
+  await page.click("#step-once");
+  const [x, y] = (await page.textContent("#readout-position")).match(/-?\d+/g).map(Number);
+  // At angle 0 the object sits radius 50 to the right of the centre.
+  assert.equal(x, Number(centre[0]) + 50);
+  assert.equal(y, Number(centre[1]));
+
+  // The arrow keys move it along one axis, Shift by 10.
+  await page.focus("#view");
+  await page.keyboard.press("Shift+ArrowRight");
+  await page.keyboard.press("ArrowUp");
+  await page.click("#step-once");
+  assert.equal(await page.textContent("#readout-position"), `(${x + 10}, ${y - 1})`);
+});
+
+test("the page raised no console error", async () => {
+  const { page } = await open("?spiralVelocity=100&onCompletion=reverse-spiral");
+  await page.evaluate(() => window.circularPreview.advance(100000));
+  await page.waitForTimeout(200);
+  if (process.env.PREVIEW_SCREENSHOT) {
+    // Paused on a fixed step, so that the picture does not depend on the machine's speed.
+    const shot = await open("?spiralVelocity=100&onCompletion=reverse-spiral&steps=600");
+    await shot.page.click("#play");
+    await shot.page.click("#restart");
+    await shot.page.evaluate(() => window.circularPreview.advance(560));
+    await shot.page.mouse.move(0, 0);
+    await shot.page.evaluate(() => document.activeElement?.blur());
+    await shot.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    writeFileSync(process.env.PREVIEW_SCREENSHOT, await shot.page.screenshot({ animations: "disabled", caret: "hide" }));
+  }
+  const errors = opened.flatMap((o) => o.errors);
+  assert.deepEqual(errors, []);
+});

@@ -1,0 +1,67 @@
+// Debian's Chromium, headless, driven by playwright-core: found on PATH or named by CHROMIUM,
+// started with a fresh profile and nothing that reaches the network by itself.
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import { chromium } from "playwright-core";
+
+function findChromium() {
+  if (process.env.CHROMIUM) {
+    return process.env.CHROMIUM;
+  }
+  for (const name of ["chromium", "chromium-browser"]) {
+    try {
+      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
+    } catch {
+      // not this one
+    }
+  }
+  throw new Error("no Chromium on PATH: install Debian's chromium or set CHROMIUM");
+}
+
+const flags = [
+  "--disable-gpu",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+  "--no-first-run",
+];
+
+// A browser context of its own with a fresh user-data folder; close() removes it again.
+export async function openBrowser() {
+  const profile = mkdtempSync(join(tmpdir(), "circular-preview-"));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: findChromium(),
+    headless: true,
+    // playwright-core passes --no-sandbox itself when it runs as root.
+    chromiumSandbox: process.getuid?.() !== 0,
+    args: flags,
+    viewport: { width: 1440, height: 960 },
+    acceptDownloads: true,
+  });
+  return {
+    context,
+    async close() {
+      await context.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// The built page, opened from disk as by double-click, with every console error and uncaught
+// exception collected.
+export async function openPage(browser, pagePath, query = "") {
+  const page = await browser.context.newPage();
+  const errors = [];
+  page.on("console", (message) => {
+    if (message.type() === "error") {
+      errors.push(message.text());
+    }
+  });
+  page.on("pageerror", (error) => errors.push(String(error)));
+  await page.goto(pathToFileURL(pagePath).href + query);
+  await page.evaluate(() => window.circularPreview.ready);
+  return { page, errors };
+}

@@ -1,0 +1,85 @@
+// The real module under Wine, through mvxhost run: the reference the page is held to.
+import { execFile } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { availableParallelism, tmpdir } from "node:os";
+import { join } from "node:path";
+
+function required(name) {
+  const value = process.env[name];
+  if (!value) {
+    throw new Error(`${name} is not set: run the browser tests through ctest --preset web`);
+  }
+  return value;
+}
+
+const wine = process.env.WINE || "wine";
+const host = () => required("MVXHOST");
+const module = () => required("MVXHOST_MODULE");
+const environment = () => ({ ...process.env, WINEPREFIX: required("WINEPREFIX"), WINEDEBUG: "-all" });
+
+// One run's command-line options for a case: its settings, steps and actions, numeric codes.
+export function runOptions({ settings = {}, steps, actions = [] }) {
+  const options = [];
+  for (const [name, value] of Object.entries(settings)) {
+    options.push("--set", `${name}=${value}`);
+  }
+  if (steps !== undefined) {
+    options.push("--steps", String(steps));
+  }
+  for (const action of actions) {
+    options.push("--action", `${action.code}:${action.parameter}@${action.step}`);
+  }
+  return options;
+}
+
+function run(options) {
+  for (const file of [host(), module()]) {
+    if (!existsSync(file)) {
+      return Promise.reject(new Error(`${file} is missing: build the windows preset first`));
+    }
+  }
+  return new Promise((resolve, reject) => {
+    execFile(wine, [host(), "run", module(), ...options], { env: environment(), maxBuffer: 1 << 26 },
+      (error, stdout, stderr) => {
+        if (error) {
+          reject(new Error(`mvxhost run ${options.join(" ")} failed: ${stderr || error.message}`));
+        } else {
+          resolve(stdout);
+        }
+      });
+  });
+}
+
+// The CSV that mvxhost run --csv FILE writes for each case, several runs at a time.
+export async function mvxhostCsv(cases, parallel = Math.max(2, availableParallelism())) {
+  const folder = mkdtempSync(join(tmpdir(), "mvxhost-csv-"));
+  const results = new Array(cases.length);
+  let next = 0;
+  const worker = async () => {
+    while (next < cases.length) {
+      const index = next;
+      next += 1;
+      const file = join(folder, `${index}.csv`);
+      await run([...runOptions(cases[index]), "--csv", file]);
+      results[index] = readFileSync(file, "utf8");
+    }
+  };
+  try {
+    await Promise.all(Array.from({ length: Math.min(parallel, cases.length) }, worker));
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+  return results;
+}
+
+// The record mvxhost run --save FILE writes for the case's settings.
+export async function mvxhostRecord(testCase) {
+  const folder = mkdtempSync(join(tmpdir(), "mvxhost-record-"));
+  try {
+    const file = join(folder, "record.bin");
+    await run([...runOptions({ ...testCase, steps: 0, actions: [] }), "--save", file]);
+    return readFileSync(file);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
