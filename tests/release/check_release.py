@@ -134,8 +134,10 @@ def check_no_build_paths(download):
     texts = [str(ROOT), account.pw_dir.rstrip("/") + "/"]
     patterns = [re.compile(re.escape(text.encode(encoding)))
                 for text in texts for encoding in ("utf-8", "utf-16-le")]
-    patterns.append(re.compile(rb"(?<![A-Za-z])" + re.escape(account.pw_name.encode()) +
-                               rb"(?![A-Za-z])"))
+    # The account name as a path segment or an address, not as a bare word: "root" is also the
+    # page's CSS selector.
+    account_name = re.escape(account.pw_name.encode())
+    patterns.append(re.compile(rb"[/\\]" + account_name + rb"[/\\]|(?<![A-Za-z0-9._-])" + account_name + rb"@"))
     leaks = [f"{name} ({pattern.pattern!r})" for name in release_contents.files()
              for pattern in patterns if pattern.search(download.read(name))]
     expect(not leaks, f"files that name the build's place or builder: {leaks}")
