@@ -1,141 +1,152 @@
 // Move in nanoseconds per call beside the floor (floor_round.h), for populations of movements
-// stepped once a frame, in interleaved rounds; per size the medians, the median ratio Move /
-// floor and its quartiles.
-//   move_benchmark [--objects N]... [--rounds R]
+// stepped once a frame. Each repetition of a size times one round of Move and one of the floor
+// over the same objects, the two taking turns to go first, and reports as counters Move and
+// floor in ns per call and their ratio; the repetitions (41 unless --benchmark_repetitions says
+// otherwise) give their medians and quartiles.
+//   move_benchmark [--benchmark_repetitions=R] [--benchmark_filter=REGEX] [benchmark flags]
 #include "bench/floor_round.h"
 #include "bench/move_round.h"
-#include "bench/round_summary.h"
 #include "bench/step_population.h"
+#include "statistics/quantile.h"
+
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace orvant::bench {
 namespace {
 
-constexpr std::uint32_t DefaultObjectCounts[] = {1, 1024, 16384, 1048576};
-constexpr std::uint32_t MaxObjects = 1 << 24;
-constexpr std::uint32_t MaxRounds = 10001;
+constexpr std::int64_t ObjectCounts[] = {1, 1024, 16384, 1048576};
+constexpr int DefaultRepetitions = 41;
 // Calls per round: long enough for the clock, short enough that the rounds of Move and of the
 // floor alternate often.
 constexpr std::uint32_t CallsPerRound = 1 << 20;
-
-struct Options {
-    std::vector<std::uint32_t> objectCounts;
-    std::uint32_t rounds = 41;
-};
-
-const char* const Usage = "usage: move_benchmark [--objects N]... [--rounds R]\n";
-
-bool ParseCount(const char* text, std::uint32_t maximum, std::uint32_t& count) {
-    char* end = nullptr;
-    const unsigned long long value = std::strtoull(text, &end, 10);
-    if (end == text || *end != '\0' || text[0] == '-' || value < 1 || value > maximum) {
-        return false;
-    }
-    count = static_cast<std::uint32_t>(value);
-    return true;
-}
-
-bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; i += 2) {
-        std::uint32_t value = 0;
-        const bool objects = std::strcmp(argv[i], "--objects") == 0;
-        const bool rounds = std::strcmp(argv[i], "--rounds") == 0;
-        if ((!objects && !rounds) || i + 1 >= argc ||
-            !ParseCount(argv[i + 1], objects ? MaxObjects : MaxRounds, value)) {
-            return false;
-        }
-        if (objects) {
-            options.objectCounts.push_back(value);
-        } else {
-            options.rounds = value;
-        }
-    }
-    if (options.objectCounts.empty()) {
-        options.objectCounts.assign(std::begin(DefaultObjectCounts), std::end(DefaultObjectCounts));
-    }
-    return true;
-}
 
 double NsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
         .count();
 }
 
-// Returns false when Move reported a stopped movement: the default definition moves.
-bool Measure(StepPopulation& population, std::uint32_t passes, std::uint32_t rounds,
-             RoundSummary& summary) {
-    const double calls = static_cast<double>(population.Size()) * passes;
-    const std::uint64_t expectedMoved = static_cast<std::uint64_t>(population.Size()) * passes;
+double LowerQuartile(const std::vector<double>& values) {
+    return Quantile(values, 0.25);
+}
+
+double UpperQuartile(const std::vector<double>& values) {
+    return Quantile(values, 0.75);
+}
+
+// The rounds of one size after the other. A population stays from one repetition to the next,
+// so that every repetition steps the same objects, brought into the caches once.
+class StepRounds {
+public:
+    // One repetition: registered with one iteration, so one round of each.
+    void Run(benchmark::State& state);
+    bool SawStoppedMovement() const { return sawStoppedMovement_; }
+
+private:
+    void Prepare(std::size_t count);
+
+    std::unique_ptr<StepPopulation> population_;
+    std::uint32_t passes_ = 0;
+    std::uint64_t pairs_ = 0; // of rounds timed on this population
+    bool sawStoppedMovement_ = false;
+};
+
+void StepRounds::Prepare(std::size_t count) {
+    if (population_ != nullptr && population_->Size() == count) {
+        return;
+    }
+    population_.reset(); // the old objects go before the new ones take their memory
+    population_ = std::make_unique<StepPopulation>(count);
+    passes_ = std::max<std::uint32_t>(1, CallsPerRound / static_cast<std::uint32_t>(count));
+    pairs_ = 0;
+    // One untimed round of each brings the objects into the caches.
+    MoveRound(*population_, passes_);
+    FloorRound(*population_, passes_);
+}
+
+void StepRounds::Run(benchmark::State& state) {
+    Prepare(static_cast<std::size_t>(state.range(0)));
+    StepPopulation& population = *population_;
+    const double calls = static_cast<double>(population.Size()) * passes_;
+    const std::uint64_t expectedMoved = static_cast<std::uint64_t>(population.Size()) * passes_;
     bool allMoved = true;
-    double moveNs = 0.0;
-    double floorNs = 0.0;
+    double moveNs = 0.0;  // per call
+    double floorNs = 0.0; // per call
     const auto timeMove = [&] {
         const auto start = std::chrono::steady_clock::now();
-        const std::uint64_t moved = MoveRound(population, passes);
+        const std::uint64_t moved = MoveRound(population, passes_);
         moveNs = NsSince(start) / calls;
         allMoved = allMoved && moved == expectedMoved;
     };
     const auto timeFloor = [&] {
         const auto start = std::chrono::steady_clock::now();
-        FloorRound(population, passes);
+        FloorRound(population, passes_);
         floorNs = NsSince(start) / calls;
     };
-    // One untimed round of each brings the objects into the caches.
-    timeMove();
-    timeFloor();
-    std::vector<RoundPair> pairs;
-    for (std::uint32_t round = 0; round < rounds; ++round) {
-        // Alternating which goes first, so that neither always follows the other.
-        if (round % 2 == 0) {
+    for (auto _ : state) {
+        // Taking turns to go first, so that neither always follows the other.
+        if (pairs_ % 2 == 0) {
             timeMove();
             timeFloor();
         } else {
             timeFloor();
             timeMove();
         }
-        pairs.push_back(RoundPair{moveNs, floorNs});
+        ++pairs_;
     }
-    summary = Summarise(pairs);
-    return allMoved;
+    if (!allMoved) {
+        sawStoppedMovement_ = true;
+        state.SkipWithError("Move reported a stopped movement: the default definition moves");
+        return;
+    }
+    state.counters["Move_ns"] = moveNs;
+    state.counters["floor_ns"] = floorNs;
+    state.counters["Move/floor"] = moveNs / floorNs;
 }
 
-int Run(const Options& options) {
-    std::printf("Move beside the floor (cos and sin, angle step, x and y stores, two host "
-                "calls),\n%u interleaved rounds per size, ns per call\n",
-                options.rounds);
-    std::printf("%9s %8s %9s %9s %11s %15s\n", "objects", "passes", "Move", "floor", "Move/floor",
-                "quartiles");
-    for (const std::uint32_t count : options.objectCounts) {
-        StepPopulation population(count);
-        const std::uint32_t passes = std::max<std::uint32_t>(1, CallsPerRound / count);
-        RoundSummary summary{};
-        if (!Measure(population, passes, options.rounds, summary)) {
-            std::fputs("move_benchmark: Move reported a stopped movement\n", stderr);
-            return 1;
-        }
-        std::printf("%9u %8u %9.2f %9.2f %11.3f %7.3f - %5.3f\n", count, passes,
-                    summary.medianMoveNs, summary.medianFloorNs, summary.medianRatio,
-                    summary.lowerQuartileRatio, summary.upperQuartileRatio);
-        std::fflush(stdout);
-    }
-    return 0;
+// Given on the command line, the number of repetitions is the flag's: registered, it would
+// override the flag.
+bool RepetitionsGiven(int argc, char** argv) {
+    constexpr const char Flag[] = "--benchmark_repetitions=";
+    return std::any_of(argv + 1, argv + argc, [&](const char* argument) {
+        return std::strncmp(argument, Flag, sizeof Flag - 1) == 0;
+    });
 }
 
 } // namespace
 } // namespace orvant::bench
 
 int main(int argc, char** argv) {
-    orvant::bench::Options options;
-    if (!orvant::bench::ParseOptions(argc, argv, options)) {
-        std::fputs(orvant::bench::Usage, stderr);
+    using namespace orvant::bench;
+    StepRounds rounds;
+    benchmark::internal::Benchmark* step = benchmark::RegisterBenchmark(
+        "Step", [&rounds](benchmark::State& state) { rounds.Run(state); });
+    for (const std::int64_t count : ObjectCounts) {
+        step->Arg(count);
+    }
+    step->Iterations(1)
+        ->Unit(benchmark::kMillisecond)
+        ->ComputeStatistics("lower_quartile", LowerQuartile)
+        ->ComputeStatistics("upper_quartile", UpperQuartile);
+    if (!RepetitionsGiven(argc, argv)) {
+        step->Repetitions(DefaultRepetitions);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 2;
     }
-    return orvant::bench::Run(options);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (rounds.SawStoppedMovement()) {
+        std::fputs("move_benchmark: Move reported a stopped movement\n", stderr);
+        return 1;
+    }
+    return 0;
 }

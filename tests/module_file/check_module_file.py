@@ -13,8 +13,12 @@ import os
 import re
 import struct
 import sys
+from pathlib import Path
 
 import pefile
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from checklist import expect, run, unreadable  # noqa: E402
 
 MACHINE_I386 = 0x14C
 IMAGE_FILE_DLL = 0x2000
@@ -137,15 +141,6 @@ FIXED_FILE_INFO = [
     ("FileDateLS", 0),
 ]
 FIXED_FILE_INFO_SIGNATURE = 0xFEEF04BD
-
-
-class CheckFailed(Exception):
-    pass
-
-
-def expect(condition, message):
-    if not condition:
-        raise CheckFailed(message)
 
 
 def expect_equal(actual, expected, what):
@@ -455,22 +450,8 @@ def main(argv):
     try:
         module = Module(module_path, resources_dir)
     except (OSError, pefile.PEFormatError) as error:
-        print(f"FAIL - the module and product.h can be read: {error}")
-        print("0 passed, 1 failed")
-        return 1
-    passed = failed = 0
-    for name, check in checks:
-        try:
-            check(module)
-        except Exception as error:  # a malformed file fails the check that met it
-            failed += 1
-            detail = error if isinstance(error, CheckFailed) else f"{type(error).__name__}: {error}"
-            print(f"FAIL - {name}: {detail}")
-        else:
-            passed += 1
-            print(f"ok - {name}")
-    print(f"{passed} passed, {failed} failed")
-    return 1 if failed else 0
+        return unreadable("the module and product.h can be read", error)
+    return run(checks, module)
 
 
 if __name__ == "__main__":

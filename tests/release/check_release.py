@@ -23,19 +23,12 @@ from pathlib import Path
 import pefile
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
 import package_release  # noqa: E402
 import release_contents  # noqa: E402
+from checklist import CheckFailed, expect, run, unreadable  # noqa: E402
 
 ROOT = release_contents.ROOT
-
-
-class CheckFailed(Exception):
-    pass
-
-
-def expect(condition, message):
-    if not condition:
-        raise CheckFailed(message)
 
 
 class Download:
@@ -182,22 +175,8 @@ def main(argv):
         try:
             download = Download(zip_path, unpacked)
         except (OSError, zipfile.BadZipFile, CheckFailed) as error:
-            print(f"FAIL - {zip_path} can be unpacked: {error}")
-            print("0 passed, 1 failed")
-            return 1
-        passed = failed = 0
-        for name, check in checks:
-            try:
-                check(download)
-            except Exception as error:  # a malformed download fails the check that met it
-                failed += 1
-                detail = error if isinstance(error, CheckFailed) else f"{type(error).__name__}: {error}"
-                print(f"FAIL - {name}: {detail}")
-            else:
-                passed += 1
-                print(f"ok - {name}")
-    print(f"{passed} passed, {failed} failed")
-    return 1 if failed else 0
+            return unreadable(f"{zip_path} can be unpacked", error)
+        return run(checks, download)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,16 @@
+// A quantile of what the rounds of a step benchmark measured: the native benchmark's quartiles
+// and the medians and quartiles of `mvxhost bench` come from this one rule.
+#ifndef ORVANT_STATISTICS_QUANTILE_H
+#define ORVANT_STATISTICS_QUANTILE_H
+
+#include <vector>
+
+namespace orvant {
+
+// The value below which `fraction` (0 to 1) of the values lie, linear between the two nearest
+// ranks; with 4k + 1 values every quartile is one of them. 0 for no values.
+double Quantile(std::vector<double> values, double fraction);
+
+} // namespace orvant
+
+#endif
