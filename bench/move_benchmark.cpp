@@ -6,8 +6,8 @@
 //   move_benchmark [--benchmark_repetitions=R] [--benchmark_filter=REGEX] [benchmark flags]
 #include "bench/floor_round.h"
 #include "bench/move_round.h"
+#include "bench/quantile.h"
 #include "bench/step_population.h"
-#include "statistics/quantile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "bench/round_summary.h"
 
-#include "statistics/quantile.h"
+#include "bench/quantile.h"
 
 namespace bench {
 

@@ -1,7 +1,7 @@
 // A quantile of what the rounds of a step benchmark measured: the native benchmark's quartiles
 // and the medians and quartiles of `mvxhost bench` come from this one rule.
-#ifndef ORVANT_STATISTICS_QUANTILE_H
-#define ORVANT_STATISTICS_QUANTILE_H
+#ifndef ORVANT_BENCH_QUANTILE_H
+#define ORVANT_BENCH_QUANTILE_H
 
 #include <vector>
 

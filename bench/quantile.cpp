@@ -1,4 +1,4 @@
-#include "statistics/quantile.h"
+#include "bench/quantile.h"
 
 #include <algorithm>
 #include <cstddef>
