@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs what the build and the tests need, when any of it is missing: the Debian packages,
+# then the browser tests' npm packages, pinned by web/package-lock.json.
 set -euo pipefail
 
 packages=(
@@ -32,17 +33,23 @@ done
 if ! command -v npm >/dev/null 2>&1; then
     missing+=(npm)
 fi
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
+if [ ${#missing[@]} -ne 0 ]; then
+    sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo="sudo"
+    fi
+    echo "Installing: ${missing[*]}"
+    if ! dpkg --print-foreign-architectures | grep -qx i386; then
+        $sudo dpkg --add-architecture i386
+    fi
+    $sudo apt-get update -q
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 fi
 
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then
-    sudo="sudo"
+# npm ci writes node_modules/.package-lock.json last; one newer than the lockfile means the
+# pinned packages are in place.
+web="$(dirname "$0")/../web"
+if [ ! "$web/node_modules/.package-lock.json" -nt "$web/package-lock.json" ]; then
+    echo "Installing the browser tests' npm packages (npm ci in web/)"
+    (cd "$web" && npm ci --no-audit --no-fund)
 fi
-echo "Installing: ${missing[*]}"
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
-    $sudo dpkg --add-architecture i386
-fi
-$sudo apt-get update -q
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
