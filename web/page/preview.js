@@ -707,8 +707,8 @@ function stepLive() {
 }
 
 // The step at which the spiral next leaves its band, found by stepping a copy of the running
-// movement with the module's own Move; null when there is no spiral or no edge within reach. It
-// reads only what can tell a completion action, so that a look-ahead stays within a frame.
+// movement with the module's own Move and telling each step as the live run tells it; null when
+// there is no spiral or no edge within reach.
 function bandEdge() {
   const live = page.live;
   if (live.edge !== undefined) {
@@ -727,33 +727,16 @@ function bandEdge() {
   try {
     const nextAction = live.next < live.pending.length ? live.pending[live.next].step : Infinity;
     const limit = Math.min(LookAheadSteps, nextAction - live.step - 1);
-    // Only an action changes onCompletion, and none comes within the look-ahead.
-    const onCompletion = api.RuntimeOnCompletion(copy);
-    let spiralStep = api.RuntimeSpiralStep(copy);
-    const angularStep = api.RuntimeAngularStep(copy);
-    const found = (ahead, kind) => {
-      live.edge = { step: live.step + ahead, kind };
-    };
+    let before = module.snapshot(copy);
     for (let ahead = 1; ahead <= limit; ahead += 1) {
-      api.Move(copy);
-      if (api.RuntimeStopped(copy)) {
-        found(ahead, "stopped");
+      const moved = api.Move(copy);
+      const after = module.snapshot(copy);
+      const kind = stepEvent(before, after, moved, live.initial);
+      if (kind) {
+        live.edge = { step: live.step + ahead, kind };
         break;
       }
-      const nextSpiralStep = api.RuntimeSpiralStep(copy);
-      if (oppositeSigns(spiralStep, nextSpiralStep)) {
-        const nextAngularStep = api.RuntimeAngularStep(copy);
-        const movement = onCompletion === 3 || oppositeSigns(angularStep, nextAngularStep);
-        found(ahead, movement ? "movement reversed" : "spiral reversed");
-        break;
-      }
-      // A running spiral changes the radius on every step but the one that resets it.
-      if (onCompletion === 1 && api.RuntimeRadius(copy) === live.initial.radius &&
-        sameMotion(module.snapshot(copy), live.initial)) {
-        found(ahead, "reset");
-        break;
-      }
-      spiralStep = nextSpiralStep;
+      before = after;
     }
   } finally {
     api.DeleteRuntime(copy);
