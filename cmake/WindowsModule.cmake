@@ -40,6 +40,12 @@ set(ORVANT_EXPORTS_DEF ${PROJECT_SOURCE_DIR}/resources/orvant-circular.def)
 set(CMAKE_CXX_CREATE_SHARED_LIBRARY
     "${ORVANT_LLD_LINK} /nologo /dll /machine:x86 /nodefaultlib /entry:DllMain /Brepro /subsystem:windows,5.01 /osversion:5.1 <LINK_FLAGS> /out:<TARGET> /implib:<TARGET_IMPLIB> <OBJECTS> <LINK_LIBRARIES>")
 
+# The C runtime's functions are declared as imports, as its own compiler's headers declare them,
+# so that a call to cos or sin goes through the import table at once instead of through a jump
+# the linker would add.
+set(ORVANT_CRT_IMPORT "_ACRTIMP=__attribute__((dllimport))")
+target_compile_definitions(orvant_core PRIVATE ${ORVANT_CRT_IMPORT})
+
 add_library(orvant-circular SHARED module/memory_crt.cpp module/windows/runtime_support.cpp)
 add_dependencies(orvant-circular orvant_link_inputs)
 target_link_libraries(orvant-circular PRIVATE orvant_core ${ORVANT_RESOURCES} ${ORVANT_IMPORT_LIBRARIES})
@@ -49,4 +55,5 @@ set_target_properties(orvant-circular PROPERTIES
     PREFIX "" SUFFIX ".mvx"
     LINK_FLAGS "/def:${ORVANT_EXPORTS_DEF}"
     LINK_DEPENDS "${ORVANT_EXPORTS_DEF};${ORVANT_RESOURCES}")
+target_compile_definitions(orvant-circular PRIVATE ${ORVANT_CRT_IMPORT})
 orvant_warnings(orvant-circular)

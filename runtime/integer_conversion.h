@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace orvant {
 
 // Truncates toward zero to 64 bits. NaN and values outside the 64-bit range give INT64_MIN,
@@ -13,13 +17,22 @@ namespace orvant {
 inline std::int64_t TruncateToInt64(double value) {
     // Nearly every value lies within 2^31, where the 32-bit truncation gives the same integer:
     // on the 32-bit target one SSE2 instruction instead of an x87 store that must switch the
-    // control word to truncation and back. NaN fails the test and takes the long way.
+    // control word to truncation and back. The common way is told to the compiler, so that it
+    // falls straight through.
+#if defined(__SSE2__)
+    // The instruction itself tells which values it cannot hold, NaN among them: it answers
+    // INT32_MIN for them, so no range test is needed first. INT32_MIN itself, which -2^31 also
+    // gives, takes the long way and comes out the same.
+    const std::int32_t truncated = _mm_cvttsd_si32(_mm_set_sd(value));
+    if (__builtin_expect(static_cast<long>(truncated != INT32_MIN), 1L) != 0) {
+        return truncated;
+    }
+#else
     constexpr double beyondInt32 = 2147483648.0; // 2^31, exact
-    const bool withinInt32 = std::fabs(value) < beyondInt32;
-    // Told to the compiler, so that the common way falls straight through.
-    if (__builtin_expect(static_cast<long>(withinInt32), 1L) != 0) {
+    if (__builtin_expect(static_cast<long>(std::fabs(value) < beyondInt32), 1L) != 0) {
         return static_cast<std::int32_t>(value);
     }
+#endif
     constexpr double lowest = -9223372036854775808.0;       // -2^63, exact
     constexpr double beyondHighest = 9223372036854775808.0; // 2^63, exact
     if (!(value >= lowest && value < beyondHighest)) {

@@ -72,16 +72,17 @@ StepPopulation::StepPopulation(const host::Definition& definition, std::uint32_t
         // The floor starts where the movement does, from the module's own read-backs.
         const std::int32_t velocity =
             movement.action(object, contract::action::GetAngularVelocity, 0);
-        FloorState* state = new (std::nothrow)
-            FloorState{static_cast<double>(spreadDegrees(index)) * DegreesToRadians,
-                       static_cast<double>(velocity) / VelocityScale * DegreesToRadians,
-                       static_cast<double>(movement.action(object, contract::action::GetRadius, 0)),
-                       movement.action(object, contract::action::GetCentreX, 0),
-                       movement.action(object, contract::action::GetCentreY, 0)};
+        FloorState* state = new (std::nothrow) FloorState{};
         if (state == nullptr) {
             release();
             throw UsageError("not enough memory for " + std::to_string(count) + " objects");
         }
+        state->centreX = movement.action(object, contract::action::GetCentreX, 0);
+        state->centreY = movement.action(object, contract::action::GetCentreY, 0);
+        state->angularStep = static_cast<double>(velocity) / VelocityScale * DegreesToRadians;
+        state->radius =
+            static_cast<double>(movement.action(object, contract::action::GetRadius, 0));
+        state->angle = static_cast<double>(spreadDegrees(index)) * DegreesToRadians;
         floor_.push_back(state);
     }
     if (host::callFaultCount() != faultsBefore) {

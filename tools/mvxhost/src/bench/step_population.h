@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,15 +21,24 @@ struct ObjectRecord {
 static_assert(sizeof(ObjectRecord) == RecordBytes, "records lie side by side");
 static_assert(contract::host::SpeedOffset + 4 <= RecordBytes, "the speed field is inside");
 
-// What a step must read to place an object and turn it on: one heap object per object, as a
-// runtime movement is.
+// What a step must read to place an object and turn it on, laid out as the runtime movement's
+// record and as big: one heap object per object, from the same C runtime's heap. The step
+// cannot choose where its state lies, so the floor reads the same bytes per object, and a
+// smaller, denser state of the floor's own does not count against Move.
 struct FloorState {
-    double angle;       // radians
-    double angularStep; // radians per step
-    double radius;      // pixels
+    std::uint32_t notRead[4]; // the table, definition, stopped and onCompletion
     std::int32_t centreX;
     std::int32_t centreY;
+    std::int32_t notReadBand[2]; // minSpiralRadius, maxSpiralRadius
+    double angularStep;          // radians per step
+    double spiralStep;           // not read: the default definition has none
+    double radius;               // pixels
+    double angle;                // radians
 };
+static_assert(sizeof(FloorState) == 64, "as big as a runtime movement");
+static_assert(offsetof(FloorState, centreX) == 16 && offsetof(FloorState, angularStep) == 32 &&
+                  offsetof(FloorState, radius) == 48 && offsetof(FloorState, angle) == 56,
+              "each field where the runtime movement keeps it");
 
 class StepPopulation {
 public:
