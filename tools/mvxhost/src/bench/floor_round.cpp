@@ -30,7 +30,7 @@ void floorRound(StepPopulation& population, std::uint32_t passes, const CrtMath&
     for (std::uint32_t pass = 0; pass < passes; ++pass) {
         for (std::uint32_t index = 0; index < count; ++index) {
             FloorState& state = population.floorState(index);
-            void* object = population.record(index);
+            void* object = state.object;
             const double cosine = math.cos(state.angle);
             const double sine = math.sin(state.angle);
             const double x = cosine * state.radius + static_cast<double>(state.centreX);

@@ -77,6 +77,7 @@ StepPopulation::StepPopulation(const host::Definition& definition, std::uint32_t
             release();
             throw UsageError("not enough memory for " + std::to_string(count) + " objects");
         }
+        state->object = object;
         state->centreX = movement.action(object, contract::action::GetCentreX, 0);
         state->centreY = movement.action(object, contract::action::GetCentreY, 0);
         state->angularStep = static_cast<double>(velocity) / VelocityScale * DegreesToRadians;

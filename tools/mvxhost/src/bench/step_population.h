@@ -26,7 +26,10 @@ static_assert(contract::host::SpeedOffset + 4 <= RecordBytes, "the speed field i
 // cannot choose where its state lies, so the floor reads the same bytes per object, and a
 // smaller, denser state of the floor's own does not count against Move.
 struct FloorState {
-    std::uint32_t notRead[4]; // the table, definition, stopped and onCompletion
+    // Where a runtime movement keeps the table that the host's call of Move reads: every step
+    // reads this line of its state. The floor finds its object's record here.
+    void* object;
+    std::uint32_t notRead[3]; // definition, stopped and onCompletion
     std::int32_t centreX;
     std::int32_t centreY;
     std::int32_t notReadBand[2]; // minSpiralRadius, maxSpiralRadius
@@ -36,8 +39,9 @@ struct FloorState {
     double angle;                // radians
 };
 static_assert(sizeof(FloorState) == 64, "as big as a runtime movement");
-static_assert(offsetof(FloorState, centreX) == 16 && offsetof(FloorState, angularStep) == 32 &&
-                  offsetof(FloorState, radius) == 48 && offsetof(FloorState, angle) == 56,
+static_assert(offsetof(FloorState, object) == 0 && offsetof(FloorState, centreX) == 16 &&
+                  offsetof(FloorState, angularStep) == 32 && offsetof(FloorState, radius) == 48 &&
+                  offsetof(FloorState, angle) == 56,
               "each field where the runtime movement keeps it");
 
 class StepPopulation {
