@@ -6,7 +6,10 @@
 #include <cmath>
 #include <cstdint>
 
-#if defined(__SSE2__)
+// ORVANT_PORTABLE_CONVERSION takes the way without SSE2 on any target, so that its tests can
+// run it where the WebAssembly build does not.
+#if defined(__SSE2__) && !defined(ORVANT_PORTABLE_CONVERSION)
+#define ORVANT_SSE2_CONVERSION 1
 #include <emmintrin.h>
 #endif
 
@@ -19,7 +22,7 @@ inline std::int64_t TruncateToInt64(double value) {
     // on the 32-bit target one SSE2 instruction instead of an x87 store that must switch the
     // control word to truncation and back. The common way is told to the compiler, so that it
     // falls straight through.
-#if defined(__SSE2__)
+#if defined(ORVANT_SSE2_CONVERSION)
     // The instruction itself tells which values it cannot hold, NaN among them: it answers
     // INT32_MIN for them, so no range test is needed first. INT32_MIN itself, which -2^31 also
     // gives, takes the long way and comes out the same.
