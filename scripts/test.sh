@@ -15,6 +15,4 @@ scripts/release.sh
 /usr/bin/python3 tests/release/check_release.py
 scripts/check-reproducible.sh
 
-if [ -x scripts/quality.sh ]; then
-    scripts/quality.sh
-fi
+scripts/quality.sh
