@@ -17,6 +17,12 @@ enum class Completion : std::int32_t {
     ReverseMovement = 3
 };
 
+// One of the completion actions above; the module takes no other value for onCompletion.
+inline constexpr bool isCompletion(std::int32_t value) {
+    return value >= static_cast<std::int32_t>(Completion::Stop) &&
+           value <= static_cast<std::int32_t>(Completion::ReverseMovement);
+}
+
 struct Setting {
     const char* name;
     std::uint32_t propId;
@@ -36,6 +42,16 @@ inline constexpr Setting Settings[] = {
     {"onCompletion", props::PropOnCompletion, record::OnCompletionOffset, 0},
     {"moveAtStart", props::PropMoveAtStart, record::FlagsOffset, 1},
 };
+
+// The setting shown in the sheet's row of this property, or null for a row of no setting.
+inline const Setting* findSetting(std::uint32_t propId) {
+    for (const Setting& setting : Settings) {
+        if (setting.propId == propId) {
+            return &setting;
+        }
+    }
+    return nullptr;
+}
 
 // The definition keeps these two unsigned: -10 is stored as 4294967286.
 inline constexpr bool isUnsignedSetting(std::uint32_t propId) {

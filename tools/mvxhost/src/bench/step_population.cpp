@@ -13,7 +13,6 @@ namespace {
 namespace hostRecord = contract::host;
 
 constexpr double DegreesToRadians = 0.017453292519444445;
-constexpr double VelocityScale = 50.0; // steps that the angular velocity's degrees take
 
 // The host's side of a step, as cheap as a call can be: any cost here would hide the
 // module's own in both figures alike.
@@ -80,7 +79,8 @@ StepPopulation::StepPopulation(const host::Definition& definition, std::uint32_t
         state->object = object;
         state->centreX = movement.action(object, contract::action::GetCentreX, 0);
         state->centreY = movement.action(object, contract::action::GetCentreY, 0);
-        state->angularStep = static_cast<double>(velocity) / VelocityScale * DegreesToRadians;
+        state->angularStep =
+            static_cast<double>(velocity) / contract::action::VelocityScale * DegreesToRadians;
         state->radius =
             static_cast<double>(movement.action(object, contract::action::GetRadius, 0));
         state->angle = static_cast<double>(spreadDegrees(index)) * DegreesToRadians;

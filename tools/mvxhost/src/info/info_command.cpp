@@ -127,12 +127,8 @@ void printVersionBlock(std::string& out, const session::MovementSession& session
 }
 
 const char* settingName(std::uint32_t propId) {
-    for (const contract::Setting& setting : contract::Settings) {
-        if (setting.propId == propId) {
-            return setting.name;
-        }
-    }
-    return nullptr;
+    const contract::Setting* setting = contract::findSetting(propId);
+    return setting != nullptr ? setting->name : nullptr;
 }
 
 std::string rowKind(const SheetRow& row) {

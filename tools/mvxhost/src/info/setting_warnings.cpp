@@ -15,15 +15,6 @@ namespace {
 
 namespace props = contract::props;
 
-const contract::Setting* settingOf(std::uint32_t propId) {
-    for (const contract::Setting& setting : contract::Settings) {
-        if (setting.propId == propId) {
-            return &setting;
-        }
-    }
-    return nullptr;
-}
-
 // The value as the definition keeps it: the unsigned settings read as unsigned.
 std::int64_t keptValue(const session::MovementSession& session, std::uint32_t propId) {
     const std::int32_t bits = session.setting(propId);
@@ -102,7 +93,7 @@ std::vector<std::string> settingWarnings(const session::MovementSession& session
     const std::vector<SheetRow> rows = readPropertySheet(session);
     std::vector<std::string> warnings;
     for (const SheetRow& row : rows) {
-        const contract::Setting* setting = settingOf(row.propId);
+        const contract::Setting* setting = contract::findSetting(row.propId);
         if (setting == nullptr) {
             continue;
         }

@@ -1,6 +1,7 @@
 #include "run/action_report.h"
 
 #include "contract/action_codes.h"
+#include "contract/settings.h"
 #include "render/format.h"
 #include "render/units.h"
 
@@ -30,7 +31,7 @@ std::vector<std::string> actionWarnings(const std::vector<ActionRequest>& action
                                               requestName(request).c_str(), code->name,
                                               render::unitName(code->unit).c_str()));
         } else if (code->rule == action::Rule::CompletionOnly &&
-                   (request.parameter < 0 || request.parameter > 3)) {
+                   !contract::isCompletion(request.parameter)) {
             warnings.push_back(render::format(
                 "%s: %s takes 0 to 3 (stop, reset, reverse-spiral, reverse-movement); the "
                 "module ignores %d and keeps the completion action it has",

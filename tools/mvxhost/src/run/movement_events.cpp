@@ -38,8 +38,8 @@ std::vector<MovementEvent> findEvents(const Trajectory& trajectory, std::int32_t
                trajectory.actions[nextAction].request.beforeStep == step.step;
              ++nextAction) {
             const ActionRequest& request = trajectory.actions[nextAction].request;
-            if (request.code == contract::action::SetOnCompletion && request.parameter >= 0 &&
-                request.parameter <= 3) {
+            if (request.code == contract::action::SetOnCompletion &&
+                contract::isCompletion(request.parameter)) {
                 onCompletion = request.parameter;
             }
         }

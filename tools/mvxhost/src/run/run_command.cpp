@@ -47,7 +47,7 @@ std::string settingText(const session::MovementSession& session, const contract:
     if (contract::isUnsignedSetting(setting.propId)) {
         return std::to_string(static_cast<std::uint32_t>(value));
     }
-    if (setting.propId == props::PropOnCompletion && value >= 0 && value <= 3) {
+    if (setting.propId == props::PropOnCompletion && contract::isCompletion(value)) {
         const std::uint32_t item = props::CompletionListWords[1 + value];
         return std::to_string(value) + " (" + session.text(item) + ")";
     }
