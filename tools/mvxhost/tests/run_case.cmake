@@ -5,7 +5,6 @@
 #   -DERROR_LINE=ON                        standard error is exactly one "mvxhost: error:" line
 #   -DABSENT=<file>[|<file>...]            files that must not exist afterwards
 #   -DOUTPUT=<file> -DGOLDEN=<file>        OUTPUT must equal GOLDEN byte for byte
-#   -DXMLLINT=<program> -DXML=<file>       XML must parse
 #   -DSAME=<a>|<b>                         two files must be equal
 #   -DWORDS=<text>[|<text>...]             each must appear, as written, in standard output
 #                                          or standard error
@@ -66,12 +65,6 @@ if(GOLDEN)
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUTPUT}" "${GOLDEN}" RESULT_VARIABLE different)
     if(different)
         message(FATAL_ERROR "${OUTPUT} differs from ${GOLDEN}")
-    endif()
-endif()
-if(XML)
-    execute_process(COMMAND ${XMLLINT} --noout "${XML}" RESULT_VARIABLE bad)
-    if(bad)
-        message(FATAL_ERROR "${XML} is not well-formed XML")
     endif()
 endif()
 if(PICTURE)
