@@ -633,10 +633,14 @@ function restartLive() {
     module.api.DeleteRuntime(page.live.object);
   }
   const object = module.startRuntime(page.definition);
+  const initial = module.snapshot(object);
   page.live = {
     object,
     step: 0,
-    initial: module.snapshot(object),
+    initial,
+    // The record as the last step left it; stale once an action or a control has run since.
+    state: initial,
+    acted: false,
     pending: scheduleActions(page.actions),
     next: 0,
     xs: new Int32Array(4096),
@@ -680,8 +684,9 @@ function stepLive() {
     const action = live.pending[live.next];
     api.Action(live.object, action.code, action.parameter);
     live.edge = undefined;
+    live.acted = true;
   }
-  const before = page.module.snapshot(live.object);
+  const before = live.acted ? page.module.snapshot(live.object) : live.state;
   const moved = api.Move(live.object);
   const x = api.ObjectX(live.object);
   const y = api.ObjectY(live.object);
@@ -695,6 +700,8 @@ function stepLive() {
     }
   }
   const after = page.module.snapshot(live.object);
+  live.state = after;
+  live.acted = false;
   const event = stepEvent(before, after, moved, live.initial);
   if (event === "stopped" || event === "reset") {
     live.markers.push({ kind: event, step, x, y });
@@ -708,8 +715,8 @@ function stepLive() {
 
 // The step at which the spiral next leaves its band, found by stepping a copy of the running
 // movement with the module's own Move and telling each step as the live run tells it; null when
-// there is no spiral or no edge within reach.
-function bandEdge() {
+// there is no spiral or no edge within reach. The state is the live movement's record now.
+function bandEdge(state) {
   const live = page.live;
   if (live.edge !== undefined) {
     return live.edge;
@@ -717,7 +724,7 @@ function bandEdge() {
   const module = page.module;
   const { api } = module;
   live.edge = null;
-  if (api.RuntimeSpiralStep(live.object) === 0 || api.RuntimeStopped(live.object)) {
+  if (state.spiralStep === 0 || state.stopped) {
     return live.edge;
   }
   const copy = api.CloneRuntime(live.object);
@@ -921,12 +928,10 @@ function drawMarker(marker) {
   }
 }
 
-function draw() {
+function draw(state = page.module.snapshot(page.live.object)) {
   const ctx = context;
   const live = page.live;
-  const module = page.module;
-  const { api } = module;
-  const state = module.snapshot(live.object);
+  const { api } = page.module;
   ctx.fillStyle = colours.background;
   ctx.fillRect(0, 0, canvas.width, canvas.height);
   drawGrid();
@@ -1014,18 +1019,16 @@ function buildReadout() {
   }
 }
 
-function edgeText() {
-  const live = page.live;
-  const { api } = page.module;
-  if (api.RuntimeSpiralStep(live.object) === 0) {
+function edgeText(state) {
+  if (state.spiralStep === 0) {
     return "no spiral";
   }
-  if (api.RuntimeStopped(live.object)) {
+  if (state.stopped) {
     return "stopped";
   }
-  const edge = bandEdge();
+  const edge = bandEdge(state);
   if (!edge) {
-    const onCompletion = api.RuntimeOnCompletion(live.object);
+    const onCompletion = state.onCompletion;
     return onCompletion < 0 || onCompletion > 3 ? "no completion action" : `not within ${LookAheadSteps.toLocaleString("en")} steps`;
   }
   const what = { stopped: "stops", reset: "resets", "spiral reversed": "spiral turns", "movement reversed": "turns back" }[edge.kind];
@@ -1039,18 +1042,18 @@ function setText(id, text) {
   }
 }
 
-function updateReadout() {
+function updateReadout(state = page.module.snapshot(page.live.object)) {
   const live = page.live;
   const { api } = page.module;
-  const state = page.module.snapshot(live.object);
+  const speed = String(api.GetSpeed(live.object));
   setText("readout-step", String(live.step));
   setText("readout-position", live.step > 0 ? `(${api.ObjectX(live.object)}, ${api.ObjectY(live.object)})` : "not placed yet");
   setText("readout-radius", `${state.radius.toFixed(2)} px`);
   setText("readout-angle", `${(state.angle * RadToDeg).toFixed(2)}°`);
   setText("readout-moving", live.step === 0 ? (state.stopped ? "no (stopped)" : "yes") : (live.moving ? "yes" : "no"));
-  setText("readout-speed", String(api.GetSpeed(live.object)));
-  setText("readout-edge", edgeText());
-  setText("speed-readback", String(api.GetSpeed(live.object)));
+  setText("readout-speed", speed);
+  setText("readout-edge", edgeText(state));
+  setText("speed-readback", speed);
   for (const [code, cell] of page.getterCells) {
     setText(cell.id, String(api.Action(live.object, code, 0)));
   }
@@ -1109,6 +1112,7 @@ function buildActionTables() {
 function intervene(call) {
   const result = call();
   page.live.edge = undefined;
+  page.live.acted = true;
   updateReadout();
   return result;
 }
@@ -1333,8 +1337,10 @@ function render() {
   } else {
     extendTrail();
   }
-  draw();
-  updateReadout();
+  // The picture and the readout show the same record.
+  const state = page.module.snapshot(live.object);
+  draw(state);
+  updateReadout(state);
 }
 
 function resizeCanvas() {
