@@ -32,6 +32,10 @@ const SettingNames = new Map([
   [0x5200d, "onCompletion"],
 ]);
 const UnsignedSettings = new Set(["radius", "startAngle"]);
+// The completion actions, numbered as the module numbers them; any other value is none.
+const CompletionStop = 0;
+const CompletionReset = 1;
+const CompletionReverseMovement = 3;
 const CompletionWords = ["stop", "reset", "reverse-spiral", "reverse-movement"];
 const SwitchWords = new Map([["on", 1], ["off", 0], ["true", 1], ["false", 0], ["yes", 1], ["no", 0]]);
 const DefaultSteps = 100;
@@ -207,6 +211,10 @@ function sameMotion(a, b) {
     a.radius === b.radius && a.angle === b.angle;
 }
 
+function hasCompletionAction(onCompletion) {
+  return onCompletion >= CompletionStop && onCompletion <= CompletionReverseMovement;
+}
+
 function oppositeSigns(a, b) {
   return (a < 0 && b > 0) || (a > 0 && b < 0);
 }
@@ -221,12 +229,12 @@ function stepEvent(before, after, moved, initial) {
   if (before.spiralStep === 0) {
     return null;
   }
-  if (after.onCompletion === 1) {
+  if (after.onCompletion === CompletionReset) {
     const inverted = after.minSpiralRadius > after.maxSpiralRadius;
     return sameMotion(after, initial) && (!sameMotion(before, after) || inverted) ? "reset" : null;
   }
   if (oppositeSigns(before.spiralStep, after.spiralStep)) {
-    const movement = after.onCompletion === 3 || oppositeSigns(before.angularStep, after.angularStep);
+    const movement = after.onCompletion === CompletionReverseMovement || oppositeSigns(before.angularStep, after.angularStep);
     return movement ? "movement reversed" : "spiral reversed";
   }
   return null;
@@ -529,7 +537,7 @@ function settingsChanged() {
 // --- the shareable link ---
 
 function settingText(row, value) {
-  if (row.setting === "onCompletion" && value >= 0 && value < CompletionWords.length) {
+  if (row.setting === "onCompletion" && hasCompletionAction(value)) {
     return CompletionWords[value];
   }
   if (row.setting === "moveAtStart") {
@@ -1026,10 +1034,13 @@ function edgeText(state) {
   if (state.stopped) {
     return "stopped";
   }
+  // Without a completion action the spiral runs past its band and no step could be found.
+  if (!hasCompletionAction(state.onCompletion)) {
+    return "no completion action";
+  }
   const edge = bandEdge(state);
   if (!edge) {
-    const onCompletion = state.onCompletion;
-    return onCompletion < 0 || onCompletion > 3 ? "no completion action" : `not within ${LookAheadSteps.toLocaleString("en")} steps`;
+    return `not within ${LookAheadSteps.toLocaleString("en")} steps`;
   }
   const what = { stopped: "stops", reset: "resets", "spiral reversed": "spiral turns", "movement reversed": "turns back" }[edge.kind];
   return `step ${edge.step} (${what})`;
