@@ -124,23 +124,27 @@ class MovementModule {
   // The sheet's rows, read from the module's property table.
   sheetRows() {
     const rows = [];
-    for (let row = 0; row < this.api.PropertyRows(); row += 1) {
+    const count = this.api.PropertyRows();
+    for (let row = 0; row < count; row += 1) {
       const field = (index) => this.api.PropertyRowField(row, index) >>> 0;
+      const nameId = field(RowNameId);
+      const infoId = field(RowInfoId);
       const entry = {
         propId: field(RowPropId),
-        nameId: field(RowNameId),
-        infoId: field(RowInfoId),
-        name: this.text(field(RowNameId)),
-        info: field(RowInfoId) ? this.text(field(RowInfoId)) : "",
+        nameId,
+        infoId,
+        name: this.text(nameId),
+        info: infoId ? this.text(infoId) : "",
         type: field(RowType),
         minimum: this.api.PropertyMinimum(row),
         maximum: this.api.PropertyMaximum(row),
         items: [],
         itemIds: [],
       };
-      for (let item = 0; this.api.PropertyListItem(row, item) !== 0; item += 1) {
-        entry.itemIds.push(this.api.PropertyListItem(row, item));
-        entry.items.push(this.text(this.api.PropertyListItem(row, item)));
+      // A list row's items run up to the first 0.
+      for (let item = 0, id; (id = this.api.PropertyListItem(row, item)) !== 0; item += 1) {
+        entry.itemIds.push(id);
+        entry.items.push(this.text(id));
       }
       entry.setting = SettingNames.get(entry.propId) || null;
       rows.push(entry);
