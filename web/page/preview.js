@@ -300,8 +300,13 @@ function parseActions(text, steps) {
   return { actions, problems };
 }
 
+// An action as CODE:PARAM@STEP, the form the link and the command line both take.
+function formatAction(action) {
+  return `${action.code}:${action.parameter}@${action.step}`;
+}
+
 function formatActions(actions) {
-  return actions.map((a) => `${a.code}:${a.parameter}@${a.step}`).join(",");
+  return actions.map(formatAction).join(",");
 }
 
 // Actions in the order of their steps, the written order within a step.
@@ -550,17 +555,23 @@ function settingText(row, value) {
   return String(value);
 }
 
-function queryText() {
-  const parts = [];
+// The settings that differ from the defaults, as [name, text] in the sheet's order.
+function changedSettings() {
+  const changed = [];
   for (const row of page.rows) {
     if (!row.setting) {
       continue;
     }
     const value = page.module.setting(page.definition, row);
     if (value !== page.defaults.get(row.setting)) {
-      parts.push([row.setting, settingText(row, value)]);
+      changed.push([row.setting, settingText(row, value)]);
     }
   }
+  return changed;
+}
+
+function queryText() {
+  const parts = changedSettings();
   if (page.steps !== DefaultSteps) {
     parts.push(["steps", String(page.steps)]);
   }
@@ -583,17 +594,12 @@ function updateLink() {
 
 function commandLine() {
   const words = ["wine mvxhost.exe run orvant-circular.mvx"];
-  for (const row of page.rows) {
-    if (row.setting) {
-      const value = page.module.setting(page.definition, row);
-      if (value !== page.defaults.get(row.setting)) {
-        words.push(`--set ${row.setting}=${settingText(row, value)}`);
-      }
-    }
+  for (const [name, text] of changedSettings()) {
+    words.push(`--set ${name}=${text}`);
   }
   words.push(`--steps ${page.steps}`);
   for (const action of page.actions) {
-    words.push(`--action ${action.code}:${action.parameter}@${action.step}`);
+    words.push(`--action ${formatAction(action)}`);
   }
   words.push("--csv run.csv");
   return words.join(" ");
