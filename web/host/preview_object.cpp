@@ -2,23 +2,18 @@
 
 #include "runtime/run_mvt_base.h"
 
+#include <cstdint>
 #include <new>
 
 namespace web {
 
 namespace {
 
-PreviewObject& OwnerOf(orvant::HostObject* object) {
-    return *reinterpret_cast<PreviewObject*>(object);
-}
-
-std::int32_t ReportMotion(orvant::HostObject* object, std::int32_t moving) {
-    OwnerOf(object).reportedMoving = moving;
+std::int32_t ReportMotion(orvant::HostObject* /*object*/, std::int32_t /*moving*/) {
     return 0;
 }
 
-std::int32_t CompleteStep(orvant::HostObject* object) {
-    ++OwnerOf(object).completedSteps;
+std::int32_t CompleteStep(orvant::HostObject* /*object*/) {
     return 0;
 }
 

@@ -6,25 +6,21 @@
 #include "host/host_object.h"
 #include "host/host_routines.h"
 
-#include <cstdint>
-
 namespace orvant {
 class RunMvtBase;
 }
 
 namespace web {
 
-// Standard layout, the HostObject first: the routines find their PreviewObject from it.
+// The host's record points at the routines beside it.
 struct PreviewObject {
     orvant::HostObject object;
     orvant::HostRoutines routines;
     orvant::RunMvtBase* movement;
-    std::int32_t reportedMoving;  // the last ReportMotion's flag
-    std::uint32_t completedSteps; // CompleteStep calls so far
 };
 
-// A zeroed object whose routines record what the movement reports; null when memory is
-// exhausted. Owned by the caller, released with DestroyPreviewObject.
+// A zeroed object whose routines take what the movement reports (the page reads the record
+// instead); null when memory is exhausted. Owned by the caller, released with DestroyPreviewObject.
 PreviewObject* CreatePreviewObject();
 
 // Deletes the runtime movement, if any, then the object.

@@ -120,14 +120,6 @@ WEB_EXPORT(ObjectY) std::int32_t ObjectY(const PreviewObject* preview) {
     return preview->object.y;
 }
 
-WEB_EXPORT(ReportedMoving) std::int32_t ReportedMoving(const PreviewObject* preview) {
-    return preview->reportedMoving;
-}
-
-WEB_EXPORT(CompletedSteps) std::uint32_t CompletedSteps(const PreviewObject* preview) {
-    return preview->completedSteps;
-}
-
 // The runtime movement's own record, in its units: for the readout, the picture and its
 // markers, never written.
 WEB_EXPORT(RuntimeStopped) std::int32_t RuntimeStopped(const PreviewObject* preview) {

@@ -19,7 +19,6 @@ enum RowField : std::uint32_t {
     RowNameId = 1,
     RowInfoId = 2,
     RowType = 3,
-    RowOptions = 4,
 };
 
 const PropEntry* Row(std::uint32_t row) {
@@ -41,7 +40,7 @@ WEB_EXPORT(PropertyRows) std::uint32_t PropertyRows() {
     return PropertyRowCount;
 }
 
-// One of a row's first five fields; 0 past the last row.
+// One of a row's first four fields; 0 past the last row or for any other field.
 WEB_EXPORT(PropertyRowField)
 std::uint32_t PropertyRowField(std::uint32_t row, std::uint32_t field) {
     const PropEntry* entry = Row(row);
@@ -57,8 +56,6 @@ std::uint32_t PropertyRowField(std::uint32_t row, std::uint32_t field) {
         return entry->infoId;
     case RowType:
         return entry->type;
-    case RowOptions:
-        return entry->options;
     default:
         return 0;
     }

@@ -32,6 +32,10 @@ const SettingNames = new Map([
   [0x5200d, "onCompletion"],
 ]);
 const UnsignedSettings = new Set(["radius", "startAngle"]);
+// The completion actions, numbered as the module numbers them; any other value is none.
+const CompletionStop = 0;
+const CompletionReset = 1;
+const CompletionReverseMovement = 3;
 const CompletionWords = ["stop", "reset", "reverse-spiral", "reverse-movement"];
 const SwitchWords = new Map([["on", 1], ["off", 0], ["true", 1], ["false", 0], ["yes", 1], ["no", 0]]);
 const DefaultSteps = 100;
@@ -120,23 +124,27 @@ class MovementModule {
   // The sheet's rows, read from the module's property table.
   sheetRows() {
     const rows = [];
-    for (let row = 0; row < this.api.PropertyRows(); row += 1) {
+    const count = this.api.PropertyRows();
+    for (let row = 0; row < count; row += 1) {
       const field = (index) => this.api.PropertyRowField(row, index) >>> 0;
+      const nameId = field(RowNameId);
+      const infoId = field(RowInfoId);
       const entry = {
         propId: field(RowPropId),
-        nameId: field(RowNameId),
-        infoId: field(RowInfoId),
-        name: this.text(field(RowNameId)),
-        info: field(RowInfoId) ? this.text(field(RowInfoId)) : "",
+        nameId,
+        infoId,
+        name: this.text(nameId),
+        info: infoId ? this.text(infoId) : "",
         type: field(RowType),
         minimum: this.api.PropertyMinimum(row),
         maximum: this.api.PropertyMaximum(row),
         items: [],
         itemIds: [],
       };
-      for (let item = 0; this.api.PropertyListItem(row, item) !== 0; item += 1) {
-        entry.itemIds.push(this.api.PropertyListItem(row, item));
-        entry.items.push(this.text(this.api.PropertyListItem(row, item)));
+      // A list row's items run up to the first 0.
+      for (let item = 0, id; (id = this.api.PropertyListItem(row, item)) !== 0; item += 1) {
+        entry.itemIds.push(id);
+        entry.items.push(this.text(id));
       }
       entry.setting = SettingNames.get(entry.propId) || null;
       rows.push(entry);
@@ -207,6 +215,10 @@ function sameMotion(a, b) {
     a.radius === b.radius && a.angle === b.angle;
 }
 
+function hasCompletionAction(onCompletion) {
+  return onCompletion >= CompletionStop && onCompletion <= CompletionReverseMovement;
+}
+
 function oppositeSigns(a, b) {
   return (a < 0 && b > 0) || (a > 0 && b < 0);
 }
@@ -221,12 +233,12 @@ function stepEvent(before, after, moved, initial) {
   if (before.spiralStep === 0) {
     return null;
   }
-  if (after.onCompletion === 1) {
+  if (after.onCompletion === CompletionReset) {
     const inverted = after.minSpiralRadius > after.maxSpiralRadius;
     return sameMotion(after, initial) && (!sameMotion(before, after) || inverted) ? "reset" : null;
   }
   if (oppositeSigns(before.spiralStep, after.spiralStep)) {
-    const movement = after.onCompletion === 3 || oppositeSigns(before.angularStep, after.angularStep);
+    const movement = after.onCompletion === CompletionReverseMovement || oppositeSigns(before.angularStep, after.angularStep);
     return movement ? "movement reversed" : "spiral reversed";
   }
   return null;
@@ -288,8 +300,13 @@ function parseActions(text, steps) {
   return { actions, problems };
 }
 
+// An action as CODE:PARAM@STEP, the form the link and the command line both take.
+function formatAction(action) {
+  return `${action.code}:${action.parameter}@${action.step}`;
+}
+
 function formatActions(actions) {
-  return actions.map((a) => `${a.code}:${a.parameter}@${a.step}`).join(",");
+  return actions.map(formatAction).join(",");
 }
 
 // Actions in the order of their steps, the written order within a step.
@@ -529,7 +546,7 @@ function settingsChanged() {
 // --- the shareable link ---
 
 function settingText(row, value) {
-  if (row.setting === "onCompletion" && value >= 0 && value < CompletionWords.length) {
+  if (row.setting === "onCompletion" && hasCompletionAction(value)) {
     return CompletionWords[value];
   }
   if (row.setting === "moveAtStart") {
@@ -538,17 +555,23 @@ function settingText(row, value) {
   return String(value);
 }
 
-function queryText() {
-  const parts = [];
+// The settings that differ from the defaults, as [name, text] in the sheet's order.
+function changedSettings() {
+  const changed = [];
   for (const row of page.rows) {
     if (!row.setting) {
       continue;
     }
     const value = page.module.setting(page.definition, row);
     if (value !== page.defaults.get(row.setting)) {
-      parts.push([row.setting, settingText(row, value)]);
+      changed.push([row.setting, settingText(row, value)]);
     }
   }
+  return changed;
+}
+
+function queryText() {
+  const parts = changedSettings();
   if (page.steps !== DefaultSteps) {
     parts.push(["steps", String(page.steps)]);
   }
@@ -571,17 +594,12 @@ function updateLink() {
 
 function commandLine() {
   const words = ["wine mvxhost.exe run orvant-circular.mvx"];
-  for (const row of page.rows) {
-    if (row.setting) {
-      const value = page.module.setting(page.definition, row);
-      if (value !== page.defaults.get(row.setting)) {
-        words.push(`--set ${row.setting}=${settingText(row, value)}`);
-      }
-    }
+  for (const [name, text] of changedSettings()) {
+    words.push(`--set ${name}=${text}`);
   }
   words.push(`--steps ${page.steps}`);
   for (const action of page.actions) {
-    words.push(`--action ${action.code}:${action.parameter}@${action.step}`);
+    words.push(`--action ${formatAction(action)}`);
   }
   words.push("--csv run.csv");
   return words.join(" ");
@@ -633,10 +651,14 @@ function restartLive() {
     module.api.DeleteRuntime(page.live.object);
   }
   const object = module.startRuntime(page.definition);
+  const initial = module.snapshot(object);
   page.live = {
     object,
     step: 0,
-    initial: module.snapshot(object),
+    initial,
+    // The record as the last step left it; stale once an action or a control has run since.
+    state: initial,
+    acted: false,
     pending: scheduleActions(page.actions),
     next: 0,
     xs: new Int32Array(4096),
@@ -680,8 +702,9 @@ function stepLive() {
     const action = live.pending[live.next];
     api.Action(live.object, action.code, action.parameter);
     live.edge = undefined;
+    live.acted = true;
   }
-  const before = page.module.snapshot(live.object);
+  const before = live.acted ? page.module.snapshot(live.object) : live.state;
   const moved = api.Move(live.object);
   const x = api.ObjectX(live.object);
   const y = api.ObjectY(live.object);
@@ -695,6 +718,8 @@ function stepLive() {
     }
   }
   const after = page.module.snapshot(live.object);
+  live.state = after;
+  live.acted = false;
   const event = stepEvent(before, after, moved, live.initial);
   if (event === "stopped" || event === "reset") {
     live.markers.push({ kind: event, step, x, y });
@@ -708,8 +733,8 @@ function stepLive() {
 
 // The step at which the spiral next leaves its band, found by stepping a copy of the running
 // movement with the module's own Move and telling each step as the live run tells it; null when
-// there is no spiral or no edge within reach.
-function bandEdge() {
+// there is no spiral or no edge within reach. The state is the live movement's record now.
+function bandEdge(state) {
   const live = page.live;
   if (live.edge !== undefined) {
     return live.edge;
@@ -717,7 +742,7 @@ function bandEdge() {
   const module = page.module;
   const { api } = module;
   live.edge = null;
-  if (api.RuntimeSpiralStep(live.object) === 0 || api.RuntimeStopped(live.object)) {
+  if (state.spiralStep === 0 || state.stopped) {
     return live.edge;
   }
   const copy = api.CloneRuntime(live.object);
@@ -921,12 +946,10 @@ function drawMarker(marker) {
   }
 }
 
-function draw() {
+function draw(state = page.module.snapshot(page.live.object)) {
   const ctx = context;
   const live = page.live;
-  const module = page.module;
-  const { api } = module;
-  const state = module.snapshot(live.object);
+  const { api } = page.module;
   ctx.fillStyle = colours.background;
   ctx.fillRect(0, 0, canvas.width, canvas.height);
   drawGrid();
@@ -1014,19 +1037,20 @@ function buildReadout() {
   }
 }
 
-function edgeText() {
-  const live = page.live;
-  const { api } = page.module;
-  if (api.RuntimeSpiralStep(live.object) === 0) {
+function edgeText(state) {
+  if (state.spiralStep === 0) {
     return "no spiral";
   }
-  if (api.RuntimeStopped(live.object)) {
+  if (state.stopped) {
     return "stopped";
   }
-  const edge = bandEdge();
+  // Without a completion action the spiral runs past its band and no step could be found.
+  if (!hasCompletionAction(state.onCompletion)) {
+    return "no completion action";
+  }
+  const edge = bandEdge(state);
   if (!edge) {
-    const onCompletion = api.RuntimeOnCompletion(live.object);
-    return onCompletion < 0 || onCompletion > 3 ? "no completion action" : `not within ${LookAheadSteps.toLocaleString("en")} steps`;
+    return `not within ${LookAheadSteps.toLocaleString("en")} steps`;
   }
   const what = { stopped: "stops", reset: "resets", "spiral reversed": "spiral turns", "movement reversed": "turns back" }[edge.kind];
   return `step ${edge.step} (${what})`;
@@ -1039,18 +1063,18 @@ function setText(id, text) {
   }
 }
 
-function updateReadout() {
+function updateReadout(state = page.module.snapshot(page.live.object)) {
   const live = page.live;
   const { api } = page.module;
-  const state = page.module.snapshot(live.object);
+  const speed = String(api.GetSpeed(live.object));
   setText("readout-step", String(live.step));
   setText("readout-position", live.step > 0 ? `(${api.ObjectX(live.object)}, ${api.ObjectY(live.object)})` : "not placed yet");
   setText("readout-radius", `${state.radius.toFixed(2)} px`);
   setText("readout-angle", `${(state.angle * RadToDeg).toFixed(2)}°`);
   setText("readout-moving", live.step === 0 ? (state.stopped ? "no (stopped)" : "yes") : (live.moving ? "yes" : "no"));
-  setText("readout-speed", String(api.GetSpeed(live.object)));
-  setText("readout-edge", edgeText());
-  setText("speed-readback", String(api.GetSpeed(live.object)));
+  setText("readout-speed", speed);
+  setText("readout-edge", edgeText(state));
+  setText("speed-readback", speed);
   for (const [code, cell] of page.getterCells) {
     setText(cell.id, String(api.Action(live.object, code, 0)));
   }
@@ -1109,6 +1133,7 @@ function buildActionTables() {
 function intervene(call) {
   const result = call();
   page.live.edge = undefined;
+  page.live.acted = true;
   updateReadout();
   return result;
 }
@@ -1333,8 +1358,10 @@ function render() {
   } else {
     extendTrail();
   }
-  draw();
-  updateReadout();
+  // The picture and the readout show the same record.
+  const state = page.module.snapshot(live.object);
+  draw(state);
+  updateReadout(state);
 }
 
 function resizeCanvas() {
