@@ -38,36 +38,27 @@ def guide_html():
     return page.substitute(title=title, body=body).encode("utf-8")
 
 
-def readme_text(with_preview):
-    """release/README.txt for this version, with Windows line endings. Lines marked @PREVIEW@
-    or @NOPREVIEW@ are kept only with or without the preview page."""
-    lines = []
-    for line in (ROOT / "release/README.txt").read_text(encoding="utf-8").splitlines():
-        for mark, wanted in (("@PREVIEW@", True), ("@NOPREVIEW@", False)):
-            if line.startswith(mark):
-                line = line[len(mark):] if with_preview == wanted else None
-                break
-        if line is not None:
-            lines.append(line.replace("@VERSION@", release_contents.version()))
-    return "".join(line + "\r\n" for line in lines).encode("utf-8")
+def readme_text():
+    """release/README.txt for this version, with Windows line endings."""
+    lines = (ROOT / "release/README.txt").read_text(encoding="utf-8").splitlines()
+    return "".join(line.replace("@VERSION@", release_contents.version()) + "\r\n"
+                   for line in lines).encode("utf-8")
 
 
 def contents():
     """{name in the download: bytes}, checksums included."""
     names = release_contents.files()
-    with_preview = "preview.html" in names
     files = {}
     for name, built in BUILT_FILES.items():
-        if name in names:
-            path = ROOT / built
-            if not path.is_file():
-                raise SystemExit(f"release: {built} is missing; build it first")
-            files[name] = path.read_bytes()
+        path = ROOT / built
+        if not path.is_file():
+            raise SystemExit(f"release: {built} is missing; build it first")
+        files[name] = path.read_bytes()
     files["guide.html"] = guide_html()
     for picture in release_contents.guide_pictures():
         files[picture] = (ROOT / "docs" / picture).read_bytes()
     files["LICENSE"] = (ROOT / "LICENSE").read_bytes()
-    files["README.txt"] = readme_text(with_preview)
+    files["README.txt"] = readme_text()
     files["SHA256SUMS"] = "".join(f"{hashlib.sha256(files[name]).hexdigest()}  {name}\n"
                                   for name in sorted(files)).encode("ascii")
     if sorted(files) != names:

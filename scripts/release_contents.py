@@ -2,11 +2,9 @@
 """What the download holds, in one place for the script that makes it and the test that checks it.
 
 Usage: release_contents.py version       prints the version, from resources/product.h
-       release_contents.py web-preset    exits 0 when CMakePresets.json has a web preset
        release_contents.py files         prints the files of the download, one per line
 """
 
-import json
 import re
 import sys
 from pathlib import Path
@@ -25,12 +23,6 @@ def version():
     return ".".join(found.groups())
 
 
-def has_web_preset():
-    """The preview page ships only where the build has a web preset that makes it."""
-    presets = json.loads((ROOT / "CMakePresets.json").read_text(encoding="utf-8"))
-    return any(preset.get("name") == "web" for preset in presets.get("configurePresets", []))
-
-
 def folder_name():
     """The zip's one top folder, and its name without .zip."""
     return f"orvant-circular-{version()}"
@@ -46,18 +38,13 @@ def guide_pictures(guide=None):
 
 def files():
     """Every file of the download, relative to its top folder, sorted as the zip stores them."""
-    names = ["orvant-circular.mvx", "mvxhost.exe", "guide.html", "LICENSE", "README.txt",
-             "SHA256SUMS", *guide_pictures()]
-    if has_web_preset():
-        names.append("preview.html")
-    return sorted(names)
+    return sorted(["orvant-circular.mvx", "mvxhost.exe", "preview.html", "guide.html", "LICENSE",
+                   "README.txt", "SHA256SUMS", *guide_pictures()])
 
 
 def main(argv):
     if argv[1:] == ["version"]:
         print(version())
-    elif argv[1:] == ["web-preset"]:
-        return 0 if has_web_preset() else 1
     elif argv[1:] == ["files"]:
         print("\n".join(files()))
     else:

@@ -80,9 +80,7 @@ def check_checksums(download):
 
 
 def check_built_files(download):
-    built = {name: path for name, path in package_release.BUILT_FILES.items()
-             if name in release_contents.files()}
-    stale = [name for name, path in built.items() if download.read(name) != (ROOT / path).read_bytes()]
+    stale = [name for name, path in package_release.BUILT_FILES.items() if download.read(name) != (ROOT / path).read_bytes()]
     expect(not stale, f"not the build's bytes: {stale}")
 
 
@@ -101,8 +99,7 @@ def check_texts(download):
     text = readme.decode("utf-8")
     expect(f"Circular movement {release_contents.version()}" in text, "README.txt names no version")
     expect("@" not in text.replace("circular@", ""), "README.txt keeps a template mark")
-    expect(("preview.html" in text) == ("preview.html" in release_contents.files()),
-           "README.txt and the download disagree about preview.html")
+    expect("preview.html" in text, "README.txt does not name preview.html")
     licence = download.read("LICENSE").decode("utf-8")
     expect(licence.startswith("MIT License\n"), "LICENSE is not the MIT licence")
     expect("Copyright (c) 2026 Orvant Software\n" in licence, "LICENSE names no copyright holder")
