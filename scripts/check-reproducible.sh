@@ -26,9 +26,8 @@ for copy in "${copies[@]}"; do
     fi
 done
 
-outputs=(build/windows/orvant-circular.mvx build/windows/tools/mvxhost.exe
-    "build/release/orvant-circular-$(python3 scripts/release_contents.py version).zip"
-    build/web/preview.html)
+outputs_listed=$(python3 scripts/release_contents.py outputs)
+mapfile -t outputs <<<"$outputs_listed"
 
 status=0
 for output in "${outputs[@]}"; do

@@ -21,13 +21,6 @@ import markdown
 import release_contents
 
 ROOT = release_contents.ROOT
-# The date every entry carries (the zip format's local time, no time zone).
-ENTRY_DATE = (2026, 1, 1, 0, 0, 0)
-BUILT_FILES = {
-    "orvant-circular.mvx": "build/windows/orvant-circular.mvx",
-    "mvxhost.exe": "build/windows/tools/mvxhost.exe",
-    "preview.html": "build/web/preview.html",
-}
 
 
 def guide_html():
@@ -49,7 +42,7 @@ def contents():
     """{name in the download: bytes}, checksums included."""
     names = release_contents.files()
     files = {}
-    for name, built in BUILT_FILES.items():
+    for name, built in release_contents.BUILT_FILES.items():
         path = ROOT / built
         if not path.is_file():
             raise SystemExit(f"release: {built} is missing; build it first")
@@ -69,7 +62,7 @@ def contents():
 def write_zip(path, folder, files):
     with zipfile.ZipFile(path, "w") as archive:
         for name in sorted(files):
-            entry = zipfile.ZipInfo(f"{folder}/{name}", date_time=ENTRY_DATE)
+            entry = zipfile.ZipInfo(f"{folder}/{name}", date_time=release_contents.ENTRY_DATE)
             entry.compress_type = zipfile.ZIP_DEFLATED
             entry.create_system = 3  # Unix, so that the permissions below are read
             entry.external_attr = 0o644 << 16
@@ -77,17 +70,15 @@ def write_zip(path, folder, files):
 
 
 def main():
-    folder = release_contents.folder_name()
-    out = ROOT / "build/release"
     files = contents()
-    unpacked = out / folder
+    zip_path = ROOT / release_contents.zip_path()
+    unpacked = zip_path.with_suffix("")
     if unpacked.exists():
         shutil.rmtree(unpacked)
     for name, data in files.items():
         (unpacked / name).parent.mkdir(parents=True, exist_ok=True)
         (unpacked / name).write_bytes(data)
-    zip_path = out / f"{folder}.zip"
-    write_zip(zip_path, folder, files)
+    write_zip(zip_path, release_contents.folder_name(), files)
     print(f"Made {zip_path.relative_to(ROOT)}:")
     for name in sorted(files):
         print(f"  {len(files[name]):>9}  {name}")

@@ -3,6 +3,8 @@
 
 Usage: release_contents.py version       prints the version, from resources/product.h
        release_contents.py files         prints the files of the download, one per line
+       release_contents.py outputs       prints what making the download writes, relative to the
+                                         checkout: the built files it holds, then the zip
 """
 
 import re
@@ -11,6 +13,14 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[1]
 PICTURE = re.compile(r"!\[[^\]]*\]\((?P<picture>guide/[^)\s]+)\)")
+# The date every entry carries (the zip format's local time, no time zone).
+ENTRY_DATE = (2026, 1, 1, 0, 0, 0)
+# The download's files that the builds make, and where, relative to the checkout.
+BUILT_FILES = {
+    "orvant-circular.mvx": "build/windows/orvant-circular.mvx",
+    "mvxhost.exe": "build/windows/tools/mvxhost.exe",
+    "preview.html": "build/web/preview.html",
+}
 
 
 def version():
@@ -26,6 +36,16 @@ def version():
 def folder_name():
     """The zip's one top folder, and its name without .zip."""
     return f"orvant-circular-{version()}"
+
+
+def zip_path():
+    """The download, relative to the checkout."""
+    return Path("build/release") / f"{folder_name()}.zip"
+
+
+def outputs():
+    """What making the download writes, relative to the checkout."""
+    return [*BUILT_FILES.values(), zip_path().as_posix()]
 
 
 def guide_pictures(guide=None):
@@ -47,6 +67,8 @@ def main(argv):
         print(version())
     elif argv[1:] == ["files"]:
         print("\n".join(files()))
+    elif argv[1:] == ["outputs"]:
+        print("\n".join(outputs()))
     else:
         print(__doc__.strip(), file=sys.stderr)
         return 2

@@ -3,8 +3,8 @@
 checks its files, dates and checksums, and runs mvxhost validate and info from the unpacked copy
 under Wine.
 
-Usage: check_release.py [ZIP]   (after scripts/release.sh; needs Debian's python3-pefile and
-                                  python3-markdown, so run it with /usr/bin/python3)
+Usage: check_release.py [ZIP]   (after scripts/release.sh; needs Debian's python3-pefile, so
+                                  run it with /usr/bin/python3)
 
 Wine runs in WINEPREFIX, or in the windows build's prefix. Prints one line per check and a
 closing "N passed, N failed"; exits 1 when any check fails.
@@ -24,7 +24,6 @@ import pefile
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
-import package_release  # noqa: E402
 import release_contents  # noqa: E402
 from checklist import CheckFailed, expect, run, unreadable  # noqa: E402
 
@@ -60,7 +59,7 @@ def check_entries(download):
     expected = [f"{download.folder}/{name}" for name in release_contents.files()]
     expect(names == expected, f"entries {names}, expected {expected} in this order")
     dates = sorted({entry.date_time for entry in download.entries})
-    expect(dates == [package_release.ENTRY_DATE], f"entry dates {dates}")
+    expect(dates == [release_contents.ENTRY_DATE], f"entry dates {dates}")
     extras = [entry.filename for entry in download.entries if entry.extra]
     expect(not extras, f"entries with extra fields (such as time stamps): {extras}")
 
@@ -80,7 +79,8 @@ def check_checksums(download):
 
 
 def check_built_files(download):
-    stale = [name for name, path in package_release.BUILT_FILES.items() if download.read(name) != (ROOT / path).read_bytes()]
+    stale = [name for name, path in release_contents.BUILT_FILES.items()
+             if download.read(name) != (ROOT / path).read_bytes()]
     expect(not stale, f"not the build's bytes: {stale}")
 
 
@@ -154,8 +154,7 @@ def main(argv):
     if len(argv) > 2:
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    folder = release_contents.folder_name()
-    zip_path = Path(argv[1]) if len(argv) == 2 else ROOT / f"build/release/{folder}.zip"
+    zip_path = Path(argv[1]) if len(argv) == 2 else ROOT / release_contents.zip_path()
     checks = [
         ("entries are the download's files, sorted, with one fixed date", check_entries),
         ("SHA256SUMS holds the checksum of every other file", check_checksums),
