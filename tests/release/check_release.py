@@ -26,6 +26,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
 import release_contents  # noqa: E402
 from checklist import CheckFailed, expect, run, unreadable  # noqa: E402
+from wine_environment import wine_environment  # noqa: E402
 
 ROOT = release_contents.ROOT
 
@@ -46,12 +47,9 @@ class Download:
         return (self.unpacked / name).read_bytes()
 
     def wine(self, *args):
-        environment = dict(os.environ)
-        environment.setdefault("WINEPREFIX", str(ROOT / "build/windows/wine-prefix"))
-        environment.setdefault("WINEDEBUG", "-all")
-        return subprocess.run(["wine", "mvxhost.exe", *args], cwd=self.unpacked, env=environment,
-                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                              check=False)
+        return subprocess.run(["wine", "mvxhost.exe", *args], cwd=self.unpacked,
+                              env=wine_environment(), stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, text=True, check=False)
 
 
 def check_entries(download):
