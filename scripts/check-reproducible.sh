@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Two clean builds of this source, in two directories of different names, must give the same
-# bytes: the module, mvxhost.exe, the download's zip, and the preview page when the build has a
-# web preset. Each copy holds the tracked files as they are now (working changes included) and
-# the new files git does not ignore; each builds and packs with scripts/release.sh.
+# bytes: the module, mvxhost.exe, the download's zip and the preview page. Each copy holds the
+# tracked files as they are now (working changes included) and the new files git does not
+# ignore; each builds and packs with scripts/release.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,11 +26,8 @@ for copy in "${copies[@]}"; do
     fi
 done
 
-outputs=(build/windows/orvant-circular.mvx build/windows/tools/mvxhost.exe
-    "build/release/orvant-circular-$(python3 scripts/release_contents.py version).zip")
-if python3 scripts/release_contents.py web-preset; then
-    outputs+=(build/web/preview.html)
-fi
+outputs_listed=$(python3 scripts/release_contents.py outputs)
+mapfile -t outputs <<<"$outputs_listed"
 
 status=0
 for output in "${outputs[@]}"; do

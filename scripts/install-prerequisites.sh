@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need, when any of it is missing: the Debian packages,
-# then the browser tests' npm packages, pinned by web/package-lock.json.
+# Installs the Debian packages that the build and the tests need, when any is missing. The
+# browser tests' npm packages come from scripts/install-browser-test-packages.sh.
 set -euo pipefail
 
 packages=(
@@ -44,12 +44,4 @@ if [ ${#missing[@]} -ne 0 ]; then
     fi
     $sudo apt-get update -q
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
-fi
-
-# npm ci writes node_modules/.package-lock.json last; one newer than the lockfile means the
-# pinned packages are in place.
-web="$(dirname "$0")/../web"
-if [ ! "$web/node_modules/.package-lock.json" -nt "$web/package-lock.json" ]; then
-    echo "Installing the browser tests' npm packages (npm ci in web/)"
-    (cd "$web" && npm ci --no-audit --no-fund)
 fi

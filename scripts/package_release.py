@@ -21,13 +21,6 @@ import markdown
 import release_contents
 
 ROOT = release_contents.ROOT
-# The date every entry carries (the zip format's local time, no time zone).
-ENTRY_DATE = (2026, 1, 1, 0, 0, 0)
-BUILT_FILES = {
-    "orvant-circular.mvx": "build/windows/orvant-circular.mvx",
-    "mvxhost.exe": "build/windows/tools/mvxhost.exe",
-    "preview.html": "build/web/preview.html",
-}
 
 
 def guide_html():
@@ -38,36 +31,27 @@ def guide_html():
     return page.substitute(title=title, body=body).encode("utf-8")
 
 
-def readme_text(with_preview):
-    """release/README.txt for this version, with Windows line endings. Lines marked @PREVIEW@
-    or @NOPREVIEW@ are kept only with or without the preview page."""
-    lines = []
-    for line in (ROOT / "release/README.txt").read_text(encoding="utf-8").splitlines():
-        for mark, wanted in (("@PREVIEW@", True), ("@NOPREVIEW@", False)):
-            if line.startswith(mark):
-                line = line[len(mark):] if with_preview == wanted else None
-                break
-        if line is not None:
-            lines.append(line.replace("@VERSION@", release_contents.version()))
-    return "".join(line + "\r\n" for line in lines).encode("utf-8")
+def readme_text():
+    """release/README.txt for this version, with Windows line endings."""
+    lines = (ROOT / "release/README.txt").read_text(encoding="utf-8").splitlines()
+    return "".join(line.replace("@VERSION@", release_contents.version()) + "\r\n"
+                   for line in lines).encode("utf-8")
 
 
 def contents():
     """{name in the download: bytes}, checksums included."""
     names = release_contents.files()
-    with_preview = "preview.html" in names
     files = {}
-    for name, built in BUILT_FILES.items():
-        if name in names:
-            path = ROOT / built
-            if not path.is_file():
-                raise SystemExit(f"release: {built} is missing; build it first")
-            files[name] = path.read_bytes()
+    for name, built in release_contents.BUILT_FILES.items():
+        path = ROOT / built
+        if not path.is_file():
+            raise SystemExit(f"release: {built} is missing; build it first")
+        files[name] = path.read_bytes()
     files["guide.html"] = guide_html()
     for picture in release_contents.guide_pictures():
         files[picture] = (ROOT / "docs" / picture).read_bytes()
     files["LICENSE"] = (ROOT / "LICENSE").read_bytes()
-    files["README.txt"] = readme_text(with_preview)
+    files["README.txt"] = readme_text()
     files["SHA256SUMS"] = "".join(f"{hashlib.sha256(files[name]).hexdigest()}  {name}\n"
                                   for name in sorted(files)).encode("ascii")
     if sorted(files) != names:
@@ -78,7 +62,7 @@ def contents():
 def write_zip(path, folder, files):
     with zipfile.ZipFile(path, "w") as archive:
         for name in sorted(files):
-            entry = zipfile.ZipInfo(f"{folder}/{name}", date_time=ENTRY_DATE)
+            entry = zipfile.ZipInfo(f"{folder}/{name}", date_time=release_contents.ENTRY_DATE)
             entry.compress_type = zipfile.ZIP_DEFLATED
             entry.create_system = 3  # Unix, so that the permissions below are read
             entry.external_attr = 0o644 << 16
@@ -86,17 +70,15 @@ def write_zip(path, folder, files):
 
 
 def main():
-    folder = release_contents.folder_name()
-    out = ROOT / "build/release"
     files = contents()
-    unpacked = out / folder
+    zip_path = ROOT / release_contents.zip_path()
+    unpacked = zip_path.with_suffix("")
     if unpacked.exists():
         shutil.rmtree(unpacked)
     for name, data in files.items():
         (unpacked / name).parent.mkdir(parents=True, exist_ok=True)
         (unpacked / name).write_bytes(data)
-    zip_path = out / f"{folder}.zip"
-    write_zip(zip_path, folder, files)
+    write_zip(zip_path, release_contents.folder_name(), files)
     print(f"Made {zip_path.relative_to(ROOT)}:")
     for name in sorted(files):
         print(f"  {len(files[name]):>9}  {name}")

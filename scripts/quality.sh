@@ -13,7 +13,10 @@ cd "$(dirname "$0")/.."
 
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
-fuzz_targets=(stored_record movement_life)
+# Each fuzz target's seeds are in tests/fuzz/corpus/<name>/, so its folders name the targets.
+fuzz_targets=(tests/fuzz/corpus/*/)
+fuzz_targets=("${fuzz_targets[@]%/}")
+fuzz_targets=("${fuzz_targets[@]##*/}")
 
 # Runs a command with its output kept aside, and shows the output only when the command fails:
 # a passing gate prints nothing but its name, time and verdict.

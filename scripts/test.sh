@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/build.sh
+scripts/install-browser-test-packages.sh
 for preset in native windows web; do
     ctest --preset "$preset" --parallel "$(nproc)"
 done

@@ -8,5 +8,4 @@ cd "$(dirname "$0")/.."
 scripts/install-prerequisites.sh
 cmake --preset windows >/dev/null
 cmake --build --preset windows --parallel "${JOBS:-$(nproc)}" --target orvant-circular mvxhost
-export WINEPREFIX=${WINEPREFIX:-$PWD/build/windows/wine-prefix} WINEDEBUG=${WINEDEBUG:--all}
 python3 tests/guide/guide_pictures.py --update

@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/build.sh
+scripts/install-browser-test-packages.sh
 ctest --preset web -R '^web\.page$'
 cp build/web/preview.png docs/preview.png
 echo "docs/preview.png retaken"

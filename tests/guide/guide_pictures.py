@@ -26,7 +26,9 @@ import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
 import release_contents  # noqa: E402
+from wine_environment import wine_environment  # noqa: E402
 
 ROOT = release_contents.ROOT
 COMMAND = re.compile(
@@ -66,12 +68,9 @@ def guide_commands(guide_text, shown):
 
 
 def draw(options, output, args):
-    environment = dict(os.environ)
-    environment.setdefault("WINEPREFIX", str(ROOT / "build/windows/wine-prefix"))
-    environment.setdefault("WINEDEBUG", "-all")
     result = subprocess.run([args.wine, args.mvxhost, "run", args.module, *options, "--svg", output],
-                            env=environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                            text=True, check=False)
+                            env=wine_environment(), stdout=subprocess.PIPE,
+                            stderr=subprocess.STDOUT, text=True, check=False)
     if result.returncode != 0 or not os.path.exists(output):
         raise GuideError(f"mvxhost run {' '.join(options)} failed ({result.returncode}): "
                          f"{result.stdout.strip()}")
@@ -101,8 +100,8 @@ def main():
             return 2
     guide = Path(args.guide)
     try:
-        commands = guide_commands(guide.read_text(encoding="utf-8"),
-                                  release_contents.guide_pictures(guide.read_text(encoding="utf-8")))
+        text = guide.read_text(encoding="utf-8")
+        commands = guide_commands(text, release_contents.guide_pictures(text))
         differing = []
         with tempfile.TemporaryDirectory(prefix="guide-pictures.") as scratch:
             for picture, options in sorted(commands.items()):

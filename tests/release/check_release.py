@@ -3,8 +3,8 @@
 checks its files, dates and checksums, and runs mvxhost validate and info from the unpacked copy
 under Wine.
 
-Usage: check_release.py [ZIP]   (after scripts/release.sh; needs Debian's python3-pefile and
-                                  python3-markdown, so run it with /usr/bin/python3)
+Usage: check_release.py [ZIP]   (after scripts/release.sh; needs Debian's python3-pefile, so
+                                  run it with /usr/bin/python3)
 
 Wine runs in WINEPREFIX, or in the windows build's prefix. Prints one line per check and a
 closing "N passed, N failed"; exits 1 when any check fails.
@@ -24,9 +24,9 @@ import pefile
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
-import package_release  # noqa: E402
 import release_contents  # noqa: E402
 from checklist import CheckFailed, expect, run, unreadable  # noqa: E402
+from wine_environment import wine_environment  # noqa: E402
 
 ROOT = release_contents.ROOT
 
@@ -47,12 +47,9 @@ class Download:
         return (self.unpacked / name).read_bytes()
 
     def wine(self, *args):
-        environment = dict(os.environ)
-        environment.setdefault("WINEPREFIX", str(ROOT / "build/windows/wine-prefix"))
-        environment.setdefault("WINEDEBUG", "-all")
-        return subprocess.run(["wine", "mvxhost.exe", *args], cwd=self.unpacked, env=environment,
-                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                              check=False)
+        return subprocess.run(["wine", "mvxhost.exe", *args], cwd=self.unpacked,
+                              env=wine_environment(), stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, text=True, check=False)
 
 
 def check_entries(download):
@@ -60,7 +57,7 @@ def check_entries(download):
     expected = [f"{download.folder}/{name}" for name in release_contents.files()]
     expect(names == expected, f"entries {names}, expected {expected} in this order")
     dates = sorted({entry.date_time for entry in download.entries})
-    expect(dates == [package_release.ENTRY_DATE], f"entry dates {dates}")
+    expect(dates == [release_contents.ENTRY_DATE], f"entry dates {dates}")
     extras = [entry.filename for entry in download.entries if entry.extra]
     expect(not extras, f"entries with extra fields (such as time stamps): {extras}")
 
@@ -80,9 +77,8 @@ def check_checksums(download):
 
 
 def check_built_files(download):
-    built = {name: path for name, path in package_release.BUILT_FILES.items()
-             if name in release_contents.files()}
-    stale = [name for name, path in built.items() if download.read(name) != (ROOT / path).read_bytes()]
+    stale = [name for name, path in release_contents.BUILT_FILES.items()
+             if download.read(name) != (ROOT / path).read_bytes()]
     expect(not stale, f"not the build's bytes: {stale}")
 
 
@@ -101,8 +97,7 @@ def check_texts(download):
     text = readme.decode("utf-8")
     expect(f"Circular movement {release_contents.version()}" in text, "README.txt names no version")
     expect("@" not in text.replace("circular@", ""), "README.txt keeps a template mark")
-    expect(("preview.html" in text) == ("preview.html" in release_contents.files()),
-           "README.txt and the download disagree about preview.html")
+    expect("preview.html" in text, "README.txt does not name preview.html")
     licence = download.read("LICENSE").decode("utf-8")
     expect(licence.startswith("MIT License\n"), "LICENSE is not the MIT licence")
     expect("Copyright (c) 2026 Orvant Software\n" in licence, "LICENSE names no copyright holder")
@@ -157,8 +152,7 @@ def main(argv):
     if len(argv) > 2:
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    folder = release_contents.folder_name()
-    zip_path = Path(argv[1]) if len(argv) == 2 else ROOT / f"build/release/{folder}.zip"
+    zip_path = Path(argv[1]) if len(argv) == 2 else ROOT / release_contents.zip_path()
     checks = [
         ("entries are the download's files, sorted, with one fixed date", check_entries),
         ("SHA256SUMS holds the checksum of every other file", check_checksums),
