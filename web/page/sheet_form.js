@@ -120,7 +120,7 @@ function rangeWarning(row, value) {
   return "";
 }
 
-export function showSetting(row) {
+function showSetting(row) {
   if (!row.setting) {
     return;
   }

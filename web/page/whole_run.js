@@ -13,7 +13,7 @@ export function scheduleActions(actions) {
 // A whole run from step 1, as mvxhost run makes it: a new runtime movement initialised from the
 // definition, each action applied before its step, then Move.
 
-export function runFromStart(module, definition, steps, actions) {
+function runFromStart(module, definition, steps, actions) {
   const api = module.api;
   const object = module.startRuntime(definition);
   const pending = scheduleActions(actions);
