@@ -2,6 +2,7 @@
 // the link, the live run and the view, read and written by every other part of the page; and the
 // page's elements by id.
 
+// The steps of the run for export and link: mvxhost run's default, and the most the page takes.
 export const DefaultSteps = 100;
 export const MaxSteps = 1000000;
 

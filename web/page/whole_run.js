@@ -1,5 +1,6 @@
-// A whole run from step 1, as mvxhost run makes it, for the CSV export and the test interface;
-// and the order in which a run applies its actions, which the live run shares.
+// The run for export: the settings, steps and actions of the link run from step 1 into the CSV
+// that the export and the test interface give; and the order in which a run applies its actions,
+// which the live run shares.
 
 import { page } from "./page_state.js";
 
