@@ -1,0 +1,74 @@
+// The readout beside the picture: the live run's step, position, radius, angle, motion, speed and
+// band edge, and the values the getter actions read back.
+
+import { bandEdge, LookAheadSteps } from "./live_run.js";
+import { hasCompletionAction } from "./module_bridge.js";
+import { page, $ } from "./page_state.js";
+
+const RadToDeg = 57.29577951471995; // degrees per radian, for the readout only
+
+const readoutFields = [
+  ["step", "Step"],
+  ["position", "Position"],
+  ["radius", "Radius"],
+  ["angle", "Angle"],
+  ["moving", "Moving"],
+  ["speed", "Speed"],
+  ["edge", "Band edge"],
+];
+
+export function buildReadout() {
+  const list = $("readout");
+  for (const [key, title] of readoutFields) {
+    const wrapper = document.createElement("div");
+    const term = document.createElement("dt");
+    term.textContent = title;
+    const value = document.createElement("dd");
+    value.id = `readout-${key}`;
+    wrapper.append(term, value);
+    list.append(wrapper);
+  }
+}
+
+function edgeText(state) {
+  if (state.spiralStep === 0) {
+    return "no spiral";
+  }
+  if (state.stopped) {
+    return "stopped";
+  }
+  // Without a completion action the spiral runs past its band and no step could be found.
+  if (!hasCompletionAction(state.onCompletion)) {
+    return "no completion action";
+  }
+  const edge = bandEdge(state);
+  if (!edge) {
+    return `not within ${LookAheadSteps.toLocaleString("en")} steps`;
+  }
+  const what = { stopped: "stops", reset: "resets", "spiral reversed": "spiral turns", "movement reversed": "turns back" }[edge.kind];
+  return `step ${edge.step} (${what})`;
+}
+
+function setText(id, text) {
+  const element = $(id);
+  if (element.textContent !== text) {
+    element.textContent = text;
+  }
+}
+
+export function updateReadout(state = page.module.snapshot(page.live.object)) {
+  const live = page.live;
+  const { api } = page.module;
+  const speed = String(api.GetSpeed(live.object));
+  setText("readout-step", String(live.step));
+  setText("readout-position", live.step > 0 ? `(${api.ObjectX(live.object)}, ${api.ObjectY(live.object)})` : "not placed yet");
+  setText("readout-radius", `${state.radius.toFixed(2)} px`);
+  setText("readout-angle", `${(state.angle * RadToDeg).toFixed(2)}°`);
+  setText("readout-moving", live.step === 0 ? (state.stopped ? "no (stopped)" : "yes") : (live.moving ? "yes" : "no"));
+  setText("readout-speed", speed);
+  setText("readout-edge", edgeText(state));
+  setText("speed-readback", speed);
+  for (const [code, cell] of page.getterCells) {
+    setText(cell.id, String(api.Action(live.object, code, 0)));
+  }
+}
