@@ -63,14 +63,21 @@ TEST(EventListTest, ManyBadEventsGiveOneBoundedProblem) {
 }
 
 TEST(ScenarioFileTest, OneEventALineWithCommentsAndLineNumbers) {
-    const ParsedEvents parsed = ParseScenarioFile("# a run\n"
-                                                  "stop@50   # the game stops it\n"
-                                                  "\n"
-                                                  "   \r\n"
-                                                  "start@80\r\n"
-                                                  "setRadius@90\n"
-                                                  "setPosition:300:300@90");
-    EXPECT_EQ(Written(parsed.events), "stop@50,start@80,setPosition:300:300@90");
+    const ParsedFile parsed = ParseScenarioFile("# a run\n"
+                                                "stop@50   # the game stops it\n"
+                                                "\n"
+                                                "   \r\n"
+                                                "start@80\r\n"
+                                                "setRadius@90\n"
+                                                "setPosition:300:300@90");
+    std::vector<Event> events;
+    std::vector<std::size_t> lines;
+    for (const FileEvent& event : parsed.events) {
+        events.push_back(event.event);
+        lines.push_back(event.line);
+    }
+    EXPECT_EQ(Written(events), "stop@50,start@80,setPosition:300:300@90");
+    EXPECT_EQ(lines, (std::vector<std::size_t>{2, 5, 7}));
     ASSERT_EQ(parsed.problems.size(), 1U);
     ExpectProblem(parsed.problems, "line 6", {"\"setRadius@90\"", "needs its parameter"}, "file");
 }

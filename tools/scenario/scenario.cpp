@@ -145,8 +145,8 @@ ParsedEvents ParseEventList(const std::string& text, std::uint32_t steps, const 
     return parsed;
 }
 
-ParsedEvents ParseScenarioFile(const std::string& text) {
-    ParsedEvents parsed;
+ParsedFile ParseScenarioFile(const std::string& text) {
+    ParsedFile parsed;
     std::size_t start = 0;
     std::size_t line = 0;
     while (start < text.size()) {
@@ -166,7 +166,7 @@ ParsedEvents ParseScenarioFile(const std::string& text) {
         }
         const Parsed<Event> event = ParseEvent(content);
         if (event.Ok()) {
-            parsed.events.push_back(event.value);
+            parsed.events.push_back(FileEvent{event.value, line});
         } else {
             parsed.problems.push_back(Problem{"line " + std::to_string(line), event.problem});
         }

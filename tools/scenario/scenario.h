@@ -44,9 +44,19 @@ struct ParsedScenario {
 ParsedEvents ParseEventList(const std::string& text, std::uint32_t steps,
                             const std::string& kind = "actions");
 
-// One event a line; # starts a comment, blank lines are skipped. Each problem's kind names its
-// line ("line 3"); the steps are not known yet, so no event is refused for its step.
-ParsedEvents ParseScenarioFile(const std::string& text);
+struct FileEvent {
+    Event event;
+    std::size_t line; // from 1
+};
+
+struct ParsedFile {
+    std::vector<FileEvent> events;
+    std::vector<Problem> problems; // one per bad line, its kind naming it: "line 3"
+};
+
+// One event a line; # starts a comment, blank lines are skipped. The steps are not known yet, so
+// no event is refused for its step.
+ParsedFile ParseScenarioFile(const std::string& text);
 
 // A page's query: radius=120&onCompletion=reset&steps=300&actions=E,E,...&record=HEX, or a whole
 // address holding one. A repeated key counts with its last value, and says so.

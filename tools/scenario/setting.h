@@ -75,6 +75,12 @@ inline const Setting* FindSettingByProperty(std::uint32_t propId) {
     return nullptr;
 }
 
+// Whether the property carries a setting the definition keeps unsigned.
+inline bool IsUnsignedProperty(std::uint32_t propId) {
+    const Setting* setting = FindSettingByProperty(propId);
+    return setting != nullptr && setting->isUnsigned;
+}
+
 inline std::size_t IndexOf(const Setting& setting) {
     return static_cast<std::size_t>(&setting - Settings);
 }

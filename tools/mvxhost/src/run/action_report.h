@@ -4,18 +4,12 @@
 #include <vector>
 
 #include "run/run_options.h"
-#include "run/trajectory.h"
 
-// What the run tells an author about its --action requests.
+// What the run tells an author about its events before it runs.
 namespace run {
 
-// One line per request the module will not take as written: a code it does
-// not know, a parameter it turns into 0 or ignores.
-std::vector<std::string> actionWarnings(const std::vector<ActionRequest>& actions);
-
-// One line per applied action: the step, the code's name, the parameter, what
-// Action returned, and the value in the setting's unit (a getter's result, or
-// what the setter's getter reads back).
-std::string actionLine(const AppliedAction& action);
+// One line per event the module will not take as written: a code it does not know, a
+// parameter it turns into 0 or ignores; each names where the event was written.
+std::vector<std::string> eventWarnings(const std::vector<EventRequest>& events);
 
 } // namespace run
