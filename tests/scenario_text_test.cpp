@@ -4,6 +4,7 @@
 #include "scenario/number_text.h"
 #include "scenario/setting_text.h"
 #include "scenario/typed_text.h"
+#include "scenario/unit_text.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,32 @@ TEST(TypedTextTest, QuotedTextStaysOneBoundedLine) {
     EXPECT_EQ(Counted(1998), "1,998");
     EXPECT_EQ(Counted(1000000), "1,000,000");
     EXPECT_EQ(Counted(12), "12");
+}
+
+// Four decimals at most, trailing zeros dropped, a tie to the even one, as %.4f rounds.
+TEST(UnitTextTest, DecimalsAsBothFrontEndsPrintThem) {
+    struct Case {
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {3.6, "3.6"},
+        {2, "2"},
+        {0.02, "0.02"},
+        {-7.2, "-7.2"},
+        {0.26, "0.26"},
+        {-0.00001, "0"},
+        {35.15625, "35.1562"},
+        {35.15635, "35.1564"},
+        {2571.4285714, "2571.4286"},
+        {-320, "-320"},
+        {1e12, "1000000000000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Decimal(c.value), c.shown) << c.value;
+    }
+    EXPECT_EQ(Quantity(action::Unit::DegreesPerScale, 180),
+              "180 degrees per 50 steps (3.6 degrees per step)");
 }
 
 TEST(SettingTextTest, NamesAndValuesAsTheCommandLineAndTheLinkTakeThem) {

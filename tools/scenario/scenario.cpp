@@ -233,10 +233,21 @@ ParsedScenario ParseQuery(const std::string& text) {
     return parsed;
 }
 
+std::vector<std::size_t> ScheduledOrder(const std::vector<Event>& events) {
+    std::vector<std::size_t> order(events.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return events[a].step < events[b].step; });
+    return order;
+}
+
 std::vector<Event> Scheduled(const std::vector<Event>& events) {
-    std::vector<Event> scheduled = events;
-    std::stable_sort(scheduled.begin(), scheduled.end(),
-                     [](const Event& a, const Event& b) { return a.step < b.step; });
+    std::vector<Event> scheduled;
+    for (const std::size_t index : ScheduledOrder(events)) {
+        scheduled.push_back(events[index]);
+    }
     return scheduled;
 }
 

@@ -68,4 +68,7 @@ std::string AfterLastStep(const Event& event, std::uint32_t steps);
 // The events in the order they are applied: by step, in the order given within a step.
 std::vector<Event> Scheduled(const std::vector<Event>& events);
 
+// The same order as positions in `events`.
+std::vector<std::size_t> ScheduledOrder(const std::vector<Event>& events);
+
 } // namespace scenario
