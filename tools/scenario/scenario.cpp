@@ -207,7 +207,7 @@ ParsedScenario ParseQuery(const std::string& text) {
                 scenario.record = record.value;
             } else {
                 AddProblem(problems, "record",
-                           "record: " + record.problem + "; the settings start from the defaults");
+                           "record: " + record.problem + "; no record is loaded");
             }
         } else if (setting != nullptr) {
             const Parsed<std::uint32_t> bits = ParseSettingValue(*setting, entry.value);

@@ -160,7 +160,7 @@ char* ApplyQueryText(MvtBase* definition, const char* text, std::uint32_t length
                          0) != 1) {
         parsed.problems.push_back(scenario::Problem{
             "record", "record: Load refused it: " + scenario::RecordRefusal(scenario.record) +
-                          "; the settings start from the defaults"});
+                          "; no record is loaded"});
     }
     for (const scenario::SettingChange& change : scenario.changes) {
         ApplySetting(definition, change);

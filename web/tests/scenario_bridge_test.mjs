@@ -81,6 +81,22 @@ test("typed quotes, markup and text beyond ASCII come back as the same plain tex
   assert.ok(broken.problems[0].text.includes("\"\ufffd\ufffd\""), broken.problems[0].text);
 });
 
+test("a record the settings cannot say travels as the record; a refused one is a problem", () => {
+  const flags3 = readFileSync(`${process.env.MVXHOST_TESTS}/records/flags-3.rec`).toString("hex");
+  const definition = api.CreateDefinition();
+  const loaded = json((q) => api.ApplyQueryText(definition, ...q), `record=${flags3}&radius=70`);
+  assert.deepEqual(loaded.problems, []);
+  const written = json((t) => api.FormatScenarioText(definition, 100, ...t), "stop@5");
+  assert.equal(written.needsRecord, true);
+  // The record carries the radius too: 70 at byte 9.
+  const saved = `${flags3.slice(0, 18)}46${flags3.slice(20)}`;
+  assert.equal(written.query, `record=${saved}&actions=stop@5`);
+  assert.equal(written.commandLine, `wine mvxhost.exe run orvant-circular.mvx --record-hex ${saved} --steps 100 --action stop@5 --csv run.csv`);
+  const refused = json((q) => api.ApplyQueryText(definition, ...q), `record=${flags3.slice(0, 80)}`);
+  assert.match(refused.problems.find((p) => p.kind === "record").text, /it holds 40 bytes, version byte 0; a stored record is 41 bytes/);
+  api.DeleteDefinition(definition);
+});
+
 describe("a scenario applied through the bridge", () => {
   const query = "spiralVelocity=100&onCompletion=reset&minSpiralRadius=20&maxSpiralRadius=150&steps=300&actions=" +
     ["setRadius:120@50", "stop@60", "stop@60", "start@80", "reverse@100", "setSpeed:-300@120", "getSpeed@121",
@@ -94,6 +110,7 @@ describe("a scenario applied through the bridge", () => {
     assert.deepEqual(scenario.problems, []);
     const events = scenario.events.map((e) => e.text).join(",");
     const written = json((t) => api.FormatScenarioText(definition, scenario.steps, ...t), events);
+    const { stepEvents } = json(() => api.ScenarioVocabulary());
     const object = api.CreateRuntime(definition);
     api.InitializeRuntime(object, definition);
     const csv = ["step,x,y,moving"];
@@ -108,7 +125,7 @@ describe("a scenario applied through the bridge", () => {
       const stepped = api.StepRuntime(object);
       csv.push(`${step},${api.ObjectX(object)},${api.ObjectY(object)},${stepped & 1}`);
       if (stepped >> 1) {
-        marks.push(`${json(() => api.ScenarioVocabulary()).stepEvents[stepped >> 1]} at step ${step}`);
+        marks.push(`${stepEvents[stepped >> 1]} at step ${step}`);
       }
     }
     api.DeleteRuntime(object);

@@ -10,7 +10,7 @@
 #include "render/csv_table.h"
 #include "render/format.h"
 #include "render/svg_picture.h"
-#include "run/action_report.h"
+#include "run/event_warnings.h"
 #include "run/movement_events.h"
 #include "run/output_files.h"
 #include "run/run_options.h"

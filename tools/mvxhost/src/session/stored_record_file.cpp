@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "contract/stored_record.h"
 #include "host/windows_path.h"
 #include "scenario/record_text.h"
 #include "usage_error.h"

@@ -1,4 +1,4 @@
-#include "run/action_report.h"
+#include "run/event_warnings.h"
 
 #include "scenario/event_line.h"
 
