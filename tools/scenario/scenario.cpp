@@ -1,6 +1,8 @@
 #include "scenario/scenario.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "scenario/number_text.h"
 #include "scenario/query_text.h"
@@ -64,7 +66,7 @@ void AddProblem(std::vector<Problem>& problems, const std::string& kind, const s
 struct QueryEntry {
     std::string key;
     std::string value;
-    std::size_t times = 0; // the key's count in the query; the last value is kept
+    std::size_t times = 0; // the key's count in the query so far; 0: a later value counts
 };
 
 std::vector<QueryEntry> QueryEntries(const std::string& address) {
@@ -78,6 +80,7 @@ std::vector<QueryEntry> QueryEntries(const std::string& address) {
         query.erase(0, question + 1);
     }
     std::vector<QueryEntry> entries;
+    std::map<std::string, std::size_t> latest; // each key's last entry
     std::size_t start = 0;
     while (start <= query.size()) {
         std::size_t end = query.find('&', start);
@@ -93,18 +96,23 @@ std::vector<QueryEntry> QueryEntries(const std::string& address) {
         const std::string key = PercentDecoded(part.substr(0, equals));
         const std::string value =
             equals == std::string::npos ? std::string() : PercentDecoded(part.substr(equals + 1));
-        auto same = std::find_if(entries.begin(), entries.end(),
-                                 [&](const QueryEntry& entry) { return entry.key == key; });
-        if (same == entries.end()) {
-            entries.push_back(QueryEntry{key, value, 1});
-        } else {
-            // The last value counts, where the key last stood.
-            QueryEntry moved{key, value, same->times + 1};
-            entries.erase(same);
-            entries.push_back(moved);
+        // The last value counts, where the key last stood.
+        const auto earlier = latest.find(key);
+        std::size_t times = 1;
+        if (earlier != latest.end()) {
+            times = entries[earlier->second].times + 1;
+            entries[earlier->second].times = 0;
+        }
+        latest[key] = entries.size();
+        entries.push_back(QueryEntry{key, value, times});
+    }
+    std::vector<QueryEntry> kept;
+    for (QueryEntry& entry : entries) {
+        if (entry.times != 0) {
+            kept.push_back(std::move(entry));
         }
     }
-    return entries;
+    return kept;
 }
 
 } // namespace
