@@ -2,7 +2,7 @@
 // default settings, edited through the property operations, stored and reloaded as its record.
 #include "definition/circular_mvt.h"
 #include "definition/prop_data.h"
-#include "definition/prop_dword.h"
+#include "web/host/definition_values.h"
 #include "web/host/web_export.h"
 
 #include <cstdint>
@@ -37,27 +37,13 @@ std::int32_t LoadRecord(MvtBase* definition, const void* buffer, std::uint32_t s
 // A numeric or list property's 32 bits, read through a property value as the sheet reads it.
 WEB_EXPORT(GetPropertyNumber)
 std::int32_t GetPropertyNumber(MvtBase* definition, std::uint32_t propId) {
-    PropValue* value = definition->GetPropertyValue(0, propId);
-    if (value == nullptr) {
-        return 0;
-    }
-    std::int32_t bits = 0;
-    if (value->GetClassId() == orvant::PropDwordClassId) {
-        bits = static_cast<orvant::PropDword*>(value)->value;
-    }
-    value->Delete();
-    return bits;
+    return web::PropertyNumber(definition, propId);
 }
 
 // Hands the sheet's edit to the definition in a property value of the page's own.
 WEB_EXPORT(SetPropertyNumber)
 void SetPropertyNumber(MvtBase* definition, std::uint32_t propId, std::int32_t bits) {
-    auto* value = new orvant::PropDword(bits);
-    if (value == nullptr) {
-        return;
-    }
-    definition->SetPropertyValue(0, propId, value);
-    value->Delete();
+    web::SetPropertyBits(definition, propId, bits);
 }
 
 WEB_EXPORT(GetPropertyCheck)

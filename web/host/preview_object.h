@@ -5,6 +5,7 @@
 
 #include "host/host_object.h"
 #include "host/host_routines.h"
+#include "web/host/runtime_state.h"
 
 namespace orvant {
 class RunMvtBase;
@@ -17,6 +18,7 @@ struct PreviewObject {
     orvant::HostObject object;
     orvant::HostRoutines routines;
     orvant::RunMvtBase* movement;
+    RuntimeState initial; // the record Initialize left: what a reset brings back
 };
 
 // A zeroed object whose routines take what the movement reports (the page reads the record

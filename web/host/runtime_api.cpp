@@ -57,6 +57,7 @@ WEB_EXPORT(CloneRuntime) PreviewObject* CloneRuntime(const PreviewObject* source
     to.spiralStep = from.spiralStep;
     to.radius = from.radius;
     to.angle = from.angle;
+    preview->initial = source->initial;
     return preview;
 }
 
@@ -68,6 +69,7 @@ WEB_EXPORT(DeleteRuntime) void DeleteRuntime(PreviewObject* preview) {
 WEB_EXPORT(InitializeRuntime)
 void InitializeRuntime(PreviewObject* preview, const MvtBase* definition) {
     preview->movement->Initialize(definition, &preview->object);
+    preview->initial = web::StateOf(Movement(preview));
 }
 
 WEB_EXPORT(Move) std::int32_t Move(PreviewObject* preview) {

@@ -2,6 +2,7 @@
 // blocks and the texts they name, so that the page builds its form from the module's own table.
 #include "definition/property_table.h"
 #include "resources/product.h"
+#include "web/host/row_fields.h"
 #include "web/host/string_table.h"
 #include "web/host/web_export.h"
 
@@ -12,14 +13,6 @@ using orvant::PropertyRowCount;
 using orvant::PropertyTable;
 
 namespace {
-
-// The row's fields in their order in the table.
-enum RowField : std::uint32_t {
-    RowPropId = 0,
-    RowNameId = 1,
-    RowInfoId = 2,
-    RowType = 3,
-};
 
 const PropEntry* Row(std::uint32_t row) {
     return row < PropertyRowCount ? &PropertyTable[row] : nullptr;
@@ -48,13 +41,13 @@ std::uint32_t PropertyRowField(std::uint32_t row, std::uint32_t field) {
         return 0;
     }
     switch (field) {
-    case RowPropId:
+    case web::RowPropId:
         return entry->propId;
-    case RowNameId:
+    case web::RowNameId:
         return entry->nameId;
-    case RowInfoId:
+    case web::RowInfoId:
         return entry->infoId;
-    case RowType:
+    case web::RowType:
         return entry->type;
     default:
         return 0;

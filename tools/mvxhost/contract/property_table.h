@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "scenario/setting.h"
+
 // The property table the module hands to the sheet: sixteen 24-byte rows and
 // an all-zero end row, each row six little-endian words.
 namespace contract::props {
@@ -27,16 +29,17 @@ inline constexpr std::uint32_t PropGeneralFolder = 0x52000;
 inline constexpr std::uint32_t PropCircularFolder = 0x52001;
 inline constexpr std::uint32_t PropSpiralFolder = 0x52002;
 inline constexpr std::uint32_t PropAboutFolder = 0x52003;
-inline constexpr std::uint32_t PropMoveAtStart = 0x52004;
-inline constexpr std::uint32_t PropCentreX = 0x52005;
-inline constexpr std::uint32_t PropCentreY = 0x52006;
-inline constexpr std::uint32_t PropRadius = 0x52007;
-inline constexpr std::uint32_t PropAngularVelocity = 0x52008;
-inline constexpr std::uint32_t PropStartAngle = 0x52009;
-inline constexpr std::uint32_t PropSpiralVelocity = 0x5200A;
-inline constexpr std::uint32_t PropMinSpiralRadius = 0x5200B;
-inline constexpr std::uint32_t PropMaxSpiralRadius = 0x5200C;
-inline constexpr std::uint32_t PropOnCompletion = 0x5200D;
+// The ten settings' properties are named with the settings authors write.
+using scenario::PropAngularVelocity;
+using scenario::PropCentreX;
+using scenario::PropCentreY;
+using scenario::PropMaxSpiralRadius;
+using scenario::PropMinSpiralRadius;
+using scenario::PropMoveAtStart;
+using scenario::PropOnCompletion;
+using scenario::PropRadius;
+using scenario::PropSpiralVelocity;
+using scenario::PropStartAngle;
 inline constexpr std::uint32_t PropAuthor = 0x5200E;
 inline constexpr std::uint32_t PropVersion = 0x5200F;
 

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "bench/bench_command.h"
-#include "contract/settings.h"
 #include "host/call_probe.h"
 #include "info/info_command.h"
 #include "run/run_command.h"
+#include "scenario/control.h"
+#include "scenario/event.h"
+#include "scenario/setting.h"
 #include "usage_error.h"
 #include "validate/check.h"
 #include "validate/validate_command.h"
@@ -21,9 +23,10 @@ constexpr std::uint32_t DefaultSeed = 20060618;
 // The whole help text; the settings' defaults follow it, from the contract.
 const char* const Usage =
     "usage: mvxhost info MODULE [--record FILE]\n"
-    "       mvxhost run MODULE [--record FILE] [--set NAME=VALUE]... [--steps N]\n"
+    "       mvxhost run MODULE [--record FILE | --record-hex HEX] [--set NAME=VALUE]...\n"
+    "                          [--steps N] [--action EVENT]... [--scenario FILE]...\n"
     "                          [--csv FILE|-] [--csv-detail FILE|-] [--svg FILE]\n"
-    "                          [--save FILE] [--action ACTION:PARAM@STEP]...\n"
+    "                          [--save FILE]\n"
     "       mvxhost validate MODULE [--seed N]\n"
     "       mvxhost bench MODULE [--objects N]... [--rounds R]\n"
     "       mvxhost help          (or -h, --help, after any command too)\n"
@@ -33,6 +36,7 @@ const char* const Usage =
     "          the units and directions, and the action codes\n"
     "run       runs the movement as the host does, one Move per step:\n"
     "  --record FILE        start from a stored 41-byte record (default: the defaults below)\n"
+    "  --record-hex HEX     the same from its 82 hexadecimal digits, as a preview link holds it\n"
     "  --set NAME=VALUE     change a setting after the record (names and defaults below)\n"
     "  --steps N            Move calls, 0 to 1000000 (default 100)\n"
     "  --csv FILE|-         step,x,y,moving for each step (default: none; -: standard output)\n"
@@ -40,11 +44,14 @@ const char* const Usage =
     "                       get codes read them after each step (default: none)\n"
     "  --svg FILE           a picture of the path (default: none)\n"
     "  --save FILE          the stored record of the settings (default: none)\n"
-    "  --action ACTION:PARAM@STEP\n"
-    "                       call Action before step STEP (from 1); ACTION is a name such as\n"
-    "                       setRadius or a code such as 2349 (mvxhost info lists them); a\n"
-    "                       getter may be written NAME@STEP (default: no actions)\n"
-    "          Warnings go to standard error. Each applied action prints one line, and the\n"
+    "  --action EVENT       an event before step STEP (from 1), written NAME[:ARG[:ARG]]@STEP:\n"
+    "                       an action code by name or number with its parameter\n"
+    "                       (setRadius:120@50, 2349:120@50; a getter: getAngle@20), or one of\n"
+    "                       the host's controls below (mvxhost info lists them all); events at\n"
+    "                       one step apply in the order given (default: none)\n"
+    "  --scenario FILE      events from a file, one a line, # for comments; they take their\n"
+    "                       place among the --action events where the option stands\n"
+    "          Warnings go to standard error. Each applied event prints one line, and the\n"
     "          run ends with a summary line, on standard output, or on standard error when\n"
     "          the CSV goes to standard output (-), which then holds the CSV alone.\n"
     "validate  runs the whole binary contract against the module, by position, as the\n"
@@ -61,10 +68,10 @@ const char* const Usage =
 void printUsage(std::FILE* stream) {
     std::fputs(Usage, stream);
     std::string line = "\nSettings for --set, with their defaults:";
-    for (const contract::Setting& setting : contract::Settings) {
+    for (const scenario::Setting& setting : scenario::Settings) {
         const std::string entry =
             " " + std::string(setting.name) + " " + std::to_string(setting.defaultValue) +
-            (&setting == &contract::Settings[std::size(contract::Settings) - 1] ? "." : ",");
+            (&setting == &scenario::Settings[std::size(scenario::Settings) - 1] ? "." : ",");
         if (line.size() + entry.size() > 78) {
             std::fprintf(stream, "%s\n", line.c_str());
             line = " ";
@@ -76,6 +83,18 @@ void printUsage(std::FILE* stream) {
                  "onCompletion also takes stop, reset, reverse-spiral or reverse-movement;\n"
                  "moveAtStart takes on or off.\n",
                  line.c_str());
+    line = "\nControls for --action:";
+    for (const scenario::ControlWord& control : scenario::Controls) {
+        const std::string entry =
+            " " + scenario::ControlForm(control) +
+            (&control == &scenario::Controls[scenario::ControlCount - 1] ? "." : ",");
+        if (line.size() + entry.size() > 78) {
+            std::fprintf(stream, "%s\n", line.c_str());
+            line = " ";
+        }
+        line += entry;
+    }
+    std::fprintf(stream, "%s\n", line.c_str());
 }
 
 // -h, --help or help as a word of its own; an option's value does not count.

@@ -1,47 +1,17 @@
 #include "usage_error.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include "scenario/number_text.h"
 
 namespace {
 
-long long parseWhole(const std::string& what, const std::string& text, long long minimum,
-                     long long maximum) {
-    const std::string bad = "malformed number for " + what + ": \"" + text + "\"";
-    std::size_t start = 0;
-    bool negative = false;
-    if (start < text.size() && (text[start] == '-' || text[start] == '+')) {
-        negative = text[start] == '-';
-        ++start;
+// The scenario's one syntax of whole numbers, its refusal naming `what`.
+std::int64_t parseWhole(const std::string& what, const std::string& text, std::int64_t minimum,
+                        std::int64_t maximum) {
+    const scenario::Parsed<std::int64_t> number = scenario::ParseWhole(text, minimum, maximum);
+    if (!number.Ok()) {
+        throw UsageError(what + ": " + number.problem);
     }
-    int base = 10;
-    if (text.size() > start + 2 && text[start] == '0' &&
-        (text[start + 1] == 'x' || text[start + 1] == 'X')) {
-        base = 16;
-        start += 2;
-    }
-    if (start >= text.size()) {
-        throw UsageError(bad);
-    }
-    for (std::size_t i = start; i < text.size(); ++i) {
-        const char c = text[i];
-        const bool digit = (c >= '0' && c <= '9') ||
-                           (base == 16 && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
-        if (!digit) {
-            throw UsageError(bad);
-        }
-    }
-    errno = 0;
-    const unsigned long long magnitude = std::strtoull(text.c_str() + start, nullptr, base);
-    if (errno == ERANGE || magnitude > 0xFFFFFFFFull) {
-        throw UsageError(bad + " (out of range)");
-    }
-    const long long value =
-        negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
-    if (value < minimum || value > maximum) {
-        throw UsageError(bad + " (out of range)");
-    }
-    return value;
+    return number.value;
 }
 
 } // namespace

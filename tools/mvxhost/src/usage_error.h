@@ -10,7 +10,7 @@ public:
     explicit UsageError(const std::string& message) : std::runtime_error(message) {}
 };
 
-// Whole numbers as an author writes them: decimal with an optional sign, or
-// 0x hexadecimal; anything else (or out of range) is a UsageError naming `what`.
+// Whole numbers as an author writes them everywhere (scenario/number_text.h);
+// anything else, or out of range, is a UsageError naming `what`.
 std::int32_t parseInteger(const std::string& what, const std::string& text);
 std::uint32_t parseUnsigned(const std::string& what, const std::string& text);

@@ -50,6 +50,18 @@ function run(options) {
   });
 }
 
+// One run with these options and --csv FILE: the CSV it wrote and what it printed.
+export async function mvxhostRunCsv(options) {
+  const folder = mkdtempSync(join(tmpdir(), "mvxhost-run-"));
+  try {
+    const file = join(folder, "run.csv");
+    const stdout = await run([...options, "--csv", file]);
+    return { csv: readFileSync(file, "utf8"), stdout };
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
 // The CSV that mvxhost run --csv FILE writes for each case, several runs at a time.
 export async function mvxhostCsv(cases, parallel = Math.max(2, availableParallelism())) {
   const folder = mkdtempSync(join(tmpdir(), "mvxhost-csv-"));

@@ -3,8 +3,9 @@
 #include <cstring>
 #include <new>
 
-#include "contract/action_codes.h"
 #include "host/runtime_movement.h"
+#include "scenario/action_code.h"
+#include "scenario/limits.h"
 #include "usage_error.h"
 
 namespace bench {
@@ -61,7 +62,7 @@ StepPopulation::StepPopulation(const host::Definition& definition, std::uint32_t
         }
         movements_.push_back(movement.object());
         movement.initialize(definition.object(), object);
-        movement.action(object, contract::action::SetAngle, spreadDegrees(index));
+        movement.action(object, scenario::action::SetAngle, spreadDegrees(index));
     }
     // The floor's state comes after every movement, so that neither lies between the other's
     // objects in memory.
@@ -70,19 +71,19 @@ StepPopulation::StepPopulation(const host::Definition& definition, std::uint32_t
         const host::RuntimeMovement movement(movements_[index]);
         // The floor starts where the movement does, from the module's own read-backs.
         const std::int32_t velocity =
-            movement.action(object, contract::action::GetAngularVelocity, 0);
+            movement.action(object, scenario::action::GetAngularVelocity, 0);
         FloorState* state = new (std::nothrow) FloorState{};
         if (state == nullptr) {
             release();
             throw UsageError("not enough memory for " + std::to_string(count) + " objects");
         }
         state->object = object;
-        state->centreX = movement.action(object, contract::action::GetCentreX, 0);
-        state->centreY = movement.action(object, contract::action::GetCentreY, 0);
+        state->centreX = movement.action(object, scenario::action::GetCentreX, 0);
+        state->centreY = movement.action(object, scenario::action::GetCentreY, 0);
         state->angularStep =
-            static_cast<double>(velocity) / contract::action::VelocityScale * DegreesToRadians;
+            static_cast<double>(velocity) / scenario::VelocityScale * DegreesToRadians;
         state->radius =
-            static_cast<double>(movement.action(object, contract::action::GetRadius, 0));
+            static_cast<double>(movement.action(object, scenario::action::GetRadius, 0));
         state->angle = static_cast<double>(spreadDegrees(index)) * DegreesToRadians;
         floor_.push_back(state);
     }

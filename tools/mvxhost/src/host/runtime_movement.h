@@ -46,6 +46,8 @@ public:
     std::int32_t getSpeed(void* hostObject) const {
         return static_cast<std::int32_t>(call(contract::run::GetSpeed, {word(hostObject)}));
     }
+    // The movement's own position 27, which its Move calls for the reset completion action.
+    void reset(void* hostObject) const { call(contract::run::Reset, {word(hostObject)}); }
 
     std::uint32_t call(const contract::Operation& operation,
                        std::initializer_list<std::uint32_t> words) const {

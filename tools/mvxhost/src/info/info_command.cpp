@@ -4,15 +4,18 @@
 
 #include <windows.h>
 
-#include "contract/action_codes.h"
 #include "contract/property_table.h"
 #include "contract/resources.h"
-#include "contract/settings.h"
 #include "host/version_block.h"
 #include "info/setting_warnings.h"
 #include "info/sheet_view.h"
 #include "render/format.h"
 #include "render/units.h"
+#include "scenario/action_code.h"
+#include "scenario/control.h"
+#include "scenario/event.h"
+#include "scenario/setting.h"
+#include "scenario/unit_text.h"
 #include "session/movement_session.h"
 #include "session/stored_record_file.h"
 
@@ -127,7 +130,7 @@ void printVersionBlock(std::string& out, const session::MovementSession& session
 }
 
 const char* settingName(std::uint32_t propId) {
-    const contract::Setting* setting = contract::findSetting(propId);
+    const scenario::Setting* setting = scenario::FindSettingByProperty(propId);
     return setting != nullptr ? setting->name : nullptr;
 }
 
@@ -155,14 +158,14 @@ std::string rowKind(const SheetRow& row) {
 
 // What a velocity's number means, below its row.
 std::string velocityMeaning(const session::MovementSession& session, std::uint32_t propId) {
-    namespace action = contract::action;
+    namespace action = scenario::action;
     const std::int32_t angular = session.setting(props::PropAngularVelocity);
     if (propId == props::PropAngularVelocity) {
-        return "unit: " + render::unitName(action::Unit::DegreesPerScale) + "; " +
+        return "unit: " + scenario::UnitName(action::Unit::DegreesPerScale) + "; " +
                render::angularMeaning(angular);
     }
     if (propId == props::PropSpiralVelocity) {
-        return "unit: " + render::unitName(action::Unit::PixelsPerScale) + "; " +
+        return "unit: " + scenario::UnitName(action::Unit::PixelsPerScale) + "; " +
                render::spiralMeaning(session.setting(props::PropSpiralVelocity), angular);
     }
     return "";
@@ -205,8 +208,8 @@ void printDirections(std::string& out) {
            "  above the centre), a negative one clockwise\n";
 }
 
-std::string codeRule(const contract::action::Code& code) {
-    namespace action = contract::action;
+std::string codeRule(const scenario::action::Code& code) {
+    namespace action = scenario::action;
     switch (code.rule) {
     case action::Rule::Any:
         return code.code == action::SetAngularVelocity
@@ -226,19 +229,19 @@ std::string codeRule(const contract::action::Code& code) {
 }
 
 void printActionCodes(std::string& out) {
-    namespace action = contract::action;
+    namespace action = scenario::action;
     out += "Action codes (run --action NAME:PARAM@STEP or CODE:PARAM@STEP; a getter takes "
-           "NAME@STEP)\n";
+           "NAME@STEP or CODE@STEP)\n";
     for (const action::Code& code : action::Codes) {
         std::string line;
         if (code.getter) {
-            line = "returns " + render::unitName(code.unit) + ", " + codeRule(code) +
+            line = "returns " + scenario::UnitName(code.unit) + ", " + codeRule(code) +
                    "; its parameter is ignored";
         } else {
             line = code.unit == action::Unit::Completion
                        ? "parameter: " + codeRule(code)
-                       : "parameter in " + render::unitName(code.unit) + ": " + codeRule(code);
-            const action::Code* getter = action::find(code.readBack);
+                       : "parameter in " + scenario::UnitName(code.unit) + ": " + codeRule(code);
+            const action::Code* getter = action::Find(code.readBack);
             line += getter != nullptr ? render::format("; %s reads it back", getter->name)
                                       : std::string("; no code reads it back");
             line += "; returns 0";
@@ -247,6 +250,15 @@ void printActionCodes(std::string& out) {
             render::format("  %d %-19s %s\n", static_cast<int>(code.code), code.name, line.c_str());
     }
     out += render::format("  any other code returns 0 and changes nothing\n");
+}
+
+// The game's own operations on a running object, in the form run --action takes them.
+void printControls(std::string& out) {
+    out += "Controls of the host (run --action FORM, with STEP from 1, before that step's Move)\n";
+    for (const scenario::ControlWord& control : scenario::Controls) {
+        out +=
+            render::format("  %-22s %s\n", scenario::ControlForm(control).c_str(), control.meaning);
+    }
 }
 
 } // namespace
@@ -262,6 +274,7 @@ int runInfo(const std::string& modulePath, const std::string& recordPath) {
     printPropertySheet(out, session, recordPath);
     printDirections(out);
     printActionCodes(out);
+    printControls(out);
     const std::vector<std::string> warnings = settingWarnings(session);
     session.requireNoFaults();
     std::fputs(out.c_str(), stdout);

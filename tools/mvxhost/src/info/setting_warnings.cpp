@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "contract/property_table.h"
-#include "contract/settings.h"
 #include "contract/stored_record.h"
 #include "info/sheet_view.h"
 #include "render/format.h"
 #include "render/units.h"
+#include "scenario/setting.h"
 #include "session/stored_record_file.h"
 
 namespace info {
@@ -18,7 +18,7 @@ namespace props = contract::props;
 // The value as the definition keeps it: the unsigned settings read as unsigned.
 std::int64_t keptValue(const session::MovementSession& session, std::uint32_t propId) {
     const std::int32_t bits = session.setting(propId);
-    if (contract::isUnsignedSetting(propId)) {
+    if (scenario::IsUnsignedProperty(propId)) {
         return static_cast<std::uint32_t>(bits);
     }
     return bits;
@@ -26,7 +26,7 @@ std::int64_t keptValue(const session::MovementSession& session, std::uint32_t pr
 
 std::string shown(std::int64_t value, std::uint32_t propId) {
     std::string text = std::to_string(value);
-    if (contract::isUnsignedSetting(propId) && value > INT32_MAX) {
+    if (scenario::IsUnsignedProperty(propId) && value > INT32_MAX) {
         text += render::format(" (the 32 bits of %d)", static_cast<int>(value - (1LL << 32)));
     }
     return text;
@@ -93,7 +93,7 @@ std::vector<std::string> settingWarnings(const session::MovementSession& session
     const std::vector<SheetRow> rows = readPropertySheet(session);
     std::vector<std::string> warnings;
     for (const SheetRow& row : rows) {
-        const contract::Setting* setting = contract::findSetting(row.propId);
+        const scenario::Setting* setting = scenario::FindSettingByProperty(row.propId);
         if (setting == nullptr) {
             continue;
         }

@@ -5,9 +5,9 @@
 #include "contract/prop_value.h"
 #include "contract/property_sheet.h"
 #include "contract/property_table.h"
-#include "contract/settings.h"
 #include "host/prop_value.h"
 #include "host/recording_sheet.h"
+#include "scenario/setting.h"
 #include "usage_error.h"
 
 namespace info {
@@ -44,7 +44,7 @@ std::string currentValue(const session::MovementSession& session, const SheetRow
         shown = quoted(value.dataText());
     } else {
         const std::int32_t number = value.dwordValue();
-        shown = contract::isUnsignedSetting(row.propId)
+        shown = scenario::IsUnsignedProperty(row.propId)
                     ? std::to_string(static_cast<std::uint32_t>(number))
                     : std::to_string(number);
         if (row.type == props::TypeList && number >= 0 &&

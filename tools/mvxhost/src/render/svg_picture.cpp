@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <set>
 
-#include "contract/action_codes.h"
 #include "render/format.h"
 #include "render/svg_text.h"
 #include "render/units.h"
+#include "scenario/action_code.h"
+#include "scenario/limits.h"
+#include "scenario/unit_text.h"
 
 namespace render {
 namespace {
@@ -82,11 +84,11 @@ std::string pair(std::int32_t x, std::int32_t y) {
     return format("(%d, %d)", static_cast<int>(x), static_cast<int>(y));
 }
 
-const char* colourOf(run::EventKind kind) {
+const char* colourOf(scenario::StepEvent kind) {
     switch (kind) {
-    case run::EventKind::Stopped:
+    case scenario::StepEvent::Stopped:
         return StopColour;
-    case run::EventKind::Reset:
+    case scenario::StepEvent::Reset:
         return ResetColour;
     default:
         return ReverseColour;
@@ -188,15 +190,15 @@ void drawCross(std::string& svg, Point p, double size, const char* colour) {
                   p.x - size, p.y, p.x + size, p.y, p.x, p.y - size, p.x, p.y + size, colour);
 }
 
-void drawMarker(std::string& svg, run::EventKind kind, Point p) {
+void drawMarker(std::string& svg, scenario::StepEvent kind, Point p) {
     const char* colour = colourOf(kind);
     switch (kind) {
-    case run::EventKind::Stopped:
+    case scenario::StepEvent::Stopped:
         svg += format("<rect x=\"%.1f\" y=\"%.1f\" width=\"12\" height=\"12\" fill=\"%s\" "
                       "stroke=\"white\"/>\n",
                       p.x - 6, p.y - 6, colour);
         break;
-    case run::EventKind::Reset:
+    case scenario::StepEvent::Reset:
         svg += format("<path d=\"M%.1f %.1fl7 7l-7 7l-7 -7z\" fill=\"%s\" stroke=\"white\"/>\n",
                       p.x, p.y - 7, colour);
         break;
@@ -299,7 +301,7 @@ double fastestTurn(const run::Trajectory& trajectory) {
             most = step.before.angularVelocity;
         }
     }
-    return most / contract::action::VelocityScale;
+    return most / scenario::VelocityScale;
 }
 
 struct CentreChange {
@@ -365,6 +367,10 @@ std::string svgPicture(const run::Trajectory& trajectory,
                        const std::vector<run::MovementEvent>& events, const PictureLegend& legend) {
     const run::Readback& initial = trajectory.initial;
     const bool spiral = spiralRuns(trajectory);
+    const bool controls =
+        std::any_of(trajectory.events.begin(), trajectory.events.end(), [](const auto& applied) {
+            return applied.event.type == scenario::EventType::Control;
+        });
 
     std::vector<const run::StepResult*> placed;
     for (const run::StepResult& step : trajectory.steps) {
@@ -451,7 +457,7 @@ std::string svgPicture(const run::Trajectory& trajectory,
     // once where it goes over the same segment again.
     std::set<std::uint32_t> resetSteps;
     for (const run::MovementEvent& event : events) {
-        if (event.kind == run::EventKind::Reset) {
+        if (event.kind == scenario::StepEvent::Reset) {
             resetSteps.insert(event.step);
         }
     }
@@ -559,9 +565,9 @@ std::string svgPicture(const run::Trajectory& trajectory,
     {
         std::size_t next = 0;
         const run::StepResult* lastPlaced = nullptr;
-        for (const run::AppliedAction& action : trajectory.actions) {
+        for (const scenario::AppliedEvent& applied : trajectory.events) {
             for (; next < trajectory.steps.size() &&
-                   trajectory.steps[next].step <= action.request.beforeStep;
+                   trajectory.steps[next].step <= applied.event.step;
                  ++next) {
                 if (trajectory.steps[next].moving != 0) {
                     lastPlaced = &trajectory.steps[next];
@@ -642,7 +648,8 @@ std::string svgPicture(const run::Trajectory& trajectory,
         }
     }
     if (!legend.actions.empty()) {
-        text.heading("Actions (A1, A2, ... on the path)");
+        text.heading(controls ? "Events (A1, A2, ... on the path)"
+                              : "Actions (A1, A2, ... on the path)");
         for (std::size_t i = 0; i < legend.actions.size(); ++i) {
             text.line(format("A%u %s", static_cast<unsigned>(i + 1), legend.actions[i].c_str()));
         }
@@ -676,14 +683,15 @@ std::string svgPicture(const run::Trajectory& trajectory,
     }
     for (std::size_t i = 0; i < events.size() && i < ListedEvents; ++i) {
         text.line(format("step %u: %s at %s", static_cast<unsigned>(events[i].step),
-                         run::describe(events[i].kind), pair(events[i].x, events[i].y).c_str()),
+                         scenario::Describe(events[i].kind),
+                         pair(events[i].x, events[i].y).c_str()),
                   colourOf(events[i].kind));
     }
     if (events.size() > ListedEvents) {
         text.line(format("and %u more", static_cast<unsigned>(events.size() - ListedEvents)));
     }
     if (fast) {
-        text.line("A step turns about " + decimal(std::round(std::fabs(turn))) +
+        text.line("A step turns about " + scenario::Decimal(std::round(std::fabs(turn))) +
                       " degrees, more than half a turn: the object " +
                       apparentMotion(std::round(turn)) +
                       ", and the arrows show that apparent motion. The numbers along the path "
@@ -716,7 +724,7 @@ std::string svgPicture(const run::Trajectory& trajectory,
     }
     text.key("centre", [&](Point p) { drawCross(body, p, 7, CentreColour); });
     if (drawnCentres > 1) {
-        text.key("centre moved by an action",
+        text.key(controls ? "centre moved by an action or a control" : "centre moved by an action",
                  [&](Point p) { drawCross(body, p, 7, MovedCentreColour); });
     }
     if (spiral) {
@@ -727,19 +735,22 @@ std::string svgPicture(const run::Trajectory& trajectory,
         });
     }
     if (!actionMarks.empty()) {
-        text.key("action applied before that step's move", [&](Point p) {
-            body += format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"white\" stroke=\"%s\" "
-                           "stroke-width=\"2.5\"/>\n",
-                           p.x, p.y, ActionColour);
-        });
+        text.key(controls ? "action or control applied before that step's move"
+                          : "action applied before that step's move",
+                 [&](Point p) {
+                     body += format(
+                         "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"white\" stroke=\"%s\" "
+                         "stroke-width=\"2.5\"/>\n",
+                         p.x, p.y, ActionColour);
+                 });
     }
     // Only the kinds of marker the picture holds; both reversals share one.
     const struct {
-        run::EventKind kind;
+        scenario::StepEvent kind;
         const char* caption;
-    } markerKeys[] = {{run::EventKind::Stopped, "stopped"},
-                      {run::EventKind::Reset, "reset: jumps back to the start"},
-                      {run::EventKind::ReversedSpiral, "reversed: turns back"}};
+    } markerKeys[] = {{scenario::StepEvent::Stopped, "stopped"},
+                      {scenario::StepEvent::Reset, "reset: jumps back to the start"},
+                      {scenario::StepEvent::SpiralReversed, "reversed: turns back"}};
     for (const auto& entry : markerKeys) {
         const bool shown = std::any_of(events.begin(), events.end(), [&](const auto& event) {
             return colourOf(event.kind) == colourOf(entry.kind);

@@ -3,13 +3,14 @@
 #include <cmath>
 #include <cstdio>
 
-#include "render/format.h"
+#include "scenario/limits.h"
+#include "scenario/unit_text.h"
 
 namespace render {
 namespace {
 
-using contract::action::Unit;
-using contract::action::VelocityScale;
+using scenario::Decimal;
+using scenario::VelocityScale;
 
 constexpr double DegreesPerTurn = 360;
 
@@ -18,45 +19,6 @@ double perStep(std::int32_t velocity) {
 }
 
 } // namespace
-
-std::string decimal(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4f", value);
-    std::string shown = text;
-    while (!shown.empty() && shown.back() == '0') {
-        shown.pop_back();
-    }
-    if (!shown.empty() && shown.back() == '.') {
-        shown.pop_back();
-    }
-    return shown == "-0" ? "0" : shown;
-}
-
-std::string unitName(Unit unit) {
-    switch (unit) {
-    case Unit::Pixels:
-        return "pixels";
-    case Unit::Degrees:
-        return "degrees";
-    case Unit::DegreesPerScale:
-        return format("degrees per %d steps", static_cast<int>(VelocityScale));
-    case Unit::PixelsPerScale:
-        return format("pixels per %d steps", static_cast<int>(VelocityScale));
-    case Unit::Completion:
-        return "completion action";
-    }
-    return "";
-}
-
-std::string quantity(Unit unit, std::int32_t value) {
-    std::string text = std::to_string(value) + " " + unitName(unit);
-    if (unit == Unit::DegreesPerScale) {
-        text += " (" + decimal(perStep(value)) + " degrees per step)";
-    } else if (unit == Unit::PixelsPerScale) {
-        text += " (" + decimal(perStep(value)) + " pixels per step)";
-    }
-    return text;
-}
 
 double apparentDegrees(double degreesPerStep) {
     double apparent = std::fmod(degreesPerStep, DegreesPerTurn);
@@ -73,7 +35,7 @@ std::string apparentMotion(double degreesPerStep) {
     if (std::fabs(apparent) < 0.5) {
         return "seems to stand still, each step about a whole number of turns";
     }
-    return "seems to turn " + decimal(std::fabs(apparent)) + " degrees per step " +
+    return "seems to turn " + Decimal(std::fabs(apparent)) + " degrees per step " +
            ((apparent > 0) == (degreesPerStep > 0) ? "the same way" : "the other way round");
 }
 
@@ -82,9 +44,9 @@ std::string angularMeaning(std::int32_t angularVelocity) {
         return "0 does not turn: the object stays at its start angle";
     }
     const double degrees = perStep(angularVelocity);
-    std::string text = std::to_string(angularVelocity) + " turns " + decimal(std::fabs(degrees)) +
+    std::string text = std::to_string(angularVelocity) + " turns " + Decimal(std::fabs(degrees)) +
                        " degrees per step, one turn in " +
-                       decimal(DegreesPerTurn / std::fabs(degrees)) + " steps, " +
+                       Decimal(DegreesPerTurn / std::fabs(degrees)) + " steps, " +
                        (angularVelocity > 0 ? "anticlockwise" : "clockwise") + " on screen";
     if (std::fabs(degrees) > DegreesPerTurn / 2) {
         text += "; more than half a turn per step, so it " + apparentMotion(degrees);
@@ -99,10 +61,10 @@ std::string spiralMeaning(std::int32_t spiralVelocity, std::int32_t angularVeloc
     const double pixels = perStep(spiralVelocity);
     std::string text = std::to_string(spiralVelocity) + " " +
                        (spiralVelocity > 0 ? "grows" : "shrinks") + " the radius by " +
-                       decimal(std::fabs(pixels)) + " pixels per step";
+                       Decimal(std::fabs(pixels)) + " pixels per step";
     if (angularVelocity != 0) {
         const double stepsPerTurn = DegreesPerTurn / std::fabs(perStep(angularVelocity));
-        text += ", " + decimal(std::fabs(pixels) * stepsPerTurn) + " pixels per turn";
+        text += ", " + Decimal(std::fabs(pixels) * stepsPerTurn) + " pixels per turn";
     }
     return text;
 }

@@ -3,19 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "contract/action_codes.h"
-
-// Numbers in the settings' units, as an author reads them.
+// What the velocities mean on screen, as an author reads them (the units themselves are the
+// scenario's: scenario/unit_text.h).
 namespace render {
-
-// "pixels", "degrees per 50 steps", ...
-std::string unitName(contract::action::Unit unit);
-
-// "120 pixels"; a velocity also per step: "180 degrees per 50 steps (3.6 degrees per step)".
-std::string quantity(contract::action::Unit unit, std::int32_t value);
-
-// A decimal without trailing zeros: 3.6, 2, 0.02, -7.2.
-std::string decimal(double value);
 
 // The turn a step seems to make on screen, within half a turn either way:
 // 320 degrees per step looks like -40.

@@ -1,85 +1,52 @@
 #include "run/movement_events.h"
 
-#include "contract/action_codes.h"
-#include "contract/settings.h"
+#include "scenario/action_code.h"
+#include "scenario/completion.h"
 
 namespace run {
-namespace {
-
-using contract::Completion;
-
-bool oppositeSigns(std::int32_t a, std::int32_t b) {
-    return (a < 0 && b > 0) || (a > 0 && b < 0);
-}
-
-} // namespace
-
-const char* describe(EventKind kind) {
-    switch (kind) {
-    case EventKind::Stopped:
-        return "stopped";
-    case EventKind::Reset:
-        return "reset";
-    case EventKind::ReversedSpiral:
-        return "spiral reversed";
-    case EventKind::ReversedMovement:
-        return "movement reversed";
-    }
-    return "";
-}
 
 std::vector<MovementEvent> findEvents(const Trajectory& trajectory, std::int32_t onCompletion) {
+    using scenario::StepEvent;
     std::vector<MovementEvent> events;
     const std::vector<StepResult>& steps = trajectory.steps;
-    std::size_t nextAction = 0;
+    std::size_t next = 0;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const StepResult& step = steps[i];
-        for (; nextAction < trajectory.actions.size() &&
-               trajectory.actions[nextAction].request.beforeStep == step.step;
-             ++nextAction) {
-            const ActionRequest& request = trajectory.actions[nextAction].request;
-            if (request.code == contract::action::SetOnCompletion &&
-                contract::isCompletion(request.parameter)) {
-                onCompletion = request.parameter;
+        for (; next < trajectory.events.size() && trajectory.events[next].event.step == step.step;
+             ++next) {
+            const scenario::Event& event = trajectory.events[next].event;
+            if (event.type == scenario::EventType::ActionCode &&
+                event.code == scenario::action::SetOnCompletion &&
+                scenario::IsCompletion(event.arguments[0])) {
+                onCompletion = event.arguments[0];
             }
-        }
-        if (step.moving == 0) {
-            continue;
-        }
-        const StepResult* following = i + 1 < steps.size() ? &steps[i + 1] : nullptr;
-        const std::int32_t nextMoving =
-            following != nullptr ? following->moving : trajectory.nextMoving;
-        // Only the completion action stops a moving movement inside Move.
-        if (nextMoving == 0) {
-            events.push_back(MovementEvent{EventKind::Stopped, step.step, step.x, step.y});
-            continue;
-        }
-        // The spiral runs only with a spiral step; only then can the radius leave its band.
-        if (step.before.spiralVelocity == 0) {
-            continue;
         }
         const Readback& before = step.before;
         const Readback& after = step.after;
-        if (onCompletion == static_cast<std::int32_t>(Completion::Reset)) {
-            // A reset brings back everything Initialize set; the band inverted
-            // resets on every step without changing a thing.
-            const bool inverted = after.minSpiralRadius > after.maxSpiralRadius;
-            if (after == trajectory.initial && (before != after || inverted)) {
-                events.push_back(MovementEvent{EventKind::Reset, step.step, step.x, step.y});
-            }
+        scenario::StepObservation observed;
+        observed.moved = step.moving != 0;
+        observed.stoppedAfter = step.stoppedAfter;
+        observed.onCompletion = onCompletion;
+        observed.spiralBefore = scenario::Sign(before.spiralVelocity);
+        observed.spiralAfter = scenario::Sign(after.spiralVelocity);
+        observed.angularBefore = scenario::Sign(before.angularVelocity);
+        observed.angularAfter = scenario::Sign(after.angularVelocity);
+        observed.afterIsInitial = after == trajectory.initial;
+        observed.beforeIsAfter = before == after;
+        observed.bandInvertedAfter = after.minSpiralRadius > after.maxSpiralRadius;
+        const StepEvent kind = scenario::TellStep(observed);
+        if (kind == StepEvent::None) {
             continue;
         }
-        if (oppositeSigns(before.spiralVelocity, after.spiralVelocity)) {
+        std::int32_t x = step.x;
+        std::int32_t y = step.y;
+        if ((kind == StepEvent::SpiralReversed || kind == StepEvent::MovementReversed) &&
+            i + 1 < steps.size()) {
             // The turn shows at the next placement: the angle had already advanced.
-            const std::int32_t x = following != nullptr ? following->x : step.x;
-            const std::int32_t y = following != nullptr ? following->y : step.y;
-            const bool movement =
-                onCompletion == static_cast<std::int32_t>(Completion::ReverseMovement) ||
-                oppositeSigns(before.angularVelocity, after.angularVelocity);
-            events.push_back(
-                MovementEvent{movement ? EventKind::ReversedMovement : EventKind::ReversedSpiral,
-                              step.step, x, y});
+            x = steps[i + 1].x;
+            y = steps[i + 1].y;
         }
+        events.push_back(MovementEvent{kind, step.step, x, y});
     }
     return events;
 }

@@ -4,25 +4,22 @@
 #include <vector>
 
 #include "run/trajectory.h"
+#include "scenario/step_event.h"
 
-// Where the completion action showed in a run, told from what the host sees:
-// Move's results, the positions, and the get codes' read-backs around each
-// Move. The module's arithmetic is not repeated here.
+// Where the completion action showed in a run, told by the scenario's rule from what the host
+// sees: Move's results and the get codes' read-backs around each Move. The module's arithmetic
+// is not repeated here.
 namespace run {
 
-enum class EventKind { Stopped, Reset, ReversedSpiral, ReversedMovement };
-
 struct MovementEvent {
-    EventKind kind;
+    scenario::StepEvent kind;
     std::uint32_t step; // the Move that applied it
     std::int32_t x;     // where to mark it: the stop or reset point, or the turning point
     std::int32_t y;
 };
 
-// `onCompletion` is the definition's setting; the run's 2353 actions change it
-// as the module does (0 to 3 only).
+// `onCompletion` is the definition's setting; the run's setOnCompletion events change it as
+// the module does (0 to 3 only).
 std::vector<MovementEvent> findEvents(const Trajectory& trajectory, std::int32_t onCompletion);
-
-const char* describe(EventKind kind);
 
 } // namespace run

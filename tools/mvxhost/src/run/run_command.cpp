@@ -4,18 +4,20 @@
 #include <cstring>
 
 #include "contract/property_table.h"
-#include "contract/settings.h"
 #include "contract/stored_record.h"
 #include "host/host_values.h"
 #include "info/setting_warnings.h"
 #include "render/csv_table.h"
 #include "render/format.h"
 #include "render/svg_picture.h"
-#include "run/action_report.h"
+#include "run/event_warnings.h"
 #include "run/movement_events.h"
 #include "run/output_files.h"
 #include "run/run_options.h"
 #include "run/trajectory.h"
+#include "scenario/completion.h"
+#include "scenario/event_line.h"
+#include "scenario/setting.h"
 #include "session/movement_session.h"
 #include "session/stored_record_file.h"
 #include "usage_error.h"
@@ -26,12 +28,14 @@ namespace {
 namespace props = contract::props;
 
 void applyChanges(const session::MovementSession& session, const RunOptions& options) {
-    for (const SettingChange& change : options.changes) {
-        if (change.propId == props::PropMoveAtStart) {
-            session.definition().setPropertyCheck(change.propId, change.value);
+    for (const scenario::SettingChange& change : options.changes) {
+        const std::uint32_t propId = change.setting->propId;
+        const auto bits = static_cast<std::int32_t>(change.bits);
+        if (change.setting->kind == scenario::SettingKind::Switch) {
+            session.definition().setPropertyCheck(propId, bits);
         } else {
-            const host::HostValue value = host::HostValue::dword(change.value);
-            session.definition().setPropertyValue(change.propId, value.object());
+            const host::HostValue value = host::HostValue::dword(bits);
+            session.definition().setPropertyValue(propId, value.object());
         }
     }
     session.requireNoFaults();
@@ -42,16 +46,16 @@ std::string fileName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string settingText(const session::MovementSession& session, const contract::Setting& setting,
+std::string settingText(const session::MovementSession& session, const scenario::Setting& setting,
                         std::int32_t value) {
-    if (contract::isUnsignedSetting(setting.propId)) {
+    if (setting.isUnsigned) {
         return std::to_string(static_cast<std::uint32_t>(value));
     }
-    if (setting.propId == props::PropOnCompletion && contract::isCompletion(value)) {
+    if (setting.kind == scenario::SettingKind::Completion && scenario::IsCompletion(value)) {
         const std::uint32_t item = props::CompletionListWords[1 + value];
         return std::to_string(value) + " (" + session.text(item) + ")";
     }
-    if (setting.propId == props::PropMoveAtStart) {
+    if (setting.kind == scenario::SettingKind::Switch) {
         return value != 0 ? "1 (on)" : "0 (off)";
     }
     return std::to_string(value);
@@ -70,7 +74,7 @@ std::string eventSummary(const std::vector<MovementEvent>& events) {
     std::string text;
     constexpr std::size_t Shown = 4;
     for (std::size_t i = 0; i < events.size() && i < Shown; ++i) {
-        text += render::format("; %s at step %u (%d, %d)", describe(events[i].kind),
+        text += render::format("; %s at step %u (%d, %d)", scenario::Describe(events[i].kind),
                                static_cast<unsigned>(events[i].step), static_cast<int>(events[i].x),
                                static_cast<int>(events[i].y));
     }
@@ -95,22 +99,25 @@ int runRun(const std::vector<std::string>& args) {
     if (!options.recordPath.empty()) {
         session::loadRecordFile(session, options.recordPath);
     }
+    if (options.hasRecordHex) {
+        session::loadRecordBytes(session, options.recordHex, "--record-hex");
+    }
     applyChanges(session, options);
     const std::string record = session::savedRecord(session);
     const std::uint32_t flags = session::recordWord(record, contract::record::FlagsOffset);
 
     // Said before the run, which goes ahead with the values as they are.
     std::vector<std::string> warnings = info::settingWarnings(session);
-    for (const std::string& warning : actionWarnings(options.actions)) {
+    for (const std::string& warning : eventWarnings(options.events)) {
         warnings.push_back(warning);
     }
     printLines(stderr, "mvxhost: warning: ", warnings);
 
     std::int32_t onCompletion = 0;
     render::PictureLegend legend;
-    for (const contract::Setting& setting : contract::Settings) {
+    for (const scenario::Setting& setting : scenario::Settings) {
         const std::int32_t value = session.setting(setting.propId);
-        if (setting.propId == props::PropOnCompletion) {
+        if (setting.kind == scenario::SettingKind::Completion) {
             onCompletion = value;
         }
         legend.settings.emplace_back(setting.name, settingText(session, setting, value));
@@ -119,9 +126,9 @@ int runRun(const std::vector<std::string>& args) {
 
     const Trajectory trajectory = runMovement(session, options);
     const std::vector<MovementEvent> events = findEvents(trajectory, onCompletion);
-    std::vector<std::string> actionLines;
-    for (const AppliedAction& action : trajectory.actions) {
-        actionLines.push_back(actionLine(action));
+    std::vector<std::string> eventLines;
+    for (const scenario::AppliedEvent& applied : trajectory.events) {
+        eventLines.push_back(scenario::EventLine(applied));
     }
     std::uint32_t moving = 0;
     for (const StepResult& step : trajectory.steps) {
@@ -141,8 +148,9 @@ int runRun(const std::vector<std::string>& args) {
         legend.subtitle =
             fileName(options.modulePath) + ", " + std::to_string(options.steps) + " steps" +
             (options.recordPath.empty() ? std::string()
-                                        : ", from record " + fileName(options.recordPath));
-        legend.actions = actionLines;
+                                        : ", from record " + fileName(options.recordPath)) +
+            (options.hasRecordHex ? ", from the record of --record-hex" : "");
+        legend.actions = eventLines;
         legend.warnings = warnings;
         legend.neverMoved = stoppedReason;
         outputs.push_back(Output{options.svgPath, render::svgPicture(trajectory, events, legend)});
@@ -156,7 +164,7 @@ int runRun(const std::vector<std::string>& args) {
     // standard output is the CSV alone.
     const bool csvOnTerminal = options.csvPath == "-" || options.csvDetailPath == "-";
     std::FILE* report = csvOnTerminal ? stderr : stdout;
-    printLines(report, "", actionLines);
+    printLines(report, "", eventLines);
     std::string summary = render::format(
         "%u steps, %u moving", static_cast<unsigned>(options.steps), static_cast<unsigned>(moving));
     if (!trajectory.steps.empty() && moving == 0) {

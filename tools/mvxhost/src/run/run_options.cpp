@@ -1,111 +1,55 @@
 #include "run/run_options.h"
 
-#include <cstring>
+#include <cstdio>
 
-#include "contract/action_codes.h"
-#include "contract/property_table.h"
-#include "contract/settings.h"
+#include "host/windows_path.h"
+#include "scenario/number_text.h"
+#include "scenario/record_text.h"
+#include "scenario/scenario.h"
+#include "scenario/typed_text.h"
 #include "usage_error.h"
 
 namespace run {
 namespace {
 
-struct NamedValue {
-    const char* name;
-    std::int32_t value;
-};
+// Far beyond any scenario an author writes by hand; the file is read whole first.
+constexpr std::size_t MaxScenarioFile = 16U << 20U;
 
-// Words an author may write instead of the number.
-const NamedValue CompletionNames[] = {
-    {"stop", 0}, {"reset", 1}, {"reverse-spiral", 2}, {"reverse-movement", 3}};
-const NamedValue SwitchNames[] = {{"on", 1},    {"off", 0}, {"true", 1},
-                                  {"false", 0}, {"yes", 1}, {"no", 0}};
-
-template <std::size_t N>
-bool findNamed(const NamedValue (&names)[N], const std::string& text, std::int32_t& value) {
-    for (const NamedValue& named : names) {
-        if (text == named.name) {
-            value = named.value;
-            return true;
+std::string readScenarioFile(const std::string& path) {
+    std::FILE* file = std::fopen(host::toWindowsPath(path).c_str(), "rb");
+    if (file == nullptr) {
+        throw UsageError("cannot read scenario file " + path);
+    }
+    std::string text;
+    char chunk[4096];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        text.append(chunk, got);
+        if (text.size() > MaxScenarioFile) {
+            std::fclose(file);
+            throw UsageError("scenario file " + path + " is far too large");
         }
     }
-    return false;
+    std::fclose(file);
+    return text;
 }
 
-std::int32_t parseSettingValue(const contract::Setting& setting, const std::string& text) {
-    std::int32_t named = 0;
-    if ((setting.propId == contract::props::PropOnCompletion &&
-         findNamed(CompletionNames, text, named)) ||
-        (setting.propId == contract::props::PropMoveAtStart &&
-         findNamed(SwitchNames, text, named))) {
-        return named;
-    }
-    const std::string what = "--set " + std::string(setting.name);
-    // Settings the definition keeps unsigned also take 0 to 4294967295.
-    if (contract::isUnsignedSetting(setting.propId) && !text.empty() && text[0] != '-') {
-        return static_cast<std::int32_t>(parseUnsigned(what, text));
-    }
-    return parseInteger(what, text);
-}
-
-SettingChange parseChange(const std::string& text) {
-    const std::size_t equals = text.find('=');
-    if (equals == std::string::npos) {
-        throw UsageError("--set needs NAME=VALUE, got \"" + text + "\"");
-    }
-    const std::string name = text.substr(0, equals);
-    const std::string value = text.substr(equals + 1);
-    for (const contract::Setting& setting : contract::Settings) {
-        if (name == setting.name) {
-            return SettingChange{setting.name, setting.propId, parseSettingValue(setting, value)};
+// One event a line; the first bad line is the error, with a count of any others.
+void addScenarioFile(RunOptions& options, const std::string& path) {
+    const scenario::ParsedFile parsed = scenario::ParseScenarioFile(readScenarioFile(path));
+    if (!parsed.problems.empty()) {
+        const scenario::Problem& first = parsed.problems.front();
+        std::string message = "--scenario " + path + " " + first.kind + ": " + first.text;
+        if (parsed.problems.size() > 1) {
+            message += "; and " + scenario::Counted(parsed.problems.size() - 1) +
+                       " more lines are refused";
         }
+        throw UsageError(message);
     }
-    std::string known;
-    for (const contract::Setting& setting : contract::Settings) {
-        known += (known.empty() ? "" : ", ") + std::string(setting.name);
+    for (const scenario::FileEvent& event : parsed.events) {
+        options.events.push_back(EventRequest{event.event, "--scenario " + path + " line " +
+                                                               std::to_string(event.line)});
     }
-    throw UsageError("unknown property name \"" + name + "\" (known: " + known + ")");
-}
-
-// A code by its name (setRadius) or its number (2349, or any other).
-std::int32_t parseActionCode(const std::string& text) {
-    for (const contract::action::Code& code : contract::action::Codes) {
-        if (text == code.name) {
-            return code.code;
-        }
-    }
-    const bool number =
-        !text.empty() && (text[0] == '-' || text[0] == '+' || (text[0] >= '0' && text[0] <= '9'));
-    if (!number) {
-        std::string known;
-        for (const contract::action::Code& code : contract::action::Codes) {
-            known += (known.empty() ? "" : ", ") + std::string(code.name);
-        }
-        throw UsageError("unknown action name \"" + text + "\" (known: " + known +
-                         ", or a code number)");
-    }
-    return parseInteger("--action code", text);
-}
-
-// CODE:PARAM@STEP, or CODE@STEP for a parameter of 0 (the getters ignore it).
-ActionRequest parseAction(const std::string& text) {
-    const std::size_t at = text.rfind('@');
-    if (at == std::string::npos) {
-        throw UsageError("--action needs CODE:PARAM@STEP, got \"" + text + "\"");
-    }
-    const std::size_t colon = text.find(':');
-    const bool hasParameter = colon != std::string::npos && colon < at;
-    ActionRequest request;
-    request.code = parseActionCode(text.substr(0, hasParameter ? colon : at));
-    request.parameter =
-        hasParameter ? parseInteger("--action parameter", text.substr(colon + 1, at - colon - 1))
-                     : 0;
-    request.beforeStep = parseUnsigned("--action step", text.substr(at + 1));
-    request.text = text;
-    if (request.beforeStep == 0) {
-        throw UsageError("--action step counts from 1 (the first Move), got \"" + text + "\"");
-    }
-    return request;
 }
 
 } // namespace
@@ -125,13 +69,28 @@ RunOptions parseRunOptions(const std::vector<std::string>& args) {
         const std::string& value = args[++i];
         if (option == "--record") {
             options.recordPath = value;
-        } else if (option == "--set") {
-            options.changes.push_back(parseChange(value));
-        } else if (option == "--steps") {
-            options.steps = parseUnsigned("--steps", value);
-            if (options.steps > MaxSteps) {
-                throw UsageError("--steps is at most " + std::to_string(MaxSteps));
+        } else if (option == "--record-hex") {
+            const scenario::Parsed<std::vector<std::uint8_t>> record =
+                scenario::ParseRecordHex(value);
+            if (!record.Ok()) {
+                throw UsageError("--record-hex: " + record.problem);
             }
+            options.hasRecordHex = true;
+            options.recordHex = record.value;
+        } else if (option == "--set") {
+            const scenario::Parsed<scenario::SettingChange> change =
+                scenario::ParseSettingChange(value);
+            if (!change.Ok()) {
+                throw UsageError("--set: " + change.problem);
+            }
+            options.changes.push_back(change.value);
+        } else if (option == "--steps") {
+            const scenario::Parsed<std::int64_t> steps =
+                scenario::ParseWhole(value, 0, scenario::MaxSteps);
+            if (!steps.Ok()) {
+                throw UsageError("--steps: " + steps.problem);
+            }
+            options.steps = static_cast<std::uint32_t>(steps.value);
         } else if (option == "--csv") {
             options.csvPath = value;
         } else if (option == "--csv-detail") {
@@ -141,15 +100,24 @@ RunOptions parseRunOptions(const std::vector<std::string>& args) {
         } else if (option == "--save") {
             options.savePath = value;
         } else if (option == "--action") {
-            options.actions.push_back(parseAction(value));
+            const scenario::Parsed<scenario::Event> event = scenario::ParseEvent(value);
+            if (!event.Ok()) {
+                throw UsageError("--action: " + event.problem);
+            }
+            options.events.push_back(EventRequest{event.value, "--action " + value});
+        } else if (option == "--scenario") {
+            addScenarioFile(options, value);
         } else {
             throw UsageError("unknown option for run: " + option);
         }
     }
-    for (const ActionRequest& action : options.actions) {
-        if (action.beforeStep > options.steps) {
-            throw UsageError("--action " + action.text + " comes after the last step (" +
-                             std::to_string(options.steps) + ")");
+    if (!options.recordPath.empty() && options.hasRecordHex) {
+        throw UsageError("--record and --record-hex each give the stored record: take one");
+    }
+    for (const EventRequest& request : options.events) {
+        const std::string late = scenario::AfterLastStep(request.event, options.steps);
+        if (!late.empty()) {
+            throw UsageError(request.source + ": " + late);
         }
     }
     const std::string* files[] = {&options.csvPath, &options.csvDetailPath, &options.svgPath,

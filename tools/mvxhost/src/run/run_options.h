@@ -4,35 +4,31 @@
 #include <string>
 #include <vector>
 
+#include "scenario/event.h"
+#include "scenario/limits.h"
+#include "scenario/setting_text.h"
+
 // The command line of `mvxhost run`, checked whole before anything runs.
 namespace run {
 
-struct SettingChange {
-    const char* name; // one of the definition's ten settings
-    std::uint32_t propId;
-    std::int32_t value; // the 32 bits the property value carries
-};
-
-struct ActionRequest {
-    std::int32_t code; // a name is taken as its code
-    std::int32_t parameter;
-    std::uint32_t beforeStep; // 1 for the first Move
-    std::string text;         // as written, for messages
+struct EventRequest {
+    scenario::Event event;
+    std::string source; // where it was written, for messages: "--action stop@50"
 };
 
 struct RunOptions {
     std::string modulePath;
-    std::string recordPath; // empty: the definition keeps its defaults
-    std::vector<SettingChange> changes;
-    std::uint32_t steps = 100;
+    std::string recordPath; // empty: no record file
+    bool hasRecordHex = false;
+    std::vector<std::uint8_t> recordHex;          // --record-hex, loaded as a record file is
+    std::vector<scenario::SettingChange> changes; // after the record, in order
+    std::uint32_t steps = scenario::DefaultSteps;
     std::string csvPath;       // "-": standard output
     std::string csvDetailPath; // the CSV with the get codes' values after each step
     std::string svgPath;
     std::string savePath;
-    std::vector<ActionRequest> actions; // in command-line order
+    std::vector<EventRequest> events; // in command-line order, a --scenario file's where it stands
 };
-
-inline constexpr std::uint32_t MaxSteps = 1000000;
 
 // Throws a UsageError naming the first bad argument.
 RunOptions parseRunOptions(const std::vector<std::string>& args);

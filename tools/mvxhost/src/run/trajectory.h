@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "run/run_options.h"
+#include "scenario/event_line.h"
 #include "session/movement_session.h"
 
 // One runtime movement driven as the host drives it, step by step, with the
@@ -30,27 +31,19 @@ struct StepResult {
     std::int32_t moving; // Move's result
     std::int32_t x;      // the HostObject's position after the Move
     std::int32_t y;
-    Readback before; // after this step's actions, just before the Move
+    Readback before; // after this step's events, just before the Move
     Readback after;
-};
-
-struct AppliedAction {
-    ActionRequest request;
-    std::int32_t result;
-    std::int32_t readBack = 0; // a setter's value through its getter, right after it
+    bool stoppedAfter = false; // the movement stood stopped once this step was done
 };
 
 struct Trajectory {
     Readback initial; // just after Initialize: what a reset brings back
     std::vector<StepResult> steps;
-    std::vector<AppliedAction> actions;
-    // Move's result one step past the last, on a throwaway continuation:
-    // tells whether the last step stopped the movement.
-    std::int32_t nextMoving = 0;
+    std::vector<scenario::AppliedEvent> events; // as applied: by step, in command-line order
 };
 
 // Creates and initialises one runtime movement from the session's definition,
-// runs `options.steps` Moves with the actions before their steps, deletes it.
+// runs `options.steps` Moves with the events before their steps, deletes it.
 Trajectory runMovement(const session::MovementSession& session, const RunOptions& options);
 
 } // namespace run

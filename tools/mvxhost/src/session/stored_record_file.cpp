@@ -2,9 +2,8 @@
 
 #include <cstdio>
 
-#include "contract/stored_record.h"
 #include "host/windows_path.h"
-#include "render/format.h"
+#include "scenario/record_text.h"
 #include "usage_error.h"
 
 namespace session {
@@ -36,20 +35,17 @@ std::string readRecordFile(const std::string& path) {
 
 void loadRecordFile(const MovementSession& session, const std::string& path) {
     const std::string bytes = readRecordFile(path);
+    loadRecordBytes(session, std::vector<std::uint8_t>(bytes.begin(), bytes.end()),
+                    "record file " + path);
+}
+
+void loadRecordBytes(const MovementSession& session, const std::vector<std::uint8_t>& bytes,
+                     const std::string& what) {
     const std::int32_t taken =
         session.definition().load(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     session.requireNoFaults();
     if (taken != 1) {
-        std::string got = std::to_string(bytes.size()) + " bytes";
-        if (!bytes.empty()) {
-            got += render::format(", version byte %u",
-                                  static_cast<unsigned>(static_cast<unsigned char>(bytes[0])));
-        }
-        throw UsageError(render::format(
-            "Load refused record file %s: it holds %s; a stored record is %u bytes with version "
-            "byte %u",
-            path.c_str(), got.c_str(), static_cast<unsigned>(contract::record::Size),
-            static_cast<unsigned>(contract::record::Version)));
+        throw UsageError("Load refused " + what + ": " + scenario::RecordRefusal(bytes));
     }
 }
 

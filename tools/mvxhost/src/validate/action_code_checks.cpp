@@ -1,14 +1,14 @@
 #include <climits>
 #include <vector>
 
-#include "contract/action_codes.h"
+#include "scenario/action_code.h"
 #include "validate/areas.h"
 
 namespace validate {
 namespace {
 
 namespace rec = contract::record;
-namespace act = contract::action;
+namespace act = scenario::action;
 
 struct Set {
     std::int32_t code;

@@ -1,4 +1,4 @@
-#include "contract/action_codes.h"
+#include "scenario/action_code.h"
 #include "validate/areas.h"
 
 namespace validate {
@@ -28,7 +28,7 @@ void checkAllocations(Suite& suite, const Context& context) {
         for (int step = 1; step <= 10000; ++step) {
             movement->move(object.record());
             if (step % 1000 == 0) {
-                movement->action(object.record(), contract::action::SetSpiralVelocity, -500);
+                movement->action(object.record(), scenario::action::SetSpiralVelocity, -500);
                 movement->setPosition(object.record(), step, -step);
             }
         }

@@ -1,11 +1,11 @@
-#include "contract/action_codes.h"
+#include "scenario/action_code.h"
 #include "validate/areas.h"
 
 namespace validate {
 namespace {
 
 namespace rec = contract::record;
-namespace act = contract::action;
+namespace act = scenario::action;
 namespace run = contract::run;
 
 std::uint32_t u(std::int32_t value) {

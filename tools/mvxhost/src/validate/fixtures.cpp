@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "contract/action_codes.h"
 #include "contract/exports.h"
+#include "scenario/action_code.h"
 
 namespace validate {
 
@@ -88,7 +88,7 @@ Run::Step Run::step() {
 std::array<std::int32_t, 8> Run::parameters() {
     std::array<std::int32_t, 8> values{};
     for (int i = 0; i < 8; ++i) {
-        values[i] = action(contract::action::GetCentreX + i, 0);
+        values[i] = action(scenario::action::GetCentreX + i, 0);
     }
     return values;
 }

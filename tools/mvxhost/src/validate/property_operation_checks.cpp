@@ -1,6 +1,5 @@
 #include "contract/prop_value.h"
 #include "contract/property_table.h"
-#include "contract/settings.h"
 #include "validate/areas.h"
 
 namespace validate {

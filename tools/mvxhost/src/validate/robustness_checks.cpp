@@ -3,10 +3,10 @@
 #include <random>
 #include <vector>
 
-#include "contract/action_codes.h"
 #include "contract/exports.h"
 #include "contract/prop_value.h"
 #include "contract/property_table.h"
+#include "scenario/action_code.h"
 #include "validate/areas.h"
 #include "validate/guarded_memory.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 namespace rec = contract::record;
 namespace props = contract::props;
-namespace act = contract::action;
+namespace act = scenario::action;
 
 constexpr int RandomCases = 10000;
 

@@ -1,14 +1,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include "contract/action_codes.h"
+#include "scenario/action_code.h"
 #include "validate/areas.h"
 
 namespace validate {
 namespace {
 
 namespace rec = contract::record;
-namespace act = contract::action;
+namespace act = scenario::action;
 
 std::uint32_t u(std::int32_t value) {
     return static_cast<std::uint32_t>(value);

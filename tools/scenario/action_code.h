@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
-// Codes the host passes to Action: nine setters, then eight getters.
-namespace contract::action {
+// The codes the host passes to Action, nine setters then eight getters, with the names authors
+// write for them (setRadius:120@50) and what each does with its parameter.
+namespace scenario::action {
 
 inline constexpr std::int32_t SetCentreX = 2345;
 inline constexpr std::int32_t SetCentreY = 2346;
@@ -27,7 +29,7 @@ inline constexpr std::int32_t First = SetCentreX;
 inline constexpr std::int32_t Last = GetMaxSpiralRadius;
 
 // What a set code does with its parameter, as far as an author can see it.
-enum class Rule {
+enum class Rule : std::uint8_t {
     Any,            // taken as it is
     NegativeIsZero, // a negative parameter is taken as 0
     CompletionOnly, // only 0 to 3; any other value changes nothing
@@ -35,14 +37,11 @@ enum class Rule {
     Exact,          // a getter's result, exactly the value held
 };
 
-// Velocities travel in whole units per this many steps.
-inline constexpr std::int32_t VelocityScale = 50;
-
-enum class Unit { Pixels, Degrees, DegreesPerScale, PixelsPerScale, Completion };
+enum class Unit : std::uint8_t { Pixels, Degrees, DegreesPerScale, PixelsPerScale, Completion };
 
 struct Code {
     std::int32_t code;
-    const char* name; // as authors write it after --action
+    const char* name;
     bool getter;
     Unit unit; // of the parameter, or of a getter's result
     Rule rule;
@@ -72,14 +71,25 @@ inline constexpr Code Codes[] = {
     {GetMinSpiralRadius, "getMinSpiralRadius", true, Unit::Pixels, Rule::Exact, 0},
     {GetMaxSpiralRadius, "getMaxSpiralRadius", true, Unit::Pixels, Rule::Exact, 0},
 };
-static_assert(sizeof Codes / sizeof Codes[0] == Last - First + 1);
+inline constexpr std::int32_t CodeCount = Last - First + 1;
+static_assert(sizeof Codes / sizeof Codes[0] == CodeCount, "one row per code, in order");
 
 // The row of a code, or null for a code the movement does not know.
-inline const Code* find(std::int32_t code) {
+inline const Code* Find(std::int32_t code) {
     if (code < First || code > Last) {
         return nullptr;
     }
     return &Codes[code - First];
 }
 
-} // namespace contract::action
+// The row of a code by its name, or null.
+inline const Code* FindByName(const char* name) {
+    for (const Code& code : Codes) {
+        if (std::strcmp(code.name, name) == 0) {
+            return &code;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace scenario::action

@@ -1,0 +1,253 @@
+// Whole scenarios: event lists, scenario files and page queries read with their problems, and
+// written back as a query, an event list and the mvxhost command line.
+#include "scenario/record_text.h"
+#include "scenario/scenario.h"
+#include "scenario/scenario_format.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace scenario {
+namespace {
+
+std::string Written(const std::vector<Event>& events) {
+    return FormatEventList(events);
+}
+
+const Problem* ProblemOf(const std::vector<Problem>& problems, const std::string& kind) {
+    for (const Problem& problem : problems) {
+        if (problem.kind == kind) {
+            return &problem;
+        }
+    }
+    return nullptr;
+}
+
+void ExpectProblem(const std::vector<Problem>& problems, const std::string& kind,
+                   const std::vector<std::string>& words, const std::string& which) {
+    const Problem* problem = ProblemOf(problems, kind);
+    ASSERT_NE(problem, nullptr) << which << ": no problem of kind " << kind;
+    for (const std::string& word : words) {
+        EXPECT_NE(problem->text.find(word), std::string::npos)
+            << which << ": \"" << word << "\" is not in: " << problem->text;
+    }
+}
+
+TEST(EventListTest, CommasSeparateEventsAndBadOnesAreLeftOutWithWords) {
+    const ParsedEvents parsed =
+        ParseEventList(" setRadius:120@50, ,stop@2,2349:1@101,setRadius@3, getAngle@100 ", 100);
+    EXPECT_EQ(Written(parsed.events), "setRadius:120@50,stop@2,getAngle@100");
+    ASSERT_EQ(parsed.problems.size(), 1U);
+    ExpectProblem(parsed.problems, "actions",
+                  {"\"2349:1@101\" comes after the last step (100)", "setRadius:VALUE@STEP",
+                   "they are left out"},
+                  "list");
+}
+
+TEST(EventListTest, ManyBadEventsGiveOneBoundedProblem) {
+    std::string text = "stop@1";
+    for (int i = 0; i < 2001; ++i) {
+        text += ",bad" + std::to_string(i) + "@1";
+    }
+    const ParsedEvents parsed = ParseEventList(text, 100);
+    EXPECT_EQ(parsed.events.size(), 1U);
+    ASSERT_EQ(parsed.problems.size(), 1U);
+    const std::string& words = parsed.problems[0].text;
+    EXPECT_NE(words.find("\"bad0@1\""), std::string::npos) << words;
+    EXPECT_NE(words.find("\"bad2@1\""), std::string::npos) << words;
+    EXPECT_EQ(words.find("\"bad3@1\""), std::string::npos) << words;
+    EXPECT_NE(words.find("and 1,998 more actions were left out"), std::string::npos) << words;
+    EXPECT_LT(words.size(), 2000U);
+}
+
+TEST(ScenarioFileTest, OneEventALineWithCommentsAndLineNumbers) {
+    const ParsedFile parsed = ParseScenarioFile("# a run\n"
+                                                "stop@50   # the game stops it\n"
+                                                "\n"
+                                                "   \r\n"
+                                                "start@80\r\n"
+                                                "setRadius@90\n"
+                                                "setPosition:300:300@90");
+    std::vector<Event> events;
+    std::vector<std::size_t> lines;
+    for (const FileEvent& event : parsed.events) {
+        events.push_back(event.event);
+        lines.push_back(event.line);
+    }
+    EXPECT_EQ(Written(events), "stop@50,start@80,setPosition:300:300@90");
+    EXPECT_EQ(lines, (std::vector<std::size_t>{2, 5, 7}));
+    ASSERT_EQ(parsed.problems.size(), 1U);
+    ExpectProblem(parsed.problems, "line 6", {"\"setRadius@90\"", "needs its parameter"}, "file");
+}
+
+TEST(QueryTest, SettingsStepsActionsAndRecordFromALink) {
+    struct Case {
+        const char* query;
+        std::vector<std::pair<const char*, std::uint32_t>> changes;
+        std::uint32_t steps;
+        const char* events;
+        std::vector<std::string> problemKinds;
+    };
+    const Case cases[] = {
+        {"radius=120&onCompletion=reset&steps=300&actions=setRadius:1@2,stop@3",
+         {{"radius", 120}, {"onCompletion", 1}},
+         300,
+         "setRadius:1@2,stop@3",
+         {}},
+        {"?moveAtStart=off", {{"moveAtStart", 0}}, 100, "", {}},
+        {"file:///x/preview.html?radius=60#top", {{"radius", 60}}, 100, "", {}},
+        {"https://example.org/p.html?steps=5&actions=setPosition%3A300%3A300%405",
+         {},
+         5,
+         "setPosition:300:300@5",
+         {}},
+        {"actions=stop%401%2Cstart%402&&", {}, 100, "stop@1,start@2", {}},
+        {"radius=+12", {{"radius", 12}}, 100, "", {}},
+        {"centreX=12x&radius=60&steps=ten&onCompletion=sideways&actions=2345:x@1,setRadius:10@2",
+         {{"radius", 60}},
+         100,
+         "setRadius:10@2",
+         {"centreX", "steps", "onCompletion", "actions"}},
+        {"steps=5&actions=stop@6", {}, 5, "", {"actions"}},
+        {"actions=stop@6&steps=5", {}, 5, "", {"actions"}},
+        {"speed=3&radius=70", {{"radius", 70}}, 100, "", {"keys"}},
+        {"record=zz", {}, 100, "", {"record"}},
+    };
+    for (const Case& c : cases) {
+        const ParsedScenario parsed = ParseQuery(c.query);
+        const Scenario& scenario = parsed.scenario;
+        ASSERT_EQ(scenario.changes.size(), c.changes.size()) << c.query;
+        for (std::size_t i = 0; i < c.changes.size(); ++i) {
+            EXPECT_STREQ(scenario.changes[i].setting->name, c.changes[i].first) << c.query;
+            EXPECT_EQ(scenario.changes[i].bits, c.changes[i].second) << c.query;
+        }
+        EXPECT_EQ(scenario.steps, c.steps) << c.query;
+        EXPECT_EQ(Written(scenario.events), c.events) << c.query;
+        std::vector<std::string> kinds;
+        for (const Problem& problem : parsed.problems) {
+            kinds.push_back(problem.kind);
+        }
+        EXPECT_EQ(kinds, c.problemKinds) << c.query;
+    }
+}
+
+TEST(QueryTest, ProblemsSayWhatWasTypedAndWhatCounts) {
+    const ParsedScenario parsed = ParseQuery(
+        "centreX=12x&radius=1&steps=ten&onCompletion=bounce&radius=120&speed=1&radius=130");
+    const std::vector<Problem>& problems = parsed.problems;
+    ExpectProblem(problems, "centreX", {"\"12x\" is not a whole number", "left as it was"}, "x");
+    ExpectProblem(problems, "steps", {"\"ten\"", "the run takes 100 steps"}, "steps");
+    ExpectProblem(problems, "onCompletion",
+                  {"\"bounce\"", "stop, reset, reverse-spiral or reverse-movement", "0 to 3"},
+                  "completion");
+    ExpectProblem(problems, "radius", {"radius is given 3 times", "the last, \"130\", counts"},
+                  "repeated");
+    ExpectProblem(problems, "keys", {"\"speed\" is no key", "ignored", "steps, actions and record"},
+                  "unknown");
+    ASSERT_EQ(parsed.scenario.changes.size(), 1U);
+    EXPECT_EQ(parsed.scenario.changes[0].bits, 130U);
+}
+
+TEST(QueryTest, TypedMarkupAndQuotesComeBackAsTheSamePlainText) {
+    const ParsedScenario parsed =
+        ParseQuery("radius=%22%3Cscript%3Ealert(1)%3C%2Fscript%3E%22&actions=%C3%A9t%C3%A9%401&"
+                   "%3Cb%3E=1+2");
+    ExpectProblem(parsed.problems, "radius", {"\"\"<script>alert(1)</script>\"\""}, "markup");
+    ExpectProblem(parsed.problems, "actions", {"\"\xC3\xA9t\xC3\xA9@1\""}, "non-ASCII");
+    ExpectProblem(parsed.problems, "keys", {"\"<b>\" is no key"}, "key");
+}
+
+TEST(QueryTest, ARecordInHexadecimal) {
+    // The default settings but the flags word 3.
+    const std::string hex = "00c8000000c800000032000000000000000500000"
+                            "0f40100000300000000000000b400000000000000";
+    const ParsedScenario parsed = ParseQuery("record=" + hex + "&radius=70");
+    ASSERT_TRUE(parsed.problems.empty()) << parsed.problems[0].text;
+    EXPECT_TRUE(parsed.scenario.hasRecord);
+    ASSERT_EQ(parsed.scenario.record.size(), 41U);
+    EXPECT_EQ(parsed.scenario.record[1], 0xC8);
+    EXPECT_EQ(parsed.scenario.record[25], 3);
+    EXPECT_EQ(FormatRecordHex(parsed.scenario.record), hex);
+    ASSERT_EQ(parsed.scenario.changes.size(), 1U);
+    // Bytes of any count are a record's text; the definition's Load decides, in these words.
+    const Parsed<std::vector<std::uint8_t>> short40 = ParseRecordHex(hex.substr(0, 80));
+    ASSERT_TRUE(short40.Ok());
+    EXPECT_EQ(RecordRefusal(short40.value),
+              "it holds 40 bytes, version byte 0; a stored record is 41 bytes with version byte 0");
+    EXPECT_FALSE(ParseRecordHex("0").Ok());
+    EXPECT_FALSE(ParseRecordHex("0g").Ok());
+}
+
+DefinitionValues Defaults() {
+    DefinitionValues values;
+    for (std::size_t i = 0; i < SettingCount; ++i) {
+        values.bits[i] = static_cast<std::uint32_t>(Settings[i].defaultValue);
+    }
+    values.record.assign(41, 0);
+    return values;
+}
+
+void Set(DefinitionValues& values, const char* name, std::uint32_t bits) {
+    values.bits[IndexOf(*FindSetting(name))] = bits;
+}
+
+TEST(ScenarioFormatTest, QueryEventListAndCommandLine) {
+    DefinitionValues values = Defaults();
+    EXPECT_EQ(FormatQuery(values, 100, {}), "");
+    EXPECT_EQ(FormatCommandLine(values, 100, {}),
+              "wine mvxhost.exe run orvant-circular.mvx --steps 100 --csv run.csv");
+
+    Set(values, "radius", 4294967286U);
+    Set(values, "onCompletion", 1);
+    Set(values, "moveAtStart", 0);
+    Set(values, "centreX", 0xFFFFFFFFU);
+    const ParsedEvents events = ParseEventList("setRadius:100@2,2349:7@2,stop@50,getAngle@3", 300);
+    ASSERT_TRUE(events.problems.empty());
+    EXPECT_EQ(FormatQuery(values, 300, events.events),
+              "centreX=-1&radius=4294967286&onCompletion=reset&moveAtStart=off&steps=300&"
+              "actions=setRadius:100@2,2349:7@2,stop@50,getAngle@3");
+    EXPECT_EQ(FormatCommandLine(values, 300, events.events),
+              "wine mvxhost.exe run orvant-circular.mvx --set centreX=-1 --set radius=4294967286 "
+              "--set onCompletion=reset --set moveAtStart=off --steps 300 --action setRadius:100@2 "
+              "--action 2349:7@2 --action stop@50 --action getAngle@3 --csv run.csv");
+
+    // Read back, the query gives the same definition, steps and events.
+    const ParsedScenario again = ParseQuery(FormatQuery(values, 300, events.events));
+    EXPECT_TRUE(again.problems.empty());
+    DefinitionValues read = Defaults();
+    for (const SettingChange& change : again.scenario.changes) {
+        read.bits[IndexOf(*change.setting)] = change.bits;
+    }
+    for (std::size_t i = 0; i < SettingCount; ++i) {
+        EXPECT_EQ(read.bits[i], values.bits[i]) << Settings[i].name;
+    }
+    EXPECT_EQ(again.scenario.steps, 300U);
+    EXPECT_EQ(again.scenario.events.size(), events.events.size());
+    for (std::size_t i = 0; i < events.events.size(); ++i) {
+        EXPECT_TRUE(again.scenario.events[i] == events.events[i]) << i;
+    }
+}
+
+TEST(ScenarioFormatTest, AFlagsWordTheSettingsCannotSayTravelsAsTheRecord) {
+    DefinitionValues values = Defaults();
+    Set(values, "moveAtStart", 3);
+    Set(values, "radius", 70);
+    values.record = {0x00, 0x01, 0xAB};
+    EXPECT_TRUE(NeedsRecord(values));
+    EXPECT_EQ(FormatQuery(values, 100, {}), "record=0001ab");
+    EXPECT_EQ(FormatCommandLine(values, 100, {}),
+              "wine mvxhost.exe run orvant-circular.mvx --record-hex 0001ab --steps 100 --csv "
+              "run.csv");
+}
+
+TEST(ScheduleTest, ByStepInTheOrderGivenWithinAStep) {
+    const ParsedEvents events =
+        ParseEventList("stop@5,setRadius:1@2,start@5,getRadius@2,reverse@1,reset@5", 10);
+    EXPECT_EQ(Written(Scheduled(events.events)),
+              "reverse@1,setRadius:1@2,getRadius@2,stop@5,start@5,reset@5");
+}
+
+} // namespace
+} // namespace scenario

@@ -1,0 +1,18 @@
+#include "run/event_warnings.h"
+
+#include "scenario/event_line.h"
+
+namespace run {
+
+std::vector<std::string> eventWarnings(const std::vector<EventRequest>& events) {
+    std::vector<std::string> warnings;
+    for (const EventRequest& request : events) {
+        const std::string warning = scenario::EventWarning(request.event);
+        if (!warning.empty()) {
+            warnings.push_back(request.source + ": " + warning);
+        }
+    }
+    return warnings;
+}
+
+} // namespace run

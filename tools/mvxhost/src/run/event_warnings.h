@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "run/run_options.h"
+
+// What the run tells an author about its events before it runs.
+namespace run {
+
+// One line per event the module will not take as written: a code it does not know, a
+// parameter it turns into 0 or ignores; each names where the event was written.
+std::vector<std::string> eventWarnings(const std::vector<EventRequest>& events);
+
+} // namespace run

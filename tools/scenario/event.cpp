@@ -1,0 +1,191 @@
+#include "scenario/event.h"
+
+#include <vector>
+
+#include "scenario/name_match.h"
+#include "scenario/number_text.h"
+#include "scenario/typed_text.h"
+
+namespace scenario {
+namespace {
+
+constexpr std::size_t MostArguments = 2;
+
+const char* const EventShape = "NAME[:ARG[:ARG]]@STEP, the step from 1";
+
+std::vector<std::string> SplitAtColons(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t colon = text.find(':', start);
+        parts.push_back(Trimmed(text.substr(start, colon - start)));
+        if (colon == std::string::npos) {
+            return parts;
+        }
+        start = colon + 1;
+    }
+}
+
+bool LooksLikeNumber(const std::string& name) {
+    const char first = name.empty() ? '\0' : name[0];
+    return first == '-' || first == '+' || (first >= '0' && first <= '9');
+}
+
+std::string KnownNames() {
+    std::string known;
+    for (const action::Code& code : action::Codes) {
+        known += (known.empty() ? "" : ", ") + std::string(code.name);
+    }
+    known += ", or a code number; controls: ";
+    for (const ControlWord& control : Controls) {
+        known += std::string(control.name) + (&control == &Controls[ControlCount - 1] ? "" : ", ");
+    }
+    return known;
+}
+
+std::string UnknownName(const std::string& name) {
+    std::vector<const char*> names;
+    for (const action::Code& code : action::Codes) {
+        names.push_back(code.name);
+    }
+    for (const ControlWord& control : Controls) {
+        names.push_back(control.name);
+    }
+    return "unknown action name " + Quoted(name) + DidYouMean(name, names) +
+           "; known: " + KnownNames();
+}
+
+// The code's name, or its number when it was written so: as the form shows it.
+std::string CodeName(std::int32_t code, bool named) {
+    const action::Code* row = action::Find(code);
+    return named && row != nullptr ? std::string(row->name) : std::to_string(code);
+}
+
+std::string Arguments(const std::string& what, std::uint32_t count) {
+    return count == 0 ? what + " takes no arguments"
+                      : what + " takes " + std::to_string(count) +
+                            (count == 1 ? " argument" : " arguments");
+}
+
+} // namespace
+
+bool Event::operator==(const Event& other) const {
+    return type == other.type && code == other.code && control == other.control &&
+           named == other.named && parameterWritten == other.parameterWritten &&
+           arguments[0] == other.arguments[0] && arguments[1] == other.arguments[1] &&
+           step == other.step;
+}
+
+Parsed<Event> ParseEvent(const std::string& typed) {
+    const std::string text = Trimmed(typed);
+    const std::string what = Quoted(typed) + ": ";
+    const std::size_t at = text.rfind('@');
+    if (at == std::string::npos) {
+        return Refused<Event>(what + "no step after @; an event is written " + EventShape);
+    }
+    std::vector<std::string> parts = SplitAtColons(text.substr(0, at));
+    const std::string name = parts[0];
+    parts.erase(parts.begin());
+    if (name.empty()) {
+        return Refused<Event>(what + "no name before the step; an event is written " + EventShape);
+    }
+
+    Event event;
+    const action::Code* code = action::FindByName(name.c_str());
+    const ControlWord* control = code == nullptr ? FindControl(name.c_str()) : nullptr;
+    std::vector<std::string> argumentNames;
+    std::string form;
+    if (control != nullptr) {
+        event.type = EventType::Control;
+        event.control = control->control;
+        if (parts.size() != control->argumentCount) {
+            return Refused<Event>(what + Arguments(control->name, control->argumentCount) + ": " +
+                                  ControlForm(*control));
+        }
+        for (std::uint32_t i = 0; i < control->argumentCount; ++i) {
+            argumentNames.emplace_back(control->argumentNames[i]);
+        }
+    } else {
+        if (code != nullptr) {
+            event.code = code->code;
+            event.named = true;
+        } else if (LooksLikeNumber(name)) {
+            const Parsed<std::int32_t> number = ParseInt32(name);
+            if (!number.Ok()) {
+                return Refused<Event>(what + "the code " + number.problem);
+            }
+            event.code = number.value;
+            code = action::Find(event.code);
+        } else {
+            return Refused<Event>(what + UnknownName(name));
+        }
+        const std::string shown = CodeName(event.code, event.named);
+        const bool setter = code != nullptr && !code->getter;
+        if (setter && parts.size() != 1) {
+            const std::string named =
+                event.named ? shown : shown + " (" + std::string(code->name) + ")";
+            return Refused<Event>(
+                what + named +
+                (parts.empty() ? " needs its parameter: " : " takes one parameter: ") + shown +
+                ":VALUE@STEP");
+        }
+        if (parts.size() > 1) {
+            return Refused<Event>(what + shown + " takes at most one parameter: " + shown +
+                                  "@STEP or " + shown + ":VALUE@STEP");
+        }
+        event.parameterWritten = parts.size() == 1;
+        argumentNames.emplace_back("the parameter");
+    }
+    for (std::size_t i = 0; i < parts.size() && i < MostArguments; ++i) {
+        const Parsed<std::int32_t> argument = ParseInt32(parts[i]);
+        if (!argument.Ok()) {
+            return Refused<Event>(what + argumentNames[i] + " " + argument.problem);
+        }
+        event.arguments[i] = argument.value;
+    }
+
+    const Parsed<std::uint32_t> step = ParseUint32(text.substr(at + 1));
+    if (!step.Ok()) {
+        return Refused<Event>(what + "the step " + step.problem);
+    }
+    if (step.value == 0) {
+        return Refused<Event>(what + "steps count from 1, the first Move");
+    }
+    event.step = step.value;
+    return Taken(event);
+}
+
+std::string EventName(const Event& event) {
+    if (event.type == EventType::Control) {
+        return WordOf(event.control).name;
+    }
+    return CodeName(event.code, event.named);
+}
+
+std::string FormatEvent(const Event& event) {
+    std::string text = EventName(event);
+    std::uint32_t count = 0;
+    if (event.type == EventType::Control) {
+        count = WordOf(event.control).argumentCount;
+    } else {
+        count = event.parameterWritten ? 1 : 0;
+    }
+    for (std::uint32_t i = 0; i < count; ++i) {
+        text += ":" + std::to_string(event.arguments[i]);
+    }
+    return text + "@" + std::to_string(event.step);
+}
+
+std::string CodeForm(const action::Code& code) {
+    return std::string(code.name) + (code.getter ? "@STEP" : ":VALUE@STEP");
+}
+
+std::string ControlForm(const ControlWord& control) {
+    std::string form = control.name;
+    for (std::uint32_t i = 0; i < control.argumentCount; ++i) {
+        form += std::string(":") + control.argumentNames[i];
+    }
+    return form + "@STEP";
+}
+
+} // namespace scenario

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "scenario/action_code.h"
+#include "scenario/control.h"
+#include "scenario/parsed.h"
+
+// One thing done to the running movement before a step's Move, written NAME[:ARG[:ARG]]@STEP:
+// an action code by name or number with its parameter (setRadius:120@50, 2349:120@50), a getter
+// (getAngle@20, 2357@20) or a control of the host (stop@50, setPosition:300:300@90). Each
+// argument follows a colon, so that a comma can separate events in a link.
+namespace scenario {
+
+enum class EventType : std::uint8_t { ActionCode, Control };
+
+struct Event {
+    EventType type = EventType::ActionCode;
+    std::int32_t code = 0; // an action code, known to the movement or not
+    Control control = Control::Stop;
+    bool named = false;            // the code was written by its name, and is written so again
+    bool parameterWritten = false; // the code's parameter was written (a getter may leave it out)
+    std::int32_t arguments[2] = {0, 0}; // the code's parameter, or the control's arguments
+    std::uint32_t step = 1;             // applied before this Move, from 1
+
+    bool operator==(const Event& other) const;
+    bool operator!=(const Event& other) const { return !(*this == other); }
+};
+
+// The event, or a refusal that quotes the text and says the form it should have.
+Parsed<Event> ParseEvent(const std::string& text);
+
+// The event as it was written: a name stays a name, a number a number, so that parsing the text
+// again gives the same event.
+std::string FormatEvent(const Event& event);
+
+// setRadius, 2349 or stop: the event's name as written.
+std::string EventName(const Event& event);
+
+// The forms authors write: setRadius:VALUE@STEP, getRadius@STEP, setPosition:X:Y@STEP.
+std::string CodeForm(const action::Code& code);
+std::string ControlForm(const ControlWord& control);
+
+} // namespace scenario

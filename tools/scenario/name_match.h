@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The known name an unknown one was most likely meant to be: the same letters in another case,
+// or one or two letters off.
+namespace scenario {
+
+// " (did you mean setRadius?)", or "" when no known name is near.
+std::string DidYouMean(const std::string& typed, const std::vector<const char*>& known);
+
+} // namespace scenario

@@ -1,0 +1,262 @@
+#include "scenario/scenario.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "scenario/number_text.h"
+#include "scenario/query_text.h"
+#include "scenario/record_text.h"
+#include "scenario/typed_text.h"
+
+namespace scenario {
+namespace {
+
+constexpr std::size_t QuotedProblems = 3; // of one kind, before "and N more"
+
+// Words about many things of one kind, of which only the first few are quoted whole.
+class ProblemGroup {
+public:
+    ProblemGroup(std::string kind, std::string noun)
+        : kind_(std::move(kind)), noun_(std::move(noun)) {}
+
+    void Add(const std::string& text) {
+        if (items_.size() < QuotedProblems) {
+            items_.push_back(text);
+        }
+        ++count_;
+    }
+
+    // The group's one problem, if it holds any; `ending` closes a group of one to three.
+    void AddTo(std::vector<Problem>& problems, const std::string& ending) const {
+        if (count_ == 0) {
+            return;
+        }
+        std::string text;
+        for (const std::string& item : items_) {
+            text += (text.empty() ? "" : "; ") + item;
+        }
+        if (count_ > items_.size()) {
+            text +=
+                "; and " + Counted(count_ - items_.size()) + " more " + noun_ + " were " + ending;
+        } else {
+            text += (count_ == 1 ? "; it is " : "; they are ") + ending;
+        }
+        problems.push_back(Problem{kind_, text});
+    }
+
+private:
+    std::string kind_;
+    std::string noun_;
+    std::vector<std::string> items_;
+    std::size_t count_ = 0;
+};
+
+// A problem of that kind, or a new one: one per kind, its words joined.
+void AddProblem(std::vector<Problem>& problems, const std::string& kind, const std::string& text) {
+    for (Problem& problem : problems) {
+        if (problem.kind == kind) {
+            problem.text += "; " + text;
+            return;
+        }
+    }
+    problems.push_back(Problem{kind, text});
+}
+
+struct QueryEntry {
+    std::string key;
+    std::string value;
+    std::size_t times = 0; // the key's count in the query so far; 0: a later value counts
+};
+
+std::vector<QueryEntry> QueryEntries(const std::string& address) {
+    std::string query = address;
+    const std::size_t hash = query.find('#');
+    if (hash != std::string::npos) {
+        query.erase(hash);
+    }
+    const std::size_t question = query.find('?');
+    if (question != std::string::npos) {
+        query.erase(0, question + 1);
+    }
+    std::vector<QueryEntry> entries;
+    std::map<std::string, std::size_t> latest; // each key's last entry
+    std::size_t start = 0;
+    while (start <= query.size()) {
+        std::size_t end = query.find('&', start);
+        if (end == std::string::npos) {
+            end = query.size();
+        }
+        const std::string part = query.substr(start, end - start);
+        start = end + 1;
+        if (part.empty()) {
+            continue;
+        }
+        const std::size_t equals = part.find('=');
+        const std::string key = PercentDecoded(part.substr(0, equals));
+        const std::string value =
+            equals == std::string::npos ? std::string() : PercentDecoded(part.substr(equals + 1));
+        // The last value counts, where the key last stood.
+        const auto earlier = latest.find(key);
+        std::size_t times = 1;
+        if (earlier != latest.end()) {
+            times = entries[earlier->second].times + 1;
+            entries[earlier->second].times = 0;
+        }
+        latest[key] = entries.size();
+        entries.push_back(QueryEntry{key, value, times});
+    }
+    std::vector<QueryEntry> kept;
+    for (QueryEntry& entry : entries) {
+        if (entry.times != 0) {
+            kept.push_back(std::move(entry));
+        }
+    }
+    return kept;
+}
+
+} // namespace
+
+std::string AfterLastStep(const Event& event, std::uint32_t steps) {
+    if (event.step <= steps) {
+        return "";
+    }
+    return Quoted(FormatEvent(event)) + " comes after the last step (" + std::to_string(steps) +
+           ")";
+}
+
+ParsedEvents ParseEventList(const std::string& text, std::uint32_t steps, const std::string& kind) {
+    ParsedEvents parsed;
+    ProblemGroup refused(kind, "actions");
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(',', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string part = text.substr(start, end - start);
+        start = end + 1;
+        if (Trimmed(part).empty()) {
+            continue;
+        }
+        const Parsed<Event> event = ParseEvent(part);
+        const std::string late = event.Ok() ? AfterLastStep(event.value, steps) : "";
+        if (!event.Ok()) {
+            refused.Add(event.problem);
+        } else if (!late.empty()) {
+            refused.Add(late);
+        } else {
+            parsed.events.push_back(event.value);
+        }
+    }
+    refused.AddTo(parsed.problems, "left out");
+    return parsed;
+}
+
+ParsedFile ParseScenarioFile(const std::string& text) {
+    ParsedFile parsed;
+    std::size_t start = 0;
+    std::size_t line = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        std::string content = text.substr(start, end - start);
+        start = end + 1;
+        ++line;
+        const std::size_t comment = content.find('#');
+        if (comment != std::string::npos) {
+            content.erase(comment);
+        }
+        if (Trimmed(content).empty()) {
+            continue;
+        }
+        const Parsed<Event> event = ParseEvent(content);
+        if (event.Ok()) {
+            parsed.events.push_back(FileEvent{event.value, line});
+        } else {
+            parsed.problems.push_back(Problem{"line " + std::to_string(line), event.problem});
+        }
+    }
+    return parsed;
+}
+
+ParsedScenario ParseQuery(const std::string& text) {
+    ParsedScenario parsed;
+    Scenario& scenario = parsed.scenario;
+    std::vector<Problem>& problems = parsed.problems;
+    ProblemGroup unknown("keys", "keys");
+    std::string actions;
+    for (const QueryEntry& entry : QueryEntries(text)) {
+        const Setting* setting = FindSetting(entry.key.c_str());
+        const bool known = setting != nullptr || entry.key == "steps" || entry.key == "actions" ||
+                           entry.key == "record";
+        if (known && entry.times > 1) {
+            AddProblem(problems, entry.key,
+                       entry.key + " is given " + std::to_string(entry.times) +
+                           " times; the last, " + Quoted(entry.value) + ", counts");
+        }
+        if (entry.key == "steps") {
+            const Parsed<std::int64_t> steps = ParseWhole(entry.value, 0, MaxSteps);
+            if (steps.Ok()) {
+                scenario.steps = static_cast<std::uint32_t>(steps.value);
+            } else {
+                AddProblem(problems, "steps",
+                           "steps: " + steps.problem + "; the run takes " +
+                               std::to_string(DefaultSteps) + " steps");
+            }
+        } else if (entry.key == "actions") {
+            actions = entry.value;
+        } else if (entry.key == "record") {
+            const Parsed<std::vector<std::uint8_t>> record = ParseRecordHex(entry.value);
+            if (record.Ok()) {
+                scenario.hasRecord = true;
+                scenario.record = record.value;
+            } else {
+                AddProblem(problems, "record",
+                           "record: " + record.problem + "; no record is loaded");
+            }
+        } else if (setting != nullptr) {
+            const Parsed<std::uint32_t> bits = ParseSettingValue(*setting, entry.value);
+            if (bits.Ok()) {
+                scenario.changes.push_back(SettingChange{setting, bits.value});
+            } else {
+                AddProblem(problems, setting->name, bits.problem + "; it is left as it was");
+            }
+        } else {
+            unknown.Add(Quoted(entry.key) + " is no key of a link");
+        }
+    }
+    ParsedEvents events = ParseEventList(actions, scenario.steps);
+    scenario.events = events.events;
+    for (const Problem& problem : events.problems) {
+        AddProblem(problems, problem.kind, problem.text);
+    }
+    std::string keys;
+    for (const Setting& setting : Settings) {
+        keys += std::string(setting.name) + ", ";
+    }
+    unknown.AddTo(problems, "ignored (a link takes " + keys + "steps, actions and record)");
+    return parsed;
+}
+
+std::vector<std::size_t> ScheduledOrder(const std::vector<Event>& events) {
+    std::vector<std::size_t> order(events.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return events[a].step < events[b].step; });
+    return order;
+}
+
+std::vector<Event> Scheduled(const std::vector<Event>& events) {
+    std::vector<Event> scheduled;
+    for (const std::size_t index : ScheduledOrder(events)) {
+        scheduled.push_back(events[index]);
+    }
+    return scheduled;
+}
+
+} // namespace scenario

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "scenario/event.h"
+#include "scenario/limits.h"
+#include "scenario/setting_text.h"
+
+// A run as an author describes it: where the definition comes from (a stored record, if any,
+// then setting changes in order), how many steps, and the events before steps. The command line,
+// the page's query, its event field and a scenario file all read into this.
+namespace scenario {
+
+struct Scenario {
+    bool hasRecord = false;
+    std::vector<std::uint8_t> record; // loaded first, when there is one
+    std::vector<SettingChange> changes;
+    std::uint32_t steps = DefaultSteps;
+    std::vector<Event> events; // in the order given
+};
+
+// What was refused, in words, with the field or key it belongs to ("radius", "steps",
+// "actions", "record", "keys", "line 3"): one problem per kind, which a page shows as one line
+// and replaces once that field is fixed.
+struct Problem {
+    std::string kind;
+    std::string text;
+};
+
+struct ParsedEvents {
+    std::vector<Event> events; // those taken, in the order given
+    std::vector<Problem> problems;
+};
+
+struct ParsedScenario {
+    Scenario scenario; // what was taken; each refused part keeps its default
+    std::vector<Problem> problems;
+};
+
+// Events separated by commas, as a link and the page's field hold them; blank entries are
+// skipped. Events after the last step are refused. The problems have the kind given.
+ParsedEvents ParseEventList(const std::string& text, std::uint32_t steps,
+                            const std::string& kind = "actions");
+
+struct FileEvent {
+    Event event;
+    std::size_t line; // from 1
+};
+
+struct ParsedFile {
+    std::vector<FileEvent> events;
+    std::vector<Problem> problems; // one per bad line, its kind naming it: "line 3"
+};
+
+// One event a line; # starts a comment, blank lines are skipped. The steps are not known yet, so
+// no event is refused for its step.
+ParsedFile ParseScenarioFile(const std::string& text);
+
+// A page's query: radius=120&onCompletion=reset&steps=300&actions=E,E,...&record=HEX, or a whole
+// address holding one. A repeated key counts with its last value, and says so.
+ParsedScenario ParseQuery(const std::string& text);
+
+// The refusal of an event after the last step, or "" for one within the run.
+std::string AfterLastStep(const Event& event, std::uint32_t steps);
+
+// The events in the order they are applied: by step, in the order given within a step.
+std::vector<Event> Scheduled(const std::vector<Event>& events);
+
+// The same order as positions in `events`.
+std::vector<std::size_t> ScheduledOrder(const std::vector<Event>& events);
+
+} // namespace scenario

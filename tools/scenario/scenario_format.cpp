@@ -1,0 +1,87 @@
+#include "scenario/scenario_format.h"
+
+#include "scenario/limits.h"
+#include "scenario/query_text.h"
+#include "scenario/record_text.h"
+#include "scenario/setting_text.h"
+
+namespace scenario {
+namespace {
+
+struct Written {
+    std::string name;
+    std::string value;
+};
+
+// The settings that differ from their defaults, in the order of Settings.
+std::vector<Written> ChangedSettings(const DefinitionValues& definition) {
+    std::vector<Written> changed;
+    for (std::size_t i = 0; i < SettingCount; ++i) {
+        const Setting& setting = Settings[i];
+        const std::uint32_t bits = definition.bits[i];
+        if (bits != static_cast<std::uint32_t>(setting.defaultValue)) {
+            changed.push_back(Written{setting.name, FormatSettingValue(setting, bits)});
+        }
+    }
+    return changed;
+}
+
+} // namespace
+
+bool NeedsRecord(const DefinitionValues& definition) {
+    for (std::size_t i = 0; i < SettingCount; ++i) {
+        if (!CanSaySetting(Settings[i], definition.bits[i])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string FormatEventList(const std::vector<Event>& events) {
+    std::string text;
+    for (const Event& event : events) {
+        text += (text.empty() ? "" : ",") + FormatEvent(event);
+    }
+    return text;
+}
+
+std::string FormatQuery(const DefinitionValues& definition, std::uint32_t steps,
+                        const std::vector<Event>& events) {
+    std::vector<Written> parts;
+    if (NeedsRecord(definition)) {
+        parts.push_back(Written{"record", FormatRecordHex(definition.record)});
+    } else {
+        parts = ChangedSettings(definition);
+    }
+    if (steps != DefaultSteps) {
+        parts.push_back(Written{"steps", std::to_string(steps)});
+    }
+    if (!events.empty()) {
+        parts.push_back(Written{"actions", FormatEventList(events)});
+    }
+    std::string query;
+    for (const Written& part : parts) {
+        query += (query.empty() ? "" : "&") + part.name + "=" + PercentEncoded(part.value);
+    }
+    return query;
+}
+
+std::string FormatCommandLine(const DefinitionValues& definition, std::uint32_t steps,
+                              const std::vector<Event>& events) {
+    // Every word is built from the vocabulary and numbers: nothing typed reaches the command.
+    std::string line = "wine mvxhost.exe run orvant-circular.mvx";
+    if (NeedsRecord(definition)) {
+        line += " --record-hex " + FormatRecordHex(definition.record);
+    } else {
+        for (const Written& setting : ChangedSettings(definition)) {
+            line += " --set " + setting.name + "=" + setting.value;
+        }
+    }
+    line += " --steps " + std::to_string(steps);
+    for (const Event& event : events) {
+        line += " --action " + FormatEvent(event);
+    }
+    return line + " --csv run.csv";
+}
+
+} // namespace scenario

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "scenario/event.h"
+#include "scenario/setting.h"
+
+// A scenario written back: as a page's query, as an event list, and as the mvxhost command that
+// makes the same run. Names stay names; only what differs from the defaults is written.
+namespace scenario {
+
+// The definition as a front end reads it after the record and the changes.
+struct DefinitionValues {
+    std::uint32_t bits[SettingCount] = {}; // in the order of Settings; the switch: the flags word
+    std::vector<std::uint8_t> record;      // what Save writes for the definition
+};
+
+// Whether the settings cannot say the definition (its flags word is neither 0 nor 1), so that
+// only the stored record carries it.
+bool NeedsRecord(const DefinitionValues& definition);
+
+std::string FormatEventList(const std::vector<Event>& events);
+
+// record=HEX when the settings cannot say the definition, else the changed settings; then
+// steps= when not the default, and actions= when there are any.
+std::string FormatQuery(const DefinitionValues& definition, std::uint32_t steps,
+                        const std::vector<Event>& events);
+
+// wine mvxhost.exe run orvant-circular.mvx [--record-hex HEX | --set NAME=VALUE...] --steps N
+// [--action EVENT...] --csv run.csv
+std::string FormatCommandLine(const DefinitionValues& definition, std::uint32_t steps,
+                              const std::vector<Event>& events);
+
+} // namespace scenario

@@ -1,0 +1,18 @@
+# The scenario's sources, for each build that compiles them (mvxhost, the web host, the native
+# tests): set ORVANT_SCENARIO_SOURCES to their paths. Their includes are rooted at tools/.
+set(ORVANT_SCENARIO_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(ORVANT_SCENARIO_SOURCES
+    ${ORVANT_SCENARIO_DIR}/event.cpp
+    ${ORVANT_SCENARIO_DIR}/event_line.cpp
+    ${ORVANT_SCENARIO_DIR}/name_match.cpp
+    ${ORVANT_SCENARIO_DIR}/number_text.cpp
+    ${ORVANT_SCENARIO_DIR}/query_text.cpp
+    ${ORVANT_SCENARIO_DIR}/record_text.cpp
+    ${ORVANT_SCENARIO_DIR}/scenario.cpp
+    ${ORVANT_SCENARIO_DIR}/scenario_format.cpp
+    ${ORVANT_SCENARIO_DIR}/setting_text.cpp
+    ${ORVANT_SCENARIO_DIR}/step_event.cpp
+    ${ORVANT_SCENARIO_DIR}/typed_text.cpp
+    ${ORVANT_SCENARIO_DIR}/unit_text.cpp
+)
+get_filename_component(ORVANT_SCENARIO_INCLUDE_DIR ${ORVANT_SCENARIO_DIR}/.. ABSOLUTE)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+// What one step did that an author wants marked: stopped, reset, or turned back. Inside Move
+// only the completion action does any of these, at the step the spiral leaves its band. Each
+// front end observes the step its own way (mvxhost through the get codes and Move's results,
+// the page through the runtime record) and fills the same observation; the rule is this one.
+namespace scenario {
+
+enum class StepEvent : std::uint8_t { None, Stopped, Reset, SpiralReversed, MovementReversed };
+inline constexpr std::uint32_t StepEventCount = 5;
+
+// -1, 0 or 1: the sign of a step or a velocity.
+int Sign(double value);
+
+struct StepObservation {
+    bool moved = false;            // Move placed the object (returned nonzero)
+    bool stoppedAfter = false;     // the movement is stopped once the step is done
+    std::int32_t onCompletion = 0; // the completion action in force during the step
+    int spiralBefore = 0;          // signs of the spiral step before and after the Move
+    int spiralAfter = 0;
+    int angularBefore = 0; // signs of the angular step before and after the Move
+    int angularAfter = 0;
+    bool afterIsInitial = false;    // the state after the step equals the state after Initialize
+    bool beforeIsAfter = false;     // the step changed none of what is compared with the initial
+    bool bandInvertedAfter = false; // the minimum spiral radius is above the maximum
+};
+
+StepEvent TellStep(const StepObservation& step);
+
+// "stopped", "reset", "spiral reversed", "movement reversed"; "" for None.
+const char* Describe(StepEvent event);
+
+} // namespace scenario

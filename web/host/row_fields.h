@@ -1,0 +1,19 @@
+// The fields of a property-table row as the web host numbers them for PropertyRowField, in
+// their order in the table.
+#ifndef ORVANT_WEB_HOST_ROW_FIELDS_H
+#define ORVANT_WEB_HOST_ROW_FIELDS_H
+
+#include <cstdint>
+
+namespace web {
+
+enum RowField : std::uint32_t {
+    RowPropId = 0,
+    RowNameId = 1,
+    RowInfoId = 2,
+    RowType = 3,
+};
+
+} // namespace web
+
+#endif

@@ -1,0 +1,168 @@
+// The scenario's vocabulary for the page, from the one C++ source that mvxhost compiles too: the
+// page's script keeps no table of setting, action, control or completion names, no limit and no
+// row type of its own. The JSON's shape is written down in scenario_api.cpp.
+#include "definition/completion_action.h"
+#include "definition/property_ids.h"
+#include "definition/property_table.h"
+#include "definition/stored_record.h"
+#include "runtime/action_codes.h"
+#include "runtime/motion_constants.h"
+#include "scenario/action_code.h"
+#include "scenario/completion.h"
+#include "scenario/control.h"
+#include "scenario/event.h"
+#include "scenario/limits.h"
+#include "scenario/setting.h"
+#include "scenario/step_event.h"
+#include "scenario/unit_text.h"
+#include "web/host/json_text.h"
+#include "web/host/row_fields.h"
+#include "web/host/web_export.h"
+
+// The scenario names the module's own numbers; here, where both are in sight, they must agree.
+static_assert(scenario::PropMoveAtStart == orvant::PropMoveAtStart, "moveAtStart's property");
+static_assert(scenario::PropCentreX == orvant::PropCentreX, "centreX's property");
+static_assert(scenario::PropCentreY == orvant::PropCentreY, "centreY's property");
+static_assert(scenario::PropRadius == orvant::PropRadius, "radius's property");
+static_assert(scenario::PropAngularVelocity == orvant::PropAngularVelocity,
+              "angularVelocity's property");
+static_assert(scenario::PropStartAngle == orvant::PropStartAngle, "startAngle's property");
+static_assert(scenario::PropSpiralVelocity == orvant::PropSpiralVelocity,
+              "spiralVelocity's property");
+static_assert(scenario::PropMinSpiralRadius == orvant::PropMinSpiralRadius,
+              "minSpiralRadius's property");
+static_assert(scenario::PropMaxSpiralRadius == orvant::PropMaxSpiralRadius,
+              "maxSpiralRadius's property");
+static_assert(scenario::PropOnCompletion == orvant::PropOnCompletion, "onCompletion's property");
+static_assert(scenario::action::First == orvant::ActSetCentreX &&
+                  scenario::action::SetRadius == orvant::ActSetRadius &&
+                  scenario::action::SetOnCompletion == orvant::ActSetOnCompletion &&
+                  scenario::action::GetCentreX == orvant::ActGetCentreX &&
+                  scenario::action::Last == orvant::ActGetMaxSpiralRadius,
+              "the action codes, nine setters then eight getters without a gap");
+static_assert(static_cast<std::int32_t>(scenario::Completion::Stop) == orvant::CompletionStop &&
+                  static_cast<std::int32_t>(scenario::Completion::Reset) ==
+                      orvant::CompletionReset &&
+                  static_cast<std::int32_t>(scenario::Completion::ReverseSpiral) ==
+                      orvant::CompletionReverseSpiral &&
+                  static_cast<std::int32_t>(scenario::Completion::ReverseMovement) ==
+                      orvant::CompletionReverseMovement,
+              "the completion actions' numbers");
+static_assert(scenario::RecordSize == orvant::StoredCircularMvt::Size, "the stored record's size");
+static_assert(static_cast<double>(scenario::VelocityScale) == orvant::VelocityScale,
+              "the velocities' scale");
+
+namespace {
+
+const char* KindWord(scenario::SettingKind kind) {
+    switch (kind) {
+    case scenario::SettingKind::Completion:
+        return "completion";
+    case scenario::SettingKind::Switch:
+        return "switch";
+    case scenario::SettingKind::Number:
+        break;
+    }
+    return "number";
+}
+
+void WriteSettings(web::JsonText& json) {
+    json.Key("settings").BeginArray();
+    for (const scenario::Setting& setting : scenario::Settings) {
+        json.BeginObject();
+        json.Key("name").String(setting.name);
+        json.Key("propId").Number(setting.propId);
+        json.Key("unsigned").Bool(setting.isUnsigned);
+        json.Key("default").Number(setting.defaultValue);
+        json.Key("kind").String(KindWord(setting.kind));
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Key("completions").BeginArray();
+    for (std::int32_t value = 0; value < scenario::CompletionCount; ++value) {
+        json.BeginObject();
+        json.Key("value").Number(value);
+        json.Key("word").String(scenario::CompletionWords[value]);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Key("switchWords").BeginArray();
+    for (const scenario::SwitchWord& word : scenario::SwitchWords) {
+        json.BeginObject();
+        json.Key("word").String(word.word);
+        json.Key("value").Number(word.value);
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+void WriteEventWords(web::JsonText& json) {
+    json.Key("actions").BeginArray();
+    for (const scenario::action::Code& code : scenario::action::Codes) {
+        json.BeginObject();
+        json.Key("code").Number(code.code);
+        json.Key("name").String(code.name);
+        json.Key("getter").Bool(code.getter);
+        json.Key("unit").String(scenario::UnitName(code.unit));
+        json.Key("readBack").Number(code.readBack);
+        json.Key("form").String(scenario::CodeForm(code));
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Key("controls").BeginArray();
+    for (const scenario::ControlWord& control : scenario::Controls) {
+        json.BeginObject();
+        json.Key("name").String(control.name);
+        json.Key("arguments").BeginArray();
+        for (std::uint32_t i = 0; i < control.argumentCount; ++i) {
+            json.String(control.argumentNames[i]);
+        }
+        json.EndArray();
+        json.Key("getter").Bool(control.control == scenario::Control::GetSpeed);
+        json.Key("form").String(scenario::ControlForm(control));
+        json.Key("meaning").String(control.meaning);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Key("stepEvents").BeginArray();
+    for (std::uint32_t kind = 0; kind < scenario::StepEventCount; ++kind) {
+        json.String(scenario::Describe(static_cast<scenario::StepEvent>(kind)));
+    }
+    json.EndArray();
+}
+
+void WriteLimitsAndRows(web::JsonText& json) {
+    json.Key("limits").BeginObject();
+    json.Key("maxSteps").Number(scenario::MaxSteps);
+    json.Key("defaultSteps").Number(scenario::DefaultSteps);
+    json.Key("recordSize").Number(scenario::RecordSize);
+    json.Key("velocityScale").Number(scenario::VelocityScale);
+    json.Key("firstCode").Number(scenario::action::First);
+    json.Key("lastCode").Number(scenario::action::Last);
+    json.EndObject();
+    json.Key("rowTypes").BeginObject();
+    json.Key("text").Number(orvant::TypeText);
+    json.Key("list").Number(orvant::TypeList);
+    json.Key("checkBox").Number(orvant::TypeCheckBox);
+    json.Key("number").Number(orvant::TypeNumber);
+    json.Key("folder").Number(orvant::TypeFolder);
+    json.EndObject();
+    json.Key("rowFields").BeginObject();
+    json.Key("propId").Number(web::RowPropId);
+    json.Key("nameId").Number(web::RowNameId);
+    json.Key("infoId").Number(web::RowInfoId);
+    json.Key("type").Number(web::RowType);
+    json.EndObject();
+}
+
+} // namespace
+
+WEB_EXPORT(ScenarioVocabulary) char* ScenarioVocabulary() {
+    web::JsonText json;
+    json.BeginObject();
+    WriteSettings(json);
+    WriteEventWords(json);
+    WriteLimitsAndRows(json);
+    json.EndObject();
+    return json.Release();
+}
