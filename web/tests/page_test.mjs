@@ -61,12 +61,12 @@ test("the form shows the sheet's rows with the real module's own texts", async (
     sets.map((set) => [set.querySelector("legend").textContent, set.querySelectorAll(".field").length]));
   assert.deepEqual(groups, [["General Properties", 1], ["Circular Properties", 5],
     ["Spiral Properties (Optional)", 4], ["About", 2]]);
-  const ranges = await page.$$eval("#sheet input[type=number]", (inputs) =>
-    inputs.map((input) => `${input.id} ${input.min} ${input.max}`));
-  assert.deepEqual(ranges, ["setting-angularVelocity -16000 16000", "setting-radius 0 16000",
-    "setting-centreX -16000 16000", "setting-centreY -16000 16000", "setting-startAngle 0 359",
-    "setting-spiralVelocity -16000 16000", "setting-minSpiralRadius 0 16000",
-    "setting-maxSpiralRadius 0 16000"]);
+  const ranges = await page.$$eval("#sheet input[inputmode=numeric]", (inputs) =>
+    inputs.map((input) => `${input.id} ${input.parentElement.querySelector(".range").textContent}`));
+  assert.deepEqual(ranges, ["setting-angularVelocity Sheet: -16000 to 16000.", "setting-radius Sheet: 0 to 16000.",
+    "setting-centreX Sheet: -16000 to 16000.", "setting-centreY Sheet: -16000 to 16000.",
+    "setting-startAngle Sheet: 0 to 359.", "setting-spiralVelocity Sheet: -16000 to 16000.",
+    "setting-minSpiralRadius Sheet: 0 to 16000.", "setting-maxSpiralRadius Sheet: 0 to 16000."]);
 });
 
 describe("runs the real module makes the same", () => {
