@@ -9,7 +9,7 @@ import { render } from "./frame_loop.js";
 import { updateLink } from "./link.js";
 import { hostCall, restartLive, stepLive } from "./live_run.js";
 import { nextPlacement } from "./look_ahead.js";
-import { clearMessage, clearMessages, formatCount, messagePlace, showMessage, showMessageLines } from "./messages.js";
+import { clearMessage, formatCount, messagePlace, showMessage, showMessageLines } from "./messages.js";
 import { MaxSteps, page, $ } from "./page_state.js";
 import { updateReadout } from "./readout.js";
 import { settingsChanged, showAllSettings } from "./sheet_form.js";
@@ -374,5 +374,9 @@ async function importRecord(file, others = "") {
   const flags = flagsBeyondSheet() === null ? "" : " Its flags say more than Move at Start: see beside it.";
   showMessage("record", `Loaded the settings from ${file.name}.${flags}${others}`, others || flags ? "warning" : "info");
   // The settings no longer come from the address.
-  clearMessages("link:");
+  for (const row of page.rows) {
+    if (row.setting) {
+      clearMessage(`link:${row.setting}`);
+    }
+  }
 }

@@ -82,15 +82,7 @@ export function clearMessage(key) {
   }
 }
 
-// Every message whose key starts with the prefix, as "link:" for all that the address caused.
-export function clearMessages(prefix) {
-  for (const key of [...listed.keys(), ...places.keys()]) {
-    if (key.startsWith(prefix)) {
-      clearMessage(key);
-    }
-  }
-}
-
+// A count as the messages write it: 1,998.
 export function formatCount(count) {
   return count.toLocaleString("en");
 }
