@@ -12,8 +12,9 @@ const trailLayer = document.createElement("canvas");
 const trailContext = trailLayer.getContext("2d");
 const markerLayer = document.createElement("canvas");
 const markerContext = markerLayer.getContext("2d");
-// What the layers hold: the history they were drawn from, its points and markers up to these.
-const drawn = { history: null, points: 0, markers: 0 };
+// What the layers hold: the history they were drawn from, its points and markers up to these,
+// and whether any marker is on its layer yet.
+const drawn = { history: null, points: 0, markers: 0, anyMarker: false };
 
 // The kept history drawn again on empty layers the canvas's size, in the view as it is now.
 export function redrawLayers() {
@@ -25,6 +26,7 @@ export function redrawLayers() {
   drawn.history = history;
   drawn.points = history ? firstKeptPoint(history) : 0;
   drawn.markers = history ? firstKeptMarker(history) : 0;
+  drawn.anyMarker = false;
   extendLayers();
 }
 
@@ -41,6 +43,7 @@ export function extendLayers() {
     const marker = markerAt(history, i);
     const [px, py] = toCanvas(marker.x, marker.y);
     drawMarker(markerContext, marker.kind, px, py);
+    drawn.anyMarker = true;
   }
   drawn.markers = Math.max(drawn.markers, alone);
 }
@@ -83,5 +86,7 @@ export function drawTrailLayer(ctx) {
 }
 
 export function drawMarkerLayer(ctx) {
-  ctx.drawImage(markerLayer, 0, 0);
+  if (drawn.anyMarker) {
+    ctx.drawImage(markerLayer, 0, 0);
+  }
 }

@@ -1,6 +1,6 @@
 // The live page over an endless run: what a frame draws one by one, what the run keeps and the
 // heap stay the same from a hundred thousand steps to more than a million. The frame's cost at
-// both is reported as a benchmark, not held to a figure.
+// step 10 and at both is reported as a benchmark, not held to a figure.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
@@ -51,12 +51,14 @@ test("a spiral that resets for more than a million steps keeps what a frame draw
   const { page, errors } = await openPage(browser, pagePath, "?spiralVelocity=500&maxSpiralRadius=60&onCompletion=reset");
   await page.click("#play");
   await page.click("#restart");
-  await advance(page, 100000);
+  await advance(page, 10);
+  const start = await measure(page);
+  await advance(page, 100000 - 10);
   const early = await measure(page);
   await advance(page, 1000000);
   const late = await measure(page);
   const mb = (bytes) => (bytes / 1048576).toFixed(2);
-  for (const at of [early, late]) {
+  for (const at of [start, early, late]) {
     t.diagnostic(`step ${at.step}: frame ${at.frameMs.toFixed(2)} ms, heap ${mb(at.heap)} MB, ` +
       `${at.markers} markers, ${at.markersDrawnAlone} drawn alone, ${at.markersKept} kept, ${at.pointsKept} positions kept`);
   }
