@@ -162,7 +162,8 @@ test("the Set speed box follows GetSpeed unless the author has typed in it", asy
   await page.fill("#speed-value", "90");
   await page.fill("#setting-angularVelocity", "200");
   await page.press("#setting-angularVelocity", "Tab");
-  await page.waitForTimeout(100);
+  // The readout has shown the new speed, and the box kept what was typed.
+  await page.waitForFunction(() => document.getElementById("speed-readback").textContent === "200");
   assert.equal(await page.inputValue("#speed-value"), "90", "what the author typed stays until applied");
 });
 
