@@ -46,6 +46,12 @@ void SetPropertyNumber(MvtBase* definition, std::uint32_t propId, std::int32_t b
     web::SetPropertyBits(definition, propId, bits);
 }
 
+// The stored flags word whole, of which the sheet's Move at Start shows bit 0 alone. Every
+// definition the page holds was made by CreateDefinition.
+WEB_EXPORT(DefinitionFlags) std::uint32_t DefinitionFlags(const MvtBase* definition) {
+    return static_cast<const CircularMvt*>(definition)->flags;
+}
+
 WEB_EXPORT(GetPropertyCheck)
 std::int32_t GetPropertyCheck(MvtBase* definition, std::uint32_t propId) {
     return definition->GetPropertyCheck(0, propId);

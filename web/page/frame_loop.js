@@ -4,7 +4,7 @@
 import { stepLive } from "./live_run.js";
 import { page } from "./page_state.js";
 import { updateReadout } from "./readout.js";
-import { draw, extendTrail, fitView, insideView } from "./view.js";
+import { draw, followRun } from "./view.js";
 
 let lastFrame = 0;
 
@@ -24,14 +24,9 @@ export function frame(time) {
 }
 
 export function render() {
-  const live = page.live;
-  if (live.count > 0 && !insideView(live.xs[live.count - 1], live.ys[live.count - 1])) {
-    fitView();
-  } else {
-    extendTrail();
-  }
+  followRun();
   // The picture and the readout show the same record.
-  const state = page.module.snapshot(live.object);
+  const state = page.module.snapshot(page.live.object);
   draw(state);
   updateReadout(state);
 }

@@ -3,7 +3,7 @@
 // address at start-up.
 
 import { formatAction, formatActions, parseActions, parseSettingValue, parseWhole, settingText } from "./author_text.js";
-import { showMessage } from "./messages.js";
+import { formatCount, showMessage, showMessageLines } from "./messages.js";
 import { DefaultSteps, MaxSteps, page, $ } from "./page_state.js";
 
 // The settings that differ from the defaults, as [name, text] in the sheet's order.
@@ -21,6 +21,8 @@ function changedSettings() {
   return changed;
 }
 
+// A stored flags word beyond the sheet's bit (flagsBeyondSheet in stored_flags.js) is not in the
+// link or the command line yet: they will carry the record itself (record=HEX, --record).
 function queryText() {
   const parts = changedSettings();
   if (page.steps !== DefaultSteps) {
@@ -62,11 +64,12 @@ export function applyQuery(search) {
   const params = new URLSearchParams(search);
   const byName = new Map(page.rows.filter((r) => r.setting).map((r) => [r.setting, r]));
   let actionsText = "";
+  const unknown = [];
   for (const [name, text] of params) {
     if (name === "steps") {
       const steps = parseWhole(text, 0, MaxSteps);
       if (steps === null) {
-        showMessage(`Link: steps=${text} is not a whole number from 0 to ${MaxSteps}; using ${DefaultSteps}.`, "error");
+        showMessage("link:steps", `Link: steps=${text} is not a whole number from 0 to ${MaxSteps}; using ${DefaultSteps}.`, "error");
       } else {
         page.steps = steps;
       }
@@ -76,20 +79,20 @@ export function applyQuery(search) {
       const row = byName.get(name);
       const value = parseSettingValue(name, text);
       if (value === null) {
-        showMessage(`Link: ${name}=${text} is not a value for ${row.name}; it keeps its default, ` +
+        showMessage(`link:${name}`, `Link: ${name}=${text} is not a value for ${row.name}; it keeps its default, ` +
           `${settingText(row, page.defaults.get(name))}.`, "error");
       } else {
         page.module.setSetting(page.definition, row, value);
       }
     } else {
-      showMessage(`Link: "${name}" is not a setting; it is ignored.`, "error");
+      unknown.push(`Link: "${name}" is not a setting; it is ignored.`);
     }
   }
   const { actions, problems } = parseActions(actionsText, page.steps);
   page.actions = actions;
-  for (const problem of problems) {
-    showMessage(`Link: action ${problem}; it is left out.`, "error");
-  }
+  showMessageLines("link:unknown", unknown, "error", (count) => `${formatCount(count)} more names were ignored.`);
+  showMessageLines("link:actions", problems.map((problem) => `Link: action ${problem}; it is left out.`), "error",
+    (count) => `${formatCount(count)} more actions were left out.`);
   $("run-steps").value = String(page.steps);
   $("run-actions").value = actionsText === "" ? "" : formatActions(actions);
 }

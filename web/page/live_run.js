@@ -1,50 +1,14 @@
 // The live run: a runtime movement made from the definition and stepped as the host steps it,
-// with the trail of its positions, the markers of what happened at a step, and the look-ahead to
-// the step at which the spiral next leaves its band.
+// with the history of its positions and of what happened at a step, and the host's calls between
+// two steps, after which the looks ahead (look_ahead.js) start again where the call changed what
+// decides them.
 
-import { CompletionReset, CompletionReverseMovement } from "./module_bridge.js";
+import { CompletionReset } from "./module_bridge.js";
 import { page } from "./page_state.js";
+import { addMarker, addPoint, newHistory } from "./run_history.js";
+import { sameMotion, stepEvent } from "./step_events.js";
 import { fitView } from "./view.js";
 import { scheduleActions } from "./whole_run.js";
-
-// How far ahead the readout looks for the band's edge, in steps.
-export const LookAheadSteps = 100000;
-
-// What happened in a step, told from the runtime record before and after it, as mvxhost run
-// tells it from the module's read-backs: only a completion action stops, resets or reverses the
-// spiral inside Move.
-
-function sameMotion(a, b) {
-  return a.centreX === b.centreX && a.centreY === b.centreY &&
-    a.minSpiralRadius === b.minSpiralRadius && a.maxSpiralRadius === b.maxSpiralRadius &&
-    a.angularStep === b.angularStep && a.spiralStep === b.spiralStep &&
-    a.radius === b.radius && a.angle === b.angle;
-}
-
-function oppositeSigns(a, b) {
-  return (a < 0 && b > 0) || (a > 0 && b < 0);
-}
-
-function stepEvent(before, after, moved, initial) {
-  if (!moved) {
-    return null;
-  }
-  if (after.stopped) {
-    return "stopped";
-  }
-  if (before.spiralStep === 0) {
-    return null;
-  }
-  if (after.onCompletion === CompletionReset) {
-    const inverted = after.minSpiralRadius > after.maxSpiralRadius;
-    return sameMotion(after, initial) && (!sameMotion(before, after) || inverted) ? "reset" : null;
-  }
-  if (oppositeSigns(before.spiralStep, after.spiralStep)) {
-    const movement = after.onCompletion === CompletionReverseMovement || oppositeSigns(before.angularStep, after.angularStep);
-    return movement ? "movement reversed" : "spiral reversed";
-  }
-  return null;
-}
 
 export function restartLive() {
   const module = page.module;
@@ -62,37 +26,16 @@ export function restartLive() {
     acted: false,
     pending: scheduleActions(page.actions),
     next: 0,
-    xs: new Int32Array(4096),
-    ys: new Int32Array(4096),
-    count: 0,
-    drawn: 0,
-    bounds: null,
-    markers: [],
+    history: newHistory(),
     reversal: null,
     moving: 0,
+    // The band edge's forecast and the next step's place, until what decides them changes.
     edge: undefined,
+    lookAheads: 0,
+    placement: null,
   };
   page.accumulated = 0;
   fitView();
-}
-
-function addTrailPoint(x, y) {
-  const live = page.live;
-  if (live.count === live.xs.length) {
-    const xs = new Int32Array(live.xs.length * 2);
-    const ys = new Int32Array(live.ys.length * 2);
-    xs.set(live.xs);
-    ys.set(live.ys);
-    live.xs = xs;
-    live.ys = ys;
-  }
-  live.xs[live.count] = x;
-  live.ys[live.count] = y;
-  live.count += 1;
-  const b = live.bounds;
-  live.bounds = b
-    ? { minX: Math.min(b.minX, x), maxX: Math.max(b.maxX, x), minY: Math.min(b.minY, y), maxY: Math.max(b.maxY, y) }
-    : { minX: x, maxX: x, minY: y, maxY: y };
 }
 
 export function stepLive() {
@@ -111,10 +54,11 @@ export function stepLive() {
   const y = api.ObjectY(live.object);
   live.step = step;
   live.moving = moved;
+  live.placement = null;
   if (moved) {
-    addTrailPoint(x, y);
+    addPoint(live.history, x, y);
     if (live.reversal) {
-      live.markers.push({ ...live.reversal, x, y });
+      addMarker(live.history, { ...live.reversal, x, y });
       live.reversal = null;
     }
   }
@@ -123,7 +67,7 @@ export function stepLive() {
   live.acted = false;
   const event = stepEvent(before, after, moved, live.initial);
   if (event === "stopped" || event === "reset") {
-    live.markers.push({ kind: event, step, x, y });
+    addMarker(live.history, { kind: event, step, x, y });
   } else if (event) {
     live.reversal = { kind: event, step };
   }
@@ -132,40 +76,32 @@ export function stepLive() {
   }
 }
 
-// The step at which the spiral next leaves its band, found by stepping a copy of the running
-// movement with the module's own Move and telling each step as the live run tells it; null when
-// there is no spiral or no edge within reach. The state is the live movement's record now.
-export function bandEdge(state) {
+// Whether a host call between two steps left the band edge's forecast as it was: the edge
+// depends on the radius, the band, the spiral's step, the completion action and whether the
+// movement is stopped. The centre, the angle and the angular step play no part, but under Reset
+// with no edge found: a reset is told by the motion coming back to its start, so that after a
+// moved centre or angle a radius outside the band shows a reset at the next step.
+function sameEdge(before, after, edge) {
+  const same = before.stopped === after.stopped && before.onCompletion === after.onCompletion &&
+    before.minSpiralRadius === after.minSpiralRadius && before.maxSpiralRadius === after.maxSpiralRadius &&
+    before.spiralStep === after.spiralStep && before.radius === after.radius;
+  if (same && after.onCompletion === CompletionReset && edge && edge.step === null) {
+    return sameMotion(before, after);
+  }
+  return same;
+}
+
+// A host call on the running movement between two steps (a control, an action, a move of the
+// object); the looks ahead start again where the call changed what decides them.
+export function hostCall(call) {
   const live = page.live;
-  if (live.edge !== undefined) {
-    return live.edge;
-  }
   const module = page.module;
-  const { api } = module;
-  live.edge = null;
-  if (state.spiralStep === 0 || state.stopped) {
-    return live.edge;
+  const before = module.snapshot(live.object);
+  const result = call(module.api, live.object);
+  if (live.edge !== undefined && !sameEdge(before, module.snapshot(live.object), live.edge)) {
+    live.edge = undefined;
   }
-  const copy = api.CloneRuntime(live.object);
-  if (!copy) {
-    return live.edge;
-  }
-  try {
-    const nextAction = live.next < live.pending.length ? live.pending[live.next].step : Infinity;
-    const limit = Math.min(LookAheadSteps, nextAction - live.step - 1);
-    let before = module.snapshot(copy);
-    for (let ahead = 1; ahead <= limit; ahead += 1) {
-      const moved = api.Move(copy);
-      const after = module.snapshot(copy);
-      const kind = stepEvent(before, after, moved, live.initial);
-      if (kind) {
-        live.edge = { step: live.step + ahead, kind };
-        break;
-      }
-      before = after;
-    }
-  } finally {
-    api.DeleteRuntime(copy);
-  }
-  return live.edge;
+  live.acted = true;
+  live.placement = null;
+  return result;
 }

@@ -1,17 +1,121 @@
-// The page's messages: a line of information or an error, shown until the reader dismisses it.
+// The page's messages, each under a key: a new message replaces the one its key had, and goes
+// when its key is cleared (the author fixed the cause) or the reader dismisses it. A key may have
+// a place beside its field; the others show in the list above the page, the newest few at once
+// and the older ones behind a line that counts them. A message of many like lines shows its first
+// few and one line that counts the rest.
 
 import { $ } from "./page_state.js";
 
-export function showMessage(text, kind = "info") {
-  const item = document.createElement("p");
+// At most this many messages show in the list at once, and this many lines of one message.
+const ShownMessages = 4;
+const ShownLines = 2;
+
+// The list's messages by key, oldest first: their elements.
+const listed = new Map();
+// The places beside fields, by key: the element that holds the text and the one shown or hidden.
+const places = new Map();
+let showingAll = false;
+
+export function messagePlace(key, element, box = element) {
+  places.set(key, { element, box });
+}
+
+export function showMessage(key, text, kind = "info") {
+  showMessageLines(key, [text], kind);
+}
+
+// Lines of one kind under one key: the first few, and more(count) saying how many more there are
+// ("1,998 more actions were left out").
+export function showMessageLines(key, lines, kind = "info", more = (count) => `${formatCount(count)} more.`) {
+  if (lines.length === 0) {
+    clearMessage(key);
+    return;
+  }
+  const texts = lines.length > ShownLines ? [...lines.slice(0, ShownLines), more(lines.length - ShownLines)] : lines;
+  const lineElements = texts.map((text) => {
+    const line = document.createElement("span");
+    line.className = "message-line";
+    line.textContent = text;
+    return line;
+  });
+  const place = places.get(key);
+  if (place) {
+    place.element.replaceChildren(...lineElements);
+    place.element.dataset.kind = kind;
+    place.box.hidden = false;
+    return;
+  }
+  listed.get(key)?.remove();
+  listed.delete(key);
+  const item = document.createElement("div");
   item.className = `message ${kind}`;
-  item.textContent = text;
+  item.dataset.key = key;
+  const body = document.createElement("p");
+  body.className = "message-text";
+  body.append(...lineElements);
   const close = document.createElement("button");
   close.type = "button";
   close.className = "dismiss";
   close.textContent = "Dismiss";
-  close.setAttribute("aria-label", `Dismiss: ${text}`);
-  close.addEventListener("click", () => item.remove());
-  item.append(close);
+  close.setAttribute("aria-label", `Dismiss: ${texts[0].length > 80 ? `${texts[0].slice(0, 80)}…` : texts[0]}`);
+  close.addEventListener("click", () => clearMessage(key));
+  item.append(body, close);
   $("messages").append(item);
+  listed.set(key, item);
+  arrangeList();
+}
+
+export function clearMessage(key) {
+  const place = places.get(key);
+  if (place) {
+    if (!place.box.hidden) {
+      place.box.hidden = true;
+      place.element.replaceChildren();
+    }
+    return;
+  }
+  const item = listed.get(key);
+  if (item) {
+    item.remove();
+    listed.delete(key);
+    arrangeList();
+  }
+}
+
+// A count as the messages write it: 1,998.
+export function formatCount(count) {
+  return count.toLocaleString("en");
+}
+
+// The newest few messages show; a line above them counts the older ones and shows them on demand.
+function arrangeList() {
+  const items = [...listed.values()];
+  const hidden = showingAll ? 0 : Math.max(0, items.length - ShownMessages);
+  items.forEach((item, index) => {
+    item.hidden = index < hidden;
+  });
+  let counter = $("messages-more");
+  if (items.length <= ShownMessages) {
+    counter?.remove();
+    showingAll = false;
+    return;
+  }
+  if (!counter) {
+    counter = document.createElement("p");
+    counter.id = "messages-more";
+    counter.className = "messages-more";
+    const button = document.createElement("button");
+    button.type = "button";
+    button.addEventListener("click", () => {
+      showingAll = !showingAll;
+      arrangeList();
+    });
+    counter.append(document.createElement("span"), " ", button);
+  }
+  const older = items.length - ShownMessages;
+  counter.firstChild.textContent = showingAll
+    ? `All ${formatCount(items.length)} messages are shown.`
+    : `${formatCount(older)} older ${older === 1 ? "message is" : "messages are"} not shown.`;
+  counter.lastChild.textContent = showingAll ? "Show the newest only" : "Show all";
+  $("messages").prepend(counter);
 }

@@ -38,6 +38,9 @@ const CompletionStop = 0;
 export const CompletionReset = 1;
 export const CompletionReverseMovement = 3;
 
+// The sheet's Move at Start is bit 0 of the stored flags word.
+export const MoveAtStartFlag = 1;
+
 export function hasCompletionAction(onCompletion) {
   return onCompletion >= CompletionStop && onCompletion <= CompletionReverseMovement;
 }

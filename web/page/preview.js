@@ -13,7 +13,10 @@ import { loadModule } from "./module_bridge.js";
 import { page, $ } from "./page_state.js";
 import { buildReadout } from "./readout.js";
 import { buildForm, showAllSettings } from "./sheet_form.js";
-import { canvas, resizeCanvas } from "./view.js";
+import { canvas } from "./canvas_space.js";
+import { nextPlacement } from "./look_ahead.js";
+import { firstKeptMarker, firstKeptPoint } from "./run_history.js";
+import { frameDrawn, resizeCanvas } from "./view.js";
 import { csv } from "./whole_run.js";
 
 function recordHex() {
@@ -51,7 +54,7 @@ async function start() {
 }
 
 const ready = start();
-ready.catch((error) => showMessage(`The preview could not start: ${error.message}`, "error"));
+ready.catch((error) => showMessage("start", `The preview could not start: ${error.message}`, "error"));
 
 window.circularPreview = {
   ready,
@@ -65,4 +68,18 @@ window.circularPreview = {
     render();
   },
   step: () => page.live.step,
+  // What the view holds of the live run: markers seen and kept, the markers the last frame drew
+  // one by one, the positions kept; and how often the band's edge was looked for.
+  viewLoad() {
+    const history = page.live.history;
+    return {
+      markers: history.markerCount,
+      markersKept: history.markerCount - firstKeptMarker(history),
+      markersDrawnAlone: frameDrawn.markersAlone,
+      pointsKept: history.points - firstKeptPoint(history),
+      lookAheads: page.live.lookAheads,
+    };
+  },
+  // Where the module's next step will place the object, as the picture shows it while paused.
+  nextPlacement: () => nextPlacement(),
 };

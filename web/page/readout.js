@@ -1,7 +1,8 @@
 // The readout beside the picture: the live run's step, position, radius, angle, motion, speed and
-// band edge, and the values the getter actions read back.
+// band edge, and the values the getter actions read back; and the Set speed box, which shows the
+// speed GetSpeed reads unless the author has typed in it.
 
-import { bandEdge, LookAheadSteps } from "./live_run.js";
+import { bandEdge } from "./look_ahead.js";
 import { hasCompletionAction } from "./module_bridge.js";
 import { page, $ } from "./page_state.js";
 
@@ -43,7 +44,10 @@ function edgeText(state) {
   }
   const edge = bandEdge(state);
   if (!edge) {
-    return `not within ${LookAheadSteps.toLocaleString("en")} steps`;
+    return "no memory to look ahead";
+  }
+  if (edge.step === null) {
+    return `not by step ${edge.through}`;
   }
   const what = { stopped: "stops", reset: "resets", "spiral reversed": "spiral turns", "movement reversed": "turns back" }[edge.kind];
   return `step ${edge.step} (${what})`;
@@ -68,6 +72,10 @@ export function updateReadout(state = page.module.snapshot(page.live.object)) {
   setText("readout-speed", speed);
   setText("readout-edge", edgeText(state));
   setText("speed-readback", speed);
+  const speedBox = $("speed-value");
+  if (speedBox.dataset.typed === undefined && document.activeElement !== speedBox && speedBox.value !== speed) {
+    speedBox.value = speed;
+  }
   for (const [code, cell] of page.getterCells) {
     setText(cell.id, String(api.Action(live.object, code, 0)));
   }

@@ -1,12 +1,16 @@
 // The settings form, built from the module's property table and texts: each edit goes to the
-// definition, each value shown is read back from it, with a warning where the host's sheet would
-// not take it; a change starts the live run again and updates the link.
+// definition, each value shown is read back from it, with a message beside the field where the
+// host's sheet would not take it, where an edit was kept within the sheet's range, or where the
+// stored flags say more than the sheet shows; a change starts the live run again and updates the
+// link.
 
 import { parseWhole } from "./author_text.js";
 import { updateLink } from "./link.js";
 import { restartLive } from "./live_run.js";
+import { clearMessage, messagePlace, showMessage } from "./messages.js";
 import { TypeCheckBox, TypeFolder, TypeList, TypeNumber, TypeText } from "./module_bridge.js";
 import { page, $ } from "./page_state.js";
+import { flagsWarning } from "./stored_flags.js";
 
 function fieldId(row) {
   return `setting-${row.setting || row.propId.toString(16)}`;
@@ -45,27 +49,18 @@ export function buildForm() {
       control.type = "checkbox";
       control.addEventListener("change", () => editSetting(row, control.checked ? 1 : 0));
     } else if (row.type === TypeNumber) {
+      // Text, so that what was typed can be quoted back; the range is the sheet's.
       control = document.createElement("input");
-      control.type = "number";
-      control.step = "1";
-      control.min = String(row.minimum);
-      control.max = String(row.maximum);
+      control.type = "text";
       control.inputMode = "numeric";
+      control.spellcheck = false;
       control.addEventListener("input", () => {
         const value = parseWhole(control.value, row.minimum, row.maximum);
         if (value !== null) {
           editSetting(row, value, { keepInput: true });
         }
       });
-      control.addEventListener("change", () => {
-        // The host's sheet keeps an edit within the row's range.
-        const typed = Number(control.value);
-        if (control.value.trim() === "" || !Number.isFinite(typed)) {
-          showSetting(row);
-          return;
-        }
-        editSetting(row, Math.min(row.maximum, Math.max(row.minimum, Math.trunc(typed))));
-      });
+      control.addEventListener("change", () => commitNumber(row));
     } else if (row.type === TypeList) {
       control = document.createElement("select");
       row.items.forEach((text, index) => {
@@ -86,14 +81,25 @@ export function buildForm() {
     const help = document.createElement("p");
     help.className = "help";
     help.id = `${id}-help`;
-    help.textContent = row.info;
+    const info = document.createElement("span");
+    info.textContent = row.info;
     if (row.infoId) {
-      help.dataset.textId = String(row.infoId);
+      info.dataset.textId = String(row.infoId);
+    }
+    help.append(info);
+    if (row.type === TypeNumber) {
+      const range = document.createElement("span");
+      range.className = "range";
+      range.textContent = `Sheet: ${row.minimum} to ${row.maximum}.`;
+      help.append(" ", range);
     }
     const warning = document.createElement("p");
     warning.className = "field-warning";
     warning.id = `${id}-warning`;
     warning.hidden = true;
+    if (row.setting) {
+      messagePlace(settingKey(row), warning);
+    }
     if (control.tagName !== "OUTPUT") {
       control.setAttribute("aria-describedby", `${help.id} ${warning.id}`);
     }
@@ -103,12 +109,17 @@ export function buildForm() {
       field.append(label, control, help, warning);
     }
     row.control = control;
-    row.warning = warning;
     (group || form).append(field);
   }
 }
 
-function rangeWarning(row, value) {
+function settingKey(row) {
+  return `setting:${row.setting}`;
+}
+
+// What the field says of the value the definition holds: "" when the host's sheet shows it as
+// it is.
+function settingWarning(row, value) {
   if (row.type === TypeNumber && (value < row.minimum || value > row.maximum)) {
     return `${value} is outside the sheet's range ${row.minimum} to ${row.maximum}: the host's ` +
       "sheet would not accept it. The module runs it as it is.";
@@ -117,7 +128,20 @@ function rangeWarning(row, value) {
     return `${value} is none of the sheet's ${row.items.length} choices: the host's sheet would ` +
       "not offer it. The module runs it as it is (no completion action).";
   }
+  if (row.type === TypeCheckBox) {
+    return flagsWarning();
+  }
   return "";
+}
+
+function showWarning(row, value) {
+  const warning = settingWarning(row, value);
+  if (warning) {
+    showMessage(settingKey(row), warning, "warning");
+  } else {
+    clearMessage(settingKey(row));
+  }
+  row.control.classList.toggle("outside-range", warning !== "" && row.type !== TypeCheckBox);
 }
 
 function showSetting(row) {
@@ -148,14 +172,36 @@ function showSetting(row) {
   } else {
     control.value = String(value);
   }
-  const warning = rangeWarning(row, value);
-  row.warning.textContent = warning;
-  row.warning.hidden = warning === "";
-  control.classList.toggle("outside-range", warning !== "");
+  showWarning(row, value);
 }
 
 export function showAllSettings() {
   page.rows.forEach(showSetting);
+}
+
+// A number field left or confirmed: the host's sheet keeps an edit within the row's range, and
+// the field says so; what is no number leaves the setting as it was.
+function commitNumber(row) {
+  const text = row.control.value.trim();
+  const typed = Number(text);
+  if (text === "" || !Number.isFinite(typed)) {
+    showSetting(row);
+    const kept = heldValue(row);
+    showMessage(settingKey(row), text === "" ? `${row.name} needs a number; it keeps ${kept}.`
+      : `"${text}" is not a number: ${row.name} keeps ${kept}.`, "error");
+    return;
+  }
+  const whole = Math.trunc(typed);
+  const kept = Math.min(row.maximum, Math.max(row.minimum, whole));
+  editSetting(row, kept);
+  if (kept !== whole) {
+    showMessage(settingKey(row), `"${text}" is outside the sheet's range ${row.minimum} to ${row.maximum}: ` +
+      `the host's sheet keeps ${kept}.`, "warning");
+  }
+}
+
+function heldValue(row) {
+  return String(page.module.setting(page.definition, row));
 }
 
 function editSetting(row, value, { keepInput = false } = {}) {
@@ -163,10 +209,10 @@ function editSetting(row, value, { keepInput = false } = {}) {
   if (!keepInput) {
     showSetting(row);
   } else {
-    const warning = rangeWarning(row, page.module.setting(page.definition, row));
-    row.warning.textContent = warning;
-    row.warning.hidden = warning === "";
+    showWarning(row, page.module.setting(page.definition, row));
   }
+  // The author has set what a message of the link was about.
+  clearMessage(`link:${row.setting}`);
   settingsChanged();
 }
 

@@ -1,29 +1,18 @@
-// The picture: the canvas, its grid, the spiral's band and the circle, the trail drawn on a layer
-// of its own, the markers and the object; the view fitted to the motion and the canvas sized to
-// its box.
+// The picture: the canvas's grid, the spiral's band and the circle, the history's layers (the
+// trail, the older markers), the newest markers, the object and, while paused after a host call,
+// where the next step places it; the view fitted to the motion and the canvas sized to its box.
 
-import { page, $ } from "./page_state.js";
+import { canvas, colours, drawMarker, insideView, MarkerRadius, ObjectRadius, toCanvas, toWorld } from "./canvas_space.js";
+import { drawMarkerLayer, drawTrailLayer, extendLayers, redrawLayers } from "./history_layers.js";
+import { nextPlacement } from "./look_ahead.js";
+import { page } from "./page_state.js";
+import { firstKeptPoint, firstMarkerAlone, markerAt, pointX, pointY } from "./run_history.js";
 
-export const canvas = $("view");
 const context = canvas.getContext("2d");
-const trailLayer = document.createElement("canvas");
-const trailContext = trailLayer.getContext("2d");
-const colours = {
-  background: "#fbfcfe",
-  grid: "#e6eaf0",
-  axis: "#c5ccd8",
-  band: "rgba(79, 125, 243, 0.10)",
-  bandEdge: "rgba(79, 125, 243, 0.45)",
-  circle: "rgba(32, 41, 58, 0.25)",
-  trail: "#4f7df3",
-  centre: "#20293a",
-  object: "#f26b3a",
-  stopped: "#d63a3a",
-  reset: "#2f9e6b",
-  reversed: "#9b5de5",
-  label: "#5b6577",
-};
+// What the last frame drew, for the test interface.
+export const frameDrawn = { markersAlone: 0 };
 
+// The box the view fits: the circle and the band about the start's centre, and the positions kept.
 function motionExtent() {
   const live = page.live;
   const s = live.initial;
@@ -32,13 +21,15 @@ function motionExtent() {
     reach = Math.max(reach, Math.min(Math.max(s.maxSpiralRadius, s.minSpiralRadius), 20000));
   }
   reach = Math.max(reach, 10);
-  let box = { minX: s.centreX - reach, maxX: s.centreX + reach, minY: s.centreY - reach, maxY: s.centreY + reach };
-  const b = live.bounds;
-  if (b) {
-    box = {
-      minX: Math.min(box.minX, b.minX), maxX: Math.max(box.maxX, b.maxX),
-      minY: Math.min(box.minY, b.minY), maxY: Math.max(box.maxY, b.maxY),
-    };
+  const box = { minX: s.centreX - reach, maxX: s.centreX + reach, minY: s.centreY - reach, maxY: s.centreY + reach };
+  const history = live.history;
+  for (let i = firstKeptPoint(history); i < history.points; i += 1) {
+    const x = pointX(history, i);
+    const y = pointY(history, i);
+    box.minX = Math.min(box.minX, x);
+    box.maxX = Math.max(box.maxX, x);
+    box.minY = Math.min(box.minY, y);
+    box.maxY = Math.max(box.maxY, y);
   }
   return box;
 }
@@ -54,65 +45,18 @@ export function fitView() {
     centreY: (box.minY + box.maxY) / 2,
     scale: Math.min(width / spanX, height / spanY) * 0.86,
   };
-  redrawTrail();
+  redrawLayers();
 }
 
-function toCanvas(x, y) {
-  const v = page.view;
-  return [(x - v.centreX) * v.scale + canvas.width / 2, (y - v.centreY) * v.scale + canvas.height / 2];
-}
-
-export function toWorld(px, py) {
-  const v = page.view;
-  return [(px - canvas.width / 2) / v.scale + v.centreX, (py - canvas.height / 2) / v.scale + v.centreY];
-}
-
-export function insideView(x, y) {
-  const [px, py] = toCanvas(x, y);
-  const margin = 4 * devicePixelRatio;
-  return px >= margin && py >= margin && px <= canvas.width - margin && py <= canvas.height - margin;
-}
-
-function redrawTrail() {
-  trailLayer.width = canvas.width;
-  trailLayer.height = canvas.height;
-  if (page.live) {
-    page.live.drawn = 0;
-    extendTrail();
-  }
-}
-
-// Draws the points not yet on the trail layer; the path breaks where a position wraps at the
-// host's 16-bit limit.
-export function extendTrail() {
+// Brings the layers up to the run: refitted when the object has left the view.
+export function followRun() {
   const live = page.live;
-  if (live.count - live.drawn < 1) {
-    return;
+  const history = live.history;
+  if (history.points > 0 && !insideView(pointX(history, history.points - 1), pointY(history, history.points - 1))) {
+    fitView();
+  } else {
+    extendLayers();
   }
-  const ctx = trailContext;
-  ctx.strokeStyle = colours.trail;
-  ctx.lineWidth = 1.6 * devicePixelRatio;
-  ctx.lineJoin = "round";
-  ctx.lineCap = "round";
-  ctx.beginPath();
-  let start = Math.max(live.drawn - 1, 0);
-  let [px, py] = toCanvas(live.xs[start], live.ys[start]);
-  ctx.moveTo(px, py);
-  for (let i = start + 1; i < live.count; i += 1) {
-    const [qx, qy] = toCanvas(live.xs[i], live.ys[i]);
-    if (Math.abs(live.xs[i] - live.xs[i - 1]) > 32768 || Math.abs(live.ys[i] - live.ys[i - 1]) > 32768) {
-      ctx.moveTo(qx, qy);
-    } else {
-      ctx.lineTo(qx, qy);
-    }
-    px = qx;
-    py = qy;
-  }
-  if (live.count === 1) {
-    ctx.lineTo(px + 0.01, py);
-  }
-  ctx.stroke();
-  live.drawn = live.count;
 }
 
 function gridSpacing() {
@@ -154,29 +98,81 @@ function drawGrid() {
   }
 }
 
-function drawMarker(marker) {
-  const ctx = context;
-  const [px, py] = toCanvas(marker.x, marker.y);
-  const r = 6 * devicePixelRatio;
-  ctx.lineWidth = 2 * devicePixelRatio;
-  if (marker.kind === "stopped") {
-    ctx.fillStyle = colours.stopped;
-    ctx.fillRect(px - r, py - r, 2 * r, 2 * r);
-  } else if (marker.kind === "reset") {
-    ctx.strokeStyle = colours.reset;
-    ctx.beginPath();
-    ctx.arc(px, py, r, 0, 2 * Math.PI);
-    ctx.stroke();
-  } else {
-    ctx.fillStyle = colours.reversed;
-    ctx.beginPath();
-    ctx.moveTo(px, py - r);
-    ctx.lineTo(px + r, py);
-    ctx.lineTo(px, py + r);
-    ctx.lineTo(px - r, py);
-    ctx.closePath();
-    ctx.fill();
+
+// The markers of the newest few that the object covers move beside it, each kind to its own side,
+// so that none is hidden under it.
+const besideObject = {
+  stopped: [0.71, -0.71],
+  reset: [-0.71, -0.71],
+  "spiral reversed": [0.71, 0.71],
+  "movement reversed": [0.71, 0.71],
+};
+
+function drawNewestMarkers(objectAt) {
+  const history = page.live.history;
+  const ratio = devicePixelRatio;
+  const covered = (ObjectRadius + MarkerRadius + 2) * ratio;
+  const away = (ObjectRadius + MarkerRadius + 4) * ratio;
+  let count = 0;
+  for (let i = firstMarkerAlone(history); i < history.markerCount; i += 1) {
+    const marker = markerAt(history, i);
+    let [px, py] = toCanvas(marker.x, marker.y);
+    if (objectAt && Math.hypot(px - objectAt[0], py - objectAt[1]) < covered) {
+      const [dx, dy] = besideObject[marker.kind];
+      px = objectAt[0] + dx * away;
+      py = objectAt[1] + dy * away;
+    }
+    drawMarker(context, marker.kind, px, py);
+    count += 1;
   }
+  frameDrawn.markersAlone = count;
+}
+
+function drawObject(px, py) {
+  const ctx = context;
+  ctx.fillStyle = colours.object;
+  ctx.strokeStyle = "#ffffff";
+  ctx.lineWidth = 2 * devicePixelRatio;
+  ctx.beginPath();
+  ctx.arc(px, py, ObjectRadius * devicePixelRatio, 0, 2 * Math.PI);
+  ctx.fill();
+  ctx.stroke();
+}
+
+// Paused after a host call, a dashed ring where the module's next step will place the object.
+function drawNextPlacement(objectAt) {
+  const live = page.live;
+  if (page.playing || !live.acted) {
+    return;
+  }
+  const next = nextPlacement();
+  if (!next || !next.moved) {
+    return;
+  }
+  const [nx, ny] = toCanvas(next.x, next.y);
+  if (objectAt && Math.hypot(nx - objectAt[0], ny - objectAt[1]) < 1) {
+    return;
+  }
+  const ctx = context;
+  const ratio = devicePixelRatio;
+  ctx.strokeStyle = colours.object;
+  ctx.lineWidth = 2 * ratio;
+  ctx.setLineDash([3 * ratio, 3 * ratio]);
+  if (objectAt) {
+    ctx.beginPath();
+    ctx.moveTo(objectAt[0], objectAt[1]);
+    ctx.lineTo(nx, ny);
+    ctx.stroke();
+  }
+  ctx.beginPath();
+  ctx.arc(nx, ny, ObjectRadius * ratio, 0, 2 * Math.PI);
+  ctx.fillStyle = colours.background;
+  ctx.fill();
+  ctx.stroke();
+  ctx.setLineDash([]);
+  ctx.font = `${11 * ratio}px system-ui, sans-serif`;
+  ctx.fillStyle = colours.label;
+  ctx.fillText("next step", nx + (ObjectRadius + 4) * ratio, ny - (ObjectRadius + 2) * ratio);
 }
 
 export function draw(state = page.module.snapshot(page.live.object)) {
@@ -211,7 +207,7 @@ export function draw(state = page.module.snapshot(page.live.object)) {
   ctx.beginPath();
   ctx.arc(cx, cy, Math.abs(state.radius) * scale, 0, 2 * Math.PI);
   ctx.stroke();
-  ctx.drawImage(trailLayer, 0, 0);
+  drawTrailLayer(ctx);
   const arm = 7 * devicePixelRatio;
   ctx.strokeStyle = colours.centre;
   ctx.lineWidth = 2 * devicePixelRatio;
@@ -221,18 +217,12 @@ export function draw(state = page.module.snapshot(page.live.object)) {
   ctx.moveTo(cx, cy - arm);
   ctx.lineTo(cx, cy + arm);
   ctx.stroke();
-  for (const marker of live.markers) {
-    drawMarker(marker);
-  }
-  if (live.step > 0) {
-    const [ox, oy] = toCanvas(api.ObjectX(live.object), api.ObjectY(live.object));
-    ctx.fillStyle = colours.object;
-    ctx.strokeStyle = "#ffffff";
-    ctx.lineWidth = 2 * devicePixelRatio;
-    ctx.beginPath();
-    ctx.arc(ox, oy, 7 * devicePixelRatio, 0, 2 * Math.PI);
-    ctx.fill();
-    ctx.stroke();
+  drawMarkerLayer(ctx);
+  const objectAt = live.step > 0 ? toCanvas(api.ObjectX(live.object), api.ObjectY(live.object)) : null;
+  drawNewestMarkers(objectAt);
+  drawNextPlacement(objectAt);
+  if (objectAt) {
+    drawObject(objectAt[0], objectAt[1]);
   }
   if (page.pointerWorld) {
     const [wx, wy] = page.pointerWorld;

@@ -61,12 +61,12 @@ test("the form shows the sheet's rows with the real module's own texts", async (
     sets.map((set) => [set.querySelector("legend").textContent, set.querySelectorAll(".field").length]));
   assert.deepEqual(groups, [["General Properties", 1], ["Circular Properties", 5],
     ["Spiral Properties (Optional)", 4], ["About", 2]]);
-  const ranges = await page.$$eval("#sheet input[type=number]", (inputs) =>
-    inputs.map((input) => `${input.id} ${input.min} ${input.max}`));
-  assert.deepEqual(ranges, ["setting-angularVelocity -16000 16000", "setting-radius 0 16000",
-    "setting-centreX -16000 16000", "setting-centreY -16000 16000", "setting-startAngle 0 359",
-    "setting-spiralVelocity -16000 16000", "setting-minSpiralRadius 0 16000",
-    "setting-maxSpiralRadius 0 16000"]);
+  const ranges = await page.$$eval("#sheet input[inputmode=numeric]", (inputs) =>
+    inputs.map((input) => `${input.id} ${input.parentElement.querySelector(".range").textContent}`));
+  assert.deepEqual(ranges, ["setting-angularVelocity Sheet: -16000 to 16000.", "setting-radius Sheet: 0 to 16000.",
+    "setting-centreX Sheet: -16000 to 16000.", "setting-centreY Sheet: -16000 to 16000.",
+    "setting-startAngle Sheet: 0 to 359.", "setting-spiralVelocity Sheet: -16000 to 16000.",
+    "setting-minSpiralRadius Sheet: 0 to 16000.", "setting-maxSpiralRadius Sheet: 0 to 16000."]);
 });
 
 describe("runs the real module makes the same", () => {
@@ -236,18 +236,26 @@ test("dragging on the canvas, or the arrow keys, move the object as the host doe
   const { page } = await open("?angularVelocity=0");
   await page.click("#play");
   const box = await page.locator("#view").boundingBox();
-  await page.mouse.move(box.x + box.width * 0.3, box.y + box.height * 0.4);
-  await page.mouse.down();
-  await page.mouse.move(box.x + box.width * 0.25, box.y + box.height * 0.3, { steps: 4 });
-  await page.mouse.up();
+  const drag = async (from, to) => {
+    await page.mouse.move(box.x + box.width * from[0], box.y + box.height * from[1]);
+    await page.mouse.down();
+    await page.mouse.move(box.x + box.width * to[0], box.y + box.height * to[1], { steps: 4 });
+    await page.mouse.up();
+  };
+  const nextPlacement = () => page.evaluate(() => window.circularPreview.nextPlacement());
+  const position = async () => (await page.textContent("#readout-position")).match(/-?\d+/g).map(Number);
+  await drag([0.3, 0.4], [0.25, 0.3]);
   const centre = await page.evaluate(() => [
     document.getElementById("getter-2354").textContent, document.getElementById("getter-2355").textContent]);
   assert.notDeepEqual(centre, ["200", "200"], "the centre moved");
+  // Paused, the picture shows where the module's next step will place the object.
+  const next = await nextPlacement();
   await page.click("#step-once");
-  const [x, y] = (await page.textContent("#readout-position")).match(/-?\d+/g).map(Number);
+  const [x, y] = await position();
   // At angle 0 the object sits radius 50 to the right of the centre.
   assert.equal(x, Number(centre[0]) + 50);
   assert.equal(y, Number(centre[1]));
+  assert.deepEqual([next.x, next.y], [x, y], "the next step's place shown after the drag");
 
   // The arrow keys move it along one axis, Shift by 10.
   await page.focus("#view");
@@ -255,6 +263,64 @@ test("dragging on the canvas, or the arrow keys, move the object as the host doe
   await page.keyboard.press("ArrowUp");
   await page.click("#step-once");
   assert.equal(await page.textContent("#readout-position"), `(${x + 10}, ${y - 1})`);
+
+  // A key after a drag moves on from the drag, not from where the object last stood.
+  await drag([0.6, 0.6], [0.7, 0.65]);
+  const dragged = await nextPlacement();
+  await page.focus("#view");
+  await page.keyboard.press("ArrowDown");
+  await page.click("#step-once");
+  assert.deepEqual(await position(), [dragged.x, dragged.y + 1]);
+});
+
+test("a far band edge is looked for once, not again on each drag, key or read-back", async () => {
+  const { page } = await open("?spiralVelocity=1&maxSpiralRadius=16000&onCompletion=stop");
+  await page.click("#play");
+  const lookAheads = () => page.evaluate(() => window.circularPreview.viewLoad().lookAheads);
+  const edge = await page.textContent("#readout-edge");
+  assert.match(edge, /^not by step \d+$/);
+  const looked = await lookAheads();
+  const box = await page.locator("#view").boundingBox();
+  await page.mouse.move(box.x + box.width * 0.5, box.y + box.height * 0.5);
+  await page.mouse.down();
+  await page.mouse.move(box.x + box.width * 0.3, box.y + box.height * 0.6, { steps: 20 });
+  await page.mouse.up();
+  await page.focus("#view");
+  await page.keyboard.press("ArrowLeft");
+  await page.keyboard.press("Shift+ArrowDown");
+  await page.click("#any-apply");
+  assert.equal(await lookAheads(), looked);
+  assert.equal(await page.textContent("#readout-edge"), edge);
+  // A new radius decides a new edge.
+  await page.fill("#action-2349", "15990");
+  await page.press("#action-2349", "Enter");
+  assert.equal(await lookAheads(), looked + 1);
+  assert.match(await page.textContent("#readout-edge"), /^step \d+ \(stops\)$/);
+});
+
+describe("a record whose flags word is neither 0 nor 1", () => {
+  const record = () => join(mvxhostTests, "records", "flags-3.rec");
+  let expected;
+  before(async () => {
+    [expected] = await mvxhostCsv([{ record: record(), steps: 100 }]);
+  });
+
+  test("shows Move at Start ticked, as the host's sheet, warns that it starts stopped, and runs as the module", async () => {
+    const { page } = await open();
+    await page.setInputFiles("#record-file", record());
+    await page.waitForSelector("#messages .message");
+    assert.equal(await page.isChecked("#setting-moveAtStart"), true);
+    const warning = await page.textContent("#setting-moveAtStart-warning");
+    assert.match(warning, /^The stored flags are 0x00000003, not exactly 1: the host's sheet shows Move at Start ticked \(bit 0 alone\), but the module starts the movement stopped\./);
+    // The link cannot carry the word yet, and says what it runs instead.
+    assert.match(warning, /The link and the command line carry Move at Start alone, on: they run it moving\.$/);
+    assert.match((await messagesOf(page))[0], /Loaded the settings from flags-3\.rec\. Its flags say more than Move at Start/);
+    assert.match(await page.textContent("#readout-moving"), /^no/);
+    assertSameCsv(await csvOf(page), expected, "flags-3.rec, 100 steps");
+    // Unticked, the other bits stay: the run is the one the link gives now, and the warning says so.
+    await page.uncheck("#setting-moveAtStart");
+    assert.doesNotMatch(await page.textContent("#setting-moveAtStart-warning"), /The link/);
+  });
 });
 
 test("the page raised no console error", async () => {
@@ -262,15 +328,27 @@ test("the page raised no console error", async () => {
   await page.evaluate(() => window.circularPreview.advance(100000));
   await page.waitForTimeout(200);
   if (process.env.PREVIEW_SCREENSHOT) {
-    // Paused on a fixed step, so that the picture does not depend on the machine's speed.
-    const shot = await open("?spiralVelocity=100&onCompletion=reverse-spiral&steps=600");
-    await shot.page.click("#play");
-    await shot.page.click("#restart");
-    await shot.page.evaluate(() => window.circularPreview.advance(560));
-    await shot.page.mouse.move(0, 0);
-    await shot.page.evaluate(() => document.activeElement?.blur());
-    await shot.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-    writeFileSync(process.env.PREVIEW_SCREENSHOT, await shot.page.screenshot({ animations: "disabled", caret: "hide" }));
+    // The README's picture in the browser's window, and the whole page wide and narrow beside it
+    // (preview-1280.png, preview-390.png).
+    const shots = [
+      { file: process.env.PREVIEW_SCREENSHOT, width: null },
+      { file: process.env.PREVIEW_SCREENSHOT.replace(/\.png$/, "-1280.png"), width: 1280 },
+      { file: process.env.PREVIEW_SCREENSHOT.replace(/\.png$/, "-390.png"), width: 390 },
+    ];
+    for (const { file, width } of shots) {
+      // Paused on a fixed step, so that the picture does not depend on the machine's speed.
+      const shot = await open("?spiralVelocity=100&onCompletion=reverse-spiral&steps=600");
+      if (width) {
+        await shot.page.setViewportSize({ width, height: 960 });
+      }
+      await shot.page.click("#play");
+      await shot.page.click("#restart");
+      await shot.page.evaluate(() => window.circularPreview.advance(560));
+      await shot.page.mouse.move(0, 0);
+      await shot.page.evaluate(() => document.activeElement?.blur());
+      await shot.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+      writeFileSync(file, await shot.page.screenshot({ animations: "disabled", caret: "hide", fullPage: width !== null }));
+    }
   }
   const errors = opened.flatMap((o) => o.errors);
   assert.deepEqual(errors, []);

@@ -27,6 +27,9 @@ const flags = [
   "--disable-component-update",
   "--disable-sync",
   "--no-first-run",
+  // For the tests that measure the page's heap: a collection on demand, and exact sizes.
+  "--js-flags=--expose-gc",
+  "--enable-precise-memory-info",
 ];
 
 // A browser context of its own with a fresh user-data folder; close() removes it again.

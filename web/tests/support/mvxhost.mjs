@@ -17,9 +17,10 @@ const host = () => required("MVXHOST");
 const module = () => required("MVXHOST_MODULE");
 const environment = () => ({ ...process.env, WINEPREFIX: required("WINEPREFIX"), WINEDEBUG: "-all" });
 
-// One run's command-line options for a case: its settings, steps and actions, numeric codes.
-export function runOptions({ settings = {}, steps, actions = [] }) {
-  const options = [];
+// One run's command-line options for a case: its stored record, settings, steps and actions,
+// numeric codes.
+export function runOptions({ record, settings = {}, steps, actions = [] }) {
+  const options = record ? ["--record", record] : [];
   for (const [name, value] of Object.entries(settings)) {
     options.push("--set", `${name}=${value}`);
   }

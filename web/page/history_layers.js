@@ -1,0 +1,92 @@
+// The view's two layers of the live run's history, kept as the run goes instead of drawn every
+// frame: the trail, and above it the markers older than the newest few, which the view draws
+// alone. Each point and marker is drawn into its layer once; the layers are drawn again from
+// the kept history (run_history.js) only when the view is refitted or resized, so that a frame
+// costs the same at any step.
+
+import { canvas, colours, drawMarker, toCanvas } from "./canvas_space.js";
+import { page } from "./page_state.js";
+import { firstKeptMarker, firstKeptPoint, firstMarkerAlone, markerAt, pointX, pointY } from "./run_history.js";
+
+const trailLayer = document.createElement("canvas");
+const trailContext = trailLayer.getContext("2d");
+const markerLayer = document.createElement("canvas");
+const markerContext = markerLayer.getContext("2d");
+// What the layers hold: the history they were drawn from, its points and markers up to these,
+// and whether any marker is on its layer yet.
+const drawn = { history: null, points: 0, markers: 0, anyMarker: false };
+
+// The kept history drawn again on empty layers the canvas's size, in the view as it is now.
+export function redrawLayers() {
+  for (const layer of [trailLayer, markerLayer]) {
+    layer.width = canvas.width;
+    layer.height = canvas.height;
+  }
+  const history = page.live ? page.live.history : null;
+  drawn.history = history;
+  drawn.points = history ? firstKeptPoint(history) : 0;
+  drawn.markers = history ? firstKeptMarker(history) : 0;
+  drawn.anyMarker = false;
+  extendLayers();
+}
+
+// Draws what the run added since: its new points, and the markers that left the newest few.
+export function extendLayers() {
+  const history = page.live.history;
+  if (drawn.history !== history) {
+    redrawLayers();
+    return;
+  }
+  extendTrail(history);
+  const alone = firstMarkerAlone(history);
+  for (let i = Math.max(drawn.markers, firstKeptMarker(history)); i < alone; i += 1) {
+    const marker = markerAt(history, i);
+    const [px, py] = toCanvas(marker.x, marker.y);
+    drawMarker(markerContext, marker.kind, px, py);
+    drawn.anyMarker = true;
+  }
+  drawn.markers = Math.max(drawn.markers, alone);
+}
+
+// The path breaks where a position wraps at the host's 16-bit limit.
+function extendTrail(history) {
+  const end = history.points;
+  const start = Math.max(drawn.points - 1, firstKeptPoint(history));
+  if (end - start < 1 || end === drawn.points) {
+    return;
+  }
+  const ctx = trailContext;
+  ctx.strokeStyle = colours.trail;
+  ctx.lineWidth = 1.6 * devicePixelRatio;
+  ctx.lineJoin = "round";
+  ctx.lineCap = "round";
+  ctx.beginPath();
+  let [px, py] = toCanvas(pointX(history, start), pointY(history, start));
+  ctx.moveTo(px, py);
+  for (let i = start + 1; i < end; i += 1) {
+    const [qx, qy] = toCanvas(pointX(history, i), pointY(history, i));
+    if (Math.abs(pointX(history, i) - pointX(history, i - 1)) > 32768 ||
+        Math.abs(pointY(history, i) - pointY(history, i - 1)) > 32768) {
+      ctx.moveTo(qx, qy);
+    } else {
+      ctx.lineTo(qx, qy);
+    }
+    px = qx;
+    py = qy;
+  }
+  if (end - start === 1) {
+    ctx.lineTo(px + 0.01, py);
+  }
+  ctx.stroke();
+  drawn.points = end;
+}
+
+export function drawTrailLayer(ctx) {
+  ctx.drawImage(trailLayer, 0, 0);
+}
+
+export function drawMarkerLayer(ctx) {
+  if (drawn.anyMarker) {
+    ctx.drawImage(markerLayer, 0, 0);
+  }
+}

@@ -1,0 +1,75 @@
+// The live page over an endless run: what a frame draws one by one, what the run keeps and the
+// heap stay the same from a hundred thousand steps to more than a million. The frame's cost at
+// step 10 and at both is reported as a benchmark, not held to a figure.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { openBrowser, openPage } from "./support/browser.mjs";
+
+const pagePath = process.env.PREVIEW_PAGE;
+let browser;
+
+before(async () => {
+  browser = await openBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+});
+
+// The run taken on by that many steps, a frame drawn after each 100,000 as the frame loop would.
+async function advance(page, steps) {
+  for (let done = 0; done < steps; done += 100000) {
+    await page.evaluate((n) => window.circularPreview.advance(n), Math.min(100000, steps - done));
+  }
+}
+
+// The median time of a frame drawn in full, the picture rasterised; and the heap once collected.
+async function measure(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById("view");
+    const context = canvas.getContext("2d");
+    const times = [];
+    for (let i = 0; i < 41; i += 1) {
+      const start = performance.now();
+      window.circularPreview.advance(0);
+      context.getImageData(0, 0, 1, 1);
+      times.push(performance.now() - start);
+    }
+    times.sort((a, b) => a - b);
+    window.gc();
+    return {
+      step: window.circularPreview.step(),
+      frameMs: times[20],
+      heap: performance.memory.usedJSHeapSize,
+      ...window.circularPreview.viewLoad(),
+    };
+  });
+}
+
+test("a spiral that resets for more than a million steps keeps what a frame draws and the heap bounded", async (t) => {
+  const { page, errors } = await openPage(browser, pagePath, "?spiralVelocity=500&maxSpiralRadius=60&onCompletion=reset");
+  await page.click("#play");
+  await page.click("#restart");
+  await advance(page, 10);
+  const start = await measure(page);
+  await advance(page, 100000 - 10);
+  const early = await measure(page);
+  await advance(page, 1000000);
+  const late = await measure(page);
+  const mb = (bytes) => (bytes / 1048576).toFixed(2);
+  for (const at of [start, early, late]) {
+    t.diagnostic(`step ${at.step}: frame ${at.frameMs.toFixed(2)} ms, heap ${mb(at.heap)} MB, ` +
+      `${at.markers} markers, ${at.markersDrawnAlone} drawn alone, ${at.markersKept} kept, ${at.pointsKept} positions kept`);
+  }
+  assert.ok(late.markers > early.markers * 5, `the run went on marking resets: ${early.markers}, then ${late.markers}`);
+  // Already at the first measure the run had more markers and positions than the view keeps.
+  assert.equal(late.markersDrawnAlone, early.markersDrawnAlone, "markers drawn one by one");
+  assert.ok(early.markersDrawnAlone < early.markers / 100, `${early.markersDrawnAlone} of ${early.markers} drawn alone`);
+  assert.equal(late.markersKept, early.markersKept, "markers kept");
+  assert.equal(late.pointsKept, early.pointsKept, "positions kept");
+  assert.ok(early.pointsKept < early.step, `${early.pointsKept} positions kept of ${early.step}`);
+  // A marker kept for each of the 10 times more resets would take several megabytes.
+  assert.ok(late.heap - early.heap < 1048576, `the heap grew from ${mb(early.heap)} MB to ${mb(late.heap)} MB`);
+  assert.deepEqual(errors, []);
+});

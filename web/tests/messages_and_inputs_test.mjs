@@ -1,0 +1,183 @@
+// The page's messages and typed values in headless Chromium: messages bounded, wrapped, replaced
+// and cleared; values kept within the sheet's ranges and quoted as typed; Enter applies a row.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+
+import { openBrowser, openPage } from "./support/browser.mjs";
+
+const pagePath = process.env.PREVIEW_PAGE;
+const mvxhostTests = process.env.MVXHOST_TESTS;
+let browser;
+const opened = [];
+
+async function open(query = "", width = 1440) {
+  const result = await openPage(browser, pagePath, query);
+  await result.page.setViewportSize({ width, height: 900 });
+  opened.push(result);
+  return result.page;
+}
+
+const visibleMessages = (page) => page.locator("#messages .message:visible").allTextContents();
+const pageSize = (page) => page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
+const badActions = (count) => Array.from({ length: count }, (_, i) => `nothing${i}:1@1`).join(",");
+
+before(async () => {
+  browser = await openBrowser();
+});
+
+after(async () => {
+  assert.deepEqual(opened.flatMap((o) => o.errors), [], "console errors");
+  await browser?.close();
+});
+
+describe("messages stay bounded", () => {
+  test("2,000 bad actions give one message of two lines and a count, and the page keeps its height", async () => {
+    const plain = await open("?radius=70", 390);
+    const [, plainHeight] = await pageSize(plain);
+    const page = await open(`?radius=70&actions=${badActions(2000)}`, 390);
+    const messages = await visibleMessages(page);
+    assert.equal(messages.length, 1, messages.join(" | "));
+    assert.match(messages[0], /"nothing0:1@1".*"nothing1:1@1".*1,998 more actions were left out\./s);
+    const [width, height] = await pageSize(page);
+    assert.equal(width, 390);
+    assert.ok(height - plainHeight < 400, `the page is ${height} px tall, ${plainHeight} px without the actions`);
+  });
+
+  test("more messages than the list shows: the newest four, and a line that counts and shows the rest", async () => {
+    const query = "?centreX=a&centreY=b&radius=c&startAngle=d&spiralVelocity=e&minSpiralRadius=f&unknown=1";
+    const page = await open(query);
+    assert.equal((await visibleMessages(page)).length, 4);
+    assert.equal(await page.textContent("#messages-more span"), "3 older messages are not shown.");
+    await page.click("#messages-more button");
+    assert.equal((await visibleMessages(page)).length, 7);
+    // Dismissed down to four, the counting line goes.
+    for (let i = 0; i < 3; i += 1) {
+      await page.locator("#messages .message:visible .dismiss").first().click();
+    }
+    assert.equal((await visibleMessages(page)).length, 4);
+    assert.equal(await page.locator("#messages-more").count(), 0);
+  });
+
+  test("a long value wraps at 390 px: the page stays 390 px wide and Dismiss stays on it", async () => {
+    const page = await open(`?radius=${"9".repeat(1000)}`, 390);
+    const [width] = await pageSize(page);
+    assert.equal(width, 390);
+    const dismiss = await page.locator("#messages .dismiss").boundingBox();
+    assert.ok(dismiss.x + dismiss.width <= 390, `Dismiss ends at ${dismiss.x + dismiss.width} px`);
+    assert.match((await visibleMessages(page))[0], /radius=9{1000} is not a value for Radius/);
+  });
+});
+
+describe("a field's message", () => {
+  test("quotes what was typed, gives way to the next one and goes once the field holds a value", async () => {
+    const page = await open();
+    const message = page.locator("#speed-message");
+    await page.fill("#speed-value", "abc");
+    await page.press("#speed-value", "Enter");
+    assert.equal(await message.textContent(), 'Set speed: "abc" is not a whole 32-bit number.');
+    await page.fill("#speed-value", "12x");
+    await page.click("#control-speed");
+    assert.equal(await message.textContent(), 'Set speed: "12x" is not a whole 32-bit number.');
+    await page.fill("#speed-value", "300");
+    assert.equal(await message.isHidden(), true);
+    await page.press("#speed-value", "Enter");
+    assert.equal(await page.textContent("#speed-readback"), "300");
+    assert.deepEqual(await visibleMessages(page), [], "nothing in the list above the page");
+  });
+
+  test("a link's message about a setting goes when the author sets it", async () => {
+    const page = await open("?radius=abc&centreX=b");
+    assert.equal((await visibleMessages(page)).length, 2);
+    await page.fill("#setting-radius", "80");
+    const messages = await visibleMessages(page);
+    assert.equal(messages.length, 1);
+    assert.match(messages[0], /centreX=b/);
+  });
+});
+
+describe("typed values", () => {
+  // Each typed into a field and confirmed: what the field then holds and what it says beside it.
+  const cases = [
+    { field: "#setting-radius", typed: "20000", holds: "16000", says: /"20000" is outside the sheet's range 0 to 16000: the host's sheet keeps 16000\./, where: "#setting-radius-warning" },
+    { field: "#setting-startAngle", typed: "-5", holds: "0", says: /the host's sheet keeps 0\./, where: "#setting-startAngle-warning" },
+    { field: "#setting-centreX", typed: "12x", holds: "200", says: /^"12x" is not a number: Centre X keeps 200\.$/, where: "#setting-centreX-warning" },
+    { field: "#rate-number", typed: "0", holds: "1", says: /"0" is outside 1 to 240 steps per second: the rate is 1\./, where: "#rate-message" },
+    { field: "#rate-number", typed: "500", holds: "240", says: /the rate is 240\./, where: "#rate-message" },
+    { field: "#rate-number", typed: "fast", holds: "60", says: /^"fast" is not a number of steps per second; it stays 60\.$/, where: "#rate-message" },
+    { field: "#run-steps", typed: "ten", holds: "100", says: /^Steps: "ten" is not a whole number from 0 to 1000000; they stay 100\.$/, where: "#run-steps-message" },
+  ];
+  for (const { field, typed, holds, says, where } of cases) {
+    test(`${typed} in ${field}`, async () => {
+      const page = await open();
+      await page.fill(field, typed);
+      await page.press(field, "Enter");
+      assert.equal(await page.inputValue(field), holds);
+      assert.match(await page.textContent(where), says);
+    });
+  }
+
+  test("a clamped setting runs and links as the sheet keeps it, and its message goes with a value in range", async () => {
+    const page = await open();
+    await page.fill("#setting-radius", "20000");
+    await page.press("#setting-radius", "Tab");
+    assert.equal(new URL(page.url()).search, "?radius=16000");
+    await page.fill("#setting-radius", "120");
+    assert.equal(await page.locator("#setting-radius-warning").isHidden(), true);
+  });
+
+  test("the rate's field and slider agree: 0 is 1 step per second", async () => {
+    const page = await open();
+    await page.fill("#rate-number", "0");
+    await page.press("#rate-number", "Enter");
+    assert.equal(await page.inputValue("#rate"), "1");
+  });
+
+  test("Enter applies an action's row, and Any code", async () => {
+    const page = await open();
+    await page.click("#play");
+    await page.fill("#action-2349", "120");
+    await page.press("#action-2349", "Enter");
+    assert.equal(await page.textContent("#getter-2358"), "120");
+    await page.fill("#action-2345", "12x");
+    await page.press("#action-2345", "Enter");
+    assert.equal(await page.textContent("#action-2345-message"), 'setCentreX: "12x" is not a whole 32-bit number.');
+    await page.fill("#any-code", "2346");
+    await page.fill("#any-parameter", "-40");
+    await page.press("#any-parameter", "Enter");
+    assert.equal(await page.textContent("#getter-2355"), "-40");
+    assert.equal(await page.textContent("#any-result"), "0");
+  });
+});
+
+test("the Set speed box follows GetSpeed unless the author has typed in it", async () => {
+  const page = await open();
+  await page.fill("#setting-angularVelocity", "-150");
+  await page.press("#setting-angularVelocity", "Tab");
+  await page.waitForFunction(() => document.getElementById("speed-value").value === "-150");
+  // Set speed now keeps the movement clockwise.
+  await page.click("#control-speed");
+  assert.equal(await page.textContent("#getter-2356"), "-150");
+  await page.fill("#speed-value", "90");
+  await page.fill("#setting-angularVelocity", "200");
+  await page.press("#setting-angularVelocity", "Tab");
+  // The readout has shown the new speed, and the box kept what was typed.
+  await page.waitForFunction(() => document.getElementById("speed-readback").textContent === "200");
+  assert.equal(await page.inputValue("#speed-value"), "90", "what the author typed stays until applied");
+});
+
+test("a drop of two records reads the first and says so", async () => {
+  const page = await open();
+  const record = [...readFileSync(join(mvxhostTests, "records", "flags-3.rec"))];
+  await page.evaluate((bytes) => {
+    const data = new DataTransfer();
+    data.items.add(new File([new Uint8Array(bytes)], "first.rec"));
+    data.items.add(new File([new Uint8Array(bytes)], "second.rec"));
+    document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: data, bubbles: true, cancelable: true }));
+  }, record);
+  await page.waitForSelector("#messages .message");
+  const [message] = await visibleMessages(page);
+  assert.match(message, /Loaded the settings from first\.rec\./);
+  assert.match(message, /Of the 2 files dropped, only the first was read; drop one record at a time\./);
+});
