@@ -85,8 +85,8 @@ window.circularPreview = {
   },
   // The scenario as the page holds it and writes it: steps, events, query and command line.
   scenario() {
-    const written = formatScenario();
-    return { steps: page.scenario.steps, events: page.scenario.events.map((event) => event.text), ...written };
+    const { query, commandLine, needsRecord } = formatScenario();
+    return { steps: page.scenario.steps, events: page.scenario.events.map((event) => event.text), query, commandLine, needsRecord };
   },
   // What the view holds of the live run: markers seen and kept, the markers the last frame drew
   // one by one, the positions kept; and how often the band's edge was looked for.
