@@ -108,9 +108,8 @@ std::vector<QueryEntry> QueryEntries(const std::string& address) {
         if (earlier != latest.end()) {
             entry.values = std::move(entries[earlier->second].values);
         }
-        entry.values.push_back(equals == std::string::npos
-                                   ? std::string()
-                                   : PercentDecoded(part.substr(equals + 1)));
+        entry.values.push_back(
+            equals == std::string::npos ? std::string() : PercentDecoded(part.substr(equals + 1)));
         latest[entry.key] = entries.size();
         entries.push_back(std::move(entry));
     }

@@ -80,8 +80,9 @@ const char* PlacesAlong(scenario::Control control) {
 
 // The control that reads back what this one set, as ApplyEvent reads it, or null.
 const char* ReadBackOf(scenario::Control control) {
-    return control == scenario::Control::SetSpeed ? scenario::WordOf(scenario::Control::GetSpeed).name
-                                                  : nullptr;
+    return control == scenario::Control::SetSpeed
+               ? scenario::WordOf(scenario::Control::GetSpeed).name
+               : nullptr;
 }
 
 const char* KindWord(scenario::SettingKind kind) {
