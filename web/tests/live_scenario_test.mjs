@@ -177,3 +177,24 @@ describe("a live session", () => {
     assert.equal(await page.inputValue("#run-actions"), "");
   });
 });
+
+test("an event done past the Steps takes them with it, and says so", async () => {
+  const page = await open("?steps=5");
+  await page.click("#play");
+  await page.click("#restart");
+  await advance(page, 20);
+  const seen = await liveState(page);
+  await page.click("#control-stop");
+  await advance(page, 1);
+  const { steps, query } = await scenarioOf(page);
+  assert.equal(steps, 21);
+  assert.equal(query, "steps=21&actions=stop@21");
+  assert.equal(await page.inputValue("#run-steps"), "21");
+  assert.match(await page.textContent("#run-steps-message"), /^The event at step 21 is past the 5 steps: they are 21 now/);
+  // The export covers the whole live run, the stop included.
+  const lines = (await csvOf(page)).split("\n");
+  assert.equal(lines.length, 23);
+  assert.equal(lines[20], csvLine(seen));
+  assert.equal(lines[21], csvLine(await liveState(page)));
+  assert.match(lines[21], /,0$/);
+});
