@@ -20,17 +20,23 @@ constexpr std::uint32_t DefaultSeed = 20060618;
 
 // The whole help text; the settings' defaults follow it, from the contract.
 const char* const Usage =
-    "usage: mvxhost info MODULE [--record FILE]\n"
+    "usage: mvxhost info MODULE [--record FILE] [--set NAME=VALUE]... [--fps N]\n"
     "       mvxhost run MODULE [--record FILE] [--set NAME=VALUE]... [--steps N]\n"
     "                          [--csv FILE|-] [--csv-detail FILE|-] [--svg FILE]\n"
-    "                          [--save FILE] [--action ACTION:PARAM@STEP]...\n"
+    "                          [--save FILE] [--action ACTION:PARAM@STEP]... [--fps N]\n"
     "       mvxhost validate MODULE [--seed N]\n"
     "       mvxhost bench MODULE [--objects N]... [--rounds R]\n"
     "       mvxhost help          (or -h, --help, after any command too)\n"
     "\n"
     "info      the catalogue, the version block, the property sheet with each\n"
-    "          setting's range and value (from the stored record FILE when given),\n"
-    "          the units and directions, and the action codes\n"
+    "          setting's range and value, what the velocities mean per step, per turn\n"
+    "          and in seconds, the step at which the spiral leaves its band (found by\n"
+    "          running the module), the directions, the stored record's layout, the\n"
+    "          action codes, and a warning for each value the host's sheet would not offer\n"
+    "  --record FILE        the values of a stored 41-byte record (default: the defaults)\n"
+    "  --set NAME=VALUE     change a setting after the record, as run takes it\n"
+    "  --fps N              frames per second, 1 to 1000, for the times (default 60); the\n"
+    "                       host steps each object once per frame\n"
     "run       runs the movement as the host does, one Move per step:\n"
     "  --record FILE        start from a stored 41-byte record (default: the defaults below)\n"
     "  --set NAME=VALUE     change a setting after the record (names and defaults below)\n"
@@ -44,6 +50,7 @@ const char* const Usage =
     "                       call Action before step STEP (from 1); ACTION is a name such as\n"
     "                       setRadius or a code such as 2349 (mvxhost info lists them); a\n"
     "                       getter may be written NAME@STEP (default: no actions)\n"
+    "  --fps N              frames per second for the summary's times (default 60)\n"
     "          Warnings go to standard error. Each applied action prints one line, and the\n"
     "          run ends with a summary line, on standard output, or on standard error when\n"
     "          the CSV goes to standard output (-), which then holds the CSV alone.\n"
@@ -107,21 +114,6 @@ int validateCommand(const std::vector<std::string>& args) {
     return validate::runValidate(args[0], seed);
 }
 
-int infoCommand(const std::vector<std::string>& args) {
-    if (args.empty() || args[0].rfind("--", 0) == 0) {
-        throw UsageError("info needs a module path first");
-    }
-    std::string recordPath;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--record" && i + 1 < args.size()) {
-            recordPath = args[++i];
-        } else {
-            throw UsageError("unknown option for info: " + args[i]);
-        }
-    }
-    return info::runInfo(args[0], recordPath);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -142,7 +134,7 @@ int main(int argc, char** argv) {
             return validateCommand(args);
         }
         if (command == "info") {
-            return infoCommand(args);
+            return info::runInfo(info::parseInfoOptions(args));
         }
         if (command == "run") {
             return run::runRun(args);

@@ -9,12 +9,19 @@
 #include "contract/resources.h"
 #include "contract/settings.h"
 #include "host/version_block.h"
+#include "info/band_edge.h"
+#include "info/record_layout.h"
 #include "info/setting_warnings.h"
 #include "info/sheet_view.h"
 #include "render/format.h"
 #include "render/units.h"
+#include "run/run_command.h"
 #include "session/movement_session.h"
 #include "session/stored_record_file.h"
+#include "units/angular_velocity.h"
+#include "units/decimal.h"
+#include "units/frames.h"
+#include "units/spiral_velocity.h"
 
 namespace info {
 namespace {
@@ -153,26 +160,85 @@ std::string rowKind(const SheetRow& row) {
     }
 }
 
-// What a velocity's number means, below its row.
-std::string velocityMeaning(const session::MovementSession& session, std::uint32_t propId) {
+// The completion action's item in the sheet's list, as the module names it.
+std::string completionText(const session::MovementSession& session, std::int32_t onCompletion) {
+    if (!contract::isCompletion(onCompletion)) {
+        return "nothing (onCompletion " + std::to_string(onCompletion) +
+               " is no completion action), and the spiral runs on past it";
+    }
+    return session.text(props::CompletionListWords[1 + onCompletion]);
+}
+
+// When the spiral first leaves its band, as the module runs it.
+std::string bandEdgeMeaning(const session::MovementSession& session, double framesPerSecond) {
+    const BandEdge edge = findBandEdge(session, run::MaxSteps);
+    if (!edge.spiralRuns) {
+        return "";
+    }
+    const std::string counted =
+        edge.startsStopped ? " (counted from a Start: the movement starts stopped)" : "";
+    if (!edge.reached) {
+        return render::format("band's edge: not reached within %u steps (%s at %s)%s",
+                              static_cast<unsigned>(run::MaxSteps),
+                              units::Seconds(units::StepsToSeconds(run::MaxSteps, framesPerSecond))
+                                  .c_str(),
+                              units::FramesPerSecondText(framesPerSecond).c_str(),
+                              counted.c_str());
+    }
+    const std::int32_t limit = session.setting(edge.above ? props::PropMaxSpiralRadius
+                                                          : props::PropMinSpiralRadius);
+    return render::format(
+        "band's edge: the radius goes %s %d at step %u, %s at %s, found by running the "
+        "module%s; then %s",
+        edge.above ? "above the maximum" : "below the minimum", static_cast<int>(limit),
+        static_cast<unsigned>(edge.step),
+        units::Seconds(units::StepsToSeconds(edge.step, framesPerSecond)).c_str(),
+        units::FramesPerSecondText(framesPerSecond).c_str(), counted.c_str(),
+        completionText(session, session.setting(props::PropOnCompletion)).c_str());
+}
+
+// What a velocity's number means, below its row: per step, per turn, in seconds.
+std::vector<std::string> velocityMeaning(const session::MovementSession& session,
+                                         std::uint32_t propId, double framesPerSecond) {
     namespace action = contract::action;
     const std::int32_t angular = session.setting(props::PropAngularVelocity);
     if (propId == props::PropAngularVelocity) {
-        return "unit: " + render::unitName(action::Unit::DegreesPerScale) + "; " +
-               render::angularMeaning(angular);
+        return {"unit: " + render::unitName(action::Unit::DegreesPerScale) + "; " +
+                units::AngularMeaning(angular, framesPerSecond)};
     }
     if (propId == props::PropSpiralVelocity) {
-        return "unit: " + render::unitName(action::Unit::PixelsPerScale) + "; " +
-               render::spiralMeaning(session.setting(props::PropSpiralVelocity), angular);
+        std::vector<std::string> lines = {
+            "unit: " + render::unitName(action::Unit::PixelsPerScale) + "; " +
+            units::SpiralMeaning(session.setting(props::PropSpiralVelocity), angular,
+                                 framesPerSecond)};
+        const std::string edge = bandEdgeMeaning(session, framesPerSecond);
+        if (!edge.empty()) {
+            lines.push_back(edge);
+        }
+        return lines;
     }
-    return "";
+    return {};
+}
+
+// Where the sheet's values come from: the defaults, a record, --set changes.
+std::string valuesFrom(const InfoOptions& options) {
+    std::string text;
+    if (!options.recordPath.empty()) {
+        text += ", values from record " + options.recordPath;
+    }
+    for (std::size_t i = 0; i < options.changeTexts.size(); ++i) {
+        text += (i == 0 ? (options.recordPath.empty() ? ", values from --set " : " and --set ")
+                        : " ") +
+                options.changeTexts[i];
+    }
+    return text;
 }
 
 void printPropertySheet(std::string& out, const session::MovementSession& session,
-                        const std::string& recordPath) {
+                        const InfoOptions& options) {
     const std::vector<SheetRow> rows = readPropertySheet(session);
     out += render::format("Property sheet (%u rows)%s\n", static_cast<unsigned>(rows.size()),
-                          recordPath.empty() ? "" : (", values from record " + recordPath).c_str());
+                          valuesFrom(options).c_str());
     for (const SheetRow& row : rows) {
         if (row.type == props::TypeFolder) {
             out += render::format("  %s\n", row.name.c_str());
@@ -190,11 +256,18 @@ void printPropertySheet(std::string& out, const session::MovementSession& sessio
         if (!row.description.empty()) {
             out += render::format("        %s\n", row.description.c_str());
         }
-        const std::string meaning = velocityMeaning(session, row.propId);
-        if (!meaning.empty()) {
+        for (const std::string& meaning :
+             velocityMeaning(session, row.propId, options.framesPerSecond)) {
             out += render::format("        %s\n", meaning.c_str());
         }
     }
+}
+
+void printFrames(std::string& out, double framesPerSecond) {
+    out += render::format("Frames\n"
+                          "  %s; the times here are at %s (--fps N to change)\n",
+                          units::StepsAreFrames(),
+                          units::FramesPerSecondText(framesPerSecond).c_str());
 }
 
 void printDirections(std::string& out) {
@@ -246,23 +319,28 @@ void printActionCodes(std::string& out) {
         out +=
             render::format("  %d %-19s %s\n", static_cast<int>(code.code), code.name, line.c_str());
     }
-    out += render::format("  any other code returns 0 and changes nothing\n");
+    out += render::format("  any other code returns 0 and changes nothing\n"
+                          "  no code reads back whether the movement is stopped\n");
 }
 
 } // namespace
 
-int runInfo(const std::string& modulePath, const std::string& recordPath) {
-    const session::MovementSession session(modulePath);
-    if (!recordPath.empty()) {
-        session::loadRecordFile(session, recordPath);
+int runInfo(const InfoOptions& options) {
+    const session::MovementSession session(options.modulePath);
+    if (!options.recordPath.empty()) {
+        session::loadRecordFile(session, options.recordPath);
     }
-    std::string out = render::format("mvxhost info %s\n", modulePath.c_str());
+    run::applyChanges(session, options.changes);
+    const double frames = options.framesPerSecond;
+    std::string out = render::format("mvxhost info %s\n", options.modulePath.c_str());
     printCatalogue(out, session);
     printVersionBlock(out, session);
-    printPropertySheet(out, session, recordPath);
+    printPropertySheet(out, session, options);
+    printFrames(out, frames);
     printDirections(out);
+    out += recordLayout(session::savedRecord(session));
     printActionCodes(out);
-    const std::vector<std::string> warnings = settingWarnings(session);
+    const std::vector<std::string> warnings = settingWarnings(session, frames);
     session.requireNoFaults();
     std::fputs(out.c_str(), stdout);
     std::fflush(stdout);

@@ -10,6 +10,8 @@
 #include "render/format.h"
 #include "render/svg_text.h"
 #include "render/units.h"
+#include "units/angular_velocity.h"
+#include "units/decimal.h"
 
 namespace render {
 namespace {
@@ -683,9 +685,9 @@ std::string svgPicture(const run::Trajectory& trajectory,
         text.line(format("and %u more", static_cast<unsigned>(events.size() - ListedEvents)));
     }
     if (fast) {
-        text.line("A step turns about " + decimal(std::round(std::fabs(turn))) +
+        text.line("A step turns about " + units::Decimal(std::round(std::fabs(turn))) +
                       " degrees, more than half a turn: the object " +
-                      apparentMotion(std::round(turn)) +
+                      units::ApparentMotion(std::round(turn)) +
                       ", and the arrows show that apparent motion. The numbers along the path "
                       "give the order of the first steps.",
                   NoteColour);

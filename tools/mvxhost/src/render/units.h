@@ -5,29 +5,18 @@
 
 #include "contract/action_codes.h"
 
-// Numbers in the settings' units, as an author reads them.
+// Numbers in the settings' units, as an author reads them. What a velocity means per step, per
+// turn and per second is the shared author's-units texts' (units/, beside this tool).
 namespace render {
 
 // "pixels", "degrees per 50 steps", ...
 std::string unitName(contract::action::Unit unit);
 
-// "120 pixels"; a velocity also per step: "180 degrees per 50 steps (3.6 degrees per step)".
+// "120 pixels", "12 degrees per 50 steps": the number as a code takes or returns it.
 std::string quantity(contract::action::Unit unit, std::int32_t value);
 
-// A decimal without trailing zeros: 3.6, 2, 0.02, -7.2.
-std::string decimal(double value);
-
-// The turn a step seems to make on screen, within half a turn either way:
-// 320 degrees per step looks like -40.
-double apparentDegrees(double degreesPerStep);
-
-// How a step of more than half a turn looks on screen ("seems to turn 40
-// degrees per step the other way round").
-std::string apparentMotion(double degreesPerStep);
-
-// What an angular velocity means per step and per turn, and its direction on screen.
-std::string angularMeaning(std::int32_t angularVelocity);
-// What a spiral velocity means per step and, at the angular velocity, per turn.
-std::string spiralMeaning(std::int32_t spiralVelocity, std::int32_t angularVelocity);
+// What a value set in this unit does each step: "the object turns 0.26 degrees per step", "the
+// radius changes by 0.58 pixels per step", "the angle is 29 degrees"; empty for other units.
+std::string setEffect(contract::action::Unit unit, std::int32_t value);
 
 } // namespace render

@@ -51,9 +51,13 @@ std::string actionLine(const AppliedAction& applied) {
                               static_cast<int>(applied.result));
     }
     if (code->getter) {
-        return render::format("step %u: %s (%d) returned %d: %s", step, code->name,
+        // A read-back alone: the movement's own value may hold a fraction it drops.
+        return render::format("step %u: %s (%d) returned %d: %s%s", step, code->name,
                               static_cast<int>(code->code), static_cast<int>(applied.result),
-                              render::quantity(code->unit, applied.result).c_str());
+                              render::quantity(code->unit, applied.result).c_str(),
+                              code->rule == action::Rule::Truncated
+                                  ? " as read back, its fraction dropped toward zero"
+                                  : "");
     }
     std::string line = render::format(
         "step %u: %s (%d) with %d returned %d", step, code->name, static_cast<int>(code->code),
@@ -61,6 +65,14 @@ std::string actionLine(const AppliedAction& applied) {
     if (const action::Code* getter = action::find(code->readBack)) {
         line += render::format("; %s reads %s", getter->name,
                                render::quantity(getter->unit, applied.readBack).c_str());
+        // The value just set is what the movement runs with; its read-back may drop a fraction.
+        const std::string effect = render::setEffect(code->unit, request.parameter);
+        if (!effect.empty()) {
+            if (applied.readBack != request.parameter) {
+                line += " (nearer zero than set: the read-back drops a fraction)";
+            }
+            line += "; " + effect + ", as set";
+        }
     }
     return line;
 }

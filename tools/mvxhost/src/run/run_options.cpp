@@ -48,6 +48,8 @@ std::int32_t parseSettingValue(const contract::Setting& setting, const std::stri
     return parseInteger(what, text);
 }
 
+} // namespace
+
 SettingChange parseChange(const std::string& text) {
     const std::size_t equals = text.find('=');
     if (equals == std::string::npos) {
@@ -66,6 +68,17 @@ SettingChange parseChange(const std::string& text) {
     }
     throw UsageError("unknown property name \"" + name + "\" (known: " + known + ")");
 }
+
+std::uint32_t parseFramesPerSecond(const std::string& text) {
+    const std::uint32_t frames = parseUnsigned("--fps", text);
+    if (frames == 0 || frames > MaxFramesPerSecond) {
+        throw UsageError("--fps is a whole number from 1 to " + std::to_string(MaxFramesPerSecond) +
+                         ", got \"" + text + "\"");
+    }
+    return frames;
+}
+
+namespace {
 
 // A code by its name (setRadius) or its number (2349, or any other).
 std::int32_t parseActionCode(const std::string& text) {
@@ -142,6 +155,8 @@ RunOptions parseRunOptions(const std::vector<std::string>& args) {
             options.savePath = value;
         } else if (option == "--action") {
             options.actions.push_back(parseAction(value));
+        } else if (option == "--fps") {
+            options.framesPerSecond = parseFramesPerSecond(value);
         } else {
             throw UsageError("unknown option for run: " + option);
         }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "units/frames.h"
+
 // The command line of `mvxhost run`, checked whole before anything runs.
 namespace run {
 
@@ -30,11 +32,19 @@ struct RunOptions {
     std::string svgPath;
     std::string savePath;
     std::vector<ActionRequest> actions; // in command-line order
+    std::uint32_t framesPerSecond = static_cast<std::uint32_t>(units::DefaultFramesPerSecond);
 };
 
 inline constexpr std::uint32_t MaxSteps = 1000000;
+inline constexpr std::uint32_t MaxFramesPerSecond = 1000;
 
 // Throws a UsageError naming the first bad argument.
 RunOptions parseRunOptions(const std::vector<std::string>& args);
+
+// NAME=VALUE of --set, which info takes too; a bad one is a UsageError.
+SettingChange parseChange(const std::string& text);
+
+// The frame rate of --fps, 1 to MaxFramesPerSecond; anything else is a UsageError.
+std::uint32_t parseFramesPerSecond(const std::string& text);
 
 } // namespace run

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "run/run_options.h"
+
+// The command line of `mvxhost info`: the record and the --set changes are read as run reads
+// them, so that info explains the very settings a run would use.
+namespace info {
+
+struct InfoOptions {
+    std::string modulePath;
+    std::string recordPath;                  // empty: the definition keeps its defaults
+    std::vector<run::SettingChange> changes; // after the record, in command-line order
+    std::vector<std::string> changeTexts;    // as written, for the sheet's heading
+    std::uint32_t framesPerSecond = run::RunOptions{}.framesPerSecond;
+};
+
+// Throws a UsageError naming the first bad argument.
+InfoOptions parseInfoOptions(const std::vector<std::string>& args);
+
+} // namespace info
