@@ -21,6 +21,7 @@ constexpr std::uint32_t DefaultSeed = 20060618;
 // The whole help text; the settings' defaults follow it, from the contract.
 const char* const Usage =
     "usage: mvxhost info MODULE [--record FILE] [--set NAME=VALUE]... [--fps N]\n"
+    "                           [--want-turn SECONDS]\n"
     "       mvxhost run MODULE [--record FILE] [--set NAME=VALUE]... [--steps N]\n"
     "                          [--csv FILE|-] [--csv-detail FILE|-] [--svg FILE]\n"
     "                          [--save FILE] [--action ACTION:PARAM@STEP]... [--fps N]\n"
@@ -37,6 +38,9 @@ const char* const Usage =
     "  --set NAME=VALUE     change a setting after the record, as run takes it\n"
     "  --fps N              frames per second, 1 to 1000, for the times (default 60); the\n"
     "                       host steps each object once per frame\n"
+    "  --want-turn SECONDS  the angular velocity to type for one turn in SECONDS at that\n"
+    "                       frame rate, clockwise when negative (whole values only: the\n"
+    "                       nearest either side, with the turn times they give)\n"
     "run       runs the movement as the host does, one Move per step:\n"
     "  --record FILE        start from a stored 41-byte record (default: the defaults below)\n"
     "  --set NAME=VALUE     change a setting after the record (names and defaults below)\n"

@@ -1,5 +1,6 @@
 #include "info/info_command.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include <windows.h>
@@ -22,6 +23,7 @@
 #include "units/decimal.h"
 #include "units/frames.h"
 #include "units/spiral_velocity.h"
+#include "units/wanted_turn.h"
 
 namespace info {
 namespace {
@@ -263,11 +265,21 @@ void printPropertySheet(std::string& out, const session::MovementSession& sessio
     }
 }
 
-void printFrames(std::string& out, double framesPerSecond) {
+void printFrames(std::string& out, const InfoOptions& options) {
+    const double frames = options.framesPerSecond;
     out += render::format("Frames\n"
                           "  %s; the times here are at %s (--fps N to change)\n",
-                          units::StepsAreFrames(),
-                          units::FramesPerSecondText(framesPerSecond).c_str());
+                          units::StepsAreFrames(), units::FramesPerSecondText(frames).c_str());
+    if (options.wantedTurnSeconds != 0) {
+        const double seconds = std::fabs(options.wantedTurnSeconds);
+        const units::Direction direction = options.wantedTurnSeconds < 0
+                                               ? units::Direction::Clockwise
+                                               : units::Direction::Anticlockwise;
+        const units::WantedTurn wanted = units::WantTurnSeconds(seconds, direction, frames);
+        out += render::format(
+            "  Angular Velocity for --want-turn: %s\n",
+            units::WantedTurnText(wanted, seconds, direction, frames).c_str());
+    }
 }
 
 void printDirections(std::string& out) {
@@ -336,7 +348,7 @@ int runInfo(const InfoOptions& options) {
     printCatalogue(out, session);
     printVersionBlock(out, session);
     printPropertySheet(out, session, options);
-    printFrames(out, frames);
+    printFrames(out, options);
     printDirections(out);
     out += recordLayout(session::savedRecord(session));
     printActionCodes(out);

@@ -1,8 +1,26 @@
 #include "info/info_options.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "usage_error.h"
 
 namespace info {
+namespace {
+
+// Seconds of one turn, a decimal other than 0; negative for a clockwise turn.
+double parseTurnSeconds(const std::string& text) {
+    char* end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(seconds) ||
+        seconds == 0) {
+        throw UsageError("--want-turn takes the seconds of one turn, negative for clockwise, "
+                         "such as 2 or -2.5; got \"" + text + "\"");
+    }
+    return seconds;
+}
+
+} // namespace
 
 InfoOptions parseInfoOptions(const std::vector<std::string>& args) {
     if (args.empty() || args[0].rfind("--", 0) == 0) {
@@ -24,6 +42,8 @@ InfoOptions parseInfoOptions(const std::vector<std::string>& args) {
             options.changeTexts.push_back(value);
         } else if (option == "--fps") {
             options.framesPerSecond = run::parseFramesPerSecond(value);
+        } else if (option == "--want-turn") {
+            options.wantedTurnSeconds = parseTurnSeconds(value);
         } else {
             throw UsageError("unknown option for info: " + option);
         }

@@ -16,6 +16,9 @@ struct InfoOptions {
     std::vector<run::SettingChange> changes; // after the record, in command-line order
     std::vector<std::string> changeTexts;    // as written, for the sheet's heading
     std::uint32_t framesPerSecond = run::RunOptions{}.framesPerSecond;
+    // --want-turn SECONDS: the value to type for one turn in that time, clockwise when negative;
+    // 0 when not asked.
+    double wantedTurnSeconds = 0;
 };
 
 // Throws a UsageError naming the first bad argument.
