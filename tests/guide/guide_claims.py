@@ -17,7 +17,8 @@ The guide gives a claim's evidence in one of two forms, both made of command lin
 
 A shown line must appear within one line of the output (standard output and standard error),
 its pieces around each `...` in that order; a number is matched whole, so 25 does not match 250.
-The shown lines of a command match output lines in their order. `(exit N)` asks for that exit
+A comment right after a shown block, with no prose between, belongs to the same check: it holds
+what the reader need not see. The shown lines of a command match output lines in their order. `(exit N)` asks for that exit
 code (0 otherwise); `N lines: TEXT` asks that exactly N output lines show TEXT, and `(not) TEXT`
 that none does (for the guide's "not (150, 200)").
 
@@ -109,12 +110,19 @@ def parse_guide(text):
     prose = []
     problems = []
 
+    boundary_is_check = False
+
     def close(check):
-        nonlocal prose
-        if check is not None:
+        # A check right after another, with no prose between, adds to it: a shown block and the
+        # comment after it that holds what a reader need not see.
+        nonlocal prose, boundary_is_check
+        if boundary_is_check and checks and not any(line.strip() for _, line in prose):
+            checks[-1].commands += check.commands
+        else:
             check.prose = prose
             checks.append(check)
         prose = []
+        boundary_is_check = True
 
     def unbacked():
         for number, line in prose:
@@ -163,6 +171,7 @@ def parse_guide(text):
                 raise GuideError(f"line {number}: an unchecked comment says why: "
                                  "<!-- unchecked: WHY -->")
             prose = []
+            boundary_is_check = False
             index += 1
             continue
         if indent >= 4 and previous_blank:
@@ -172,6 +181,7 @@ def parse_guide(text):
         if line.startswith("#"):
             unbacked()
             prose = []
+            boundary_is_check = False
         elif not in_code:
             prose.append((number, line))
         index += 1
