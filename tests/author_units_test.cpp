@@ -139,11 +139,12 @@ TEST(AuthorUnitsTest, WantedTurnRefusesWhatNoValueGives) {
         const char* what;
     };
     const Case cases[] = {
-        {0, 60, "no time"},          {-2, 60, "a negative time"}, {nan, 60, "not a number"},
-        {2, 0, "no frame rate"},     {2, nan, "no frame rate"},   {1e-12, 60, "too fast for 32 bits"},
+        {0, 60, "no time"},      {-2, 60, "a negative time"}, {nan, 60, "not a number"},
+        {2, 0, "no frame rate"}, {2, nan, "no frame rate"},   {1e-12, 60, "too fast for 32 bits"},
     };
     for (const Case& c : cases) {
-        const WantedTurn wanted = WantTurnSeconds(c.seconds, Direction::Clockwise, c.framesPerSecond);
+        const WantedTurn wanted =
+            WantTurnSeconds(c.seconds, Direction::Clockwise, c.framesPerSecond);
         EXPECT_FALSE(wanted.possible) << c.what;
         EXPECT_NE(WantedTurnText(wanted, c.seconds, Direction::Clockwise, c.framesPerSecond)
                       .find("above 0 are needed"),

@@ -13,15 +13,15 @@ namespace units {
 enum class Direction { Anticlockwise, Clockwise };
 
 struct WantedTurn {
-    bool possible = false;      // false for a time or frame rate that is not a number above 0,
-                                // or a turn too fast for any 32-bit value
-    double exactValue = 0;      // the value that gives the wanted time, signed; rarely whole
-    bool whole = false;         // exactValue is a whole number: slower and faster equal it
-    std::int32_t slower = 0;    // the nearest whole value at or below exactValue in size; 0 when
-                                // the wanted turn is slower than a value of 1 gives
-    std::int32_t faster = 0;    // the nearest whole value at or above exactValue in size
-    double slowerSeconds = 0;   // the turn time slower gives (0 when slower is 0)
-    double fasterSeconds = 0;   // the turn time faster gives
+    bool possible = false;    // false for a time or frame rate that is not a number above 0,
+                              // or a turn too fast for any 32-bit value
+    double exactValue = 0;    // the value that gives the wanted time, signed; rarely whole
+    bool whole = false;       // exactValue is a whole number: slower and faster equal it
+    std::int32_t slower = 0;  // the nearest whole value at or below exactValue in size; 0 when
+                              // the wanted turn is slower than a value of 1 gives
+    std::int32_t faster = 0;  // the nearest whole value at or above exactValue in size
+    double slowerSeconds = 0; // the turn time slower gives (0 when slower is 0)
+    double fasterSeconds = 0; // the turn time faster gives
 };
 
 // Seconds of one turn at `value`; only for a value other than 0.

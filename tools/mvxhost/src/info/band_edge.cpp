@@ -34,7 +34,8 @@ BandEdge findBandEdge(const session::MovementSession& session, std::uint32_t max
     void* record = object.record();
     movement->initialize(definition.object(), record);
     movement->start(record);
-    movement->action(record, action::SetOnCompletion, static_cast<std::int32_t>(contract::Completion::Stop));
+    movement->action(record, action::SetOnCompletion,
+                     static_cast<std::int32_t>(contract::Completion::Stop));
     // The step that leaves the band still moves; the one after it is the first that does not.
     for (std::uint32_t step = 1; step <= maxSteps + 1; ++step) {
         object.log().clear();

@@ -9,10 +9,10 @@
 namespace info {
 
 struct BandEdge {
-    bool spiralRuns = false; // a spiral velocity other than 0
-    bool reached = false;    // within the steps searched
-    std::uint32_t step = 0;  // the moving step whose radius left the band, from 1
-    bool above = false;      // it left above the maximum (else below the minimum)
+    bool spiralRuns = false;    // a spiral velocity other than 0
+    bool reached = false;       // within the steps searched
+    std::uint32_t step = 0;     // the moving step whose radius left the band, from 1
+    bool above = false;         // it left above the maximum (else below the minimum)
     bool startsStopped = false; // counted from a Start: the movement starts stopped
 };
 

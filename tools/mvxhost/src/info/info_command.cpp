@@ -180,15 +180,14 @@ std::string bandEdgeMeaning(const session::MovementSession& session, double fram
     const std::string counted =
         edge.startsStopped ? " (counted from a Start: the movement starts stopped)" : "";
     if (!edge.reached) {
-        return render::format("band's edge: not reached within %u steps (%s at %s)%s",
-                              static_cast<unsigned>(run::MaxSteps),
-                              units::Seconds(units::StepsToSeconds(run::MaxSteps, framesPerSecond))
-                                  .c_str(),
-                              units::FramesPerSecondText(framesPerSecond).c_str(),
-                              counted.c_str());
+        return render::format(
+            "band's edge: not reached within %u steps (%s at %s)%s",
+            static_cast<unsigned>(run::MaxSteps),
+            units::Seconds(units::StepsToSeconds(run::MaxSteps, framesPerSecond)).c_str(),
+            units::FramesPerSecondText(framesPerSecond).c_str(), counted.c_str());
     }
-    const std::int32_t limit = session.setting(edge.above ? props::PropMaxSpiralRadius
-                                                          : props::PropMinSpiralRadius);
+    const std::int32_t limit =
+        session.setting(edge.above ? props::PropMaxSpiralRadius : props::PropMinSpiralRadius);
     return render::format(
         "band's edge: the radius goes %s %d at step %u, %s at %s, found by running the "
         "module%s; then %s",
@@ -229,9 +228,9 @@ std::string valuesFrom(const InfoOptions& options) {
         text += ", values from record " + options.recordPath;
     }
     for (std::size_t i = 0; i < options.changeTexts.size(); ++i) {
-        text += (i == 0 ? (options.recordPath.empty() ? ", values from --set " : " and --set ")
-                        : " ") +
-                options.changeTexts[i];
+        text +=
+            (i == 0 ? (options.recordPath.empty() ? ", values from --set " : " and --set ") : " ") +
+            options.changeTexts[i];
     }
     return text;
 }
@@ -276,9 +275,8 @@ void printFrames(std::string& out, const InfoOptions& options) {
                                                ? units::Direction::Clockwise
                                                : units::Direction::Anticlockwise;
         const units::WantedTurn wanted = units::WantTurnSeconds(seconds, direction, frames);
-        out += render::format(
-            "  Angular Velocity for --want-turn: %s\n",
-            units::WantedTurnText(wanted, seconds, direction, frames).c_str());
+        out += render::format("  Angular Velocity for --want-turn: %s\n",
+                              units::WantedTurnText(wanted, seconds, direction, frames).c_str());
     }
 }
 

@@ -15,7 +15,8 @@ double parseTurnSeconds(const std::string& text) {
     if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(seconds) ||
         seconds == 0) {
         throw UsageError("--want-turn takes the seconds of one turn, negative for clockwise, "
-                         "such as 2 or -2.5; got \"" + text + "\"");
+                         "such as 2 or -2.5; got \"" +
+                         text + "\"");
     }
     return seconds;
 }

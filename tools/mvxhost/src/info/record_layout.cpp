@@ -17,8 +17,9 @@ namespace record = contract::record;
 std::string bytesAt(const std::string& bytes, std::uint32_t offset, std::uint32_t width) {
     std::string text;
     for (std::uint32_t i = 0; i < width && offset + i < bytes.size(); ++i) {
-        text += render::format("%s%02X", i == 0 ? "" : " ",
-                               static_cast<unsigned>(static_cast<unsigned char>(bytes[offset + i])));
+        text +=
+            render::format("%s%02X", i == 0 ? "" : " ",
+                           static_cast<unsigned>(static_cast<unsigned char>(bytes[offset + i])));
     }
     return text;
 }
@@ -57,10 +58,9 @@ std::string recordLayout(const std::string& bytes) {
               });
     for (const contract::Setting* setting : fields) {
         const std::uint32_t word = session::recordWord(bytes, setting->recordOffset);
-        out += render::format("  offset %u, 4 bytes: %s: %s\n",
-                              static_cast<unsigned>(setting->recordOffset),
-                              fieldValue(*setting, word).c_str(),
-                              bytesAt(bytes, setting->recordOffset, 4).c_str());
+        out += render::format(
+            "  offset %u, 4 bytes: %s: %s\n", static_cast<unsigned>(setting->recordOffset),
+            fieldValue(*setting, word).c_str(), bytesAt(bytes, setting->recordOffset, 4).c_str());
     }
     return out;
 }

@@ -42,8 +42,8 @@ std::string numberOutcome(const char* name, std::uint32_t propId, std::int64_t v
     std::string outcome = render::format("the module takes it unchanged and runs with %s %lld",
                                          name, static_cast<long long>(value));
     if (propId == props::PropAngularVelocity) {
-        outcome += " (" +
-                   units::AngularMeaning(static_cast<std::int32_t>(value), framesPerSecond) + ")";
+        outcome +=
+            " (" + units::AngularMeaning(static_cast<std::int32_t>(value), framesPerSecond) + ")";
     }
     constexpr std::int64_t PositionLimit = 32767; // the module writes positions' low 16 bits
     const bool placesFar =

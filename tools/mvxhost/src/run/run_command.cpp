@@ -29,7 +29,8 @@ namespace props = contract::props;
 
 } // namespace
 
-void applyChanges(const session::MovementSession& session, const std::vector<SettingChange>& changes) {
+void applyChanges(const session::MovementSession& session,
+                  const std::vector<SettingChange>& changes) {
     for (const SettingChange& change : changes) {
         if (change.propId == props::PropMoveAtStart) {
             session.definition().setPropertyCheck(change.propId, change.value);
