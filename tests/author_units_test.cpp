@@ -38,6 +38,10 @@ TEST(AuthorUnitsTest, AngularVelocityPerStepTurnAndSecond) {
          "36000 turns 720 degrees per step, one turn in 0.5 steps, 0.01 seconds at 60 frames per "
          "second, anticlockwise on screen; more than half a turn per step, so it seems to stand "
          "still, each step about a whole number of turns"},
+        {-18000, 60,
+         "-18000 turns 360 degrees per step, one turn in 1 step, 0.02 seconds at 60 frames per "
+         "second, clockwise on screen; more than half a turn per step, so it seems to stand "
+         "still, each step about a whole number of turns"},
         {16000, 60,
          "16000 turns 320 degrees per step, one turn in 1.125 steps, 0.02 seconds at 60 frames "
          "per second, anticlockwise on screen; more than half a turn per step, so it seems to "

@@ -45,8 +45,10 @@ std::string AngularMeaning(std::int32_t angularVelocity, double framesPerSecond)
     }
     const double degrees = DegreesPerStep(angularVelocity);
     const double steps = StepsPerTurn(angularVelocity);
+    const std::string stepCount = Decimal(steps);
     std::string text = std::to_string(angularVelocity) + " turns " + Decimal(std::fabs(degrees)) +
-                       " degrees per step, one turn in " + Decimal(steps) + " steps, " +
+                       " degrees per step, one turn in " + stepCount +
+                       (stepCount == "1" ? " step, " : " steps, ") +
                        Seconds(StepsToSeconds(steps, framesPerSecond)) + " at " +
                        FramesPerSecondText(framesPerSecond) + ", " +
                        TurnDirection(angularVelocity) + " on screen";
