@@ -86,30 +86,30 @@ TEST(TypedTextTest, QuotedTextStaysOneBoundedLine) {
     EXPECT_EQ(Counted(12), "12");
 }
 
-// Four decimals at most, trailing zeros dropped, a tie to the even one, as %.4f rounds.
-TEST(UnitTextTest, DecimalsAsBothFrontEndsPrintThem) {
+// A number in its unit as a code takes or returns it, and what a value set does each step: the
+// read-back's number alone, never given per step.
+TEST(UnitTextTest, QuantitiesAndWhatAValueSetDoes) {
     struct Case {
-        double value;
-        const char* shown;
+        action::Unit unit;
+        std::int32_t value;
+        const char* quantity;
+        const char* effect;
     };
     const Case cases[] = {
-        {3.6, "3.6"},
-        {2, "2"},
-        {0.02, "0.02"},
-        {-7.2, "-7.2"},
-        {0.26, "0.26"},
-        {-0.00001, "0"},
-        {35.15625, "35.1562"},
-        {35.15635, "35.1564"},
-        {2571.4285714, "2571.4286"},
-        {-320, "-320"},
-        {1e12, "1000000000000"},
+        {action::Unit::DegreesPerScale, 180, "180 degrees per 50 steps",
+         "the object turns 3.6 degrees per step"},
+        {action::Unit::DegreesPerScale, -13, "-13 degrees per 50 steps",
+         "the object turns -0.26 degrees per step"},
+        {action::Unit::PixelsPerScale, 29, "29 pixels per 50 steps",
+         "the radius changes by 0.58 pixels per step"},
+        {action::Unit::Degrees, -29, "-29 degrees", "the angle is -29 degrees"},
+        {action::Unit::Pixels, 120, "120 pixels", ""},
+        {action::Unit::Completion, 2, "2 completion action", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Decimal(c.value), c.shown) << c.value;
+        EXPECT_EQ(Quantity(c.unit, c.value), c.quantity) << c.value;
+        EXPECT_EQ(SetEffect(c.unit, c.value), c.effect) << c.value;
     }
-    EXPECT_EQ(Quantity(action::Unit::DegreesPerScale, 180),
-              "180 degrees per 50 steps (3.6 degrees per step)");
 }
 
 TEST(SettingTextTest, NamesAndValuesAsTheCommandLineAndTheLinkTakeThem) {

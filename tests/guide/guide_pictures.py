@@ -5,14 +5,17 @@ compares it with the committed picture, so that the guide cannot drift from the 
 Usage: guide_pictures.py [--update] [--guide FILE] [--mvxhost EXE] [--module MVX] [--wine WINE]
 
 The guide writes each picture's command as an author types it in the unpacked download, on a
-line of its own in an indented code block:
+line of its own in an indented code block, writing the picture into the current folder:
 
-    mvxhost run orvant-circular.mvx OPTIONS... --svg guide/NAME.svg
+    mvxhost run orvant-circular.mvx OPTIONS... --svg NAME.svg
 
-and shows the picture with ![...](guide/NAME.svg). Each command runs under Wine (WINEPREFIX, or
-the windows build's prefix); a picture that differs from what its command draws, a picture with
-no command and a command whose picture the guide does not show each fail and are named. With
---update the pictures are written beside the guide instead. Defaults: docs/guide.md and the
+shows the committed picture with ![...](guide/NAME.svg), and between the two a link that opens
+the same settings in the preview page, [...](preview.html?NAME=VALUE&...&steps=N), with the
+--set names, the steps and any actions=CODE:PARAM@STEP,... . Each command runs under Wine
+(WINEPREFIX, or the windows build's prefix) into a scratch folder; a picture that differs from
+what its command draws, a picture with no command, a command whose picture the guide does not
+show and a link that opens other settings than the command's each fail and are named. With
+--update the pictures are written into docs/guide/ instead. Defaults: docs/guide.md and the
 windows build's mvxhost.exe and orvant-circular.mvx.
 """
 
@@ -24,6 +27,7 @@ import subprocess
 import sys
 import tempfile
 from pathlib import Path
+from urllib.parse import parse_qsl
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
@@ -32,7 +36,8 @@ from wine_environment import wine_environment  # noqa: E402
 
 ROOT = release_contents.ROOT
 COMMAND = re.compile(
-    r"^ {4}mvxhost run orvant-circular\.mvx (?P<options>.*?) --svg (?P<picture>guide/[\w-]+\.svg)$")
+    r"^ {4}mvxhost run orvant-circular\.mvx (?P<options>.*?) --svg (?P<picture>[\w-]+\.svg)$")
+PREVIEW_LINK = re.compile(r"\]\(preview\.html\?(?P<query>[^)\s]*)\)")
 # A picture's command draws the picture and nothing else, from the settings it names.
 REFUSED_OPTIONS = {"--svg", "--csv", "--save", "--record"}
 
@@ -41,17 +46,37 @@ class GuideError(Exception):
     pass
 
 
+def preview_settings(options):
+    """The query a preview link of these mvxhost run options carries, as a dict."""
+    expected = {}
+    actions = []
+    for option, value in zip(options[::2], options[1::2]):
+        if option == "--set":
+            name, _, setting = value.partition("=")
+            expected[name] = setting
+        elif option == "--steps":
+            expected["steps"] = value
+        elif option == "--action":
+            actions.append(value)
+    if actions:
+        expected["actions"] = ",".join(actions)
+    return expected
+
+
 def guide_commands(guide_text, shown):
-    """{picture: mvxhost run options} for every picture the guide shows."""
+    """{picture: mvxhost run options} for every picture the guide shows, each with a preview
+    link of the same settings between the picture and its command."""
     commands = {}
-    for number, line in enumerate(guide_text.splitlines(), start=1):
+    lines = guide_text.splitlines()
+    command_lines = {}
+    for number, line in enumerate(lines, start=1):
         found = COMMAND.match(line)
         if not found:
             if re.match(r"^ {4}mvxhost run .*--svg", line):
                 raise GuideError(f"line {number}: a picture's command must read "
-                                 "\"mvxhost run orvant-circular.mvx OPTIONS --svg guide/NAME.svg\"")
+                                 "\"mvxhost run orvant-circular.mvx OPTIONS --svg NAME.svg\"")
             continue
-        picture = found["picture"]
+        picture = "guide/" + found["picture"]
         options = shlex.split(found["options"])
         refused = sorted(REFUSED_OPTIONS.intersection(options))
         if refused:
@@ -59,9 +84,24 @@ def guide_commands(guide_text, shown):
         if picture in commands:
             raise GuideError(f"line {number}: {picture} has a second command")
         commands[picture] = options
+        command_lines[picture] = number
     shown = set(shown)
     problems = [f"{picture} is shown but has no command" for picture in sorted(shown - set(commands))]
     problems += [f"{picture} has a command but is not shown" for picture in sorted(set(commands) - shown)]
+    for picture in sorted(shown & set(commands)):
+        image = next(number for number, line in enumerate(lines, start=1)
+                     if f"]({picture})" in line)
+        first, last = sorted((image, command_lines[picture]))
+        links = [found["query"] for line in lines[first - 1:last]
+                 for found in PREVIEW_LINK.finditer(line)]
+        if not links:
+            problems.append(f"{picture} has no preview.html link between the picture and its "
+                            "command")
+            continue
+        opened = dict(parse_qsl(links[0], keep_blank_values=True))
+        if opened != preview_settings(commands[picture]):
+            problems.append(f"{picture}: its preview link opens {opened}, its command runs "
+                            f"{preview_settings(commands[picture])}")
     if problems:
         raise GuideError("; ".join(problems))
     return commands

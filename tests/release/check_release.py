@@ -108,8 +108,9 @@ def check_guide_links(download):
     expect("$" not in page, "guide.html keeps a template mark")
     targets = re.findall(r'(?:src|href)="([^"#]+)"', page)
     expect(targets, "guide.html links nothing")
+    # A link to the preview page carries settings in its query; the file is what must exist.
     missing = [target for target in targets
-               if "://" not in target and not (download.unpacked / target).is_file()]
+               if "://" not in target and not (download.unpacked / target.split("?")[0]).is_file()]
     expect(not missing, f"guide.html links files the download lacks: {missing}")
     pictures = [name for name in release_contents.files() if name.startswith("guide/")]
     unshown = [name for name in pictures if f'src="{name}"' not in page]

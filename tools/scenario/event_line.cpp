@@ -4,6 +4,28 @@
 #include "scenario/unit_text.h"
 
 namespace scenario {
+namespace {
+
+// What a setter's getter reads, kept apart from the value just set, which is what the movement
+// runs with: "; getAngularVelocity reads 12 degrees per 50 steps (nearer zero than set: the
+// read-back drops a fraction); the object turns 0.26 degrees per step, as set".
+std::string SetterReadBack(const char* getter, action::Unit unit, std::int32_t set,
+                           std::int32_t readBack) {
+    std::string text = "; " + std::string(getter) + " reads " + Quantity(unit, readBack);
+    const std::string effect = SetEffect(unit, set);
+    if (effect.empty()) {
+        return text;
+    }
+    if (readBack != set) {
+        const bool nearerZero = (set > 0 && readBack >= 0 && readBack < set) ||
+                                (set < 0 && readBack <= 0 && readBack > set);
+        text += nearerZero ? " (nearer zero than set: the read-back drops a fraction)"
+                           : " (not the value set)";
+    }
+    return text + "; " + effect + ", as set";
+}
+
+} // namespace
 
 std::string EventWarning(const Event& event) {
     if (event.type != EventType::ActionCode) {
@@ -40,11 +62,16 @@ std::string EventLine(const AppliedEvent& applied) {
         const std::string name = WordOf(event.control).name;
         switch (event.control) {
         case Control::SetSpeed:
-            return step + name + " " + first + "; " + WordOf(Control::GetSpeed).name + " reads " +
-                   Quantity(action::Unit::DegreesPerScale, applied.readBack);
+            return step + name + " " + first +
+                   SetterReadBack(WordOf(Control::GetSpeed).name, action::Unit::DegreesPerScale,
+                                  event.arguments[0], applied.readBack);
         case Control::GetSpeed:
+            // The number last set, not the turn: Reverse and a reset turn the object otherwise.
             return step + name + " returned " + result + ": " +
-                   Quantity(action::Unit::DegreesPerScale, applied.result);
+                   Quantity(action::Unit::DegreesPerScale, applied.result) +
+                   ", the speed as last set: a reversal or a reset since changes the turn, not "
+                   "this number (" +
+                   action::Find(action::GetAngularVelocity)->name + " reads the turn)";
         case Control::SetPosition:
             return step + name + " (" + first + ", " + std::to_string(event.arguments[1]) + ")";
         case Control::SetXPosition:
@@ -65,12 +92,15 @@ std::string EventLine(const AppliedEvent& applied) {
     }
     const std::string name = std::string(code->name) + " (" + std::to_string(code->code) + ")";
     if (code->getter) {
-        return step + name + " returned " + result + ": " + Quantity(code->unit, applied.result);
+        // A read-back alone: the movement's own value may hold a fraction it drops.
+        return step + name + " returned " + result + ": " + Quantity(code->unit, applied.result) +
+               (code->rule == action::Rule::Truncated
+                    ? " as read back, its fraction dropped toward zero"
+                    : "");
     }
     std::string line = step + name + " with " + first + " returned " + result;
     if (const action::Code* getter = action::Find(code->readBack)) {
-        line +=
-            "; " + std::string(getter->name) + " reads " + Quantity(getter->unit, applied.readBack);
+        line += SetterReadBack(getter->name, getter->unit, event.arguments[0], applied.readBack);
     }
     return line;
 }

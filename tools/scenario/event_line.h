@@ -20,7 +20,9 @@ struct AppliedEvent {
 std::string EventWarning(const Event& event);
 
 // "step 50: setRadius (2349) with 120 returned 0; getRadius reads 120 pixels", "step 50: stop",
-// "step 90: setPosition (300, 300)".
+// "step 90: setPosition (300, 300)". A number read back (a getter's, getSpeed's, a setter's
+// read-back) is never given as the movement's step, which it may not be: a setter's line says the
+// step of the value set, beside what its getter reads.
 std::string EventLine(const AppliedEvent& applied);
 
 } // namespace scenario

@@ -11,7 +11,4 @@ inline constexpr std::uint32_t DefaultSteps = 100;
 // The definition's stored record: its size in bytes.
 inline constexpr std::uint32_t RecordSize = 41;
 
-// Velocities travel in whole units per this many steps.
-inline constexpr std::int32_t VelocityScale = 50;
-
 } // namespace scenario

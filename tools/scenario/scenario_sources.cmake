@@ -1,7 +1,11 @@
 # The scenario's sources, for each build that compiles them (mvxhost, the web host, the native
-# tests): set ORVANT_SCENARIO_SOURCES to their paths. Their includes are rooted at tools/.
+# tests): set ORVANT_SCENARIO_SOURCES to their paths. Their includes are rooted at tools/. The
+# scenario's lines say numbers in the author's units (tools/units/, which depend on nothing), so
+# the list holds those sources too.
+include(${CMAKE_CURRENT_LIST_DIR}/../units/units_sources.cmake)
 set(ORVANT_SCENARIO_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(ORVANT_SCENARIO_SOURCES
+    ${ORVANT_UNITS_SOURCES}
     ${ORVANT_SCENARIO_DIR}/event.cpp
     ${ORVANT_SCENARIO_DIR}/event_line.cpp
     ${ORVANT_SCENARIO_DIR}/name_match.cpp

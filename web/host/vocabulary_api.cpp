@@ -15,6 +15,7 @@
 #include "scenario/setting.h"
 #include "scenario/step_event.h"
 #include "scenario/unit_text.h"
+#include "units/velocity_scale.h"
 #include "web/host/json_text.h"
 #include "web/host/row_fields.h"
 #include "web/host/web_export.h"
@@ -52,7 +53,7 @@ static_assert(static_cast<std::int32_t>(scenario::Completion::Stop) == orvant::C
                       orvant::CompletionReverseMovement,
               "the completion actions' numbers");
 static_assert(scenario::RecordSize == orvant::StoredCircularMvt::Size, "the stored record's size");
-static_assert(static_cast<double>(scenario::VelocityScale) == orvant::VelocityScale,
+static_assert(static_cast<double>(units::VelocityScale) == orvant::VelocityScale,
               "the velocities' scale");
 
 namespace {
@@ -179,7 +180,7 @@ void WriteLimitsAndRows(web::JsonText& json) {
     json.Key("maxSteps").Number(scenario::MaxSteps);
     json.Key("defaultSteps").Number(scenario::DefaultSteps);
     json.Key("recordSize").Number(scenario::RecordSize);
-    json.Key("velocityScale").Number(scenario::VelocityScale);
+    json.Key("velocityScale").Number(units::VelocityScale);
     json.Key("firstCode").Number(scenario::action::First);
     json.Key("lastCode").Number(scenario::action::Last);
     // An event's arguments, typed numbers on the page alike: whole 32-bit numbers.

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "scenario/setting.h"
+
 // The 41-byte stored definition record: packed, little-endian, version 0.
 namespace contract::record {
 
@@ -21,6 +23,25 @@ inline constexpr std::uint32_t AngularVelocityOffset = 33;
 inline constexpr std::uint32_t SpiralVelocityOffset = 37;
 
 inline constexpr std::uint32_t MoveAtStartFlag = 1; // bit 0 of flags
+
+// The ten 32-bit words after the version byte, in the record's order, each by the property of
+// the setting it keeps (the flags word by the check box's).
+struct Field {
+    std::uint32_t offset;
+    std::uint32_t propId;
+};
+inline constexpr Field Fields[] = {
+    {CentreXOffset, scenario::PropCentreX},
+    {CentreYOffset, scenario::PropCentreY},
+    {RadiusOffset, scenario::PropRadius},
+    {StartAngleOffset, scenario::PropStartAngle},
+    {MinSpiralRadiusOffset, scenario::PropMinSpiralRadius},
+    {MaxSpiralRadiusOffset, scenario::PropMaxSpiralRadius},
+    {FlagsOffset, scenario::PropMoveAtStart},
+    {OnCompletionOffset, scenario::PropOnCompletion},
+    {AngularVelocityOffset, scenario::PropAngularVelocity},
+    {SpiralVelocityOffset, scenario::PropSpiralVelocity},
+};
 
 // A definition with its default settings.
 inline constexpr std::uint8_t DefaultRecord[Size] = {

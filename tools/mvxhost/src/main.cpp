@@ -22,18 +22,28 @@ constexpr std::uint32_t DefaultSeed = 20060618;
 
 // The whole help text; the settings' defaults follow it, from the contract.
 const char* const Usage =
-    "usage: mvxhost info MODULE [--record FILE]\n"
+    "usage: mvxhost info MODULE [--record FILE] [--set NAME=VALUE]... [--fps N]\n"
+    "                           [--want-turn SECONDS]\n"
     "       mvxhost run MODULE [--record FILE | --record-hex HEX] [--set NAME=VALUE]...\n"
     "                          [--steps N] [--action EVENT]... [--scenario FILE]...\n"
     "                          [--csv FILE|-] [--csv-detail FILE|-] [--svg FILE]\n"
-    "                          [--save FILE]\n"
+    "                          [--save FILE] [--fps N]\n"
     "       mvxhost validate MODULE [--seed N]\n"
     "       mvxhost bench MODULE [--objects N]... [--rounds R]\n"
     "       mvxhost help          (or -h, --help, after any command too)\n"
     "\n"
     "info      the catalogue, the version block, the property sheet with each\n"
-    "          setting's range and value (from the stored record FILE when given),\n"
-    "          the units and directions, and the action codes\n"
+    "          setting's range and value, what the velocities mean per step, per turn\n"
+    "          and in seconds, the step at which the spiral leaves its band (found by\n"
+    "          running the module), the directions, the stored record's layout, the\n"
+    "          action codes, and a warning for each value the host's sheet would not offer\n"
+    "  --record FILE        the values of a stored 41-byte record (default: the defaults)\n"
+    "  --set NAME=VALUE     change a setting after the record, as run takes it\n"
+    "  --fps N              frames per second, 1 to 1000, for the times (default 60); the\n"
+    "                       host steps each object once per frame\n"
+    "  --want-turn SECONDS  the angular velocity to type for one turn in SECONDS at that\n"
+    "                       frame rate, clockwise when negative (whole values only: the\n"
+    "                       nearest either side, with the turn times they give)\n"
     "run       runs the movement as the host does, one Move per step:\n"
     "  --record FILE        start from a stored 41-byte record (default: the defaults below)\n"
     "  --record-hex HEX     the same from its 82 hexadecimal digits, as a preview link holds it\n"
@@ -51,6 +61,7 @@ const char* const Usage =
     "                       one step apply in the order given (default: none)\n"
     "  --scenario FILE      events from a file, one a line, # for comments; they take their\n"
     "                       place among the --action events where the option stands\n"
+    "  --fps N              frames per second for the summary's times (default 60)\n"
     "          Warnings go to standard error. Each applied event prints one line, and the\n"
     "          run ends with a summary line, on standard output, or on standard error when\n"
     "          the CSV goes to standard output (-), which then holds the CSV alone.\n"
@@ -126,21 +137,6 @@ int validateCommand(const std::vector<std::string>& args) {
     return validate::runValidate(args[0], seed);
 }
 
-int infoCommand(const std::vector<std::string>& args) {
-    if (args.empty() || args[0].rfind("--", 0) == 0) {
-        throw UsageError("info needs a module path first");
-    }
-    std::string recordPath;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--record" && i + 1 < args.size()) {
-            recordPath = args[++i];
-        } else {
-            throw UsageError("unknown option for info: " + args[i]);
-        }
-    }
-    return info::runInfo(args[0], recordPath);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -161,7 +157,7 @@ int main(int argc, char** argv) {
             return validateCommand(args);
         }
         if (command == "info") {
-            return infoCommand(args);
+            return info::runInfo(info::parseInfoOptions(args));
         }
         if (command == "run") {
             return run::runRun(args);

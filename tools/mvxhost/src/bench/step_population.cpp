@@ -5,7 +5,7 @@
 
 #include "host/runtime_movement.h"
 #include "scenario/action_code.h"
-#include "scenario/limits.h"
+#include "units/velocity_scale.h"
 #include "usage_error.h"
 
 namespace bench {
@@ -81,7 +81,7 @@ StepPopulation::StepPopulation(const host::Definition& definition, std::uint32_t
         state->centreX = movement.action(object, scenario::action::GetCentreX, 0);
         state->centreY = movement.action(object, scenario::action::GetCentreY, 0);
         state->angularStep =
-            static_cast<double>(velocity) / scenario::VelocityScale * DegreesToRadians;
+            static_cast<double>(velocity) / units::VelocityScale * DegreesToRadians;
         state->radius =
             static_cast<double>(movement.action(object, scenario::action::GetRadius, 0));
         state->angle = static_cast<double>(spreadDegrees(index)) * DegreesToRadians;

@@ -1,5 +1,6 @@
 #include "info/info_command.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include <windows.h>
@@ -7,17 +8,26 @@
 #include "contract/property_table.h"
 #include "contract/resources.h"
 #include "host/version_block.h"
+#include "info/band_edge.h"
+#include "info/record_layout.h"
 #include "info/setting_warnings.h"
 #include "info/sheet_view.h"
 #include "render/format.h"
-#include "render/units.h"
+#include "run/run_command.h"
 #include "scenario/action_code.h"
+#include "scenario/completion.h"
 #include "scenario/control.h"
 #include "scenario/event.h"
+#include "scenario/limits.h"
 #include "scenario/setting.h"
 #include "scenario/unit_text.h"
 #include "session/movement_session.h"
 #include "session/stored_record_file.h"
+#include "units/angular_velocity.h"
+#include "units/decimal.h"
+#include "units/frames.h"
+#include "units/spiral_velocity.h"
+#include "units/wanted_turn.h"
 
 namespace info {
 namespace {
@@ -156,26 +166,84 @@ std::string rowKind(const SheetRow& row) {
     }
 }
 
-// What a velocity's number means, below its row.
-std::string velocityMeaning(const session::MovementSession& session, std::uint32_t propId) {
+// The completion action's item in the sheet's list, as the module names it.
+std::string completionText(const session::MovementSession& session, std::int32_t onCompletion) {
+    if (!scenario::IsCompletion(onCompletion)) {
+        return "nothing (onCompletion " + std::to_string(onCompletion) +
+               " is no completion action), and the spiral runs on past it";
+    }
+    return session.text(props::CompletionListWords[1 + onCompletion]);
+}
+
+// When the spiral first leaves its band, as the module runs it.
+std::string bandEdgeMeaning(const session::MovementSession& session, double framesPerSecond) {
+    const BandEdge edge = findBandEdge(session, scenario::MaxSteps);
+    if (!edge.spiralRuns) {
+        return "";
+    }
+    const std::string counted =
+        edge.startsStopped ? " (counted from a Start: the movement starts stopped)" : "";
+    if (!edge.reached) {
+        return render::format(
+            "band's edge: not reached within %u steps (%s at %s)%s",
+            static_cast<unsigned>(scenario::MaxSteps),
+            units::Seconds(units::StepsToSeconds(scenario::MaxSteps, framesPerSecond)).c_str(),
+            units::FramesPerSecondText(framesPerSecond).c_str(), counted.c_str());
+    }
+    const std::int32_t limit =
+        session.setting(edge.above ? props::PropMaxSpiralRadius : props::PropMinSpiralRadius);
+    return render::format(
+        "band's edge: the radius goes %s %d at step %u, %s at %s, found by running the "
+        "module%s; then %s",
+        edge.above ? "above the maximum" : "below the minimum", static_cast<int>(limit),
+        static_cast<unsigned>(edge.step),
+        units::Seconds(units::StepsToSeconds(edge.step, framesPerSecond)).c_str(),
+        units::FramesPerSecondText(framesPerSecond).c_str(), counted.c_str(),
+        completionText(session, session.setting(props::PropOnCompletion)).c_str());
+}
+
+// What a velocity's number means, below its row: per step, per turn, in seconds.
+std::vector<std::string> velocityMeaning(const session::MovementSession& session,
+                                         std::uint32_t propId, double framesPerSecond) {
     namespace action = scenario::action;
     const std::int32_t angular = session.setting(props::PropAngularVelocity);
     if (propId == props::PropAngularVelocity) {
-        return "unit: " + scenario::UnitName(action::Unit::DegreesPerScale) + "; " +
-               render::angularMeaning(angular);
+        return {"unit: " + scenario::UnitName(action::Unit::DegreesPerScale) + "; " +
+                units::AngularMeaning(angular, framesPerSecond)};
     }
     if (propId == props::PropSpiralVelocity) {
-        return "unit: " + scenario::UnitName(action::Unit::PixelsPerScale) + "; " +
-               render::spiralMeaning(session.setting(props::PropSpiralVelocity), angular);
+        std::vector<std::string> lines = {
+            "unit: " + scenario::UnitName(action::Unit::PixelsPerScale) + "; " +
+            units::SpiralMeaning(session.setting(props::PropSpiralVelocity), angular,
+                                 framesPerSecond)};
+        const std::string edge = bandEdgeMeaning(session, framesPerSecond);
+        if (!edge.empty()) {
+            lines.push_back(edge);
+        }
+        return lines;
     }
-    return "";
+    return {};
+}
+
+// Where the sheet's values come from: the defaults, a record, --set changes.
+std::string valuesFrom(const InfoOptions& options) {
+    std::string text;
+    if (!options.recordPath.empty()) {
+        text += ", values from record " + options.recordPath;
+    }
+    for (std::size_t i = 0; i < options.changeTexts.size(); ++i) {
+        text +=
+            (i == 0 ? (options.recordPath.empty() ? ", values from --set " : " and --set ") : " ") +
+            options.changeTexts[i];
+    }
+    return text;
 }
 
 void printPropertySheet(std::string& out, const session::MovementSession& session,
-                        const std::string& recordPath) {
+                        const InfoOptions& options) {
     const std::vector<SheetRow> rows = readPropertySheet(session);
     out += render::format("Property sheet (%u rows)%s\n", static_cast<unsigned>(rows.size()),
-                          recordPath.empty() ? "" : (", values from record " + recordPath).c_str());
+                          valuesFrom(options).c_str());
     for (const SheetRow& row : rows) {
         if (row.type == props::TypeFolder) {
             out += render::format("  %s\n", row.name.c_str());
@@ -193,10 +261,26 @@ void printPropertySheet(std::string& out, const session::MovementSession& sessio
         if (!row.description.empty()) {
             out += render::format("        %s\n", row.description.c_str());
         }
-        const std::string meaning = velocityMeaning(session, row.propId);
-        if (!meaning.empty()) {
+        for (const std::string& meaning :
+             velocityMeaning(session, row.propId, options.framesPerSecond)) {
             out += render::format("        %s\n", meaning.c_str());
         }
+    }
+}
+
+void printFrames(std::string& out, const InfoOptions& options) {
+    const double frames = options.framesPerSecond;
+    out += render::format("Frames\n"
+                          "  %s; the times here are at %s (--fps N to change)\n",
+                          units::StepsAreFrames(), units::FramesPerSecondText(frames).c_str());
+    if (options.wantedTurnSeconds != 0) {
+        const double seconds = std::fabs(options.wantedTurnSeconds);
+        const units::Direction direction = options.wantedTurnSeconds < 0
+                                               ? units::Direction::Clockwise
+                                               : units::Direction::Anticlockwise;
+        const units::WantedTurn wanted = units::WantTurnSeconds(seconds, direction, frames);
+        out += render::format("  Angular Velocity for --want-turn: %s\n",
+                              units::WantedTurnText(wanted, seconds, direction, frames).c_str());
     }
 }
 
@@ -249,7 +333,8 @@ void printActionCodes(std::string& out) {
         out +=
             render::format("  %d %-19s %s\n", static_cast<int>(code.code), code.name, line.c_str());
     }
-    out += render::format("  any other code returns 0 and changes nothing\n");
+    out += render::format("  any other code returns 0 and changes nothing\n"
+                          "  no code reads back whether the movement is stopped\n");
 }
 
 // The game's own operations on a running object, in the form run --action takes them.
@@ -263,19 +348,23 @@ void printControls(std::string& out) {
 
 } // namespace
 
-int runInfo(const std::string& modulePath, const std::string& recordPath) {
-    const session::MovementSession session(modulePath);
-    if (!recordPath.empty()) {
-        session::loadRecordFile(session, recordPath);
+int runInfo(const InfoOptions& options) {
+    const session::MovementSession session(options.modulePath);
+    if (!options.recordPath.empty()) {
+        session::loadRecordFile(session, options.recordPath);
     }
-    std::string out = render::format("mvxhost info %s\n", modulePath.c_str());
+    run::applyChanges(session, options.changes);
+    const double frames = options.framesPerSecond;
+    std::string out = render::format("mvxhost info %s\n", options.modulePath.c_str());
     printCatalogue(out, session);
     printVersionBlock(out, session);
-    printPropertySheet(out, session, recordPath);
+    printPropertySheet(out, session, options);
+    printFrames(out, options);
     printDirections(out);
+    out += recordLayout(session::savedRecord(session));
     printActionCodes(out);
     printControls(out);
-    const std::vector<std::string> warnings = settingWarnings(session);
+    const std::vector<std::string> warnings = settingWarnings(session, frames);
     session.requireNoFaults();
     std::fputs(out.c_str(), stdout);
     std::fflush(stdout);

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <string>
+#include "info/info_options.h"
 
 namespace info {
 
-// `mvxhost info MODULE [--record FILE]`: the catalogue, the version block, the
-// property sheet as an author sees it (with the record's values when one is
-// given), the units and directions, and the action codes. Returns the exit
-// code; errors are UsageErrors.
-int runInfo(const std::string& modulePath, const std::string& recordPath);
+// `mvxhost info MODULE [--record FILE] [--set NAME=VALUE]... [--fps N]`: the
+// catalogue, the version block, the property sheet as an author sees it (with
+// the record's and the changes' values), what the velocities mean per step,
+// per turn and in seconds, where the spiral leaves its band, the stored
+// record's layout and the action codes. Returns the exit code; errors are
+// UsageErrors.
+int runInfo(const InfoOptions& options);
 
 } // namespace info

@@ -6,9 +6,9 @@
 #include "contract/stored_record.h"
 #include "info/sheet_view.h"
 #include "render/format.h"
-#include "render/units.h"
 #include "scenario/setting.h"
 #include "session/stored_record_file.h"
+#include "units/angular_velocity.h"
 
 namespace info {
 namespace {
@@ -33,7 +33,8 @@ std::string shown(std::int64_t value, std::uint32_t propId) {
 }
 
 // What the module does with a number the sheet would not offer.
-std::string numberOutcome(const char* name, std::uint32_t propId, std::int64_t value) {
+std::string numberOutcome(const char* name, std::uint32_t propId, std::int64_t value,
+                          double framesPerSecond) {
     if (propId == props::PropStartAngle) {
         return render::format("the module starts at %lld degrees, the point of %lld degrees",
                               static_cast<long long>(value), static_cast<long long>(value % 360));
@@ -41,7 +42,8 @@ std::string numberOutcome(const char* name, std::uint32_t propId, std::int64_t v
     std::string outcome = render::format("the module takes it unchanged and runs with %s %lld",
                                          name, static_cast<long long>(value));
     if (propId == props::PropAngularVelocity) {
-        outcome += " (" + render::angularMeaning(static_cast<std::int32_t>(value)) + ")";
+        outcome +=
+            " (" + units::AngularMeaning(static_cast<std::int32_t>(value), framesPerSecond) + ")";
     }
     constexpr std::int64_t PositionLimit = 32767; // the module writes positions' low 16 bits
     const bool placesFar =
@@ -89,7 +91,8 @@ void bandWarnings(std::vector<std::string>& warnings, const session::MovementSes
 
 } // namespace
 
-std::vector<std::string> settingWarnings(const session::MovementSession& session) {
+std::vector<std::string> settingWarnings(const session::MovementSession& session,
+                                         double framesPerSecond) {
     const std::vector<SheetRow> rows = readPropertySheet(session);
     std::vector<std::string> warnings;
     for (const SheetRow& row : rows) {
@@ -104,7 +107,7 @@ std::vector<std::string> settingWarnings(const session::MovementSession& session
                     "%s %s is outside the range the host's sheet allows for %s, %d to %d; %s",
                     setting->name, shown(value, row.propId).c_str(), row.name.c_str(),
                     static_cast<int>(row.minimum), static_cast<int>(row.maximum),
-                    numberOutcome(setting->name, row.propId, value).c_str()));
+                    numberOutcome(setting->name, row.propId, value, framesPerSecond).c_str()));
             }
         } else if (row.type == props::TypeList) {
             const std::int32_t value = session.setting(row.propId);

@@ -12,7 +12,9 @@ namespace info {
 // item), for a spiral band the start radius lies outside or whose minimum is
 // above its maximum, and for stored flags that keep the movement from
 // starting: each says what the sheet allows and what the module will do. The
-// ranges and items are the module's own table, as the sheet reads it.
-std::vector<std::string> settingWarnings(const session::MovementSession& session);
+// ranges and items are the module's own table, as the sheet reads it; times are
+// at the frame rate given.
+std::vector<std::string> settingWarnings(const session::MovementSession& session,
+                                         double framesPerSecond);
 
 } // namespace info

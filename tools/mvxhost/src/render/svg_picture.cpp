@@ -8,10 +8,9 @@
 
 #include "render/format.h"
 #include "render/svg_text.h"
-#include "render/units.h"
-#include "scenario/action_code.h"
-#include "scenario/limits.h"
-#include "scenario/unit_text.h"
+#include "units/angular_velocity.h"
+#include "units/decimal.h"
+#include "units/velocity_scale.h"
 
 namespace render {
 namespace {
@@ -301,7 +300,7 @@ double fastestTurn(const run::Trajectory& trajectory) {
             most = step.before.angularVelocity;
         }
     }
-    return most / scenario::VelocityScale;
+    return most / units::VelocityScale;
 }
 
 struct CentreChange {
@@ -691,9 +690,9 @@ std::string svgPicture(const run::Trajectory& trajectory,
         text.line(format("and %u more", static_cast<unsigned>(events.size() - ListedEvents)));
     }
     if (fast) {
-        text.line("A step turns about " + scenario::Decimal(std::round(std::fabs(turn))) +
+        text.line("A step turns about " + units::Decimal(std::round(std::fabs(turn))) +
                       " degrees, more than half a turn: the object " +
-                      apparentMotion(std::round(turn)) +
+                      units::ApparentMotion(std::round(turn)) +
                       ", and the arrows show that apparent motion. The numbers along the path "
                       "give the order of the first steps.",
                   NoteColour);

@@ -20,6 +20,8 @@
 #include "scenario/setting.h"
 #include "session/movement_session.h"
 #include "session/stored_record_file.h"
+#include "units/decimal.h"
+#include "units/frames.h"
 #include "usage_error.h"
 
 namespace run {
@@ -27,8 +29,11 @@ namespace {
 
 namespace props = contract::props;
 
-void applyChanges(const session::MovementSession& session, const RunOptions& options) {
-    for (const scenario::SettingChange& change : options.changes) {
+} // namespace
+
+void applyChanges(const session::MovementSession& session,
+                  const std::vector<scenario::SettingChange>& changes) {
+    for (const scenario::SettingChange& change : changes) {
         const std::uint32_t propId = change.setting->propId;
         const auto bits = static_cast<std::int32_t>(change.bits);
         if (change.setting->kind == scenario::SettingKind::Switch) {
@@ -40,6 +45,8 @@ void applyChanges(const session::MovementSession& session, const RunOptions& opt
     }
     session.requireNoFaults();
 }
+
+namespace {
 
 std::string fileName(const std::string& path) {
     const std::size_t slash = path.find_last_of("/\\");
@@ -70,13 +77,15 @@ std::string startsStoppedReason(std::uint32_t flags) {
                           static_cast<unsigned>(flags));
 }
 
-std::string eventSummary(const std::vector<MovementEvent>& events) {
+std::string eventSummary(const std::vector<MovementEvent>& events, double framesPerSecond) {
     std::string text;
     constexpr std::size_t Shown = 4;
     for (std::size_t i = 0; i < events.size() && i < Shown; ++i) {
-        text += render::format("; %s at step %u (%d, %d)", scenario::Describe(events[i].kind),
-                               static_cast<unsigned>(events[i].step), static_cast<int>(events[i].x),
-                               static_cast<int>(events[i].y));
+        text += render::format(
+            "; %s at step %u (%d, %d) at %s", scenario::Describe(events[i].kind),
+            static_cast<unsigned>(events[i].step), static_cast<int>(events[i].x),
+            static_cast<int>(events[i].y),
+            units::Seconds(units::StepsToSeconds(events[i].step, framesPerSecond)).c_str());
     }
     if (events.size() > Shown) {
         text += render::format("; %u more events", static_cast<unsigned>(events.size() - Shown));
@@ -102,12 +111,12 @@ int runRun(const std::vector<std::string>& args) {
     if (options.hasRecordHex) {
         session::loadRecordBytes(session, options.recordHex, "--record-hex");
     }
-    applyChanges(session, options);
+    applyChanges(session, options.changes);
     const std::string record = session::savedRecord(session);
     const std::uint32_t flags = session::recordWord(record, contract::record::FlagsOffset);
 
     // Said before the run, which goes ahead with the values as they are.
-    std::vector<std::string> warnings = info::settingWarnings(session);
+    std::vector<std::string> warnings = info::settingWarnings(session, options.framesPerSecond);
     for (const std::string& warning : eventWarnings(options.events)) {
         warnings.push_back(warning);
     }
@@ -165,8 +174,11 @@ int runRun(const std::vector<std::string>& args) {
     const bool csvOnTerminal = options.csvPath == "-" || options.csvDetailPath == "-";
     std::FILE* report = csvOnTerminal ? stderr : stdout;
     printLines(report, "", eventLines);
-    std::string summary = render::format(
-        "%u steps, %u moving", static_cast<unsigned>(options.steps), static_cast<unsigned>(moving));
+    const double frames = options.framesPerSecond;
+    std::string summary =
+        render::format("%u steps (%s at %s), %u moving", static_cast<unsigned>(options.steps),
+                       units::Seconds(units::StepsToSeconds(options.steps, frames)).c_str(),
+                       units::FramesPerSecondText(frames).c_str(), static_cast<unsigned>(moving));
     if (!trajectory.steps.empty() && moving == 0) {
         summary +=
             render::format(": %s, so the object stays where the host placed it, at (%d, %d)",
@@ -177,7 +189,7 @@ int runRun(const std::vector<std::string>& args) {
             render::format(", last position (%d, %d)", static_cast<int>(trajectory.steps.back().x),
                            static_cast<int>(trajectory.steps.back().y));
     }
-    summary += eventSummary(events);
+    summary += eventSummary(events, frames);
     for (const Output& output : outputs) {
         if (output.path != "-") {
             summary += "; wrote " + output.path;

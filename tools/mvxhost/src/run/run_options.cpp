@@ -54,6 +54,25 @@ void addScenarioFile(RunOptions& options, const std::string& path) {
 
 } // namespace
 
+scenario::SettingChange parseSettingChange(const std::string& text) {
+    const scenario::Parsed<scenario::SettingChange> change = scenario::ParseSettingChange(text);
+    if (!change.Ok()) {
+        throw UsageError("--set: " + change.problem);
+    }
+    return change.value;
+}
+
+std::uint32_t parseFramesPerSecond(const std::string& text) {
+    const scenario::Parsed<std::int64_t> frames =
+        scenario::ParseWhole(text, 1, units::MaxFramesPerSecond);
+    if (!frames.Ok()) {
+        throw UsageError("--fps is a whole number from 1 to " +
+                         std::to_string(units::MaxFramesPerSecond) + ", got " +
+                         scenario::Quoted(text));
+    }
+    return static_cast<std::uint32_t>(frames.value);
+}
+
 RunOptions parseRunOptions(const std::vector<std::string>& args) {
     if (args.empty() || args[0].rfind("--", 0) == 0) {
         throw UsageError("run needs a module path first");
@@ -78,12 +97,7 @@ RunOptions parseRunOptions(const std::vector<std::string>& args) {
             options.hasRecordHex = true;
             options.recordHex = record.value;
         } else if (option == "--set") {
-            const scenario::Parsed<scenario::SettingChange> change =
-                scenario::ParseSettingChange(value);
-            if (!change.Ok()) {
-                throw UsageError("--set: " + change.problem);
-            }
-            options.changes.push_back(change.value);
+            options.changes.push_back(parseSettingChange(value));
         } else if (option == "--steps") {
             const scenario::Parsed<std::int64_t> steps =
                 scenario::ParseWhole(value, 0, scenario::MaxSteps);
@@ -107,6 +121,8 @@ RunOptions parseRunOptions(const std::vector<std::string>& args) {
             options.events.push_back(EventRequest{event.value, "--action " + value});
         } else if (option == "--scenario") {
             addScenarioFile(options, value);
+        } else if (option == "--fps") {
+            options.framesPerSecond = parseFramesPerSecond(value);
         } else {
             throw UsageError("unknown option for run: " + option);
         }

@@ -7,6 +7,7 @@
 #include "scenario/event.h"
 #include "scenario/limits.h"
 #include "scenario/setting_text.h"
+#include "units/frames.h"
 
 // The command line of `mvxhost run`, checked whole before anything runs.
 namespace run {
@@ -28,9 +29,17 @@ struct RunOptions {
     std::string svgPath;
     std::string savePath;
     std::vector<EventRequest> events; // in command-line order, a --scenario file's where it stands
+    std::uint32_t framesPerSecond = static_cast<std::uint32_t>(units::DefaultFramesPerSecond);
 };
 
 // Throws a UsageError naming the first bad argument.
 RunOptions parseRunOptions(const std::vector<std::string>& args);
+
+// NAME=VALUE of --set, which info takes too; a bad one is a UsageError.
+scenario::SettingChange parseSettingChange(const std::string& text);
+
+// The frame rate of --fps, 1 to units::MaxFramesPerSecond, which info takes too; anything else
+// is a UsageError.
+std::uint32_t parseFramesPerSecond(const std::string& text);
 
 } // namespace run

@@ -1,0 +1,197 @@
+// The author's-units texts that mvxhost prints and the preview page will show: per step, per
+// turn and per second at a frame rate, and the value to type for a wanted turn time.
+#include "units/angular_velocity.h"
+#include "units/decimal.h"
+#include "units/spiral_velocity.h"
+#include "units/wanted_turn.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace units {
+namespace {
+
+TEST(AuthorUnitsTest, AngularVelocityPerStepTurnAndSecond) {
+    struct Case {
+        std::int32_t value;
+        double framesPerSecond;
+        const char* text;
+    };
+    const Case cases[] = {
+        {180, 60,
+         "180 turns 3.6 degrees per step, one turn in 100 steps, 1.67 seconds at 60 frames per "
+         "second, anticlockwise on screen"},
+        {180, 50,
+         "180 turns 3.6 degrees per step, one turn in 100 steps, 2 seconds at 50 frames per "
+         "second, anticlockwise on screen"},
+        {-150, 60,
+         "-150 turns 3 degrees per step, one turn in 120 steps, 2 seconds at 60 frames per "
+         "second, clockwise on screen"},
+        {0, 60, "0 does not turn: the object stays at its start angle"},
+        {1, 60,
+         "1 turns 0.02 degrees per step, one turn in 18000 steps, 300 seconds (5 minutes) at 60 "
+         "frames per second, anticlockwise on screen"},
+        {36000, 60,
+         "36000 turns 720 degrees per step, one turn in 0.5 steps, 0.01 seconds at 60 frames per "
+         "second, anticlockwise on screen; more than half a turn per step, so it seems to stand "
+         "still, each step about a whole number of turns"},
+        {-18000, 60,
+         "-18000 turns 360 degrees per step, one turn in 1 step, 0.02 seconds at 60 frames per "
+         "second, clockwise on screen; more than half a turn per step, so it seems to stand "
+         "still, each step about a whole number of turns"},
+        {16000, 60,
+         "16000 turns 320 degrees per step, one turn in 1.125 steps, 0.02 seconds at 60 frames "
+         "per second, anticlockwise on screen; more than half a turn per step, so it seems to "
+         "turn 40 degrees per step the other way round"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AngularMeaning(c.value, c.framesPerSecond), c.text)
+            << "angular velocity " << c.value << " at " << c.framesPerSecond;
+    }
+}
+
+TEST(AuthorUnitsTest, SpiralVelocityPerStepSecondAndTurn) {
+    struct Case {
+        std::int32_t spiral;
+        std::int32_t angular;
+        double framesPerSecond;
+        const char* text;
+    };
+    const Case cases[] = {
+        {100, 180, 60,
+         "100 grows the radius by 2 pixels per step, 120 pixels per second at 60 frames per "
+         "second, 200 pixels per turn"},
+        {-100, 0, 50,
+         "-100 shrinks the radius by 2 pixels per step, 100 pixels per second at 50 frames per "
+         "second"},
+        {0, 180, 60, "0: no spiral, the radius stays"},
+        {1, -150, 60,
+         "1 grows the radius by 0.02 pixels per step, 1.2 pixels per second at 60 frames per "
+         "second, 2.4 pixels per turn"},
+        {36000, 180, 60,
+         "36000 grows the radius by 720 pixels per step, 43200 pixels per second at 60 frames per "
+         "second, 72000 pixels per turn"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SpiralMeaning(c.spiral, c.angular, c.framesPerSecond), c.text)
+            << "spiral velocity " << c.spiral << " at angular velocity " << c.angular;
+    }
+}
+
+TEST(AuthorUnitsTest, WantedTurnGivesTheValueOrTheWholeValuesEitherSide) {
+    struct Case {
+        double seconds;
+        Direction direction;
+        double framesPerSecond;
+        std::int32_t slower;
+        std::int32_t faster;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2, Direction::Clockwise, 60, -150, -150,
+         "One clockwise turn in 2 seconds at 60 frames per second: type -150"},
+        {1, Direction::Anticlockwise, 50, 360, 360,
+         "One anticlockwise turn in 1 second at 50 frames per second: type 360"},
+        {4, Direction::Anticlockwise, 60, 75, 75,
+         "One anticlockwise turn in 4 seconds at 60 frames per second: type 75"},
+        {7, Direction::Anticlockwise, 60, 42, 43,
+         "One anticlockwise turn in 7 seconds at 60 frames per second needs 42.8571, and the "
+         "sheet takes whole values only: type 43, one turn in 6.98 seconds, or 42, one turn in "
+         "7.14 seconds"},
+        {7, Direction::Clockwise, 60, -42, -43,
+         "One clockwise turn in 7 seconds at 60 frames per second needs -42.8571, and the sheet "
+         "takes whole values only: type -43, one turn in 6.98 seconds, or -42, one turn in 7.14 "
+         "seconds"},
+        {600, Direction::Anticlockwise, 60, 0, 1,
+         "One anticlockwise turn in 600 seconds (10 minutes) at 60 frames per second needs 0.5, "
+         "and the sheet takes whole values only: the slowest turn is 1, one turn in 300 seconds "
+         "(5 minutes)"},
+    };
+    for (const Case& c : cases) {
+        const WantedTurn wanted = WantTurnSeconds(c.seconds, c.direction, c.framesPerSecond);
+        EXPECT_TRUE(wanted.possible) << c.text;
+        EXPECT_EQ(wanted.slower, c.slower) << c.text;
+        EXPECT_EQ(wanted.faster, c.faster) << c.text;
+        EXPECT_EQ(WantedTurnText(wanted, c.seconds, c.direction, c.framesPerSecond), c.text);
+    }
+}
+
+TEST(AuthorUnitsTest, WantedTurnTimesAreTheWholeValuesOwn) {
+    const WantedTurn wanted = WantTurnSeconds(7, Direction::Anticlockwise, 60);
+    EXPECT_DOUBLE_EQ(wanted.exactValue, 18000.0 / 420);
+    EXPECT_DOUBLE_EQ(wanted.fasterSeconds, 18000.0 / 43 / 60);
+    EXPECT_DOUBLE_EQ(wanted.slowerSeconds, 18000.0 / 42 / 60);
+    EXPECT_DOUBLE_EQ(TurnSeconds(1, 60), 300);
+    EXPECT_DOUBLE_EQ(TurnSeconds(-150, 60), 2);
+}
+
+TEST(AuthorUnitsTest, TurnsPerSecondIsTheSameQuestion) {
+    const WantedTurn wanted = WantTurnsPerSecond(0.5, Direction::Clockwise, 60);
+    EXPECT_TRUE(wanted.possible);
+    EXPECT_TRUE(wanted.whole);
+    EXPECT_EQ(wanted.faster, -150);
+}
+
+TEST(AuthorUnitsTest, WantedTurnRefusesWhatNoValueGives) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double seconds;
+        double framesPerSecond;
+        const char* what;
+    };
+    const Case cases[] = {
+        {0, 60, "no time"},      {-2, 60, "a negative time"}, {nan, 60, "not a number"},
+        {2, 0, "no frame rate"}, {2, nan, "no frame rate"},   {1e-12, 60, "too fast for 32 bits"},
+    };
+    for (const Case& c : cases) {
+        const WantedTurn wanted =
+            WantTurnSeconds(c.seconds, Direction::Clockwise, c.framesPerSecond);
+        EXPECT_FALSE(wanted.possible) << c.what;
+        EXPECT_NE(WantedTurnText(wanted, c.seconds, Direction::Clockwise, c.framesPerSecond)
+                      .find("above 0 are needed"),
+                  std::string::npos)
+            << c.what;
+    }
+    EXPECT_FALSE(WantTurnsPerSecond(0, Direction::Clockwise, 60).possible);
+}
+
+// Four decimals at most, trailing zeros dropped, a tie to the even one, as %.4f rounds: the
+// digits mvxhost and the page both print.
+TEST(AuthorUnitsTest, DecimalsAsBothFrontEndsPrintThem) {
+    struct Case {
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {3.6, "3.6"},
+        {2, "2"},
+        {0.02, "0.02"},
+        {-7.2, "-7.2"},
+        {0.26, "0.26"},
+        {-0.00001, "0"},
+        {35.15625, "35.1562"},
+        {35.15635, "35.1564"},
+        {2571.4285714, "2571.4286"},
+        {-320, "-320"},
+        {1e12, "1000000000000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Decimal(c.value), c.shown) << c.value;
+    }
+}
+
+TEST(AuthorUnitsTest, DecimalsAndSeconds) {
+    EXPECT_EQ(Decimal(3.6), "3.6");
+    EXPECT_EQ(Decimal(-0.00001), "0");
+    EXPECT_EQ(Decimal(42.857142857), "42.8571");
+    EXPECT_EQ(Decimal(18000), "18000");
+    EXPECT_EQ(Seconds(1), "1 second");
+    EXPECT_EQ(Seconds(59.999), "60 seconds");
+    EXPECT_EQ(Seconds(90), "90 seconds (1.5 minutes)");
+}
+
+} // namespace
+} // namespace units

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "scenario/setting_text.h"
+#include "units/frames.h"
+
+// The command line of `mvxhost info`: the record and the --set changes are read as run reads
+// them, so that info explains the very settings a run would use.
+namespace info {
+
+struct InfoOptions {
+    std::string modulePath;
+    std::string recordPath;                       // empty: the definition keeps its defaults
+    std::vector<scenario::SettingChange> changes; // after the record, in command-line order
+    std::vector<std::string> changeTexts;         // as written, for the sheet's heading
+    std::uint32_t framesPerSecond = static_cast<std::uint32_t>(units::DefaultFramesPerSecond);
+    // --want-turn SECONDS: the value to type for one turn in that time, clockwise when negative;
+    // 0 when not asked.
+    double wantedTurnSeconds = 0;
+};
+
+// Throws a UsageError naming the first bad argument.
+InfoOptions parseInfoOptions(const std::vector<std::string>& args);
+
+} // namespace info

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// The stored record as Save writes it, field by field: offset, width, value and bytes, so that
+// an author who reads or writes records with another tool sees the layout.
+namespace info {
+
+// The lines of `info`'s "Stored record" section for a record Save wrote.
+std::string recordLayout(const std::string& record);
+
+} // namespace info

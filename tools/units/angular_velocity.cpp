@@ -1,0 +1,61 @@
+#include "units/angular_velocity.h"
+
+#include <cmath>
+
+#include "units/decimal.h"
+#include "units/frames.h"
+#include "units/velocity_scale.h"
+
+namespace units {
+
+double DegreesPerStep(std::int32_t angularVelocity) {
+    return static_cast<double>(angularVelocity) / VelocityScale;
+}
+
+double StepsPerTurn(std::int32_t angularVelocity) {
+    return DegreesPerTurn / std::fabs(DegreesPerStep(angularVelocity));
+}
+
+const char* TurnDirection(std::int32_t angularVelocity) {
+    return angularVelocity > 0 ? "anticlockwise" : "clockwise";
+}
+
+double ApparentDegrees(double degreesPerStep) {
+    double apparent = std::fmod(degreesPerStep, DegreesPerTurn);
+    if (apparent > DegreesPerTurn / 2) {
+        apparent -= DegreesPerTurn;
+    } else if (apparent < -DegreesPerTurn / 2) {
+        apparent += DegreesPerTurn;
+    }
+    return apparent;
+}
+
+std::string ApparentMotion(double degreesPerStep) {
+    const double apparent = ApparentDegrees(degreesPerStep);
+    if (std::fabs(apparent) < 0.5) {
+        return "seems to stand still, each step about a whole number of turns";
+    }
+    return "seems to turn " + Decimal(std::fabs(apparent)) + " degrees per step " +
+           ((apparent > 0) == (degreesPerStep > 0) ? "the same way" : "the other way round");
+}
+
+std::string AngularMeaning(std::int32_t angularVelocity, double framesPerSecond) {
+    if (angularVelocity == 0) {
+        return "0 does not turn: the object stays at its start angle";
+    }
+    const double degrees = DegreesPerStep(angularVelocity);
+    const double steps = StepsPerTurn(angularVelocity);
+    const std::string stepCount = Decimal(steps);
+    std::string text = std::to_string(angularVelocity) + " turns " + Decimal(std::fabs(degrees)) +
+                       " degrees per step, one turn in " + stepCount +
+                       (stepCount == "1" ? " step, " : " steps, ") +
+                       Seconds(StepsToSeconds(steps, framesPerSecond)) + " at " +
+                       FramesPerSecondText(framesPerSecond) + ", " +
+                       TurnDirection(angularVelocity) + " on screen";
+    if (std::fabs(degrees) > DegreesPerTurn / 2) {
+        text += "; more than half a turn per step, so it " + ApparentMotion(degrees);
+    }
+    return text;
+}
+
+} // namespace units

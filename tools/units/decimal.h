@@ -1,0 +1,20 @@
+// Numbers as an author reads them: decimals without trailing zeros, and times in seconds. The
+// same digits in mvxhost and on the preview page.
+#ifndef ORVANT_UNITS_DECIMAL_H
+#define ORVANT_UNITS_DECIMAL_H
+
+#include <string>
+
+namespace units {
+
+// A decimal rounded to `places` places (0 to 9), without trailing zeros: 3.6, 2, 0.02, -7.2;
+// never "-0".
+std::string Decimal(double value, int places = 4);
+
+// "2 seconds", "1 second", "1.67 seconds", "300 seconds (5 minutes)": two places, and the
+// minutes too from one minute on.
+std::string Seconds(double seconds);
+
+} // namespace units
+
+#endif

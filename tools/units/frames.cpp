@@ -1,0 +1,19 @@
+#include "units/frames.h"
+
+#include "units/decimal.h"
+
+namespace units {
+
+const char* StepsAreFrames() {
+    return "the host steps each object once per frame: one step is one frame of the game";
+}
+
+std::string FramesPerSecondText(double framesPerSecond) {
+    return Decimal(framesPerSecond) + " frames per second";
+}
+
+double StepsToSeconds(double steps, double framesPerSecond) {
+    return steps / framesPerSecond;
+}
+
+} // namespace units

@@ -1,0 +1,32 @@
+#include "units/spiral_velocity.h"
+
+#include <cmath>
+
+#include "units/angular_velocity.h"
+#include "units/decimal.h"
+#include "units/frames.h"
+#include "units/velocity_scale.h"
+
+namespace units {
+
+double PixelsPerStep(std::int32_t spiralVelocity) {
+    return static_cast<double>(spiralVelocity) / VelocityScale;
+}
+
+std::string SpiralMeaning(std::int32_t spiralVelocity, std::int32_t angularVelocity,
+                          double framesPerSecond) {
+    if (spiralVelocity == 0) {
+        return "0: no spiral, the radius stays";
+    }
+    const double pixels = std::fabs(PixelsPerStep(spiralVelocity));
+    std::string text = std::to_string(spiralVelocity) + " " +
+                       (spiralVelocity > 0 ? "grows" : "shrinks") + " the radius by " +
+                       Decimal(pixels) + " pixels per step, " + Decimal(pixels * framesPerSecond) +
+                       " pixels per second at " + FramesPerSecondText(framesPerSecond);
+    if (angularVelocity != 0) {
+        text += ", " + Decimal(pixels * StepsPerTurn(angularVelocity)) + " pixels per turn";
+    }
+    return text;
+}
+
+} // namespace units
