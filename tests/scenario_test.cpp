@@ -59,7 +59,12 @@ TEST(EventListTest, ManyBadEventsGiveOneBoundedProblem) {
     EXPECT_NE(words.find("\"bad2@1\""), std::string::npos) << words;
     EXPECT_EQ(words.find("\"bad3@1\""), std::string::npos) << words;
     EXPECT_NE(words.find("and 1,998 more actions were left out"), std::string::npos) << words;
-    EXPECT_LT(words.size(), 2000U);
+    // The names an event takes are said once, after the refusals quoted.
+    const std::size_t known = words.find("; known: setCentreX");
+    ASSERT_NE(known, std::string::npos) << words;
+    EXPECT_GT(known, words.find("\"bad2@1\""));
+    EXPECT_EQ(words.find("; known:", known + 1), std::string::npos) << words;
+    EXPECT_LT(words.size(), 700U);
 }
 
 TEST(ScenarioFileTest, OneEventALineWithCommentsAndLineNumbers) {
@@ -148,6 +153,47 @@ TEST(QueryTest, ProblemsSayWhatWasTypedAndWhatCounts) {
                   "unknown");
     ASSERT_EQ(parsed.scenario.changes.size(), 1U);
     EXPECT_EQ(parsed.scenario.changes[0].bits, 130U);
+}
+
+TEST(QueryTest, ARepeatedKeyCountsWithItsLatestValueTaken) {
+    struct Case {
+        const char* query;
+        const char* kind;
+        std::vector<std::string> words;
+        std::uint32_t steps;
+        std::vector<std::uint32_t> radius; // the radius taken, if any
+    };
+    const Case cases[] = {
+        {"radius=10&radius=abc",
+         "radius",
+         {"radius is given 2 times", "the last, \"abc\", is refused", "\"abc\" is not a whole",
+          "the latest value taken, \"10\", counts"},
+         100,
+         {10}},
+        {"radius=10&radius=20&radius=x&radius=",
+         "radius",
+         {"given 4 times", "the last, \"\", is refused", "the latest value taken, \"20\""},
+         100,
+         {20}},
+        {"radius=a&radius=b",
+         "radius",
+         {"given 2 times; none of them is taken", "\"b\" is not a whole", "left as it was"},
+         100,
+         {}},
+        {"steps=5&steps=ten", "steps", {"the latest value taken, \"5\", counts"}, 5, {}},
+        {"actions=stop@1&actions=start@2", "actions", {"the last, \"start@2\", counts"}, 100, {}},
+    };
+    for (const Case& c : cases) {
+        const ParsedScenario parsed = ParseQuery(c.query);
+        ASSERT_EQ(parsed.problems.size(), 1U) << c.query;
+        ExpectProblem(parsed.problems, c.kind, c.words, c.query);
+        EXPECT_EQ(parsed.scenario.steps, c.steps) << c.query;
+        std::vector<std::uint32_t> radius;
+        for (const SettingChange& change : parsed.scenario.changes) {
+            radius.push_back(change.bits);
+        }
+        EXPECT_EQ(radius, c.radius) << c.query;
+    }
 }
 
 TEST(QueryTest, TypedMarkupAndQuotesComeBackAsTheSamePlainText) {

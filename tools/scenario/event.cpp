@@ -51,8 +51,7 @@ std::string UnknownName(const std::string& name) {
     for (const ControlWord& control : Controls) {
         names.push_back(control.name);
     }
-    return "unknown action name " + Quoted(name) + DidYouMean(name, names) +
-           "; known: " + KnownNames();
+    return "unknown action name " + Quoted(name) + DidYouMean(name, names) + KnownNamesNote();
 }
 
 // The code's name, or its number when it was written so: as the form shows it.
@@ -68,6 +67,10 @@ std::string Arguments(const std::string& what, std::uint32_t count) {
 }
 
 } // namespace
+
+std::string KnownNamesNote() {
+    return "; known: " + KnownNames();
+}
 
 bool Event::operator==(const Event& other) const {
     return type == other.type && code == other.code && control == other.control &&

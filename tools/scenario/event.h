@@ -35,6 +35,10 @@ Parsed<Event> ParseEvent(const std::string& text);
 // again gives the same event.
 std::string FormatEvent(const Event& event);
 
+// What an unknown name's refusal ends with: "; known: " and every name an event takes. A list of
+// refusals says it once.
+std::string KnownNamesNote();
+
 // setRadius, 2349 or stop: the event's name as written.
 std::string EventName(const Event& event);
 

@@ -20,9 +20,16 @@ public:
     ProblemGroup(std::string kind, std::string noun)
         : kind_(std::move(kind)), noun_(std::move(noun)) {}
 
-    void Add(const std::string& text) {
+    // A text that ends with `note` is kept without it, and the note said once, at the end.
+    void Add(const std::string& text, const std::string& note = "") {
+        std::string item = text;
+        if (!note.empty() && item.size() > note.size() &&
+            item.compare(item.size() - note.size(), note.size(), note) == 0) {
+            item.resize(item.size() - note.size());
+            note_ = note;
+        }
         if (items_.size() < QuotedProblems) {
-            items_.push_back(text);
+            items_.push_back(item);
         }
         ++count_;
     }
@@ -36,6 +43,7 @@ public:
         for (const std::string& item : items_) {
             text += (text.empty() ? "" : "; ") + item;
         }
+        text += note_;
         if (count_ > items_.size()) {
             text +=
                 "; and " + Counted(count_ - items_.size()) + " more " + noun_ + " were " + ending;
@@ -49,6 +57,7 @@ private:
     std::string kind_;
     std::string noun_;
     std::vector<std::string> items_;
+    std::string note_;
     std::size_t count_ = 0;
 };
 
@@ -65,8 +74,7 @@ void AddProblem(std::vector<Problem>& problems, const std::string& kind, const s
 
 struct QueryEntry {
     std::string key;
-    std::string value;
-    std::size_t times = 0; // the key's count in the query so far; 0: a later value counts
+    std::vector<std::string> values; // in the order given; the key stands where it last stood
 };
 
 std::vector<QueryEntry> QueryEntries(const std::string& address) {
@@ -93,26 +101,52 @@ std::vector<QueryEntry> QueryEntries(const std::string& address) {
             continue;
         }
         const std::size_t equals = part.find('=');
-        const std::string key = PercentDecoded(part.substr(0, equals));
-        const std::string value =
-            equals == std::string::npos ? std::string() : PercentDecoded(part.substr(equals + 1));
-        // The last value counts, where the key last stood.
-        const auto earlier = latest.find(key);
-        std::size_t times = 1;
+        QueryEntry entry;
+        entry.key = PercentDecoded(part.substr(0, equals));
+        // A repeated key moves to where it last stood, with all its values.
+        const auto earlier = latest.find(entry.key);
         if (earlier != latest.end()) {
-            times = entries[earlier->second].times + 1;
-            entries[earlier->second].times = 0;
+            entry.values = std::move(entries[earlier->second].values);
         }
-        latest[key] = entries.size();
-        entries.push_back(QueryEntry{key, value, times});
+        entry.values.push_back(
+            equals == std::string::npos ? std::string() : PercentDecoded(part.substr(equals + 1)));
+        latest[entry.key] = entries.size();
+        entries.push_back(std::move(entry));
     }
     std::vector<QueryEntry> kept;
     for (QueryEntry& entry : entries) {
-        if (entry.times != 0) {
+        if (!entry.values.empty()) {
             kept.push_back(std::move(entry));
         }
     }
     return kept;
+}
+
+// The value a key counts with: its last, or when that is refused the latest one taken before
+// it. For a repeated key, `repeated` says which value counted and why a later one did not.
+template <typename T, typename Parse>
+Parsed<T> LatestTaken(const QueryEntry& entry, Parse parse, std::string& repeated) {
+    const std::string& lastText = entry.values.back();
+    const Parsed<T> last = parse(lastText);
+    const std::size_t times = entry.values.size();
+    if (times == 1) {
+        return last;
+    }
+    const std::string given = entry.key + " is given " + std::to_string(times) + " times; ";
+    if (last.Ok()) {
+        repeated = given + "the last, " + Quoted(lastText) + ", counts";
+        return last;
+    }
+    for (std::size_t i = times - 1; i-- > 0;) {
+        const Parsed<T> earlier = parse(entry.values[i]);
+        if (earlier.Ok()) {
+            repeated = given + "the last, " + Quoted(lastText) + ", is refused (" + last.problem +
+                       "), so the latest value taken, " + Quoted(entry.values[i]) + ", counts";
+            return earlier;
+        }
+    }
+    repeated = given + "none of them is taken";
+    return last;
 }
 
 } // namespace
@@ -128,6 +162,7 @@ std::string AfterLastStep(const Event& event, std::uint32_t steps) {
 ParsedEvents ParseEventList(const std::string& text, std::uint32_t steps, const std::string& kind) {
     ParsedEvents parsed;
     ProblemGroup refused(kind, "actions");
+    const std::string known = KnownNamesNote();
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find(',', start);
@@ -142,7 +177,7 @@ ParsedEvents ParseEventList(const std::string& text, std::uint32_t steps, const 
         const Parsed<Event> event = ParseEvent(part);
         const std::string late = event.Ok() ? AfterLastStep(event.value, steps) : "";
         if (!event.Ok()) {
-            refused.Add(event.problem);
+            refused.Add(event.problem, known);
         } else if (!late.empty()) {
             refused.Add(late);
         } else {
@@ -190,15 +225,14 @@ ParsedScenario ParseQuery(const std::string& text) {
     std::string actions;
     for (const QueryEntry& entry : QueryEntries(text)) {
         const Setting* setting = FindSetting(entry.key.c_str());
-        const bool known = setting != nullptr || entry.key == "steps" || entry.key == "actions" ||
-                           entry.key == "record";
-        if (known && entry.times > 1) {
-            AddProblem(problems, entry.key,
-                       entry.key + " is given " + std::to_string(entry.times) +
-                           " times; the last, " + Quoted(entry.value) + ", counts");
-        }
+        std::string repeated;
         if (entry.key == "steps") {
-            const Parsed<std::int64_t> steps = ParseWhole(entry.value, 0, MaxSteps);
+            const Parsed<std::int64_t> steps = LatestTaken<std::int64_t>(
+                entry, [](const std::string& value) { return ParseWhole(value, 0, MaxSteps); },
+                repeated);
+            if (!repeated.empty()) {
+                AddProblem(problems, entry.key, repeated);
+            }
             if (steps.Ok()) {
                 scenario.steps = static_cast<std::uint32_t>(steps.value);
             } else {
@@ -207,9 +241,19 @@ ParsedScenario ParseQuery(const std::string& text) {
                                std::to_string(DefaultSteps) + " steps");
             }
         } else if (entry.key == "actions") {
-            actions = entry.value;
+            // Every list is taken, its bad events left out: the last counts.
+            actions = entry.values.back();
+            if (entry.values.size() > 1) {
+                AddProblem(problems, entry.key,
+                           entry.key + " is given " + std::to_string(entry.values.size()) +
+                               " times; the last, " + Quoted(actions) + ", counts");
+            }
         } else if (entry.key == "record") {
-            const Parsed<std::vector<std::uint8_t>> record = ParseRecordHex(entry.value);
+            const Parsed<std::vector<std::uint8_t>> record =
+                LatestTaken<std::vector<std::uint8_t>>(entry, ParseRecordHex, repeated);
+            if (!repeated.empty()) {
+                AddProblem(problems, entry.key, repeated);
+            }
             if (record.Ok()) {
                 scenario.hasRecord = true;
                 scenario.record = record.value;
@@ -218,7 +262,13 @@ ParsedScenario ParseQuery(const std::string& text) {
                            "record: " + record.problem + "; no record is loaded");
             }
         } else if (setting != nullptr) {
-            const Parsed<std::uint32_t> bits = ParseSettingValue(*setting, entry.value);
+            const Parsed<std::uint32_t> bits = LatestTaken<std::uint32_t>(
+                entry,
+                [setting](const std::string& value) { return ParseSettingValue(*setting, value); },
+                repeated);
+            if (!repeated.empty()) {
+                AddProblem(problems, entry.key, repeated);
+            }
             if (bits.Ok()) {
                 scenario.changes.push_back(SettingChange{setting, bits.value});
             } else {

@@ -29,6 +29,10 @@ struct StepObservation {
 
 StepEvent TellStep(const StepObservation& step);
 
+// Whether a picture marks the event where the next step places the object: a turn, for which
+// the angle had already advanced when it was told. The others are marked where the step left it.
+bool MarkedAtNextPlacement(StepEvent event);
+
 // "stopped", "reset", "spiral reversed", "movement reversed"; "" for None.
 const char* Describe(StepEvent event);
 

@@ -12,9 +12,12 @@
 //     settings: [{name, propId, unsigned, default, kind: "number"|"completion"|"switch"}] (10),
 //     completions: [{value, word}], switchWords: [{word, value}],
 //     actions: [{code, name, getter, unit, readBack, form}] (17, 2345 to 2361),
-//     controls: [{name, arguments: ["X", "Y"], getter, form, meaning}] (9),
+//     controls: [{name, arguments: ["X", "Y"], getter, readBack: name|null,
+//                 places: ""|"x"|"y"|"xy", form, meaning}] (9),
 //     stepEvents: ["", "stopped", "reset", "spiral reversed", "movement reversed"] (by kind),
-//     limits: {maxSteps, defaultSteps, recordSize, velocityScale, firstCode, lastCode},
+//     markedAtNext: [bool] (by kind: a picture marks the event where the next step places it),
+//     limits: {maxSteps, defaultSteps, recordSize, velocityScale, firstCode, lastCode,
+//              minArgument, maxArgument},
 //     rowTypes: {text, list, checkBox, number, folder},
 //     rowFields: {propId, nameId, infoId, type}}           (PropertyRowField's field numbers)
 //
@@ -40,6 +43,9 @@
 //       needsRecord, problems}   the definition as it stands, the event list given as text
 //   ApplyEventText(object, text, length) -> {event, result, readBack, line, warning} | {problem}
 //       the event done to the runtime movement now, as before its step's Move
+//   ApplyEventAt(object, name, length, step, count, first, second) -> the same, for the event
+//       of that name (an action's or a control's, or a code number) with its first `count`
+//       arguments at that step: what the page does live, written in the event's own form
 //   StepRuntime(object) -> Move's result in bit 0, the step's event in the bits above it
 //       (result >> 1 indexes stepEvents); the event is told from the record before and after
 //       the Move and the record InitializeRuntime left, which a CloneRuntime copy carries too
@@ -241,9 +247,10 @@ char* FormatScenarioText(MvtBase* definition, std::uint32_t steps, const char* t
     return json.Release();
 }
 
-WEB_EXPORT(ApplyEventText)
-char* ApplyEventText(PreviewObject* preview, const char* text, std::uint32_t length) {
-    const scenario::Parsed<scenario::Event> event = scenario::ParseEvent(web::TextOf(text, length));
+namespace {
+
+char* Applied(PreviewObject* preview, const std::string& text) {
+    const scenario::Parsed<scenario::Event> event = scenario::ParseEvent(text);
     if (!event.Ok()) {
         return ProblemOnly(event.problem);
     }
@@ -259,6 +266,26 @@ char* ApplyEventText(PreviewObject* preview, const char* text, std::uint32_t len
     json.Key("warning").String(scenario::EventWarning(event.value));
     json.EndObject();
     return json.Release();
+}
+
+} // namespace
+
+WEB_EXPORT(ApplyEventText)
+char* ApplyEventText(PreviewObject* preview, const char* text, std::uint32_t length) {
+    return Applied(preview, web::TextOf(text, length));
+}
+
+WEB_EXPORT(ApplyEventAt)
+char* ApplyEventAt(PreviewObject* preview, const char* name, std::uint32_t length,
+                   std::uint32_t step, std::uint32_t count, std::int32_t first,
+                   std::int32_t second) {
+    // Written as an author writes it, then read as every event is: one form, one parser.
+    std::string text = web::TextOf(name, length);
+    const std::int32_t arguments[] = {first, second};
+    for (std::uint32_t i = 0; i < count && i < 2; ++i) {
+        text += ":" + std::to_string(arguments[i]);
+    }
+    return Applied(preview, text + "@" + std::to_string(step));
 }
 
 WEB_EXPORT(StepRuntime) std::int32_t StepRuntime(PreviewObject* preview) {

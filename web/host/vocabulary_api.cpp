@@ -20,6 +20,9 @@
 #include "web/host/row_fields.h"
 #include "web/host/web_export.h"
 
+#include <cstdint>
+#include <limits>
+
 // The scenario names the module's own numbers; here, where both are in sight, they must agree.
 static_assert(scenario::PropMoveAtStart == orvant::PropMoveAtStart, "moveAtStart's property");
 static_assert(scenario::PropCentreX == orvant::PropCentreX, "centreX's property");
@@ -54,6 +57,34 @@ static_assert(static_cast<double>(units::VelocityScale) == orvant::VelocityScale
               "the velocities' scale");
 
 namespace {
+
+// What a control does to where the next step places the object: along x, y, or both; "" for a
+// control that places it nowhere. The page's drag and arrow keys use the controls that place it.
+const char* PlacesAlong(scenario::Control control) {
+    switch (control) {
+    case scenario::Control::SetPosition:
+        return "xy";
+    case scenario::Control::SetXPosition:
+        return "x";
+    case scenario::Control::SetYPosition:
+        return "y";
+    case scenario::Control::Stop:
+    case scenario::Control::Start:
+    case scenario::Control::Reverse:
+    case scenario::Control::Reset:
+    case scenario::Control::SetSpeed:
+    case scenario::Control::GetSpeed:
+        break;
+    }
+    return "";
+}
+
+// The control that reads back what this one set, as ApplyEvent reads it, or null.
+const char* ReadBackOf(scenario::Control control) {
+    return control == scenario::Control::SetSpeed
+               ? scenario::WordOf(scenario::Control::GetSpeed).name
+               : nullptr;
+}
 
 const char* KindWord(scenario::SettingKind kind) {
     switch (kind) {
@@ -120,6 +151,13 @@ void WriteEventWords(web::JsonText& json) {
         }
         json.EndArray();
         json.Key("getter").Bool(control.control == scenario::Control::GetSpeed);
+        json.Key("readBack");
+        if (const char* readBack = ReadBackOf(control.control)) {
+            json.String(readBack);
+        } else {
+            json.Null();
+        }
+        json.Key("places").String(PlacesAlong(control.control));
         json.Key("form").String(scenario::ControlForm(control));
         json.Key("meaning").String(control.meaning);
         json.EndObject();
@@ -128,6 +166,11 @@ void WriteEventWords(web::JsonText& json) {
     json.Key("stepEvents").BeginArray();
     for (std::uint32_t kind = 0; kind < scenario::StepEventCount; ++kind) {
         json.String(scenario::Describe(static_cast<scenario::StepEvent>(kind)));
+    }
+    json.EndArray();
+    json.Key("markedAtNext").BeginArray();
+    for (std::uint32_t kind = 0; kind < scenario::StepEventCount; ++kind) {
+        json.Bool(scenario::MarkedAtNextPlacement(static_cast<scenario::StepEvent>(kind)));
     }
     json.EndArray();
 }
@@ -140,6 +183,9 @@ void WriteLimitsAndRows(web::JsonText& json) {
     json.Key("velocityScale").Number(units::VelocityScale);
     json.Key("firstCode").Number(scenario::action::First);
     json.Key("lastCode").Number(scenario::action::Last);
+    // An event's arguments, typed numbers on the page alike: whole 32-bit numbers.
+    json.Key("minArgument").Number(std::numeric_limits<std::int32_t>::min());
+    json.Key("maxArgument").Number(std::numeric_limits<std::int32_t>::max());
     json.EndObject();
     json.Key("rowTypes").BeginObject();
     json.Key("text").Number(orvant::TypeText);

@@ -15,9 +15,9 @@ export const colours = {
   trail: "#4f7df3",
   centre: "#20293a",
   object: "#f26b3a",
-  stopped: "#d63a3a",
-  reset: "#2f9e6b",
-  reversed: "#9b5de5",
+  stopMarker: "#d63a3a",
+  resetMarker: "#2f9e6b",
+  turnMarker: "#9b5de5",
   label: "#5b6577",
 };
 
@@ -41,21 +41,26 @@ export function insideView(x, y) {
   return px >= margin && py >= margin && px <= canvas.width - margin && py <= canvas.height - margin;
 }
 
-// A marker's symbol centred on (px, py): a red square where the movement stopped, a green ring
-// where it reset, a violet diamond where it turned back.
+// What marks each of the module's step events, by its number (the index of its words in the
+// vocabulary's stepEvents, as StepRuntime tells it): a red square where the movement stopped, a
+// green ring where it reset, a violet diamond where the spiral or the whole movement turned back.
+const MarkerShapes = [null, "square", "ring", "diamond", "diamond"];
+
+// A marker's symbol centred on (px, py).
 export function drawMarker(ctx, kind, px, py) {
   const r = MarkerRadius * devicePixelRatio;
+  const shape = MarkerShapes[kind];
   ctx.lineWidth = 2 * devicePixelRatio;
-  if (kind === "stopped") {
-    ctx.fillStyle = colours.stopped;
+  if (shape === "square") {
+    ctx.fillStyle = colours.stopMarker;
     ctx.fillRect(px - r, py - r, 2 * r, 2 * r);
-  } else if (kind === "reset") {
-    ctx.strokeStyle = colours.reset;
+  } else if (shape === "ring") {
+    ctx.strokeStyle = colours.resetMarker;
     ctx.beginPath();
     ctx.arc(px, py, r, 0, 2 * Math.PI);
     ctx.stroke();
   } else {
-    ctx.fillStyle = colours.reversed;
+    ctx.fillStyle = colours.turnMarker;
     ctx.beginPath();
     ctx.moveTo(px, py - r);
     ctx.lineTo(px + r, py);

@@ -1,9 +1,10 @@
 // The frame loop: the live run stepped at the chosen rate while it plays, and each frame's picture
-// and readout drawn from one record.
+// and readout drawn from one record, with the lines of the events done since.
 
 import { stepLive } from "./live_run.js";
 import { page } from "./page_state.js";
 import { updateReadout } from "./readout.js";
+import { showEventList } from "./scenario_panel.js";
 import { draw, followRun } from "./view.js";
 
 let lastFrame = 0;
@@ -29,4 +30,5 @@ export function render() {
   const state = page.module.snapshot(page.live.object);
   draw(state);
   updateReadout(state);
+  showEventList();
 }

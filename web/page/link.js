@@ -1,98 +1,101 @@
-// The shareable link and the command line: the settings that differ from the defaults, the steps
-// and the actions, written into the address and as an mvxhost run command; and read back from the
-// address at start-up.
+// The link and the command line of the scenario, both written by the module: the page's address
+// kept to the scenario, the command shown, the whole address or the query alone put on the
+// clipboard; and a link's query (from the address at start-up, or pasted) read by the module
+// into the definition and the scenario, with a message for each kind of problem in it.
 
-import { formatAction, formatActions, parseActions, parseSettingValue, parseWhole, settingText } from "./author_text.js";
-import { formatCount, showMessage, showMessageLines } from "./messages.js";
-import { DefaultSteps, MaxSteps, page, $ } from "./page_state.js";
+import { clearMessage, showMessage } from "./messages.js";
+import { page, $ } from "./page_state.js";
+import { formatScenario, setScenario } from "./scenario.js";
 
-// The settings that differ from the defaults, as [name, text] in the sheet's order.
-function changedSettings() {
-  const changed = [];
-  for (const row of page.rows) {
-    if (!row.setting) {
-      continue;
-    }
-    const value = page.module.setting(page.definition, row);
-    if (value !== page.defaults.get(row.setting)) {
-      changed.push([row.setting, settingText(row, value)]);
-    }
+// The kinds of problem of the link read last, each shown as one message.
+const shownProblems = new Set();
+
+// A link's query, or a whole address, read into the definition (from the default settings) and
+// the scenario; its problems shown. Answers what the module read.
+export function applyQueryText(text) {
+  page.module.loadRecord(page.definition, page.defaultRecord);
+  const parsed = page.module.applyQuery(page.definition, text);
+  setScenario(parsed);
+  for (const kind of shownProblems) {
+    clearMessage(linkKey(kind));
   }
-  return changed;
+  shownProblems.clear();
+  for (const problem of parsed.problems) {
+    showMessage(linkKey(problem.kind), `Link: ${problem.text}.`, "error");
+    shownProblems.add(problem.kind);
+  }
+  return parsed;
 }
 
-// A stored flags word beyond the sheet's bit (flagsBeyondSheet in stored_flags.js) is not in the
-// link or the command line yet: they will carry the record itself (record=HEX, --record).
-function queryText() {
-  const parts = changedSettings();
-  if (page.steps !== DefaultSteps) {
-    parts.push(["steps", String(page.steps)]);
-  }
-  if (page.actions.length > 0) {
-    parts.push(["actions", formatActions(page.actions)]);
-  }
-  const encode = (text) => encodeURIComponent(text).replace(/%2C/g, ",").replace(/%3A/g, ":").replace(/%40/g, "@");
-  return parts.map(([name, value]) => `${name}=${encode(value)}`).join("&");
+// The message key of a link's problem of that kind: a setting's name, "steps", "actions",
+// "record", "keys".
+export function linkKey(kind) {
+  return `link:${kind}`;
 }
 
-export function updateLink() {
-  const query = queryText();
+// The browser takes a few hundred changes of the address in a few seconds, then ignores them: the
+// address follows the scenario at most a few times a second, the last change always written.
+const AddressBurst = 50;
+const AddressesPerSecond = 10;
+const address = { tokens: AddressBurst, at: 0, timer: 0, query: null };
+
+function writeAddress(query) {
+  address.query = query;
+  const now = performance.now();
+  address.tokens = Math.min(AddressBurst, address.tokens + ((now - address.at) * AddressesPerSecond) / 1000);
+  address.at = now;
+  if (address.timer) {
+    return;
+  }
+  if (address.tokens >= 1) {
+    address.tokens -= 1;
+    replaceAddress(query);
+    return;
+  }
+  address.timer = setTimeout(() => {
+    address.timer = 0;
+    writeAddress(address.query);
+  }, 1000 / AddressesPerSecond);
+}
+
+function replaceAddress(query) {
   try {
     history.replaceState(null, "", query ? `?${query}` : location.pathname);
   } catch {
-    // Some browsers refuse to rewrite a file's address; the link button still works.
+    // Some browsers refuse to rewrite a file's address; the copy buttons still work.
   }
-  $("command-line").textContent = commandLine();
 }
 
-function commandLine() {
-  const words = ["wine mvxhost.exe run orvant-circular.mvx"];
-  for (const [name, text] of changedSettings()) {
-    words.push(`--set ${name}=${text}`);
-  }
-  words.push(`--steps ${page.steps}`);
-  for (const action of page.actions) {
-    words.push(`--action ${formatAction(action)}`);
-  }
-  words.push("--csv run.csv");
-  return words.join(" ");
+// The address of this page without its query.
+function pageAddress() {
+  return location.href.replace(/[?#].*$/, "");
 }
 
-// Settings, steps and actions from the address; each malformed value is reported and leaves
-// its setting at the default.
-export function applyQuery(search) {
-  const params = new URLSearchParams(search);
-  const byName = new Map(page.rows.filter((r) => r.setting).map((r) => [r.setting, r]));
-  let actionsText = "";
-  const unknown = [];
-  for (const [name, text] of params) {
-    if (name === "steps") {
-      const steps = parseWhole(text, 0, MaxSteps);
-      if (steps === null) {
-        showMessage("link:steps", `Link: steps=${text} is not a whole number from 0 to ${MaxSteps}; using ${DefaultSteps}.`, "error");
-      } else {
-        page.steps = steps;
-      }
-    } else if (name === "actions") {
-      actionsText = text;
-    } else if (byName.has(name)) {
-      const row = byName.get(name);
-      const value = parseSettingValue(name, text);
-      if (value === null) {
-        showMessage(`link:${name}`, `Link: ${name}=${text} is not a value for ${row.name}; it keeps its default, ` +
-          `${settingText(row, page.defaults.get(name))}.`, "error");
-      } else {
-        page.module.setSetting(page.definition, row, value);
-      }
-    } else {
-      unknown.push(`Link: "${name}" is not a setting; it is ignored.`);
-    }
+// The link and the command line brought up to the scenario.
+export function updateLink() {
+  const written = formatScenario();
+  $("command-line").textContent = written.commandLine;
+  $("link-query").textContent = `?${written.query}`;
+  writeAddress(written.query);
+  return written;
+}
+
+async function copy(text, what) {
+  try {
+    await navigator.clipboard.writeText(text);
+    showMessage("copy-link", `${what} is on the clipboard: ${text}`);
+  } catch {
+    showMessage("copy-link", `${what}, to copy by hand: ${text}`);
   }
-  const { actions, problems } = parseActions(actionsText, page.steps);
-  page.actions = actions;
-  showMessageLines("link:unknown", unknown, "error", (count) => `${formatCount(count)} more names were ignored.`);
-  showMessageLines("link:actions", problems.map((problem) => `Link: action ${problem}; it is left out.`), "error",
-    (count) => `${formatCount(count)} more actions were left out.`);
-  $("run-steps").value = String(page.steps);
-  $("run-actions").value = actionsText === "" ? "" : formatActions(actions);
+}
+
+export function wireLink() {
+  $("copy-link").addEventListener("click", () => {
+    const { query } = updateLink();
+    copy(query ? `${pageAddress()}?${query}` : pageAddress(), "The link to this scenario");
+  });
+  $("copy-query").addEventListener("click", () => {
+    const { query } = updateLink();
+    copy(`?${query}`, "The query, to put after your own preview.html,");
+  });
 }

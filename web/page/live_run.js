@@ -1,31 +1,29 @@
 // The live run: a runtime movement made from the definition and stepped as the host steps it,
-// with the history of its positions and of what happened at a step, and the host's calls between
-// two steps, after which the looks ahead (look_ahead.js) start again where the call changed what
-// decides them.
+// the scenario's events done before their step's Move, the history of its positions and of what
+// a step did; and an event done to it now, between two steps, after which the looks ahead
+// (look_ahead.js) start again where the event changed what decides them.
 
-import { CompletionReset } from "./module_bridge.js";
+import { nextPlacement } from "./look_ahead.js";
 import { page } from "./page_state.js";
 import { addMarker, addPoint, newHistory } from "./run_history.js";
-import { sameMotion, stepEvent } from "./step_events.js";
 import { fitView } from "./view.js";
-import { scheduleActions } from "./whole_run.js";
 
 export function restartLive() {
   const module = page.module;
   if (page.live) {
-    module.api.DeleteRuntime(page.live.object);
+    module.deleteRuntime(page.live.object);
   }
   const object = module.startRuntime(page.definition);
-  const initial = module.snapshot(object);
   page.live = {
     object,
     step: 0,
-    initial,
-    // The record as the last step left it; stale once an action or a control has run since.
-    state: initial,
-    acted: false,
-    pending: scheduleActions(page.actions),
+    initial: module.snapshot(object),
+    // The scenario's events up to this index are done; the next ones wait for their step.
     next: 0,
+    // Each done event's line, as mvxhost run prints it, by the event.
+    lines: new Map(),
+    // An event was done since the last step.
+    acted: false,
     history: newHistory(),
     reversal: null,
     moving: 0,
@@ -39,22 +37,22 @@ export function restartLive() {
 }
 
 export function stepLive() {
-  const { api } = page.module;
+  const module = page.module;
   const live = page.live;
+  const events = page.scenario.events;
   const step = live.step + 1;
-  for (; live.next < live.pending.length && live.pending[live.next].step === step; live.next += 1) {
-    const action = live.pending[live.next];
-    api.Action(live.object, action.code, action.parameter);
+  for (; live.next < events.length && events[live.next].step === step; live.next += 1) {
+    const applied = module.applyEvent(live.object, events[live.next].text);
+    live.lines.set(events[live.next], applied.line);
     live.edge = undefined;
     live.acted = true;
   }
-  const before = live.acted ? page.module.snapshot(live.object) : live.state;
-  const moved = api.Move(live.object);
-  const x = api.ObjectX(live.object);
-  const y = api.ObjectY(live.object);
+  const { moved, kind } = module.stepRuntime(live.object);
+  const { x, y } = module.position(live.object);
   live.step = step;
   live.moving = moved;
   live.placement = null;
+  live.acted = false;
   if (moved) {
     addPoint(live.history, x, y);
     if (live.reversal) {
@@ -62,46 +60,63 @@ export function stepLive() {
       live.reversal = null;
     }
   }
-  const after = page.module.snapshot(live.object);
-  live.state = after;
-  live.acted = false;
-  const event = stepEvent(before, after, moved, live.initial);
-  if (event === "stopped" || event === "reset") {
-    addMarker(live.history, { kind: event, step, x, y });
-  } else if (event) {
-    live.reversal = { kind: event, step };
+  if (kind === 0) {
+    return;
   }
-  if (event) {
-    live.edge = undefined;
+  if (page.words.markedAtNext[kind]) {
+    live.reversal = { kind, step };
+  } else {
+    addMarker(live.history, { kind, step, x, y });
   }
+  live.edge = undefined;
 }
 
-// Whether a host call between two steps left the band edge's forecast as it was: the edge
-// depends on the radius, the band, the spiral's step, the completion action and whether the
-// movement is stopped. The centre, the angle and the angular step play no part, but under Reset
-// with no edge found: a reset is told by the motion coming back to its start, so that after a
-// moved centre or angle a radius outside the band shows a reset at the next step.
-function sameEdge(before, after, edge) {
-  const same = before.stopped === after.stopped && before.onCompletion === after.onCompletion &&
+// Whether an event between two steps left the band edge's forecast as it was: the edge depends
+// on the radius, the band, the spiral's step, the completion action and whether the movement is
+// stopped, not on the centre, the angle or the angular step. But a reset is told by the motion
+// coming back to its start: after a moved centre or angle, the very next step may tell one
+// where the forecast found none, which the next step's look (nextPlacement) sees.
+function sameEdge(before, after) {
+  return before.stopped === after.stopped && before.onCompletion === after.onCompletion &&
     before.minSpiralRadius === after.minSpiralRadius && before.maxSpiralRadius === after.maxSpiralRadius &&
     before.spiralStep === after.spiralStep && before.radius === after.radius;
-  if (same && after.onCompletion === CompletionReset && edge && edge.step === null) {
-    return sameMotion(before, after);
-  }
-  return same;
 }
 
-// A host call on the running movement between two steps (a control, an action, a move of the
-// object); the looks ahead start again where the call changed what decides them.
-export function hostCall(call) {
+// Something done to the running movement between two steps (an event, or the movement restored
+// from a copy), then the looks ahead kept or started again.
+export function actOnLive(act) {
   const live = page.live;
   const module = page.module;
   const before = module.snapshot(live.object);
-  const result = call(module.api, live.object);
-  if (live.edge !== undefined && !sameEdge(before, module.snapshot(live.object), live.edge)) {
-    live.edge = undefined;
-  }
+  const result = act();
   live.acted = true;
   live.placement = null;
+  if (live.edge !== undefined) {
+    if (!sameEdge(before, module.snapshot(live.object))) {
+      live.edge = undefined;
+    } else {
+      const next = nextPlacement();
+      if (next && next.kind !== 0) {
+        live.edge = { step: live.step + 1, kind: next.kind };
+      }
+    }
+  }
   return result;
+}
+
+// The event of that name with its arguments done to the live run now, before the next step's
+// Move: { event, result, readBack, line, warning } or { problem }.
+export function applyToLive(name, args = []) {
+  const live = page.live;
+  return actOnLive(() => page.module.applyEventAt(live.object, name, live.step + 1, args));
+}
+
+// The live run's movement taken back to a copy made earlier in this step (the copy becomes the
+// live run's; the one it had is deleted).
+export function restoreLive(copy) {
+  const live = page.live;
+  actOnLive(() => {
+    page.module.deleteRuntime(live.object);
+    live.object = copy;
+  });
 }

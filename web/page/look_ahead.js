@@ -1,39 +1,39 @@
-// The looks ahead on a copy of the running movement, stepped with the module's own Move: where
-// the next step places the object, and the step at which the spiral next leaves its band. Each
-// is kept on the live run until a step or a host call changes what decides it.
+// The looks ahead on a copy of the running movement, stepped with the module's own Move and told
+// by the module as the live run is told: where the next step places the object, and the step at
+// which the spiral next leaves its band. Each is kept on the live run until a step or an event
+// changes what decides it.
 
 import { page } from "./page_state.js";
-import { stepEvent } from "./step_events.js";
 
 // How far ahead the readout looks for the band's edge, in steps.
 const LookAheadSteps = 100000;
 
 // Where the next step places the object, from a copy of the running movement stepped once:
-// { x, y, moved }, or null when the module has no memory for the copy.
+// { x, y, moved, kind }, or null when the module has no memory for the copy.
 export function nextPlacement() {
   const live = page.live;
   if (live.placement) {
     return live.placement;
   }
-  const { api } = page.module;
-  const copy = api.CloneRuntime(live.object);
+  const module = page.module;
+  const copy = module.cloneRuntime(live.object);
   if (!copy) {
     return null;
   }
   try {
-    const moved = api.Move(copy);
-    live.placement = { x: api.ObjectX(copy), y: api.ObjectY(copy), moved };
+    const { moved, kind } = module.stepRuntime(copy);
+    live.placement = { ...module.position(copy), moved, kind };
   } finally {
-    api.DeleteRuntime(copy);
+    module.deleteRuntime(copy);
   }
   return live.placement;
 }
 
 // The step at which the spiral next leaves its band, found by stepping a copy of the running
-// movement with the module's own Move and telling each step as the live run tells it: { step,
-// kind }, or { step: null, through } when there is no edge up to step `through`; null when there
-// is no spiral. The state is the live movement's record now. A forecast of no edge is looked for
-// again once half of the steps it covered have run.
+// movement up to the scenario's next event: { step, kind }, or { step: null, through } when
+// there is no edge up to step `through`; null when there is no spiral. The state is the live
+// movement's record now. A forecast of no edge is looked for again once half of the steps it
+// covered have run.
 export function bandEdge(state) {
   const live = page.live;
   const edge = live.edge;
@@ -41,33 +41,29 @@ export function bandEdge(state) {
     return edge;
   }
   const module = page.module;
-  const { api } = module;
   live.edge = null;
   if (state.spiralStep === 0 || state.stopped) {
     return live.edge;
   }
-  const copy = api.CloneRuntime(live.object);
+  const copy = module.cloneRuntime(live.object);
   if (!copy) {
     return live.edge;
   }
   live.lookAheads += 1;
   try {
-    const nextAction = live.next < live.pending.length ? live.pending[live.next].step : Infinity;
-    const limit = Math.max(0, Math.min(LookAheadSteps, nextAction - live.step - 1));
+    const events = page.scenario.events;
+    const nextEvent = live.next < events.length ? events[live.next].step : Infinity;
+    const limit = Math.max(0, Math.min(LookAheadSteps, nextEvent - live.step - 1));
     live.edge = { step: null, from: live.step, through: live.step + limit };
-    let before = module.snapshot(copy);
     for (let ahead = 1; ahead <= limit; ahead += 1) {
-      const moved = api.Move(copy);
-      const after = module.snapshot(copy);
-      const kind = stepEvent(before, after, moved, live.initial);
-      if (kind) {
+      const { kind } = module.stepRuntime(copy);
+      if (kind !== 0) {
         live.edge = { step: live.step + ahead, kind };
         break;
       }
-      before = after;
     }
   } finally {
-    api.DeleteRuntime(copy);
+    module.deleteRuntime(copy);
   }
   return live.edge;
 }

@@ -1,49 +1,14 @@
-// The bridge to the movement module: the inlined WebAssembly loaded and started, and its C
-// interface in the page's terms: texts, stored records, the sheet's rows and settings, the
-// runtime movement's record as a snapshot. Also the module's own numbering of row types and
-// completion actions, and the settings' names by property identifier.
+// The bridge to the movement module, the one part of the page that talks to the WebAssembly: the
+// inlined module loaded and started, and its C interface in the page's terms. The module gives
+// the page all of the authors' words and rules (ScenarioVocabulary): the settings and which are
+// unsigned, the completion and switch words, the action codes and the host's controls with their
+// forms, the limits, and the property table's row types and fields. It parses every number,
+// setting, event and link the page reads, formats the link and the command line, does each event
+// to a runtime movement and tells what each step did. Texts cross as UTF-8 in buffers the module
+// allocates; answers come back as JSON texts.
 
 // The build writes the module here, as base64, so that the page opens from disk.
 const WASM_BASE64 = "__WASM_BASE64__";
-
-// The host's row types in the property table.
-export const TypeText = 1;
-export const TypeList = 7;
-export const TypeCheckBox = 10;
-export const TypeNumber = 12;
-export const TypeFolder = 14;
-// The table's row fields, as the web host numbers them.
-const RowPropId = 0;
-const RowNameId = 1;
-const RowInfoId = 2;
-const RowType = 3;
-
-// The names the command line gives the settings (mvxhost run --set), by property identifier.
-// Radius and starting angle are kept unsigned by the definition.
-const SettingNames = new Map([
-  [0x52004, "moveAtStart"],
-  [0x52005, "centreX"],
-  [0x52006, "centreY"],
-  [0x52007, "radius"],
-  [0x52008, "angularVelocity"],
-  [0x52009, "startAngle"],
-  [0x5200a, "spiralVelocity"],
-  [0x5200b, "minSpiralRadius"],
-  [0x5200c, "maxSpiralRadius"],
-  [0x5200d, "onCompletion"],
-]);
-export const UnsignedSettings = new Set(["radius", "startAngle"]);
-// The completion actions, numbered as the module numbers them; any other value is none.
-const CompletionStop = 0;
-export const CompletionReset = 1;
-export const CompletionReverseMovement = 3;
-
-// The sheet's Move at Start is bit 0 of the stored flags word.
-export const MoveAtStartFlag = 1;
-
-export function hasCompletionAction(onCompletion) {
-  return onCompletion >= CompletionStop && onCompletion <= CompletionReverseMovement;
-}
 
 class MovementModule {
   constructor(instance) {
@@ -51,6 +16,10 @@ class MovementModule {
     if (this.api._initialize) {
       this.api._initialize();
     }
+    this.vocabulary = this.json(() => this.api.ScenarioVocabulary());
+    // The property table's row types by the names the vocabulary gives them.
+    this.rowKinds = new Map(Object.entries(this.vocabulary.rowTypes).map(([kind, type]) => [type, kind]));
+    this.settingsByProperty = new Map(this.vocabulary.settings.map((setting) => [setting.propId, setting]));
   }
 
   // The memory may grow with any call that allocates: take a fresh view each time.
@@ -72,6 +41,11 @@ class MovementModule {
     return address ? this.cString(address) : "";
   }
 
+  movementName() {
+    const address = this.api.MovementName();
+    return address ? this.cString(address) : "";
+  }
+
   withBuffer(size, use) {
     const address = this.api.AllocateBuffer(size);
     if (!address) {
@@ -82,6 +56,46 @@ class MovementModule {
     } finally {
       this.api.ReleaseBuffer(address);
     }
+  }
+
+  // Calls an export with each text as (address, length) in UTF-8, and reads the JSON it answers.
+  json(call, ...texts) {
+    const encoder = new TextEncoder();
+    const buffers = [];
+    try {
+      for (const text of texts) {
+        const bytes = encoder.encode(text);
+        const address = this.api.AllocateBuffer(bytes.length);
+        if (!address) {
+          throw new Error("the module is out of memory");
+        }
+        buffers.push(address);
+        this.bytes().set(bytes, address);
+        buffers.push(bytes.length);
+      }
+      const answer = call(...buffers);
+      if (!answer) {
+        throw new Error("the module is out of memory");
+      }
+      try {
+        return JSON.parse(this.cString(answer));
+      } finally {
+        this.api.ReleaseBuffer(answer);
+      }
+    } finally {
+      for (let i = 0; i < buffers.length; i += 2) {
+        this.api.ReleaseBuffer(buffers[i]);
+      }
+    }
+  }
+
+  // The definition the sheet edits, with the default settings.
+  createDefinition() {
+    const definition = this.api.CreateDefinition();
+    if (!definition) {
+      throw new Error("the module is out of memory");
+    }
+    return definition;
   }
 
   saveRecord(definition) {
@@ -100,6 +114,11 @@ class MovementModule {
     });
   }
 
+  // The stored flags word whole, of which the sheet's Move at Start shows one bit.
+  definitionFlags(definition) {
+    return this.api.DefinitionFlags(definition) >>> 0;
+  }
+
   propertyText(definition, propId) {
     const capacity = 256;
     return this.withBuffer(capacity, (address) => {
@@ -108,32 +127,37 @@ class MovementModule {
     });
   }
 
-  // The sheet's rows, read from the module's property table.
+  // The sheet's rows, read from the module's property table: each with its kind ("number",
+  // "list", "checkBox", "text", "folder") and, where it carries one, its setting.
   sheetRows() {
+    const { rowFields } = this.vocabulary;
     const rows = [];
     const count = this.api.PropertyRows();
     for (let row = 0; row < count; row += 1) {
       const field = (index) => this.api.PropertyRowField(row, index) >>> 0;
-      const nameId = field(RowNameId);
-      const infoId = field(RowInfoId);
+      const nameId = field(rowFields.nameId);
+      const infoId = field(rowFields.infoId);
+      const propId = field(rowFields.propId);
+      const type = field(rowFields.type);
       const entry = {
-        propId: field(RowPropId),
+        propId,
         nameId,
         infoId,
         name: this.text(nameId),
         info: infoId ? this.text(infoId) : "",
-        type: field(RowType),
+        type,
+        kind: this.rowKinds.get(type) || null,
         minimum: this.api.PropertyMinimum(row),
         maximum: this.api.PropertyMaximum(row),
         items: [],
         itemIds: [],
+        setting: this.settingsByProperty.get(propId) || null,
       };
       // A list row's items run up to the first 0.
       for (let item = 0, id; (id = this.api.PropertyListItem(row, item)) !== 0; item += 1) {
         entry.itemIds.push(id);
         entry.items.push(this.text(id));
       }
-      entry.setting = SettingNames.get(entry.propId) || null;
       rows.push(entry);
     }
     return rows;
@@ -141,19 +165,59 @@ class MovementModule {
 
   // A setting's value as the definition holds it, unsigned where the definition keeps it so.
   setting(definition, row) {
-    if (row.type === TypeCheckBox) {
+    if (row.kind === "checkBox") {
       return this.api.GetPropertyCheck(definition, row.propId);
     }
     const bits = this.api.GetPropertyNumber(definition, row.propId);
-    return UnsignedSettings.has(row.setting) ? bits >>> 0 : bits;
+    return row.setting && row.setting.unsigned ? bits >>> 0 : bits;
   }
 
   setSetting(definition, row, value) {
-    if (row.type === TypeCheckBox) {
+    if (row.kind === "checkBox") {
       this.api.SetPropertyCheck(definition, row.propId, value);
     } else {
       this.api.SetPropertyNumber(definition, row.propId, value | 0);
     }
+  }
+
+  // A runtime movement made and initialised by the definition, as the host does at frame start.
+  startRuntime(definition) {
+    const object = this.api.CreateRuntime(definition);
+    if (!object) {
+      throw new Error("the module is out of memory");
+    }
+    this.api.InitializeRuntime(object, definition);
+    return object;
+  }
+
+  // A copy that carries on from exactly where the object stands; null when memory is exhausted.
+  cloneRuntime(object) {
+    return this.api.CloneRuntime(object) || null;
+  }
+
+  deleteRuntime(object) {
+    this.api.DeleteRuntime(object);
+  }
+
+  // One Move: whether it moved, and what the step did, as the index of its words in the
+  // vocabulary's stepEvents (0: nothing to mark).
+  stepRuntime(object) {
+    const result = this.api.StepRuntime(object);
+    return { moved: result & 1, kind: result >> 1 };
+  }
+
+  // Where the host's record has the object.
+  position(object) {
+    return { x: this.api.ObjectX(object), y: this.api.ObjectY(object) };
+  }
+
+  getSpeed(object) {
+    return this.api.GetSpeed(object);
+  }
+
+  // A getter's value now, for the readout: reading changes nothing.
+  readCode(object, code) {
+    return this.api.Action(object, code, 0);
   }
 
   // The runtime movement's record, for the picture, its markers and the readout.
@@ -173,14 +237,37 @@ class MovementModule {
     };
   }
 
-  // A runtime movement made and initialised by the definition, as the host does at frame start.
-  startRuntime(definition) {
-    const object = this.api.CreateRuntime(definition);
-    if (!object) {
-      throw new Error("the module is out of memory");
-    }
-    this.api.InitializeRuntime(object, definition);
-    return object;
+  // A link's query (or a whole address) applied to the definition: its record loaded, then its
+  // settings; answers the steps, the events with the order they apply in, and the problems.
+  applyQuery(definition, text) {
+    return this.json((address, length) => this.api.ApplyQueryText(definition, address, length), text);
+  }
+
+  // Events separated by commas, those after the last step left out.
+  parseEventList(text, steps) {
+    return this.json((address, length) => this.api.ParseEventListText(address, length, steps), text);
+  }
+
+  // A typed whole number within the range: { value } or { problem }, the problem quoting it.
+  parseNumber(text, minimum, maximum) {
+    return this.json((address, length) => this.api.ParseNumberText(address, length, minimum, maximum), text);
+  }
+
+  // The scenario written back: { query, events, commandLine, needsRecord, problems }.
+  formatScenario(definition, steps, eventsText) {
+    return this.json((address, length) => this.api.FormatScenarioText(definition, steps, address, length), eventsText);
+  }
+
+  // An event's text done to the runtime movement now: { event, result, readBack, line, warning }
+  // or { problem }.
+  applyEvent(object, text) {
+    return this.json((address, length) => this.api.ApplyEventText(object, address, length), text);
+  }
+
+  // The event of that name with its arguments at that step, done to the runtime movement now.
+  applyEventAt(object, name, step, args = []) {
+    return this.json((address, length) =>
+      this.api.ApplyEventAt(object, address, length, step, args.length, args[0] ?? 0, args[1] ?? 0), name);
   }
 }
 

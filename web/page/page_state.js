@@ -1,18 +1,16 @@
-// The page's shared state: the module, the definition the sheet edits, the run for export and
-// the link, the live run and the view, read and written by every other part of the page; and the
-// page's elements by id.
-
-// The steps of the run for export and link: mvxhost run's default, and the most the page takes.
-export const DefaultSteps = 100;
-export const MaxSteps = 1000000;
+// The page's shared state: the module, the definition the sheet edits, the scenario (its steps
+// and events, scenario.js), the live run and the view, read and written by every other part of
+// the page; and the page's elements by id.
 
 export const page = {
   module: null,
+  // The module's vocabulary (module_bridge.js), kept here for every part of the page to read.
+  words: null,
   definition: 0,
-  defaults: new Map(),
+  // The record of a definition with the default settings, which a pasted link starts from.
+  defaultRecord: null,
   rows: [],
-  steps: DefaultSteps,
-  actions: [],
+  scenario: { steps: 0, events: [] },
   live: null,
   playing: true,
   rate: 60,

@@ -1,21 +1,28 @@
 // The live preview: the movement module's own definition and runtime code, compiled to
 // WebAssembly, driven the way the host drives it. Everything the page shows comes from the
-// module: the form from its property table and texts, each position from its Move.
+// module: the form from its property table and texts, the authors' words from its vocabulary,
+// each position from its Move.
 // This entry starts the page and gives the browser tests their interface (window.circularPreview);
 // each part of the page is a module of its own, which the build puts into one script.
 
-import { buildActionTables, wireControls } from "./controls.js";
+import { wireCanvas } from "./canvas_input.js";
+import { canvas } from "./canvas_space.js";
+import { buildControls, wireControls } from "./controls.js";
 import { frame, render } from "./frame_loop.js";
-import { applyQuery, updateLink } from "./link.js";
+import { applyQueryText, wireLink } from "./link.js";
 import { restartLive, stepLive } from "./live_run.js";
+import { nextPlacement } from "./look_ahead.js";
 import { showMessage } from "./messages.js";
 import { loadModule } from "./module_bridge.js";
 import { page, $ } from "./page_state.js";
+import { wirePlayback } from "./playback.js";
 import { buildReadout } from "./readout.js";
-import { buildForm, showAllSettings } from "./sheet_form.js";
-import { canvas } from "./canvas_space.js";
-import { nextPlacement } from "./look_ahead.js";
+import { wireFiles } from "./record_files.js";
 import { firstKeptMarker, firstKeptPoint } from "./run_history.js";
+import { formatScenario } from "./scenario.js";
+import { settingsChanged, showScenario, wireScenarioPanel } from "./scenario_panel.js";
+import { buildForm, showAllSettings } from "./sheet_form.js";
+import { showFlags } from "./stored_flags.js";
 import { frameDrawn, resizeCanvas } from "./view.js";
 import { csv } from "./whole_run.js";
 
@@ -26,35 +33,37 @@ function recordHex() {
 async function start() {
   page.module = await loadModule();
   const module = page.module;
-  page.definition = module.api.CreateDefinition();
+  page.words = module.vocabulary;
+  page.definition = module.createDefinition();
+  page.defaultRecord = module.saveRecord(page.definition);
   page.rows = module.sheetRows();
-  for (const row of page.rows) {
-    if (row.setting) {
-      page.defaults.set(row.setting, module.setting(page.definition, row));
-    }
-  }
-  const address = module.api.MovementName();
-  const name = address ? module.cString(address) : "";
+  const name = module.movementName();
   if (name) {
     $("movement-name").textContent = name;
     document.title = `${name}: live preview`;
   }
-  buildForm();
+  buildForm({ onChange: settingsChanged });
   buildReadout();
-  buildActionTables();
-  applyQuery(location.search);
+  buildControls();
+  applyQueryText(location.search);
   showAllSettings();
   wireControls();
+  wirePlayback();
+  wireCanvas();
+  wireFiles();
+  wireLink();
+  wireScenarioPanel();
   resizeCanvas();
   new ResizeObserver(resizeCanvas).observe(canvas);
   restartLive();
-  updateLink();
+  showFlags();
+  showScenario();
   render();
   requestAnimationFrame(frame);
 }
 
 const ready = start();
-ready.catch((error) => showMessage("start", `The preview could not start: ${error.message}`, "error"));
+ready.catch((error) => showMessage("page:start", `The preview could not start: ${error.message}`, "error"));
 
 window.circularPreview = {
   ready,
@@ -68,6 +77,17 @@ window.circularPreview = {
     render();
   },
   step: () => page.live.step,
+  // The live run where it stands: its step, the object's place, whether the last step moved, and
+  // the runtime movement's record.
+  liveState() {
+    const live = page.live;
+    return { step: live.step, ...page.module.position(live.object), moving: live.moving, ...page.module.snapshot(live.object) };
+  },
+  // The scenario as the page holds it and writes it: steps, events, query and command line.
+  scenario() {
+    const { query, commandLine, needsRecord } = formatScenario();
+    return { steps: page.scenario.steps, events: page.scenario.events.map((event) => event.text), query, commandLine, needsRecord };
+  },
   // What the view holds of the live run: markers seen and kept, the markers the last frame drew
   // one by one, the positions kept; and how often the band's edge was looked for.
   viewLoad() {

@@ -3,29 +3,29 @@
 // speed GetSpeed reads unless the author has typed in it.
 
 import { bandEdge } from "./look_ahead.js";
-import { hasCompletionAction } from "./module_bridge.js";
 import { page, $ } from "./page_state.js";
 
 const RadToDeg = 57.29577951471995; // degrees per radian, for the readout only
 
+// Each value's element id and its title.
 const readoutFields = [
-  ["step", "Step"],
-  ["position", "Position"],
-  ["radius", "Radius"],
-  ["angle", "Angle"],
-  ["moving", "Moving"],
-  ["speed", "Speed"],
-  ["edge", "Band edge"],
+  ["readout-step", "Step"],
+  ["readout-position", "Position"],
+  ["readout-radius", "Radius"],
+  ["readout-angle", "Angle"],
+  ["readout-moving", "Moving"],
+  ["readout-speed", "Speed"],
+  ["readout-edge", "Band edge"],
 ];
 
 export function buildReadout() {
   const list = $("readout");
-  for (const [key, title] of readoutFields) {
+  for (const [id, title] of readoutFields) {
     const wrapper = document.createElement("div");
     const term = document.createElement("dt");
     term.textContent = title;
     const value = document.createElement("dd");
-    value.id = `readout-${key}`;
+    value.id = id;
     wrapper.append(term, value);
     list.append(wrapper);
   }
@@ -39,7 +39,7 @@ function edgeText(state) {
     return "stopped";
   }
   // Without a completion action the spiral runs past its band and no step could be found.
-  if (!hasCompletionAction(state.onCompletion)) {
+  if (!page.words.completions.some((completion) => completion.value === state.onCompletion)) {
     return "no completion action";
   }
   const edge = bandEdge(state);
@@ -49,8 +49,7 @@ function edgeText(state) {
   if (edge.step === null) {
     return `not by step ${edge.through}`;
   }
-  const what = { stopped: "stops", reset: "resets", "spiral reversed": "spiral turns", "movement reversed": "turns back" }[edge.kind];
-  return `step ${edge.step} (${what})`;
+  return `step ${edge.step} (${page.words.stepEvents[edge.kind]})`;
 }
 
 function setText(id, text) {
@@ -62,10 +61,11 @@ function setText(id, text) {
 
 export function updateReadout(state = page.module.snapshot(page.live.object)) {
   const live = page.live;
-  const { api } = page.module;
-  const speed = String(api.GetSpeed(live.object));
+  const module = page.module;
+  const speed = String(module.getSpeed(live.object));
+  const { x, y } = module.position(live.object);
   setText("readout-step", String(live.step));
-  setText("readout-position", live.step > 0 ? `(${api.ObjectX(live.object)}, ${api.ObjectY(live.object)})` : "not placed yet");
+  setText("readout-position", live.step > 0 ? `(${x}, ${y})` : "not placed yet");
   setText("readout-radius", `${state.radius.toFixed(2)} px`);
   setText("readout-angle", `${(state.angle * RadToDeg).toFixed(2)}°`);
   setText("readout-moving", live.step === 0 ? (state.stopped ? "no (stopped)" : "yes") : (live.moving ? "yes" : "no"));
@@ -77,6 +77,6 @@ export function updateReadout(state = page.module.snapshot(page.live.object)) {
     speedBox.value = speed;
   }
   for (const [code, cell] of page.getterCells) {
-    setText(cell.id, String(api.Action(live.object, code, 0)));
+    setText(cell.id, String(module.readCode(live.object, code)));
   }
 }

@@ -1,26 +1,27 @@
 // The settings form, built from the module's property table and texts: each edit goes to the
 // definition, each value shown is read back from it, with a message beside the field where the
 // host's sheet would not take it, where an edit was kept within the sheet's range, or where the
-// stored flags say more than the sheet shows; a change starts the live run again and updates the
-// link.
+// stored flags say more than the sheet shows. A typed number is read by the module, as every
+// number on the page is. Each change is handed to the page (onChange), which starts the live run
+// again and updates the link.
 
-import { parseWhole } from "./author_text.js";
-import { updateLink } from "./link.js";
-import { restartLive } from "./live_run.js";
+import { linkKey } from "./link.js";
 import { clearMessage, messagePlace, showMessage } from "./messages.js";
-import { TypeCheckBox, TypeFolder, TypeList, TypeNumber, TypeText } from "./module_bridge.js";
 import { page, $ } from "./page_state.js";
-import { flagsWarning } from "./stored_flags.js";
+import { flagsKey } from "./stored_flags.js";
+
+let changed = () => {};
 
 function fieldId(row) {
-  return `setting-${row.setting || row.propId.toString(16)}`;
+  return `setting-${row.setting ? row.setting.name : row.propId.toString(16)}`;
 }
 
-export function buildForm() {
+export function buildForm({ onChange }) {
+  changed = onChange;
   const form = $("sheet");
   let group = null;
   for (const row of page.rows) {
-    if (row.type === TypeFolder) {
+    if (row.kind === "folder") {
       group = document.createElement("fieldset");
       const legend = document.createElement("legend");
       legend.textContent = row.name;
@@ -37,31 +38,31 @@ export function buildForm() {
       continue;
     }
     const field = document.createElement("div");
-    field.className = `field type-${row.type}`;
+    field.className = `field type-${row.kind}`;
     const id = fieldId(row);
     const label = document.createElement("label");
     label.htmlFor = id;
     label.textContent = row.name;
     label.dataset.textId = String(row.nameId);
     let control;
-    if (row.type === TypeCheckBox) {
+    if (row.kind === "checkBox") {
       control = document.createElement("input");
       control.type = "checkbox";
       control.addEventListener("change", () => editSetting(row, control.checked ? 1 : 0));
-    } else if (row.type === TypeNumber) {
+    } else if (row.kind === "number") {
       // Text, so that what was typed can be quoted back; the range is the sheet's.
       control = document.createElement("input");
       control.type = "text";
       control.inputMode = "numeric";
       control.spellcheck = false;
       control.addEventListener("input", () => {
-        const value = parseWhole(control.value, row.minimum, row.maximum);
-        if (value !== null) {
-          editSetting(row, value, { keepInput: true });
+        const typed = page.module.parseNumber(control.value, row.minimum, row.maximum);
+        if (!typed.problem) {
+          editSetting(row, typed.value, { keepInput: true });
         }
       });
       control.addEventListener("change", () => commitNumber(row));
-    } else if (row.type === TypeList) {
+    } else if (row.kind === "list") {
       control = document.createElement("select");
       row.items.forEach((text, index) => {
         const option = document.createElement("option");
@@ -71,7 +72,7 @@ export function buildForm() {
         control.append(option);
       });
       control.addEventListener("change", () => editSetting(row, Number(control.value)));
-    } else if (row.type === TypeText) {
+    } else if (row.kind === "text") {
       control = document.createElement("output");
       control.textContent = page.module.propertyText(page.definition, row.propId);
     } else {
@@ -87,7 +88,7 @@ export function buildForm() {
       info.dataset.textId = String(row.infoId);
     }
     help.append(info);
-    if (row.type === TypeNumber) {
+    if (row.kind === "number") {
       const range = document.createElement("span");
       range.className = "range";
       range.textContent = `Sheet: ${row.minimum} to ${row.maximum}.`;
@@ -98,12 +99,12 @@ export function buildForm() {
     warning.id = `${id}-warning`;
     warning.hidden = true;
     if (row.setting) {
-      messagePlace(settingKey(row), warning);
+      messagePlace(row.kind === "checkBox" ? flagsKey : settingKey(row), warning);
     }
     if (control.tagName !== "OUTPUT") {
       control.setAttribute("aria-describedby", `${help.id} ${warning.id}`);
     }
-    if (row.type === TypeCheckBox) {
+    if (row.kind === "checkBox") {
       field.append(control, label, help, warning);
     } else {
       field.append(label, control, help, warning);
@@ -114,34 +115,35 @@ export function buildForm() {
 }
 
 function settingKey(row) {
-  return `setting:${row.setting}`;
+  return `setting:${row.setting.name}`;
 }
 
 // What the field says of the value the definition holds: "" when the host's sheet shows it as
 // it is.
 function settingWarning(row, value) {
-  if (row.type === TypeNumber && (value < row.minimum || value > row.maximum)) {
+  if (row.kind === "number" && (value < row.minimum || value > row.maximum)) {
     return `${value} is outside the sheet's range ${row.minimum} to ${row.maximum}: the host's ` +
       "sheet would not accept it. The module runs it as it is.";
   }
-  if (row.type === TypeList && (value < 0 || value >= row.items.length)) {
+  if (row.kind === "list" && (value < 0 || value >= row.items.length)) {
     return `${value} is none of the sheet's ${row.items.length} choices: the host's sheet would ` +
       "not offer it. The module runs it as it is (no completion action).";
-  }
-  if (row.type === TypeCheckBox) {
-    return flagsWarning();
   }
   return "";
 }
 
 function showWarning(row, value) {
+  if (row.kind === "checkBox") {
+    // The check box's message is the flags word's (stored_flags.js).
+    return;
+  }
   const warning = settingWarning(row, value);
   if (warning) {
     showMessage(settingKey(row), warning, "warning");
   } else {
     clearMessage(settingKey(row));
   }
-  row.control.classList.toggle("outside-range", warning !== "" && row.type !== TypeCheckBox);
+  row.control.classList.toggle("outside-range", warning !== "");
 }
 
 function showSetting(row) {
@@ -150,9 +152,9 @@ function showSetting(row) {
   }
   const value = page.module.setting(page.definition, row);
   const control = row.control;
-  if (row.type === TypeCheckBox) {
+  if (row.kind === "checkBox") {
     control.checked = value !== 0;
-  } else if (row.type === TypeList) {
+  } else if (row.kind === "list") {
     let outside = control.querySelector("option[data-outside]");
     if (value >= 0 && value < row.items.length) {
       if (outside) {
@@ -182,20 +184,18 @@ export function showAllSettings() {
 // A number field left or confirmed: the host's sheet keeps an edit within the row's range, and
 // the field says so; what is no number leaves the setting as it was.
 function commitNumber(row) {
-  const text = row.control.value.trim();
-  const typed = Number(text);
-  if (text === "" || !Number.isFinite(typed)) {
+  const text = row.control.value;
+  const { minArgument, maxArgument } = page.words.limits;
+  const typed = page.module.parseNumber(text, minArgument, maxArgument);
+  if (typed.problem) {
     showSetting(row);
-    const kept = heldValue(row);
-    showMessage(settingKey(row), text === "" ? `${row.name} needs a number; it keeps ${kept}.`
-      : `"${text}" is not a number: ${row.name} keeps ${kept}.`, "error");
+    showMessage(settingKey(row), `${row.name}: ${typed.problem}; it keeps ${heldValue(row)}.`, "error");
     return;
   }
-  const whole = Math.trunc(typed);
-  const kept = Math.min(row.maximum, Math.max(row.minimum, whole));
+  const kept = Math.min(row.maximum, Math.max(row.minimum, typed.value));
   editSetting(row, kept);
-  if (kept !== whole) {
-    showMessage(settingKey(row), `"${text}" is outside the sheet's range ${row.minimum} to ${row.maximum}: ` +
+  if (kept !== typed.value) {
+    showMessage(settingKey(row), `"${text.trim()}" is outside the sheet's range ${row.minimum} to ${row.maximum}: ` +
       `the host's sheet keeps ${kept}.`, "warning");
   }
 }
@@ -212,11 +212,6 @@ function editSetting(row, value, { keepInput = false } = {}) {
     showWarning(row, page.module.setting(page.definition, row));
   }
   // The author has set what a message of the link was about.
-  clearMessage(`link:${row.setting}`);
-  settingsChanged();
-}
-
-export function settingsChanged() {
-  restartLive();
-  updateLink();
+  clearMessage(linkKey(row.setting.name));
+  changed();
 }

@@ -99,14 +99,9 @@ function drawGrid() {
 }
 
 
-// The markers of the newest few that the object covers move beside it, each kind to its own side,
-// so that none is hidden under it.
-const besideObject = {
-  stopped: [0.71, -0.71],
-  reset: [-0.71, -0.71],
-  "spiral reversed": [0.71, 0.71],
-  "movement reversed": [0.71, 0.71],
-};
+// The markers of the newest few that the object covers move beside it, each kind to its own side
+// (by the step event's number, as canvas_space.js draws them), so that none is hidden under it.
+const besideObject = [null, [0.71, -0.71], [-0.71, -0.71], [0.71, 0.71], [0.71, 0.71]];
 
 function drawNewestMarkers(objectAt) {
   const history = page.live.history;
@@ -178,7 +173,6 @@ function drawNextPlacement(objectAt) {
 export function draw(state = page.module.snapshot(page.live.object)) {
   const ctx = context;
   const live = page.live;
-  const { api } = page.module;
   ctx.fillStyle = colours.background;
   ctx.fillRect(0, 0, canvas.width, canvas.height);
   drawGrid();
@@ -218,7 +212,8 @@ export function draw(state = page.module.snapshot(page.live.object)) {
   ctx.lineTo(cx, cy + arm);
   ctx.stroke();
   drawMarkerLayer(ctx);
-  const objectAt = live.step > 0 ? toCanvas(api.ObjectX(live.object), api.ObjectY(live.object)) : null;
+  const at = page.module.position(live.object);
+  const objectAt = live.step > 0 ? toCanvas(at.x, at.y) : null;
   drawNewestMarkers(objectAt);
   drawNextPlacement(objectAt);
   if (objectAt) {

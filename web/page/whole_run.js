@@ -1,40 +1,27 @@
-// The run for export: the settings, steps and actions of the link run from step 1 into the CSV
-// that the export and the test interface give; and the order in which a run applies its actions,
-// which the live run shares.
+// The run for export: the scenario run from step 1 as mvxhost run makes it, a new runtime
+// movement initialised from the definition, each event done before its step's Move, into the
+// CSV that the export and the test interface give.
 
 import { page } from "./page_state.js";
 
-// Actions in the order of their steps, the written order within a step.
-export function scheduleActions(actions) {
-  return actions.map((action, index) => ({ action, index }))
-    .sort((a, b) => a.action.step - b.action.step || a.index - b.index)
-    .map((entry) => entry.action);
-}
-
-// A whole run from step 1, as mvxhost run makes it: a new runtime movement initialised from the
-// definition, each action applied before its step, then Move.
-
-function runFromStart(module, definition, steps, actions) {
-  const api = module.api;
-  const object = module.startRuntime(definition);
-  const pending = scheduleActions(actions);
+// The whole run of the scenario, as mvxhost run --csv writes it.
+export function csv() {
+  const module = page.module;
+  const { steps, events } = page.scenario;
+  const object = module.startRuntime(page.definition);
   const lines = ["step,x,y,moving"];
   let next = 0;
   try {
     for (let step = 1; step <= steps; step += 1) {
-      for (; next < pending.length && pending[next].step === step; next += 1) {
-        api.Action(object, pending[next].code, pending[next].parameter);
+      for (; next < events.length && events[next].step === step; next += 1) {
+        module.applyEvent(object, events[next].text);
       }
-      const moving = api.Move(object);
-      lines.push(`${step},${api.ObjectX(object)},${api.ObjectY(object)},${moving}`);
+      const { moved } = module.stepRuntime(object);
+      const { x, y } = module.position(object);
+      lines.push(`${step},${x},${y},${moved}`);
     }
   } finally {
-    api.DeleteRuntime(object);
+    module.deleteRuntime(object);
   }
   return lines.join("\n") + "\n";
-}
-
-// The whole run of the settings, steps and actions the link holds, as mvxhost run --csv writes it.
-export function csv() {
-  return runFromStart(page.module, page.definition, page.steps, page.actions);
 }

@@ -33,13 +33,13 @@ after(async () => {
 });
 
 describe("messages stay bounded", () => {
-  test("2,000 bad actions give one message of two lines and a count, and the page keeps its height", async () => {
+  test("2,000 bad actions give one message: three quoted, the names once, and a count; the page keeps its height", async () => {
     const plain = await open("?radius=70", 390);
     const [, plainHeight] = await pageSize(plain);
     const page = await open(`?radius=70&actions=${badActions(2000)}`, 390);
     const messages = await visibleMessages(page);
     assert.equal(messages.length, 1, messages.join(" | "));
-    assert.match(messages[0], /"nothing0:1@1".*"nothing1:1@1".*1,998 more actions were left out\./s);
+    assert.match(messages[0], /"nothing0:1@1".*"nothing1:1@1".*"nothing2:1@1".*; known: setCentreX.*; and 1,997 more actions were left out\./s);
     const [width, height] = await pageSize(page);
     assert.equal(width, 390);
     assert.ok(height - plainHeight < 400, `the page is ${height} px tall, ${plainHeight} px without the actions`);
@@ -66,7 +66,8 @@ describe("messages stay bounded", () => {
     assert.equal(width, 390);
     const dismiss = await page.locator("#messages .dismiss").boundingBox();
     assert.ok(dismiss.x + dismiss.width <= 390, `Dismiss ends at ${dismiss.x + dismiss.width} px`);
-    assert.match((await visibleMessages(page))[0], /radius=9{1000} is not a value for Radius/);
+    // The module quotes the start of what was typed.
+    assert.match((await visibleMessages(page))[0], /radius: "9{61}\.\.\." is outside -2147483648 to 4294967295/);
   });
 });
 
@@ -76,10 +77,10 @@ describe("a field's message", () => {
     const message = page.locator("#speed-message");
     await page.fill("#speed-value", "abc");
     await page.press("#speed-value", "Enter");
-    assert.equal(await message.textContent(), 'Set speed: "abc" is not a whole 32-bit number.');
+    assert.equal(await message.textContent(), 'Set speed: "abc" is not a whole number (digits with an optional sign, or 0x and hexadecimal digits).');
     await page.fill("#speed-value", "12x");
     await page.click("#control-speed");
-    assert.equal(await message.textContent(), 'Set speed: "12x" is not a whole 32-bit number.');
+    assert.equal(await message.textContent(), 'Set speed: "12x" is not a whole number (digits with an optional sign, or 0x and hexadecimal digits).');
     await page.fill("#speed-value", "300");
     assert.equal(await message.isHidden(), true);
     await page.press("#speed-value", "Enter");
@@ -93,7 +94,7 @@ describe("a field's message", () => {
     await page.fill("#setting-radius", "80");
     const messages = await visibleMessages(page);
     assert.equal(messages.length, 1);
-    assert.match(messages[0], /centreX=b/);
+    assert.match(messages[0], /centreX: "b"/);
   });
 });
 
@@ -102,11 +103,11 @@ describe("typed values", () => {
   const cases = [
     { field: "#setting-radius", typed: "20000", holds: "16000", says: /"20000" is outside the sheet's range 0 to 16000: the host's sheet keeps 16000\./, where: "#setting-radius-warning" },
     { field: "#setting-startAngle", typed: "-5", holds: "0", says: /the host's sheet keeps 0\./, where: "#setting-startAngle-warning" },
-    { field: "#setting-centreX", typed: "12x", holds: "200", says: /^"12x" is not a number: Centre X keeps 200\.$/, where: "#setting-centreX-warning" },
+    { field: "#setting-centreX", typed: "12x", holds: "200", says: /^Centre X: "12x" is not a whole number \(digits with an optional sign, or 0x and hexadecimal digits\); it keeps 200\.$/, where: "#setting-centreX-warning" },
     { field: "#rate-number", typed: "0", holds: "1", says: /"0" is outside 1 to 240 steps per second: the rate is 1\./, where: "#rate-message" },
     { field: "#rate-number", typed: "500", holds: "240", says: /the rate is 240\./, where: "#rate-message" },
-    { field: "#rate-number", typed: "fast", holds: "60", says: /^"fast" is not a number of steps per second; it stays 60\.$/, where: "#rate-message" },
-    { field: "#run-steps", typed: "ten", holds: "100", says: /^Steps: "ten" is not a whole number from 0 to 1000000; they stay 100\.$/, where: "#run-steps-message" },
+    { field: "#rate-number", typed: "fast", holds: "60", says: /^Steps per second: "fast" is not a whole number \(digits with an optional sign, or 0x and hexadecimal digits\); it stays 60\.$/, where: "#rate-message" },
+    { field: "#run-steps", typed: "ten", holds: "100", says: /^Steps: "ten" is not a whole number \(digits with an optional sign, or 0x and hexadecimal digits\); they stay 100\.$/, where: "#run-steps-message" },
   ];
   for (const { field, typed, holds, says, where } of cases) {
     test(`${typed} in ${field}`, async () => {
@@ -142,7 +143,7 @@ describe("typed values", () => {
     assert.equal(await page.textContent("#getter-2358"), "120");
     await page.fill("#action-2345", "12x");
     await page.press("#action-2345", "Enter");
-    assert.equal(await page.textContent("#action-2345-message"), 'setCentreX: "12x" is not a whole 32-bit number.');
+    assert.equal(await page.textContent("#action-2345-message"), 'setCentreX: "12x" is not a whole number (digits with an optional sign, or 0x and hexadecimal digits).');
     await page.fill("#any-code", "2346");
     await page.fill("#any-parameter", "-40");
     await page.press("#any-parameter", "Enter");

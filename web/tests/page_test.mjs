@@ -175,11 +175,12 @@ describe("the stored record", () => {
 
 test("a malformed query value is reported and the rest still works", async () => {
   const { page } = await open("?centreX=12x&radius=60&steps=ten&onCompletion=sideways&actions=2345:x@1,setRadius:10@2");
+  // Each in the module's words, quoting what the link held.
   const messages = (await messagesOf(page)).join("\n");
-  assert.match(messages, /centreX=12x/);
-  assert.match(messages, /steps=ten/);
-  assert.match(messages, /onCompletion=sideways/);
-  assert.match(messages, /2345:x@1/);
+  assert.match(messages, /centreX: "12x" is not a whole number/);
+  assert.match(messages, /steps: "ten" is not a whole number/);
+  assert.match(messages, /"sideways" is no value for onCompletion/);
+  assert.match(messages, /"2345:x@1": the parameter "x" is not a whole number/);
   const csv = (await csvOf(page)).split("\n");
   assert.equal(csv.length, 102, "100 steps, as without steps=");
   assert.equal(csv[1], "1,260,200,1", "radius 60 about the default centre");
@@ -194,7 +195,8 @@ test("the link carries the settings as they change", async () => {
   await page.selectOption("#setting-onCompletion", "3");
   await page.uncheck("#setting-moveAtStart");
   const query = new URL(page.url()).search;
-  assert.equal(query, "?moveAtStart=off&radius=120&onCompletion=reverse-movement");
+  // In the module's order of the settings, as mvxhost's --set takes them.
+  assert.equal(query, "?radius=120&onCompletion=reverse-movement&moveAtStart=off");
   const reopened = (await open(query)).page;
   assert.equal(await recordHexOf(reopened), await recordHexOf(page));
 });
@@ -214,12 +216,12 @@ test("the animation advances while playing and holds on pause", async () => {
 });
 
 describe("the readout names the step at which the spiral reaches its band's edge", () => {
-  // The steps mvxhost run reports for the same settings (tools/CMakeLists.txt).
+  // The steps mvxhost run reports for the same settings (tools/CMakeLists.txt), in its words.
   const cases = [
-    { onCompletion: "stop", after: 0, expected: "step 226 (stops)" },
-    { onCompletion: "reset", after: 226, expected: "step 452 (resets)" },
-    { onCompletion: "reverse-spiral", after: 226, expected: "step 475 (spiral turns)" },
-    { onCompletion: "reverse-movement", after: 0, expected: "step 226 (turns back)" },
+    { onCompletion: "stop", after: 0, expected: "step 226 (stopped)" },
+    { onCompletion: "reset", after: 226, expected: "step 452 (reset)" },
+    { onCompletion: "reverse-spiral", after: 226, expected: "step 475 (spiral reversed)" },
+    { onCompletion: "reverse-movement", after: 0, expected: "step 226 (movement reversed)" },
   ];
   for (const { onCompletion, after: steps, expected } of cases) {
     test(`${onCompletion}, after ${steps} steps`, async () => {
@@ -295,7 +297,7 @@ test("a far band edge is looked for once, not again on each drag, key or read-ba
   await page.fill("#action-2349", "15990");
   await page.press("#action-2349", "Enter");
   assert.equal(await lookAheads(), looked + 1);
-  assert.match(await page.textContent("#readout-edge"), /^step \d+ \(stops\)$/);
+  assert.match(await page.textContent("#readout-edge"), /^step \d+ \(stopped\)$/);
 });
 
 describe("a record whose flags word is neither 0 nor 1", () => {
@@ -312,14 +314,14 @@ describe("a record whose flags word is neither 0 nor 1", () => {
     assert.equal(await page.isChecked("#setting-moveAtStart"), true);
     const warning = await page.textContent("#setting-moveAtStart-warning");
     assert.match(warning, /^The stored flags are 0x00000003, not exactly 1: the host's sheet shows Move at Start ticked \(bit 0 alone\), but the module starts the movement stopped\./);
-    // The link cannot carry the word yet, and says what it runs instead.
-    assert.match(warning, /The link and the command line carry Move at Start alone, on: they run it moving\.$/);
+    // The link carries the record itself, and says so.
+    assert.match(warning, /the link and the command line carry the stored record itself \(record= and --record-hex\), and give this run\.$/);
     assert.match((await messagesOf(page))[0], /Loaded the settings from flags-3\.rec\. Its flags say more than Move at Start/);
     assert.match(await page.textContent("#readout-moving"), /^no/);
     assertSameCsv(await csvOf(page), expected, "flags-3.rec, 100 steps");
-    // Unticked, the other bits stay: the run is the one the link gives now, and the warning says so.
+    // Unticked, the other bits stay: still a word that only the record can carry.
     await page.uncheck("#setting-moveAtStart");
-    assert.doesNotMatch(await page.textContent("#setting-moveAtStart-warning"), /The link/);
+    assert.match(await page.textContent("#setting-moveAtStart-warning"), /shows Move at Start not ticked .* carry the stored record itself/);
   });
 });
 

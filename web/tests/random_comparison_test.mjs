@@ -1,14 +1,20 @@
-// Seeded random settings and actions: for each, the page's CSV of 300 steps equals the real
-// module's under Wine, line for line.
+// Seeded random scenarios: settings (now and then a stored record whose flags word is 3), action
+// codes by name and by number, getters, and every control of the host at random steps. For each,
+// the page opened with the scenario in its address takes every event as written, and its CSV of
+// 300 steps and its record equal what mvxhost run gives on the real module under Wine.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { openBrowser, openPage } from "./support/browser.mjs";
 import { assertSameCsv, caseQuery } from "./support/csv_compare.mjs";
-import { mvxhostCsv } from "./support/mvxhost.mjs";
+import { mvxhostRuns } from "./support/mvxhost.mjs";
 
-const CaseCount = 240;
+const CaseCount = 200;
 const Steps = 300;
 const Seed = 0x5eed;
+const flags3 = readFileSync(join(process.env.MVXHOST_TESTS, "records", "flags-3.rec")).toString("hex");
 
 // A small, fixed generator: the same seed gives the same cases on every machine.
 function generator(seed) {
@@ -26,10 +32,25 @@ function generator(seed) {
   return { between, chance, pick };
 }
 
+// The action codes' names and numbers, and the controls with their arguments, as the built module
+// names them.
+function vocabulary() {
+  const binary = readFileSync(process.env.PREVIEW_WASM);
+  const module = new WebAssembly.Module(binary);
+  const api = new WebAssembly.Instance(module, {}).exports;
+  api._initialize?.();
+  const address = api.ScenarioVocabulary();
+  const bytes = new Uint8Array(api.memory.buffer);
+  let end = address;
+  while (bytes[end] !== 0) {
+    end += 1;
+  }
+  return JSON.parse(new TextDecoder("ascii").decode(bytes.subarray(address, end)));
+}
+
 // Mostly what an author would set, now and then what only a record or an action can hold:
 // values outside the sheet's ranges, an inverted band, centres where positions wrap.
-function randomCase(index) {
-  const r = generator(Seed + index * 7919);
+function randomSettings(r) {
   const settings = {};
   if (r.chance(0.7)) settings.centreX = r.chance(0.1) ? r.pick([32767, -32768, 40000, -2147483648]) : r.between(-800, 800);
   if (r.chance(0.7)) settings.centreY = r.chance(0.1) ? r.pick([32760, -40000, 2147483647]) : r.between(-800, 800);
@@ -41,18 +62,51 @@ function randomCase(index) {
   if (r.chance(0.6)) settings.maxSpiralRadius = r.chance(0.1) ? r.pick([-1, 3]) : r.between(100, 800);
   if (r.chance(0.85)) settings.onCompletion = r.chance(0.08) ? r.pick([7, -1]) : r.between(0, 3);
   if (r.chance(0.15)) settings.moveAtStart = "off";
-  const actions = [];
-  const count = r.between(0, 6);
-  for (let i = 0; i < count; i += 1) {
-    const code = r.chance(0.05) ? r.pick([2344, 2362, 0]) : r.between(2345, 2361);
-    const parameter = r.chance(0.1) ? r.pick([-2147483648, 2147483647, -1, 400]) : r.between(-600, 600);
-    actions.push({ code, parameter, step: r.between(1, Steps) });
-  }
-  return { settings, steps: Steps, actions };
+  return settings;
 }
 
-// Each case's CSV from the page, opened with the case in its address.
-async function pageCsv(pages, cases) {
+function randomEvent(r, words) {
+  const step = r.between(1, Steps);
+  const value = () => (r.chance(0.1) ? r.pick([-2147483648, 2147483647, -1, 400]) : r.between(-600, 600));
+  const kind = r.between(0, 9);
+  if (kind <= 3) {
+    // An action code, by its name or its number; now and then one the movement does not know.
+    const action = r.pick(words.actions);
+    const name = r.chance(0.5) ? action.name : String(action.code);
+    if (r.chance(0.05)) {
+      return `${r.pick([2344, 2362, 0])}:${value()}@${step}`;
+    }
+    return action.getter && r.chance(0.7) ? `${name}@${step}` : `${name}:${value()}@${step}`;
+  }
+  // A control, with as many arguments as it takes.
+  const control = r.pick(words.controls);
+  const place = () => r.between(-400, 800);
+  const args = control.arguments.map(() => (control.places ? place() : value()));
+  return [control.name, ...args].join(":") + `@${step}`;
+}
+
+function randomCase(index, words) {
+  const r = generator(Seed + index * 7919);
+  const recordHex = r.chance(0.08) ? flags3 : undefined;
+  const settings = recordHex && r.chance(0.5) ? {} : randomSettings(r);
+  if (recordHex) {
+    // A flags word the settings cannot say, with or without settings on top of it.
+    delete settings.moveAtStart;
+  }
+  const events = Array.from({ length: r.between(0, 10) }, () => randomEvent(r, words));
+  return { recordHex, settings, steps: Steps, events };
+}
+
+// The order the page and mvxhost do the events in: by step, as written within one.
+function applyOrder(events) {
+  const step = (event) => Number(event.slice(event.lastIndexOf("@") + 1));
+  return events.map((event, index) => ({ event, index }))
+    .sort((a, b) => step(a.event) - step(b.event) || a.index - b.index)
+    .map(({ event }) => event);
+}
+
+// Each case's CSV, record and events from the page, opened with the case in its address.
+async function pageRuns(pages, cases) {
   const results = new Array(cases.length);
   let next = 0;
   const worker = async ({ page }) => {
@@ -62,7 +116,8 @@ async function pageCsv(pages, cases) {
       await page.goto(new URL(caseQuery(cases[index]), page.url()).href);
       results[index] = await page.evaluate(async () => {
         await window.circularPreview.ready;
-        return window.circularPreview.csv();
+        const preview = window.circularPreview;
+        return { csv: preview.csv(), record: preview.recordHex(), events: preview.scenario().events };
       });
     }
   };
@@ -70,8 +125,9 @@ async function pageCsv(pages, cases) {
   return results;
 }
 
-describe(`${CaseCount} seeded random runs of ${Steps} steps`, () => {
-  const cases = Array.from({ length: CaseCount }, (_, index) => randomCase(index));
+describe(`${CaseCount} seeded random scenarios of ${Steps} steps`, () => {
+  const words = vocabulary();
+  const cases = Array.from({ length: CaseCount }, (_, index) => randomCase(index, words));
   let browser;
   let pages;
   let expected;
@@ -80,17 +136,38 @@ describe(`${CaseCount} seeded random runs of ${Steps} steps`, () => {
     browser = await openBrowser();
     pages = await Promise.all([openPage(browser, process.env.PREVIEW_PAGE), openPage(browser, process.env.PREVIEW_PAGE)]);
     // The page and Wine work side by side.
-    [expected, actual] = await Promise.all([mvxhostCsv(cases), pageCsv(pages, cases)]);
+    [expected, actual] = await Promise.all([mvxhostRuns(cases), pageRuns(pages, cases)]);
   });
   after(async () => {
     await browser?.close();
   });
 
-  test("the page's CSV equals the real module's for every case", () => {
+  test("the cases hold every kind of event, and records with flags 3", () => {
+    const written = cases.flatMap((c) => c.events.map((event) => event.split(/[:@]/)[0]));
+    for (const control of words.controls) {
+      assert.ok(written.includes(control.name), `no ${control.name} among the cases`);
+    }
+    assert.ok(written.some((name) => /^set[A-Z]/.test(name) && words.actions.some((a) => a.name === name)), "a setter by name");
+    assert.ok(written.some((name) => words.actions.some((a) => a.getter && String(a.code) === name)), "a getter by number");
+    assert.ok(cases.filter((c) => c.recordHex).length >= 5, "records with flags 3");
+  });
+
+  test("the page takes every event as written, names as names", () => {
+    const failures = cases.flatMap((testCase, index) => {
+      const want = applyOrder(testCase.events).join(",");
+      const got = actual[index].events.join(",");
+      return got === want ? [] : [`case ${index}: the page holds ${got}, the link ${want}`];
+    });
+    assert.deepEqual(failures, []);
+  });
+
+  test("the page's CSV and record equal the real module's for every case", () => {
     const failures = [];
     cases.forEach((testCase, index) => {
+      const what = `case ${index} (${caseQuery(testCase)})`;
       try {
-        assertSameCsv(actual[index], expected[index], `case ${index} (${caseQuery(testCase)})`);
+        assertSameCsv(actual[index].csv, expected[index].csv, what);
+        assert.equal(actual[index].record, expected[index].record, `${what}: the record`);
       } catch (error) {
         failures.push(error.message);
       }

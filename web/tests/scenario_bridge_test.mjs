@@ -57,6 +57,12 @@ test("the vocabulary names the settings, the action codes, the controls and the 
   assert.deepEqual(words.controls.map((c) => c.form), ["stop@STEP", "start@STEP", "reverse@STEP", "reset@STEP",
     "setSpeed:V@STEP", "getSpeed@STEP", "setPosition:X:Y@STEP", "setXPosition:X@STEP", "setYPosition:Y@STEP"]);
   assert.deepEqual(words.completions.map((c) => c.word), ["stop", "reset", "reverse-spiral", "reverse-movement"]);
+  // What the page binds its drag, arrow keys and Set speed box to, and how it reads arguments.
+  assert.deepEqual(words.controls.filter((c) => c.places).map((c) => `${c.name} ${c.places}`),
+    ["setPosition xy", "setXPosition x", "setYPosition y"]);
+  assert.deepEqual(words.controls.filter((c) => c.readBack).map((c) => `${c.name} ${c.readBack}`), ["setSpeed getSpeed"]);
+  assert.deepEqual(words.markedAtNext, [false, false, false, true, true]);
+  assert.deepEqual([words.limits.minArgument, words.limits.maxArgument], [-2147483648, 2147483647]);
   assert.equal(words.limits.maxSteps, 1000000);
   assert.equal(words.limits.recordSize, 41);
   // The numbers the page's script reads the property table with.
@@ -119,7 +125,13 @@ describe("a scenario applied through the bridge", () => {
     let next = 0;
     for (let step = 1; step <= scenario.steps; step += 1) {
       for (; next < scenario.applyOrder.length && scenario.events[scenario.applyOrder[next]].step === step; next += 1) {
-        const applied = json((t) => api.ApplyEventText(object, ...t), scenario.events[scenario.applyOrder[next]].text);
+        const event = scenario.events[scenario.applyOrder[next]];
+        // Every other event as the page does what is done live: by its name and arguments.
+        const [first = 0, second = 0] = event.arguments;
+        const applied = next % 2 === 0
+          ? json((t) => api.ApplyEventText(object, ...t), event.text)
+          : json((n) => api.ApplyEventAt(object, ...n, event.step, event.arguments.length, first, second), event.name);
+        assert.equal(applied.event.text, event.text);
         lines.push(applied.line);
       }
       const stepped = api.StepRuntime(object);

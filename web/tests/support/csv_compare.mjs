@@ -13,14 +13,17 @@ export function assertSameCsv(actual, expected, what) {
   }
 }
 
-// The query that gives the page a case's settings, steps and actions.
-export function caseQuery({ settings = {}, steps, actions = [] }, codeText = (a) => String(a.code)) {
-  const parts = Object.entries(settings).map(([name, value]) => `${name}=${encodeURIComponent(value)}`);
+// The query that gives the page a case's record (in hexadecimal), settings, steps, and actions
+// or events (as authors write them).
+export function caseQuery({ recordHex, settings = {}, steps, actions = [], events = [] }, codeText = (a) => String(a.code)) {
+  const parts = recordHex ? [`record=${recordHex}`] : [];
+  parts.push(...Object.entries(settings).map(([name, value]) => `${name}=${encodeURIComponent(value)}`));
   if (steps !== undefined) {
     parts.push(`steps=${steps}`);
   }
-  if (actions.length > 0) {
-    parts.push(`actions=${actions.map((a) => `${codeText(a)}:${a.parameter}@${a.step}`).join(",")}`);
+  const written = [...actions.map((a) => `${codeText(a)}:${a.parameter}@${a.step}`), ...events];
+  if (written.length > 0) {
+    parts.push(`actions=${written.map(encodeURIComponent).join(",")}`);
   }
   return parts.length > 0 ? `?${parts.join("&")}` : "";
 }

@@ -17,10 +17,13 @@ const host = () => required("MVXHOST");
 const module = () => required("MVXHOST_MODULE");
 const environment = () => ({ ...process.env, WINEPREFIX: required("WINEPREFIX"), WINEDEBUG: "-all" });
 
-// One run's command-line options for a case: its stored record, settings, steps and actions,
-// numeric codes.
-export function runOptions({ record, settings = {}, steps, actions = [] }) {
+// One run's command-line options for a case: its stored record (a file, or its bytes in
+// hexadecimal), settings, steps, actions (numeric codes) and events (as authors write them).
+export function runOptions({ record, recordHex, settings = {}, steps, actions = [], events = [] }) {
   const options = record ? ["--record", record] : [];
+  if (recordHex) {
+    options.push("--record-hex", recordHex);
+  }
   for (const [name, value] of Object.entries(settings)) {
     options.push("--set", `${name}=${value}`);
   }
@@ -29,6 +32,9 @@ export function runOptions({ record, settings = {}, steps, actions = [] }) {
   }
   for (const action of actions) {
     options.push("--action", `${action.code}:${action.parameter}@${action.step}`);
+  }
+  for (const event of events) {
+    options.push("--action", event);
   }
   return options;
 }
@@ -63,8 +69,9 @@ export async function mvxhostRunCsv(options) {
   }
 }
 
-// The CSV that mvxhost run --csv FILE writes for each case, several runs at a time.
-export async function mvxhostCsv(cases, parallel = Math.max(2, availableParallelism())) {
+// The CSV that mvxhost run --csv FILE writes for each case, and the record --save FILE writes,
+// several runs at a time.
+export async function mvxhostRuns(cases, parallel = Math.max(2, availableParallelism())) {
   const folder = mkdtempSync(join(tmpdir(), "mvxhost-csv-"));
   const results = new Array(cases.length);
   let next = 0;
@@ -73,8 +80,9 @@ export async function mvxhostCsv(cases, parallel = Math.max(2, availableParallel
       const index = next;
       next += 1;
       const file = join(folder, `${index}.csv`);
-      await run([...runOptions(cases[index]), "--csv", file]);
-      results[index] = readFileSync(file, "utf8");
+      const record = join(folder, `${index}.bin`);
+      await run([...runOptions(cases[index]), "--csv", file, "--save", record]);
+      results[index] = { csv: readFileSync(file, "utf8"), record: readFileSync(record).toString("hex") };
     }
   };
   try {
@@ -83,6 +91,10 @@ export async function mvxhostCsv(cases, parallel = Math.max(2, availableParallel
     rmSync(folder, { recursive: true, force: true });
   }
   return results;
+}
+
+export async function mvxhostCsv(cases) {
+  return (await mvxhostRuns(cases)).map((result) => result.csv);
 }
 
 // The record mvxhost run --save FILE writes for the case's settings.

@@ -40,9 +40,7 @@ std::vector<MovementEvent> findEvents(const Trajectory& trajectory, std::int32_t
         }
         std::int32_t x = step.x;
         std::int32_t y = step.y;
-        if ((kind == StepEvent::SpiralReversed || kind == StepEvent::MovementReversed) &&
-            i + 1 < steps.size()) {
-            // The turn shows at the next placement: the angle had already advanced.
+        if (scenario::MarkedAtNextPlacement(kind) && i + 1 < steps.size()) {
             x = steps[i + 1].x;
             y = steps[i + 1].y;
         }

@@ -1,0 +1,85 @@
+// The files of the page: the stored record exported and imported (by file picker or drop), the
+// CSV of the scenario's run and the picture exported.
+
+import { canvas } from "./canvas_space.js";
+import { linkKey } from "./link.js";
+import { clearMessage, formatCount, showMessage } from "./messages.js";
+import { page, $ } from "./page_state.js";
+import { formatScenario } from "./scenario.js";
+import { settingsChanged } from "./scenario_panel.js";
+import { showAllSettings } from "./sheet_form.js";
+import { draw } from "./view.js";
+import { csv } from "./whole_run.js";
+
+const MaxRecordFile = 1 << 20;
+
+function download(blob, name) {
+  const link = document.createElement("a");
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+}
+
+// One record file read into the definition; `others` says what else was dropped with it.
+async function importRecord(file, others = "") {
+  const { recordSize } = page.words.limits;
+  if (file.size > MaxRecordFile) {
+    showMessage("record", `${file.name} is far too large for a stored record (${file.size} bytes); the settings are unchanged.${others}`, "error");
+    return;
+  }
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  if (!page.module.loadRecord(page.definition, bytes)) {
+    const version = bytes.length > 0 ? `, version byte ${bytes[0]}` : "";
+    showMessage("record", `The module refused ${file.name} (${bytes.length} bytes${version}): a stored record is ` +
+      `${recordSize} bytes with version byte 0. The settings are unchanged.${others}`, "error");
+    return;
+  }
+  showAllSettings();
+  settingsChanged();
+  const flags = formatScenario().needsRecord ? " Its flags say more than Move at Start: see beside it." : "";
+  showMessage("record", `Loaded the settings from ${file.name}.${flags}${others}`, others || flags ? "warning" : "info");
+  // The settings no longer come from the address.
+  clearMessage(linkKey("record"));
+  for (const setting of page.words.settings) {
+    clearMessage(linkKey(setting.name));
+  }
+}
+
+export function wireFiles() {
+  $("export-record").addEventListener("click", () => {
+    download(new Blob([page.module.saveRecord(page.definition)], { type: "application/octet-stream" }), "circular.bin");
+  });
+  $("export-csv").addEventListener("click", () => {
+    download(new Blob([csv()], { type: "text/csv" }), "circular.csv");
+  });
+  $("export-png").addEventListener("click", () => {
+    draw();
+    canvas.toBlob((blob) => download(blob, "circular.png"), "image/png");
+  });
+  $("record-file").addEventListener("change", async () => {
+    const file = $("record-file").files[0];
+    if (file) {
+      await importRecord(file);
+    }
+    $("record-file").value = "";
+  });
+  const zone = document.body;
+  zone.addEventListener("dragover", (event) => {
+    event.preventDefault();
+    $("drop-zone").classList.add("dragging");
+  });
+  zone.addEventListener("dragleave", () => $("drop-zone").classList.remove("dragging"));
+  zone.addEventListener("drop", async (event) => {
+    event.preventDefault();
+    $("drop-zone").classList.remove("dragging");
+    const files = event.dataTransfer.files;
+    if (files.length > 0) {
+      const others = files.length > 1
+        ? ` Of the ${formatCount(files.length)} files dropped, only the first was read; drop one record at a time.` : "";
+      await importRecord(files[0], others);
+    }
+  });
+}

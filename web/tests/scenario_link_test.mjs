@@ -1,0 +1,148 @@
+// The page's scenario through its link, its command line and its fields, as authors met it: every
+// event form taken and kept as written through a copied link, a repeated key, a record only the
+// stored bytes can say, one number syntax in every field, and a pasted link.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+
+import { openBrowser, openPage } from "./support/browser.mjs";
+import { assertSameCsv } from "./support/csv_compare.mjs";
+import { mvxhostRunCsv } from "./support/mvxhost.mjs";
+
+const pagePath = process.env.PREVIEW_PAGE;
+const flags3 = join(process.env.MVXHOST_TESTS, "records", "flags-3.rec");
+let browser;
+const opened = [];
+
+async function open(query = "") {
+  const result = await openPage(browser, pagePath, query);
+  opened.push(result);
+  return result.page;
+}
+
+const scenarioOf = (page) => page.evaluate(() => window.circularPreview.scenario());
+const csvOf = (page) => page.evaluate(() => window.circularPreview.csv());
+const messagesOf = (page) => page.locator("#messages .message .message-text").allTextContents();
+
+function commandOptions(commandLine) {
+  const words = commandLine.split(" ");
+  assert.deepEqual(words.slice(0, 4), ["wine", "mvxhost.exe", "run", "orvant-circular.mvx"]);
+  assert.deepEqual(words.slice(-2), ["--csv", "run.csv"]);
+  return words.slice(4, -2);
+}
+
+before(async () => {
+  browser = await openBrowser();
+});
+
+after(async () => {
+  assert.deepEqual(opened.flatMap((o) => o.errors), [], "console errors");
+  await browser?.close();
+});
+
+test("getAngle@20 and setRadius:100@2 are taken and come back as names from a copied link", async () => {
+  const page = await open("?actions=getAngle@20,setRadius:100@2");
+  assert.deepEqual(await messagesOf(page), []);
+  const { query, events } = await scenarioOf(page);
+  assert.deepEqual(events, ["setRadius:100@2", "getAngle@20"]);
+  assert.equal(query, "actions=setRadius:100@2,getAngle@20");
+  const copy = await open(`?${query}`);
+  assert.deepEqual((await scenarioOf(copy)).events, ["setRadius:100@2", "getAngle@20"]);
+  assert.equal(await copy.inputValue("#run-actions"), "setRadius:100@2,getAngle@20");
+  // Once done, the getter's line reads the angle in its unit, as mvxhost prints it.
+  await copy.click("#play");
+  await copy.click("#restart");
+  await copy.evaluate(() => window.circularPreview.advance(20));
+  await copy.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+  assert.match(await copy.locator("#scenario-events li").nth(1).textContent(), /step 20: getAngle \(2357\) returned -?\d+: -?\d+ degrees/);
+});
+
+test("?radius=10&radius=abc keeps 10 and says which value was taken", async () => {
+  const page = await open("?radius=10&radius=abc");
+  assert.equal(await page.inputValue("#setting-radius"), "10");
+  const messages = await messagesOf(page);
+  assert.equal(messages.length, 1, messages.join(" | "));
+  assert.match(messages[0], /radius is given 2 times; the last, "abc", is refused .*so the latest value taken, "10", counts/);
+  assert.equal((await scenarioOf(page)).query, "radius=10");
+});
+
+describe("a record whose flags word is 3", () => {
+  let page;
+  let scenario;
+  before(async () => {
+    page = await open();
+    await page.setInputFiles("#record-file", flags3);
+    await page.waitForSelector("#messages .message");
+    scenario = await scenarioOf(page);
+  });
+
+  test("its link and its command line carry the record", () => {
+    const hex = readFileSync(flags3).toString("hex");
+    assert.equal(scenario.needsRecord, true);
+    assert.equal(scenario.query, `record=${hex}`);
+    assert.match(scenario.commandLine, new RegExp(` --record-hex ${hex} --steps 100 --csv run.csv$`));
+  });
+
+  test("the link gives the page's run, which does not move", async () => {
+    const csv = await csvOf(page);
+    assert.equal(csv.split("\n").filter((line) => line.endsWith(",1")).length, 0, "no step moves");
+    const copy = await open(`?${scenario.query}`);
+    assertSameCsv(await csvOf(copy), csv, "the record's link");
+    assert.equal(await copy.isChecked("#setting-moveAtStart"), true, "the sheet shows bit 0");
+  });
+
+  test("the command line gives the page's run", async () => {
+    const { csv } = await mvxhostRunCsv(commandOptions(scenario.commandLine));
+    assertSameCsv(await csvOf(page), csv, "the record's command line");
+  });
+});
+
+describe("one number syntax in every field", () => {
+  // Each field with what it does with a number it takes, and where it says why it takes none.
+  const fields = [
+    { name: "an action's parameter", field: "#action-2349", message: "#action-2349-message", prefix: "setRadius: ", event: (n) => `setRadius:${n}@1` },
+    { name: "Set speed", field: "#speed-value", message: "#speed-message", prefix: "Set speed: ", event: (n) => `setSpeed:${n}@1` },
+    { name: "a sheet field", field: "#setting-radius", message: "#setting-radius-warning", prefix: "Radius: ", setting: true },
+  ];
+  const refusal = (typed) => `"${typed}" is not a whole number (digits with an optional sign, or 0x and hexadecimal digits)`;
+  for (const { name, field, message, prefix, event, setting } of fields) {
+    test(name, async () => {
+      const page = await open();
+      await page.click("#play");
+      await page.click("#restart");
+      for (const typed of ["1e5", "12.7"]) {
+        await page.fill(field, typed);
+        await page.press(field, "Enter");
+        assert.ok((await page.textContent(message)).startsWith(`${prefix}${refusal(typed)}`), await page.textContent(message));
+      }
+      assert.deepEqual((await scenarioOf(page)).events, [], "nothing was done");
+      assert.equal((await scenarioOf(page)).query, "", "nothing was set");
+      // Hexadecimal is a number everywhere.
+      await page.fill(field, "0x10");
+      await page.press(field, "Enter");
+      const { events, query } = await scenarioOf(page);
+      if (setting) {
+        assert.equal(query, "radius=16");
+      } else {
+        assert.deepEqual(events, [event(16)]);
+      }
+    });
+  }
+});
+
+test("a pasted address or query opens its scenario, with a message for its problems", async () => {
+  const page = await open("?radius=70&actions=stop@3");
+  await page.fill("#paste-link", "file:///elsewhere/preview.html?centreX=12x&steps=50&actions=setRadius:20@4,start@9");
+  await page.press("#paste-link", "Enter");
+  const scenario = await scenarioOf(page);
+  assert.equal(scenario.query, "steps=50&actions=setRadius:20@4,start@9");
+  assert.equal(await page.inputValue("#setting-radius"), "50", "the settings start again from the defaults");
+  assert.deepEqual(await messagesOf(page), ['Link: centreX: "12x" is not a whole number (digits with an optional sign, or 0x and hexadecimal digits); it is left as it was.']);
+  assert.match(await page.textContent("#paste-message"), /^Opened: 2 events over 50 steps; see the message above/);
+  // A query alone, with nothing wrong, takes the messages of the last link away.
+  await page.fill("#paste-link", "?radius=30");
+  await page.click("#open-link");
+  assert.equal((await scenarioOf(page)).query, "radius=30");
+  assert.deepEqual(await messagesOf(page), []);
+});
