@@ -1,12 +1,10 @@
 #include "run/run_options.h"
 
-#include <cstdio>
-
-#include "host/windows_path.h"
 #include "scenario/number_text.h"
 #include "scenario/record_text.h"
 #include "scenario/scenario.h"
 #include "scenario/typed_text.h"
+#include "session/input_file.h"
 #include "usage_error.h"
 
 namespace run {
@@ -16,22 +14,7 @@ namespace {
 constexpr std::size_t MaxScenarioFile = 16U << 20U;
 
 std::string readScenarioFile(const std::string& path) {
-    std::FILE* file = std::fopen(host::toWindowsPath(path).c_str(), "rb");
-    if (file == nullptr) {
-        throw UsageError("cannot read scenario file " + path);
-    }
-    std::string text;
-    char chunk[4096];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-        text.append(chunk, got);
-        if (text.size() > MaxScenarioFile) {
-            std::fclose(file);
-            throw UsageError("scenario file " + path + " is far too large");
-        }
-    }
-    std::fclose(file);
-    return text;
+    return session::readInputFile("scenario file", path, MaxScenarioFile, "");
 }
 
 // One event a line; the first bad line is the error, with a count of any others.

@@ -1,9 +1,7 @@
 #include "session/stored_record_file.h"
 
-#include <cstdio>
-
-#include "host/windows_path.h"
 #include "scenario/record_text.h"
+#include "session/input_file.h"
 #include "usage_error.h"
 
 namespace session {
@@ -13,22 +11,8 @@ namespace {
 constexpr long MaxRecordFile = 1 << 20;
 
 std::string readRecordFile(const std::string& path) {
-    std::FILE* file = std::fopen(host::toWindowsPath(path).c_str(), "rb");
-    if (file == nullptr) {
-        throw UsageError("cannot read record file " + path);
-    }
-    std::string bytes;
-    char chunk[4096];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-        bytes.append(chunk, got);
-        if (bytes.size() > static_cast<std::size_t>(MaxRecordFile)) {
-            std::fclose(file);
-            throw UsageError("record file " + path + " is far too large for a stored record");
-        }
-    }
-    std::fclose(file);
-    return bytes;
+    return readInputFile("record file", path, static_cast<std::size_t>(MaxRecordFile),
+                         " for a stored record");
 }
 
 } // namespace

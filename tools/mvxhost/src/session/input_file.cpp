@@ -1,0 +1,30 @@
+#include "session/input_file.h"
+
+#include <cstdio>
+
+#include "host/windows_path.h"
+#include "usage_error.h"
+
+namespace session {
+
+std::string readInputFile(const std::string& what, const std::string& path, std::size_t limit,
+                          const std::string& tooLarge) {
+    std::FILE* file = std::fopen(host::toWindowsPath(path).c_str(), "rb");
+    if (file == nullptr) {
+        throw UsageError("cannot read " + what + " " + path);
+    }
+    std::string bytes;
+    char chunk[4096];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        bytes.append(chunk, got);
+        if (bytes.size() > limit) {
+            std::fclose(file);
+            throw UsageError(what + " " + path + " is far too large" + tooLarge);
+        }
+    }
+    std::fclose(file);
+    return bytes;
+}
+
+} // namespace session

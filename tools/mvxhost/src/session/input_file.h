@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Files an author hands to mvxhost (a stored record, a scenario): read whole, before anything
+// runs, with a cap far beyond any such file so that a wrong path cannot fill memory.
+namespace session {
+
+// The file's bytes. A file that cannot be read, or one of more than `limit` bytes, is a
+// UsageError naming `what` ("record file") and the path; `tooLarge` ends the second message.
+std::string readInputFile(const std::string& what, const std::string& path, std::size_t limit,
+                          const std::string& tooLarge);
+
+} // namespace session
