@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "host/windows_path.h"
+#include "scenario/frame_rate.h"
 #include "scenario/number_text.h"
 #include "scenario/record_text.h"
 #include "scenario/scenario.h"
@@ -63,14 +64,13 @@ scenario::SettingChange parseSettingChange(const std::string& text) {
 }
 
 std::uint32_t parseFramesPerSecond(const std::string& text) {
-    const scenario::Parsed<std::int64_t> frames =
-        scenario::ParseWhole(text, 1, units::MaxFramesPerSecond);
+    const scenario::Parsed<std::uint32_t> frames = scenario::ParseFramesPerSecond(text);
     if (!frames.Ok()) {
         throw UsageError("--fps is a whole number from 1 to " +
                          std::to_string(units::MaxFramesPerSecond) + ", got " +
                          scenario::Quoted(text));
     }
-    return static_cast<std::uint32_t>(frames.value);
+    return frames.value;
 }
 
 RunOptions parseRunOptions(const std::vector<std::string>& args) {
