@@ -79,9 +79,4 @@ export function wireWantedTurn() {
   $("wanted-apply").addEventListener("click", applyChoice);
   onFrameRate(showWantedTurn);
   showWantedTurn();
-  // Below the group that holds the field it fills.
-  const group = angularRow()?.control.closest("fieldset");
-  if (group) {
-    group.after($("wanted-turn"));
-  }
 }
