@@ -76,10 +76,10 @@ TEST(NumberTextTest, DecimalsForATime) {
         double value;
     };
     const Case cases[] = {
-        {"7", true, 7},      {" -2.5 ", true, -2.5}, {".5", true, 0.5}, {"+3.", true, 3},
-        {"0.1", true, 0.1},  {"1e5", false, 0},      {"0x10", false, 0}, {"", false, 0},
-        {".", false, 0},     {"-", false, 0},        {"1.2.3", false, 0}, {"2 s", false, 0},
-        {"1,5", false, 0},   {"inf", false, 0},
+        {"7", true, 7},     {" -2.5 ", true, -2.5}, {".5", true, 0.5},   {"+3.", true, 3},
+        {"0.1", true, 0.1}, {"1e5", false, 0},      {"0x10", false, 0},  {"", false, 0},
+        {".", false, 0},    {"-", false, 0},        {"1.2.3", false, 0}, {"2 s", false, 0},
+        {"1,5", false, 0},  {"inf", false, 0},
     };
     for (const Case& c : cases) {
         const Parsed<double> parsed = ParseDecimal(c.text);

@@ -68,7 +68,7 @@ BandEdge FindBandEdge(Movement& movement, const BandSettings& settings, std::uin
 // second, found by running the module; then Stop", or that it is not reached within the steps
 // searched; "" without a spiral. `completionItem` is the module's own name of the completion
 // action (its item in the sheet's list), unused when onCompletion is none.
-std::string BandEdgeText(const BandEdge& edge, const BandSettings& settings,
-                         double framesPerSecond, const std::string& completionItem);
+std::string BandEdgeText(const BandEdge& edge, const BandSettings& settings, double framesPerSecond,
+                         const std::string& completionItem);
 
 } // namespace scenario

@@ -193,9 +193,9 @@ char* WantedTurnText(const char* text, std::uint32_t length, std::uint32_t perSe
     const double frames = framesPerSecond;
     const units::Direction direction =
         clockwise != 0 ? units::Direction::Clockwise : units::Direction::Anticlockwise;
-    const units::WantedTurn wanted =
-        perSecond != 0 ? units::WantTurnsPerSecond(typed.value, direction, frames)
-                       : units::WantTurnSeconds(typed.value, direction, frames);
+    const units::WantedTurn wanted = perSecond != 0
+                                         ? units::WantTurnsPerSecond(typed.value, direction, frames)
+                                         : units::WantTurnSeconds(typed.value, direction, frames);
     const double seconds = perSecond != 0 ? 1 / typed.value : typed.value;
     json.Key("propId").Number(orvant::PropAngularVelocity);
     json.Key("possible").Bool(wanted.possible);

@@ -168,9 +168,10 @@ std::string rowKind(const SheetRow& row) {
 std::string bandEdgeMeaning(const session::MovementSession& session, double framesPerSecond) {
     const scenario::BandSettings settings = bandSettings(session);
     const scenario::BandEdge edge = findBandEdge(session, settings, scenario::MaxSteps);
-    const std::string item = scenario::IsCompletion(settings.onCompletion)
-                                 ? session.text(props::CompletionListWords[1 + settings.onCompletion])
-                                 : std::string();
+    const std::string item =
+        scenario::IsCompletion(settings.onCompletion)
+            ? session.text(props::CompletionListWords[1 + settings.onCompletion])
+            : std::string();
     return scenario::BandEdgeText(edge, settings, framesPerSecond, item);
 }
 
