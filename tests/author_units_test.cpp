@@ -46,6 +46,17 @@ TEST(AuthorUnitsTest, AngularVelocityPerStepTurnAndSecond) {
          "16000 turns 320 degrees per step, one turn in 1.125 steps, 0.02 seconds at 60 frames "
          "per second, anticlockwise on screen; more than half a turn per step, so it seems to "
          "turn 40 degrees per step the other way round"},
+        // One of a unit in the singular.
+        {-50, 1,
+         "-50 turns 1 degree per step, one turn in 360 steps, 360 seconds (6 minutes) at 1 frame "
+         "per second, clockwise on screen"},
+        {17950, 60,
+         "17950 turns 359 degrees per step, one turn in 1.0028 steps, 0.02 seconds at 60 frames "
+         "per second, anticlockwise on screen; more than half a turn per step, so it seems to "
+         "turn 1 degree per step the other way round"},
+        {300, 60,
+         "300 turns 6 degrees per step, one turn in 60 steps, 1 second at 60 frames per second, "
+         "anticlockwise on screen"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AngularMeaning(c.value, c.framesPerSecond), c.text)
@@ -74,6 +85,12 @@ TEST(AuthorUnitsTest, SpiralVelocityPerStepSecondAndTurn) {
         {36000, 180, 60,
          "36000 grows the radius by 720 pixels per step, 43200 pixels per second at 60 frames per "
          "second, 72000 pixels per turn"},
+        {50, 50, 1,
+         "50 grows the radius by 1 pixel per step, 1 pixel per second at 1 frame per second, 360 "
+         "pixels per turn"},
+        {-1, 18000, 50,
+         "-1 shrinks the radius by 0.02 pixels per step, 1 pixel per second at 50 frames per "
+         "second, 0.02 pixels per turn"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SpiralMeaning(c.spiral, c.angular, c.framesPerSecond), c.text)
@@ -191,6 +208,11 @@ TEST(AuthorUnitsTest, DecimalsAndSeconds) {
     EXPECT_EQ(Seconds(1), "1 second");
     EXPECT_EQ(Seconds(59.999), "60 seconds");
     EXPECT_EQ(Seconds(90), "90 seconds (1.5 minutes)");
+    EXPECT_EQ(Seconds(60), "60 seconds (1 minute)");
+    EXPECT_EQ(Amount("1", "pixel", "pixels"), "1 pixel");
+    EXPECT_EQ(Amount("-1", "pixel", "pixels"), "-1 pixel");
+    EXPECT_EQ(Amount("1.5", "pixel", "pixels"), "1.5 pixels");
+    EXPECT_EQ(Amount("0", "pixel", "pixels"), "0 pixels");
 }
 
 } // namespace

@@ -138,6 +138,37 @@ TEST(QueryTest, SettingsStepsActionsAndRecordFromALink) {
     }
 }
 
+// The game's frame rate, which a link keeps when it is not 60: the times are said at it, the
+// run is the same.
+TEST(QueryTest, TheFrameRateTheTimesAreSaidAt) {
+    struct Case {
+        const char* query;
+        std::uint32_t fps;
+        std::vector<std::string> words; // of the "fps" problem, if any
+    };
+    const Case cases[] = {
+        {"radius=70", 60, {}},
+        {"fps=50&steps=20", 50, {}},
+        {"fps=1", 1, {}},
+        {"fps=1000", 1000, {}},
+        {"fps=0x32", 50, {}},
+        {"fps=0", 60, {"fps: \"0\" is outside 1 to 1000", "the times are at 60 frames per second"}},
+        {"fps=1001", 60, {"\"1001\" is outside 1 to 1000"}},
+        {"fps=29.97", 60, {"\"29.97\" is not a whole number"}},
+        {"fps=", 60, {"\"\" is not a whole number"}},
+        {"fps=50&fps=x", 50, {"fps is given 2 times", "the latest value taken, \"50\", counts"}},
+    };
+    for (const Case& c : cases) {
+        const ParsedScenario parsed = ParseQuery(c.query);
+        EXPECT_EQ(parsed.scenario.framesPerSecond, c.fps) << c.query;
+        if (c.words.empty()) {
+            EXPECT_TRUE(parsed.problems.empty()) << c.query << ": " << parsed.problems[0].text;
+        } else {
+            ExpectProblem(parsed.problems, "fps", c.words, c.query);
+        }
+    }
+}
+
 TEST(QueryTest, ProblemsSayWhatWasTypedAndWhatCounts) {
     const ParsedScenario parsed = ParseQuery(
         "centreX=12x&radius=1&steps=ten&onCompletion=bounce&radius=120&speed=1&radius=130");
@@ -149,8 +180,8 @@ TEST(QueryTest, ProblemsSayWhatWasTypedAndWhatCounts) {
                   "completion");
     ExpectProblem(problems, "radius", {"radius is given 3 times", "the last, \"130\", counts"},
                   "repeated");
-    ExpectProblem(problems, "keys", {"\"speed\" is no key", "ignored", "steps, actions and record"},
-                  "unknown");
+    ExpectProblem(problems, "keys",
+                  {"\"speed\" is no key", "ignored", "steps, fps, actions and record"}, "unknown");
     ASSERT_EQ(parsed.scenario.changes.size(), 1U);
     EXPECT_EQ(parsed.scenario.changes[0].bits, 130U);
 }
@@ -241,8 +272,8 @@ void Set(DefinitionValues& values, const char* name, std::uint32_t bits) {
 
 TEST(ScenarioFormatTest, QueryEventListAndCommandLine) {
     DefinitionValues values = Defaults();
-    EXPECT_EQ(FormatQuery(values, 100, {}), "");
-    EXPECT_EQ(FormatCommandLine(values, 100, {}),
+    EXPECT_EQ(FormatQuery(values, 100, 60, {}), "");
+    EXPECT_EQ(FormatCommandLine(values, 100, 60, {}),
               "wine mvxhost.exe run orvant-circular.mvx --steps 100 --csv run.csv");
 
     Set(values, "radius", 4294967286U);
@@ -251,16 +282,16 @@ TEST(ScenarioFormatTest, QueryEventListAndCommandLine) {
     Set(values, "centreX", 0xFFFFFFFFU);
     const ParsedEvents events = ParseEventList("setRadius:100@2,2349:7@2,stop@50,getAngle@3", 300);
     ASSERT_TRUE(events.problems.empty());
-    EXPECT_EQ(FormatQuery(values, 300, events.events),
+    EXPECT_EQ(FormatQuery(values, 300, 60, events.events),
               "centreX=-1&radius=4294967286&onCompletion=reset&moveAtStart=off&steps=300&"
               "actions=setRadius:100@2,2349:7@2,stop@50,getAngle@3");
-    EXPECT_EQ(FormatCommandLine(values, 300, events.events),
+    EXPECT_EQ(FormatCommandLine(values, 300, 60, events.events),
               "wine mvxhost.exe run orvant-circular.mvx --set centreX=-1 --set radius=4294967286 "
               "--set onCompletion=reset --set moveAtStart=off --steps 300 --action setRadius:100@2 "
               "--action 2349:7@2 --action stop@50 --action getAngle@3 --csv run.csv");
 
     // Read back, the query gives the same definition, steps and events.
-    const ParsedScenario again = ParseQuery(FormatQuery(values, 300, events.events));
+    const ParsedScenario again = ParseQuery(FormatQuery(values, 300, 60, events.events));
     EXPECT_TRUE(again.problems.empty());
     DefinitionValues read = Defaults();
     for (const SettingChange& change : again.scenario.changes) {
@@ -276,14 +307,28 @@ TEST(ScenarioFormatTest, QueryEventListAndCommandLine) {
     }
 }
 
+TEST(ScenarioFormatTest, AFrameRateOtherThan60IsKeptInTheQueryAndTheCommandLine) {
+    DefinitionValues values = Defaults();
+    Set(values, "spiralVelocity", 20);
+    const ParsedEvents events = ParseEventList("stop@250", 300);
+    EXPECT_EQ(FormatQuery(values, 300, 50, events.events),
+              "spiralVelocity=20&steps=300&fps=50&actions=stop@250");
+    EXPECT_EQ(FormatCommandLine(values, 300, 50, events.events),
+              "wine mvxhost.exe run orvant-circular.mvx --set spiralVelocity=20 --steps 300 --fps "
+              "50 --action stop@250 --csv run.csv");
+    EXPECT_EQ(FormatQuery(values, 100, 50, {}), "spiralVelocity=20&fps=50");
+    EXPECT_EQ(ParseQuery(FormatQuery(values, 300, 50, events.events)).scenario.framesPerSecond,
+              50U);
+}
+
 TEST(ScenarioFormatTest, AFlagsWordTheSettingsCannotSayTravelsAsTheRecord) {
     DefinitionValues values = Defaults();
     Set(values, "moveAtStart", 3);
     Set(values, "radius", 70);
     values.record = {0x00, 0x01, 0xAB};
     EXPECT_TRUE(NeedsRecord(values));
-    EXPECT_EQ(FormatQuery(values, 100, {}), "record=0001ab");
-    EXPECT_EQ(FormatCommandLine(values, 100, {}),
+    EXPECT_EQ(FormatQuery(values, 100, 60, {}), "record=0001ab");
+    EXPECT_EQ(FormatCommandLine(values, 100, 60, {}),
               "wine mvxhost.exe run orvant-circular.mvx --record-hex 0001ab --steps 100 --csv "
               "run.csv");
 }

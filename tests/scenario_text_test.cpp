@@ -68,6 +68,30 @@ TEST(NumberTextTest, OneSyntaxForEveryFrontEnd) {
     }
 }
 
+// A time as authors type it for the turn they want: decimals with a point, no more.
+TEST(NumberTextTest, DecimalsForATime) {
+    struct Case {
+        const char* text;
+        bool taken;
+        double value;
+    };
+    const Case cases[] = {
+        {"7", true, 7},     {" -2.5 ", true, -2.5}, {".5", true, 0.5},   {"+3.", true, 3},
+        {"0.1", true, 0.1}, {"1e5", false, 0},      {"0x10", false, 0},  {"", false, 0},
+        {".", false, 0},    {"-", false, 0},        {"1.2.3", false, 0}, {"2 s", false, 0},
+        {"1,5", false, 0},  {"inf", false, 0},
+    };
+    for (const Case& c : cases) {
+        const Parsed<double> parsed = ParseDecimal(c.text);
+        EXPECT_EQ(parsed.Ok(), c.taken) << c.text;
+        if (c.taken) {
+            EXPECT_DOUBLE_EQ(parsed.value, c.value) << c.text;
+        } else {
+            ExpectWords(parsed.problem, {Quoted(c.text), "is not a decimal number"}, c.text);
+        }
+    }
+}
+
 TEST(TypedTextTest, QuotedTextStaysOneBoundedLine) {
     EXPECT_EQ(Quoted("a\"b<c>"), "\"a\"b<c>\"");
     EXPECT_EQ(Quoted("one\ntwo\t\x01"), "\"one\\ntwo\\t\\x01\"");
@@ -104,7 +128,18 @@ TEST(UnitTextTest, QuantitiesAndWhatAValueSetDoes) {
          "the radius changes by 0.58 pixels per step"},
         {action::Unit::Degrees, -29, "-29 degrees", "the angle is -29 degrees"},
         {action::Unit::Pixels, 120, "120 pixels", ""},
-        {action::Unit::Completion, 2, "2 completion action", ""},
+        {action::Unit::Completion, 2, "2 completion actions", ""},
+        // One of a unit is said in the singular, what it stands for too.
+        {action::Unit::Pixels, 1, "1 pixel", ""},
+        {action::Unit::Degrees, -1, "-1 degree", "the angle is -1 degree"},
+        {action::Unit::DegreesPerScale, 1, "1 degree per 50 steps",
+         "the object turns 0.02 degrees per step"},
+        {action::Unit::DegreesPerScale, 50, "50 degrees per 50 steps",
+         "the object turns 1 degree per step"},
+        {action::Unit::PixelsPerScale, -50, "-50 pixels per 50 steps",
+         "the radius changes by -1 pixel per step"},
+        {action::Unit::PixelsPerScale, 0, "0 pixels per 50 steps",
+         "the radius changes by 0 pixels per step"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Quantity(c.unit, c.value), c.quantity) << c.value;

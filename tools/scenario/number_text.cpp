@@ -1,5 +1,7 @@
 #include "scenario/number_text.h"
 
+#include <cstdlib>
+
 #include "scenario/typed_text.h"
 
 namespace scenario {
@@ -70,6 +72,29 @@ Parsed<std::int64_t> ParseWhole(const std::string& typed, std::int64_t minimum,
         return Refused<std::int64_t>(Quoted(typed) + " is outside " + Range(minimum, maximum));
     }
     return Taken(value);
+}
+
+Parsed<double> ParseDecimal(const std::string& typed) {
+    const std::string text = Trimmed(typed);
+    std::size_t at = text.empty() || (text[0] != '-' && text[0] != '+') ? 0 : 1;
+    bool digits = false;
+    bool point = false;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits || at != text.size()) {
+        return Refused<double>(Quoted(typed) + " is not a decimal number (digits with an optional "
+                                               "sign and point, such as 2 or -2.5)");
+    }
+    // What is left is what strtod reads the same in every locale a build has: the C one.
+    return Taken(std::strtod(text.c_str(), nullptr));
 }
 
 Parsed<std::int32_t> ParseInt32(const std::string& text) {

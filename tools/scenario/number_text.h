@@ -19,6 +19,10 @@ Parsed<std::int32_t> ParseInt32(const std::string& text);
 // 0 to 4294967295.
 Parsed<std::uint32_t> ParseUint32(const std::string& text);
 
+// A decimal as authors type a time: an optional sign, then digits with at most one point among
+// or around them ("2", "-2.5", ".5"), blanks around ignored; no exponent, no hexadecimal.
+Parsed<double> ParseDecimal(const std::string& text);
+
 // 0 to 15 for a hexadecimal digit of either case, -1 for any other character.
 int HexDigitValue(char c);
 

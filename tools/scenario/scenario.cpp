@@ -8,6 +8,7 @@
 #include "scenario/query_text.h"
 #include "scenario/record_text.h"
 #include "scenario/typed_text.h"
+#include "units/frames.h"
 
 namespace scenario {
 namespace {
@@ -240,6 +241,19 @@ ParsedScenario ParseQuery(const std::string& text) {
                            "steps: " + steps.problem + "; the run takes " +
                                std::to_string(DefaultSteps) + " steps");
             }
+        } else if (entry.key == "fps") {
+            const Parsed<std::uint32_t> frames =
+                LatestTaken<std::uint32_t>(entry, ParseFramesPerSecond, repeated);
+            if (!repeated.empty()) {
+                AddProblem(problems, entry.key, repeated);
+            }
+            if (frames.Ok()) {
+                scenario.framesPerSecond = frames.value;
+            } else {
+                AddProblem(problems, "fps",
+                           "fps: " + frames.problem + "; the times are at " +
+                               units::FramesPerSecondText(DefaultFramesPerSecond));
+            }
         } else if (entry.key == "actions") {
             // Every list is taken, its bad events left out: the last counts.
             actions = entry.values.back();
@@ -287,7 +301,7 @@ ParsedScenario ParseQuery(const std::string& text) {
     for (const Setting& setting : Settings) {
         keys += std::string(setting.name) + ", ";
     }
-    unknown.AddTo(problems, "ignored (a link takes " + keys + "steps, actions and record)");
+    unknown.AddTo(problems, "ignored (a link takes " + keys + "steps, fps, actions and record)");
     return parsed;
 }
 

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "scenario/event.h"
+#include "scenario/frame_rate.h"
 #include "scenario/limits.h"
 #include "scenario/setting_text.h"
 
 // A run as an author describes it: where the definition comes from (a stored record, if any,
-// then setting changes in order), how many steps, and the events before steps. The command line,
+// then setting changes in order), how many steps, the events before steps, and the game's frame
+// rate that its times are said at. The command line,
 // the page's query, its event field and a scenario file all read into this.
 namespace scenario {
 
@@ -19,6 +21,7 @@ struct Scenario {
     std::vector<SettingChange> changes;
     std::uint32_t steps = DefaultSteps;
     std::vector<Event> events; // in the order given
+    std::uint32_t framesPerSecond = DefaultFramesPerSecond;
 };
 
 // What was refused, in words, with the field or key it belongs to ("radius", "steps",
@@ -58,8 +61,8 @@ struct ParsedFile {
 // no event is refused for its step.
 ParsedFile ParseScenarioFile(const std::string& text);
 
-// A page's query: radius=120&onCompletion=reset&steps=300&actions=E,E,...&record=HEX, or a whole
-// address holding one. A repeated key counts with its last value, and says so.
+// A page's query: radius=120&onCompletion=reset&steps=300&fps=50&actions=E,E,...&record=HEX, or a
+// whole address holding one. A repeated key counts with its last value, and says so.
 ParsedScenario ParseQuery(const std::string& text);
 
 // The refusal of an event after the last step, or "" for one within the run.

@@ -1,5 +1,6 @@
 #include "scenario/scenario_format.h"
 
+#include "scenario/frame_rate.h"
 #include "scenario/limits.h"
 #include "scenario/query_text.h"
 #include "scenario/record_text.h"
@@ -46,7 +47,7 @@ std::string FormatEventList(const std::vector<Event>& events) {
 }
 
 std::string FormatQuery(const DefinitionValues& definition, std::uint32_t steps,
-                        const std::vector<Event>& events) {
+                        std::uint32_t framesPerSecond, const std::vector<Event>& events) {
     std::vector<Written> parts;
     if (NeedsRecord(definition)) {
         parts.push_back(Written{"record", FormatRecordHex(definition.record)});
@@ -55,6 +56,9 @@ std::string FormatQuery(const DefinitionValues& definition, std::uint32_t steps,
     }
     if (steps != DefaultSteps) {
         parts.push_back(Written{"steps", std::to_string(steps)});
+    }
+    if (framesPerSecond != DefaultFramesPerSecond) {
+        parts.push_back(Written{"fps", std::to_string(framesPerSecond)});
     }
     if (!events.empty()) {
         parts.push_back(Written{"actions", FormatEventList(events)});
@@ -67,7 +71,7 @@ std::string FormatQuery(const DefinitionValues& definition, std::uint32_t steps,
 }
 
 std::string FormatCommandLine(const DefinitionValues& definition, std::uint32_t steps,
-                              const std::vector<Event>& events) {
+                              std::uint32_t framesPerSecond, const std::vector<Event>& events) {
     // Every word is built from the vocabulary and numbers: nothing typed reaches the command.
     std::string line = "wine mvxhost.exe run orvant-circular.mvx";
     if (NeedsRecord(definition)) {
@@ -78,6 +82,9 @@ std::string FormatCommandLine(const DefinitionValues& definition, std::uint32_t 
         }
     }
     line += " --steps " + std::to_string(steps);
+    if (framesPerSecond != DefaultFramesPerSecond) {
+        line += " --fps " + std::to_string(framesPerSecond);
+    }
     for (const Event& event : events) {
         line += " --action " + FormatEvent(event);
     }

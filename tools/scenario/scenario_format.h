@@ -24,13 +24,13 @@ bool NeedsRecord(const DefinitionValues& definition);
 std::string FormatEventList(const std::vector<Event>& events);
 
 // record=HEX when the settings cannot say the definition, else the changed settings; then
-// steps= when not the default, and actions= when there are any.
+// steps= and fps= when not the defaults, and actions= when there are any.
 std::string FormatQuery(const DefinitionValues& definition, std::uint32_t steps,
-                        const std::vector<Event>& events);
+                        std::uint32_t framesPerSecond, const std::vector<Event>& events);
 
 // wine mvxhost.exe run orvant-circular.mvx [--record-hex HEX | --set NAME=VALUE...] --steps N
-// [--action EVENT...] --csv run.csv
+// [--fps N] [--action EVENT...] --csv run.csv; --fps when not the default.
 std::string FormatCommandLine(const DefinitionValues& definition, std::uint32_t steps,
-                              const std::vector<Event>& events);
+                              std::uint32_t framesPerSecond, const std::vector<Event>& events);
 
 } // namespace scenario

@@ -6,8 +6,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/../units/units_sources.cmake)
 set(ORVANT_SCENARIO_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(ORVANT_SCENARIO_SOURCES
     ${ORVANT_UNITS_SOURCES}
+    ${ORVANT_SCENARIO_DIR}/band_edge.cpp
     ${ORVANT_SCENARIO_DIR}/event.cpp
     ${ORVANT_SCENARIO_DIR}/event_line.cpp
+    ${ORVANT_SCENARIO_DIR}/frame_rate.cpp
     ${ORVANT_SCENARIO_DIR}/name_match.cpp
     ${ORVANT_SCENARIO_DIR}/number_text.cpp
     ${ORVANT_SCENARIO_DIR}/query_text.cpp

@@ -9,41 +9,64 @@ namespace scenario {
 
 using action::Unit;
 
-std::string UnitName(Unit unit) {
+namespace {
+
+// The unit's name for a count of one (pixel, degree per 50 steps) or of any other (pixels).
+std::string UnitWord(Unit unit, bool one) {
+    const std::string perScale = " per " + std::to_string(units::VelocityScale) + " steps";
     switch (unit) {
     case Unit::Pixels:
-        return "pixels";
+        return one ? "pixel" : "pixels";
     case Unit::Degrees:
-        return "degrees";
+        return one ? "degree" : "degrees";
     case Unit::DegreesPerScale:
-        return "degrees per " + std::to_string(units::VelocityScale) + " steps";
+        return (one ? "degree" : "degrees") + perScale;
     case Unit::PixelsPerScale:
-        return "pixels per " + std::to_string(units::VelocityScale) + " steps";
+        return (one ? "pixel" : "pixels") + perScale;
     case Unit::Completion:
-        return "completion action";
+        return one ? "completion action" : "completion actions";
     }
     return "";
 }
 
+} // namespace
+
+std::string UnitName(Unit unit) {
+    return UnitWord(unit, false);
+}
+
 std::string Quantity(Unit unit, std::int32_t value) {
-    return std::to_string(value) + " " + UnitName(unit);
+    return std::to_string(value) + " " + UnitWord(unit, value == 1 || value == -1);
 }
 
 std::string SetEffect(Unit unit, std::int32_t value) {
     switch (unit) {
     case Unit::DegreesPerScale:
-        return "the object turns " + units::Decimal(units::DegreesPerStep(value)) +
-               " degrees per step";
+        return "the object turns " +
+               units::Amount(units::Decimal(units::DegreesPerStep(value)), "degree", "degrees") +
+               " per step";
     case Unit::PixelsPerScale:
-        return "the radius changes by " + units::Decimal(units::PixelsPerStep(value)) +
-               " pixels per step";
+        return "the radius changes by " +
+               units::Amount(units::Decimal(units::PixelsPerStep(value)), "pixel", "pixels") +
+               " per step";
     case Unit::Degrees:
-        return "the angle is " + std::to_string(value) + " degrees";
+        return "the angle is " + Quantity(unit, value);
     case Unit::Pixels:
     case Unit::Completion:
         break;
     }
     return "";
+}
+
+std::string AngularVelocityMeaning(std::int32_t angularVelocity, double framesPerSecond) {
+    return "unit: " + UnitName(Unit::DegreesPerScale) + "; " +
+           units::AngularMeaning(angularVelocity, framesPerSecond);
+}
+
+std::string SpiralVelocityMeaning(std::int32_t spiralVelocity, std::int32_t angularVelocity,
+                                  double framesPerSecond) {
+    return "unit: " + UnitName(Unit::PixelsPerScale) + "; " +
+           units::SpiralMeaning(spiralVelocity, angularVelocity, framesPerSecond);
 }
 
 } // namespace scenario

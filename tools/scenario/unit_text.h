@@ -21,4 +21,12 @@ std::string Quantity(action::Unit unit, std::int32_t value);
 // degrees"; "" for the other units.
 std::string SetEffect(action::Unit unit, std::int32_t value);
 
+// A velocity of the sheet as an author reads it, below its row in mvxhost info and beside its
+// field on the preview page: "unit: degrees per 50 steps; -150 turns 3 degrees per step, one
+// turn in 120 steps, 2 seconds at 60 frames per second, clockwise on screen".
+std::string AngularVelocityMeaning(std::int32_t angularVelocity, double framesPerSecond);
+// "unit: pixels per 50 steps; 100 grows the radius by 2 pixels per step, ...".
+std::string SpiralVelocityMeaning(std::int32_t spiralVelocity, std::int32_t angularVelocity,
+                                  double framesPerSecond);
+
 } // namespace scenario

@@ -35,7 +35,8 @@ std::string ApparentMotion(double degreesPerStep) {
     if (std::fabs(apparent) < 0.5) {
         return "seems to stand still, each step about a whole number of turns";
     }
-    return "seems to turn " + Decimal(std::fabs(apparent)) + " degrees per step " +
+    return "seems to turn " + Amount(Decimal(std::fabs(apparent)), "degree", "degrees") +
+           " per step " +
            ((apparent > 0) == (degreesPerStep > 0) ? "the same way" : "the other way round");
 }
 
@@ -45,10 +46,9 @@ std::string AngularMeaning(std::int32_t angularVelocity, double framesPerSecond)
     }
     const double degrees = DegreesPerStep(angularVelocity);
     const double steps = StepsPerTurn(angularVelocity);
-    const std::string stepCount = Decimal(steps);
-    std::string text = std::to_string(angularVelocity) + " turns " + Decimal(std::fabs(degrees)) +
-                       " degrees per step, one turn in " + stepCount +
-                       (stepCount == "1" ? " step, " : " steps, ") +
+    std::string text = std::to_string(angularVelocity) + " turns " +
+                       Amount(Decimal(std::fabs(degrees)), "degree", "degrees") +
+                       " per step, one turn in " + Amount(Decimal(steps), "step", "steps") + ", " +
                        Seconds(StepsToSeconds(steps, framesPerSecond)) + " at " +
                        FramesPerSecondText(framesPerSecond) + ", " +
                        TurnDirection(angularVelocity) + " on screen";

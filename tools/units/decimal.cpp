@@ -49,13 +49,15 @@ std::string Decimal(double value, int places) {
     return fraction.empty() ? shown : shown + "." + fraction;
 }
 
+std::string Amount(const std::string& shown, const char* one, const char* many) {
+    return shown + " " + (shown == "1" || shown == "-1" ? one : many);
+}
+
 std::string Seconds(double seconds) {
     constexpr double SecondsPerMinute = 60;
-    const std::string shown = Decimal(seconds, 2);
-    std::string text = shown + (shown == "1" ? " second" : " seconds");
+    std::string text = Amount(Decimal(seconds, 2), "second", "seconds");
     if (seconds >= SecondsPerMinute) {
-        const std::string minutes = Decimal(seconds / SecondsPerMinute, 2);
-        text += " (" + minutes + (minutes == "1" ? " minute)" : " minutes)");
+        text += " (" + Amount(Decimal(seconds / SecondsPerMinute, 2), "minute", "minutes") + ")";
     }
     return text;
 }

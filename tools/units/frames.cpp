@@ -9,7 +9,7 @@ const char* StepsAreFrames() {
 }
 
 std::string FramesPerSecondText(double framesPerSecond) {
-    return Decimal(framesPerSecond) + " frames per second";
+    return Amount(Decimal(framesPerSecond), "frame", "frames") + " per second";
 }
 
 double StepsToSeconds(double steps, double framesPerSecond) {

@@ -8,6 +8,13 @@
 #include "units/velocity_scale.h"
 
 namespace units {
+namespace {
+
+std::string Pixels(double pixels) {
+    return Amount(Decimal(pixels), "pixel", "pixels");
+}
+
+} // namespace
 
 double PixelsPerStep(std::int32_t spiralVelocity) {
     return static_cast<double>(spiralVelocity) / VelocityScale;
@@ -21,10 +28,10 @@ std::string SpiralMeaning(std::int32_t spiralVelocity, std::int32_t angularVeloc
     const double pixels = std::fabs(PixelsPerStep(spiralVelocity));
     std::string text = std::to_string(spiralVelocity) + " " +
                        (spiralVelocity > 0 ? "grows" : "shrinks") + " the radius by " +
-                       Decimal(pixels) + " pixels per step, " + Decimal(pixels * framesPerSecond) +
-                       " pixels per second at " + FramesPerSecondText(framesPerSecond);
+                       Pixels(pixels) + " per step, " + Pixels(pixels * framesPerSecond) +
+                       " per second at " + FramesPerSecondText(framesPerSecond);
     if (angularVelocity != 0) {
-        text += ", " + Decimal(pixels * StepsPerTurn(angularVelocity)) + " pixels per turn";
+        text += ", " + Pixels(pixels * StepsPerTurn(angularVelocity)) + " per turn";
     }
     return text;
 }

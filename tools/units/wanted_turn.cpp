@@ -27,11 +27,11 @@ const char* DirectionName(Direction direction) {
     return direction == Direction::Clockwise ? "clockwise" : "anticlockwise";
 }
 
-std::string Choice(std::int32_t value, double seconds) {
-    return std::to_string(value) + ", one turn in " + Seconds(seconds);
-}
-
 } // namespace
+
+std::string WholeChoiceText(std::int32_t angularVelocity, double secondsPerTurn) {
+    return std::to_string(angularVelocity) + ", one turn in " + Seconds(secondsPerTurn);
+}
 
 double TurnSeconds(std::int32_t angularVelocity, double framesPerSecond) {
     return StepsPerTurnAtOne / std::fabs(static_cast<double>(angularVelocity)) / framesPerSecond;
@@ -79,10 +79,10 @@ std::string WantedTurnText(const WantedTurn& wanted, double secondsPerTurn, Dire
     }
     text += " needs " + Decimal(wanted.exactValue) + ", and the sheet takes whole values only: ";
     if (wanted.slower == 0) {
-        return text + "the slowest turn is " + Choice(wanted.faster, wanted.fasterSeconds);
+        return text + "the slowest turn is " + WholeChoiceText(wanted.faster, wanted.fasterSeconds);
     }
-    return text + "type " + Choice(wanted.faster, wanted.fasterSeconds) + ", or " +
-           Choice(wanted.slower, wanted.slowerSeconds);
+    return text + "type " + WholeChoiceText(wanted.faster, wanted.fasterSeconds) + ", or " +
+           WholeChoiceText(wanted.slower, wanted.slowerSeconds);
 }
 
 } // namespace units

@@ -30,6 +30,9 @@ double TurnSeconds(std::int32_t angularVelocity, double framesPerSecond);
 WantedTurn WantTurnSeconds(double secondsPerTurn, Direction direction, double framesPerSecond);
 WantedTurn WantTurnsPerSecond(double turnsPerSecond, Direction direction, double framesPerSecond);
 
+// One whole value and the turn it really gives: "43, one turn in 6.98 seconds".
+std::string WholeChoiceText(std::int32_t angularVelocity, double secondsPerTurn);
+
 // "One clockwise turn in 2 seconds at 60 frames per second: type -150", or the two whole values
 // either side with their turn times.
 std::string WantedTurnText(const WantedTurn& wanted, double secondsPerTurn, Direction direction,

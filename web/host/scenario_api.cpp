@@ -18,6 +18,8 @@
 //     markedAtNext: [bool] (by kind: a picture marks the event where the next step places it),
 //     limits: {maxSteps, defaultSteps, recordSize, velocityScale, firstCode, lastCode,
 //              minArgument, maxArgument},
+//     frames: {sentence, defaultPerSecond, maxPerSecond}  (the game's frame rate: 1 to the
+//              most, whole; the sentence says that a step is a frame)
 //     rowTypes: {text, list, checkBox, number, folder},
 //     rowFields: {propId, nameId, infoId, type}}           (PropertyRowField's field numbers)
 //
@@ -27,7 +29,7 @@
 //   A problem:  {kind, text}; one per kind: "radius", "steps", "actions", "record", "keys", ...
 //
 //   ParseQueryText(text, length) -> {record: hex|null, settings: [setting], steps,
-//       events: [event], applyOrder: [index], problems: [problem]}
+//       framesPerSecond, events: [event], applyOrder: [index], problems: [problem]}
 //       a query (with or without "?") or a whole address; applyOrder lists the events' indices
 //       in the order they are applied: by step, in the order given within a step
 //   ApplyQueryText(definition, text, length) -> the same; also loads the record into the
@@ -39,7 +41,7 @@
 //   ParseNumberText(text, length, minimum, maximum) -> {value} | {problem}   (doubles: any
 //       whole range within 64 bits)
 //   ParseSettingText(text, length) -> {setting} | {problem}                 NAME=VALUE
-//   FormatScenarioText(definition, steps, text, length) -> {query, events, commandLine,
+//   FormatScenarioText(definition, steps, fps, text, length) -> {query, events, commandLine,
 //       needsRecord, problems}   the definition as it stands, the event list given as text
 //   ApplyEventText(object, text, length) -> {event, result, readBack, line, warning} | {problem}
 //       the event done to the runtime movement now, as before its step's Move
@@ -230,16 +232,17 @@ WEB_EXPORT(ParseSettingText) char* ParseSettingText(const char* text, std::uint3
 }
 
 WEB_EXPORT(FormatScenarioText)
-char* FormatScenarioText(MvtBase* definition, std::uint32_t steps, const char* text,
-                         std::uint32_t length) {
+char* FormatScenarioText(MvtBase* definition, std::uint32_t steps, std::uint32_t framesPerSecond,
+                         const char* text, std::uint32_t length) {
     const scenario::ParsedEvents parsed =
         scenario::ParseEventList(web::TextOf(text, length), steps);
     const scenario::DefinitionValues values = ValuesOf(definition);
     JsonText json;
     json.BeginObject();
-    json.Key("query").String(scenario::FormatQuery(values, steps, parsed.events));
+    json.Key("query").String(scenario::FormatQuery(values, steps, framesPerSecond, parsed.events));
     json.Key("events").String(scenario::FormatEventList(parsed.events));
-    json.Key("commandLine").String(scenario::FormatCommandLine(values, steps, parsed.events));
+    json.Key("commandLine")
+        .String(scenario::FormatCommandLine(values, steps, framesPerSecond, parsed.events));
     json.Key("needsRecord").Bool(scenario::NeedsRecord(values));
     json.Key("problems");
     web::WriteProblems(json, parsed.problems);

@@ -93,6 +93,7 @@ void WriteScenario(JsonText& json, const scenario::Scenario& scenario,
     }
     json.EndArray();
     json.Key("steps").Number(scenario.steps);
+    json.Key("framesPerSecond").Number(scenario.framesPerSecond);
     json.Key("events");
     WriteEvents(json, scenario.events);
     json.Key("applyOrder");

@@ -27,7 +27,8 @@ void WriteProblems(JsonText& json, const std::vector<scenario::Problem>& problem
 // value as the definition holds it (unsigned where it keeps it so), the text as a link writes it.
 void WriteSettingValue(JsonText& json, const scenario::Setting& setting, std::uint32_t bits);
 
-// {"record"|null,"settings":[...],"steps","events":[...],"applyOrder":[...],"problems":[...]}
+// {"record"|null,"settings":[...],"steps","framesPerSecond","events":[...],"applyOrder":[...],
+//  "problems":[...]}
 void WriteScenario(JsonText& json, const scenario::Scenario& scenario,
                    const std::vector<scenario::Problem>& problems);
 

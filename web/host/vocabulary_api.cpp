@@ -11,10 +11,12 @@
 #include "scenario/completion.h"
 #include "scenario/control.h"
 #include "scenario/event.h"
+#include "scenario/frame_rate.h"
 #include "scenario/limits.h"
 #include "scenario/setting.h"
 #include "scenario/step_event.h"
 #include "scenario/unit_text.h"
+#include "units/frames.h"
 #include "units/velocity_scale.h"
 #include "web/host/json_text.h"
 #include "web/host/row_fields.h"
@@ -186,6 +188,11 @@ void WriteLimitsAndRows(web::JsonText& json) {
     // An event's arguments, typed numbers on the page alike: whole 32-bit numbers.
     json.Key("minArgument").Number(std::numeric_limits<std::int32_t>::min());
     json.Key("maxArgument").Number(std::numeric_limits<std::int32_t>::max());
+    json.EndObject();
+    json.Key("frames").BeginObject();
+    json.Key("sentence").String(units::StepsAreFrames());
+    json.Key("defaultPerSecond").Number(scenario::DefaultFramesPerSecond);
+    json.Key("maxPerSecond").Number(units::MaxFramesPerSecond);
     json.EndObject();
     json.Key("rowTypes").BeginObject();
     json.Key("text").Number(orvant::TypeText);

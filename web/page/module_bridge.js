@@ -4,7 +4,9 @@
 // unsigned, the completion and switch words, the action codes and the host's controls with their
 // forms, the limits, and the property table's row types and fields. It parses every number,
 // setting, event and link the page reads, formats the link and the command line, does each event
-// to a runtime movement and tells what each step did. Texts cross as UTF-8 in buffers the module
+// to a runtime movement and tells what each step did. It says the author's units: what the
+// velocities mean at the game's frame rate, when the spiral leaves its band, times in seconds and
+// the value to type for a wanted turn, in mvxhost's words. Texts cross as UTF-8 in buffers the module
 // allocates; answers come back as JSON texts.
 
 // The build writes the module here, as base64, so that the page opens from disk.
@@ -254,8 +256,38 @@ class MovementModule {
   }
 
   // The scenario written back: { query, events, commandLine, needsRecord, problems }.
-  formatScenario(definition, steps, eventsText) {
-    return this.json((address, length) => this.api.FormatScenarioText(definition, steps, address, length), eventsText);
+  formatScenario(definition, steps, framesPerSecond, eventsText) {
+    return this.json((address, length) =>
+      this.api.FormatScenarioText(definition, steps, framesPerSecond, address, length), eventsText);
+  }
+
+  // What the sheet's velocities mean at the frame rate, as mvxhost info says it below their
+  // rows: [{ propId, text }].
+  velocityMeanings(definition, framesPerSecond) {
+    return this.json(() => this.api.VelocityMeaningText(definition, framesPerSecond));
+  }
+
+  // When the spiral of the definition first leaves its band, found by running the module:
+  // { propId, text } (text "" without a spiral). Up to a million steps of the module.
+  bandEdgeMeaning(definition, framesPerSecond) {
+    return this.json(() => this.api.BandEdgeText(definition, framesPerSecond));
+  }
+
+  // What the running movement's own velocities mean now: { angular, spiral }.
+  liveMeaning(object, framesPerSecond) {
+    return this.json(() => this.api.LiveMeaningText(object, framesPerSecond));
+  }
+
+  // Steps as seconds at the frame rate: { seconds, framesPerSecond }, both texts.
+  timeText(steps, framesPerSecond) {
+    return this.json(() => this.api.TimeText(steps, framesPerSecond));
+  }
+
+  // The value to type for one turn in the time typed (seconds per turn, or turns per second):
+  // { propId, possible, text, choices: [{ value, text }] } or { problem }.
+  wantedTurn(text, perSecond, clockwise, framesPerSecond) {
+    return this.json((address, length) =>
+      this.api.WantedTurnText(address, length, perSecond ? 1 : 0, clockwise ? 1 : 0, framesPerSecond), text);
   }
 
   // An event's text done to the runtime movement now: { event, result, readBack, line, warning }

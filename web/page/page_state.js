@@ -1,5 +1,5 @@
-// The page's shared state: the module, the definition the sheet edits, the scenario (its steps
-// and events, scenario.js), the live run and the view, read and written by every other part of
+// The page's shared state: the module, the definition the sheet edits, the scenario (its steps,
+// frame rate and events, scenario.js), the live run and the view, read and written by every other part of
 // the page; and the page's elements by id.
 
 export const page = {
@@ -10,7 +10,7 @@ export const page = {
   // The record of a definition with the default settings, which a pasted link starts from.
   defaultRecord: null,
   rows: [],
-  scenario: { steps: 0, events: [] },
+  scenario: { steps: 0, framesPerSecond: 0, events: [] },
   live: null,
   playing: true,
   rate: 60,

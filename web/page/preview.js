@@ -5,6 +5,7 @@
 // This entry starts the page and gives the browser tests their interface (window.circularPreview);
 // each part of the page is a module of its own, which the build puts into one script.
 
+import { buildUnits, wireFrameRate } from "./author_units.js";
 import { wireCanvas } from "./canvas_input.js";
 import { canvas } from "./canvas_space.js";
 import { buildControls, wireControls } from "./controls.js";
@@ -16,7 +17,7 @@ import { showMessage } from "./messages.js";
 import { loadModule } from "./module_bridge.js";
 import { page, $ } from "./page_state.js";
 import { wirePlayback } from "./playback.js";
-import { buildReadout } from "./readout.js";
+import { buildReadout, updateReadout } from "./readout.js";
 import { wireFiles } from "./record_files.js";
 import { firstKeptMarker, firstKeptPoint } from "./run_history.js";
 import { formatScenario } from "./scenario.js";
@@ -24,6 +25,7 @@ import { settingsChanged, showScenario, wireScenarioPanel } from "./scenario_pan
 import { buildForm, showAllSettings } from "./sheet_form.js";
 import { showFlags } from "./stored_flags.js";
 import { frameDrawn, resizeCanvas } from "./view.js";
+import { wireWantedTurn } from "./wanted_turn.js";
 import { csv } from "./whole_run.js";
 
 function recordHex() {
@@ -43,6 +45,7 @@ async function start() {
     document.title = `${name}: live preview`;
   }
   buildForm({ onChange: settingsChanged });
+  buildUnits();
   buildReadout();
   buildControls();
   applyQueryText(location.search);
@@ -53,6 +56,14 @@ async function start() {
   wireFiles();
   wireLink();
   wireScenarioPanel();
+  // A new frame rate says every time again; the run stays as it is.
+  wireFrameRate({
+    onChange: () => {
+      showScenario();
+      updateReadout();
+    },
+  });
+  wireWantedTurn();
   resizeCanvas();
   new ResizeObserver(resizeCanvas).observe(canvas);
   restartLive();

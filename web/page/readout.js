@@ -1,27 +1,39 @@
-// The readout beside the picture: the live run's step, position, radius, angle, motion, speed and
-// band edge, and the values the getter actions read back; and the Set speed box, which shows the
-// speed GetSpeed reads unless the author has typed in it.
+// The readout beside the picture: the live run's step and its time at the game's frame rate,
+// position, radius, angle, motion, speed, what the running movement's own velocities mean now and
+// the band edge's step and time, and the values the getter actions read back; and the Set speed
+// box, which shows the speed GetSpeed reads unless the author has typed in it.
 
+import { framesPerSecond } from "./author_units.js";
 import { bandEdge } from "./look_ahead.js";
 import { page, $ } from "./page_state.js";
 
 const RadToDeg = 57.29577951471995; // degrees per radian, for the readout only
 
-// Each value's element id and its title.
+// Each value's element id, its title, and its width: a time in two cells, a sentence ("wide") in
+// the whole row.
 const readoutFields = [
   ["readout-step", "Step"],
+  ["readout-time", "Time", "double"],
   ["readout-position", "Position"],
   ["readout-radius", "Radius"],
   ["readout-angle", "Angle"],
   ["readout-moving", "Moving"],
   ["readout-speed", "Speed"],
-  ["readout-edge", "Band edge"],
+  ["readout-turning", "Turning now", "wide"],
+  ["readout-spiral", "Spiral now", "wide"],
+  ["readout-edge", "Band edge", "wide"],
 ];
+
+// The running movement's velocities said last, and for which steps and frame rate.
+const liveShown = { key: null, meaning: null };
 
 export function buildReadout() {
   const list = $("readout");
-  for (const [id, title] of readoutFields) {
+  for (const [id, title, width] of readoutFields) {
     const wrapper = document.createElement("div");
+    if (width) {
+      wrapper.className = width;
+    }
     const term = document.createElement("dt");
     term.textContent = title;
     const value = document.createElement("dd");
@@ -49,7 +61,19 @@ function edgeText(state) {
   if (edge.step === null) {
     return `not by step ${edge.through}`;
   }
-  return `step ${edge.step} (${page.words.stepEvents[edge.kind]})`;
+  const time = page.module.timeText(edge.step, framesPerSecond());
+  return `step ${edge.step} (${page.words.stepEvents[edge.kind]}), ${time.seconds} at ${time.framesPerSecond}`;
+}
+
+// What the running movement's own steps mean, said again only when they or the rate change.
+function liveMeaning(state) {
+  const fps = framesPerSecond();
+  const key = `${state.angularStep}/${state.spiralStep}@${fps}`;
+  if (liveShown.key !== key) {
+    liveShown.key = key;
+    liveShown.meaning = page.module.liveMeaning(page.live.object, fps);
+  }
+  return liveShown.meaning;
 }
 
 function setText(id, text) {
@@ -65,11 +89,15 @@ export function updateReadout(state = page.module.snapshot(page.live.object)) {
   const speed = String(module.getSpeed(live.object));
   const { x, y } = module.position(live.object);
   setText("readout-step", String(live.step));
+  setText("readout-time", page.module.timeText(live.step, framesPerSecond()).seconds);
   setText("readout-position", live.step > 0 ? `(${x}, ${y})` : "not placed yet");
   setText("readout-radius", `${state.radius.toFixed(2)} px`);
   setText("readout-angle", `${(state.angle * RadToDeg).toFixed(2)}°`);
   setText("readout-moving", live.step === 0 ? (state.stopped ? "no (stopped)" : "yes") : (live.moving ? "yes" : "no"));
   setText("readout-speed", speed);
+  const meaning = liveMeaning(state);
+  setText("readout-turning", meaning.angular);
+  setText("readout-spiral", meaning.spiral);
   setText("readout-edge", edgeText(state));
   setText("speed-readback", speed);
   const speedBox = $("speed-value");

@@ -1,6 +1,6 @@
 // The scenario on the page, what the link, the command line and the exports describe: the
 // definition the sheet edits (carried as its stored record where the settings cannot say it), a
-// number of steps, and events at steps, kept in the order they are done (by step, in the order
+// number of steps, the game's frame rate its times are said at, and events at steps, kept in the order they are done (by step, in the order
 // given within one). What is done live is recorded into it at the step where it takes effect,
 // before the next step's Move; a change to the events plays the live run again from step 0 to
 // the step it had reached, so that the live run is always the scenario's.
@@ -17,9 +17,9 @@ export function eventListText(events = page.scenario.events) {
   return events.map((event) => event.text).join(",");
 }
 
-// A scenario the module read (a link's): its steps and events.
+// A scenario the module read (a link's): its steps, frame rate and events.
 export function setScenario(parsed) {
-  page.scenario = { steps: parsed.steps, events: inApplyOrder(parsed) };
+  page.scenario = { steps: parsed.steps, framesPerSecond: parsed.framesPerSecond, events: inApplyOrder(parsed) };
 }
 
 // The events of a comma-separated text, within the scenario's steps; answers the problems.
@@ -37,7 +37,8 @@ export function setSteps(steps) {
 
 // The scenario written by the module: { query, events, commandLine, needsRecord, problems }.
 export function formatScenario() {
-  return page.module.formatScenario(page.definition, page.scenario.steps, eventListText());
+  const { steps, framesPerSecond } = page.scenario;
+  return page.module.formatScenario(page.definition, steps, framesPerSecond, eventListText());
 }
 
 // The steps reach the step of every event: a live event past them takes the steps with it.

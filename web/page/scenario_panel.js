@@ -4,6 +4,7 @@
 // opens a pasted link or query. The text and the list are the one scenario: what is recorded live
 // shows in both, and an edit of either plays the live run again.
 
+import { showUnits } from "./author_units.js";
 import { linkKey, applyQueryText, updateLink } from "./link.js";
 import { restartLive } from "./live_run.js";
 import { clearMessage, formatCount, messagePlace, showMessage } from "./messages.js";
@@ -22,7 +23,7 @@ const eventsShown = { events: null, from: 0, next: -1, lines: -1 };
 let writtenText = "";
 
 // The scenario shown again: its text (unless the author is typing in it), its list, the steps,
-// the link and the command line.
+// the link and the command line, and the author's units at its frame rate.
 export function showScenario({ text = false } = {}) {
   const written = updateLink();
   const field = $("run-actions");
@@ -33,6 +34,7 @@ export function showScenario({ text = false } = {}) {
   $("run-steps").value = String(page.scenario.steps);
   eventsShown.events = null;
   showEventList();
+  showUnits();
   return written;
 }
 

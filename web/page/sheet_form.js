@@ -204,6 +204,12 @@ function heldValue(row) {
   return String(page.module.setting(page.definition, row));
 }
 
+// A value put into a setting from elsewhere on the page (the "I want" helper), as if typed into
+// its field and confirmed.
+export function putSetting(row, value) {
+  editSetting(row, value);
+}
+
 function editSetting(row, value, { keepInput = false } = {}) {
   page.module.setSetting(page.definition, row, value);
   if (!keepInput) {

@@ -23,7 +23,8 @@ after(async () => {
 
 // Warnings beside fields and messages above the page: a link with bad values and actions, a
 // record whose flags say more than the sheet, a value kept within the sheet's range, a bad
-// parameter and a long value.
+// parameter, a long value, a frame rate and a turn time that are none; and the helper's choices
+// of two whole values.
 async function withMessages(page) {
   await page.setInputFiles("#record-file", join(mvxhostTests, "records", "flags-3.rec"));
   await page.waitForSelector("#setting-moveAtStart-warning:visible");
@@ -33,6 +34,14 @@ async function withMessages(page) {
   await page.press("#action-2349", "Enter");
   await page.fill("#run-actions", "nothing:1@1, setRadius:5@500");
   await page.press("#run-actions", "Enter");
+  await page.fill("#frame-rate", "fast");
+  await page.press("#frame-rate", "Enter");
+  await page.fill("#wanted-time", "soon");
+}
+
+// The author's units with a spiral and its band's edge, and the helper offering two values.
+async function withUnits(page) {
+  await page.fill("#wanted-time", "7");
 }
 const messagesQuery = `?centreX=12x&steps=ten&onCompletion=sideways&colour=red&actions=${"x:1@1,".repeat(30)}` +
   `&centreY=${"9".repeat(300)}`;
@@ -40,6 +49,7 @@ const messagesQuery = `?centreX=12x&steps=ten&onCompletion=sideways&colour=red&a
 const scenes = [
   { name: "as it opens", query: "", prepare: async () => {} },
   { name: "with warnings and messages", query: messagesQuery, prepare: withMessages },
+  { name: "with a spiral's units and the helper's choices", query: "?spiralVelocity=20&maxSpiralRadius=150&fps=50", prepare: withUnits },
 ];
 
 for (const width of [1280, 390]) {

@@ -215,13 +215,14 @@ test("the animation advances while playing and holds on pause", async () => {
   assert.equal(await step(), paused + 1);
 });
 
-describe("the readout names the step at which the spiral reaches its band's edge", () => {
-  // The steps mvxhost run reports for the same settings (tools/CMakeLists.txt), in its words.
+describe("the readout names the step and the time at which the spiral reaches its band's edge", () => {
+  // The steps and times mvxhost run reports for the same settings (tools/CMakeLists.txt), in its
+  // words.
   const cases = [
-    { onCompletion: "stop", after: 0, expected: "step 226 (stopped)" },
-    { onCompletion: "reset", after: 226, expected: "step 452 (reset)" },
-    { onCompletion: "reverse-spiral", after: 226, expected: "step 475 (spiral reversed)" },
-    { onCompletion: "reverse-movement", after: 0, expected: "step 226 (movement reversed)" },
+    { onCompletion: "stop", after: 0, expected: "step 226 (stopped), 3.77 seconds at 60 frames per second" },
+    { onCompletion: "reset", after: 226, expected: "step 452 (reset), 7.53 seconds at 60 frames per second" },
+    { onCompletion: "reverse-spiral", after: 226, expected: "step 475 (spiral reversed), 7.92 seconds at 60 frames per second" },
+    { onCompletion: "reverse-movement", after: 0, expected: "step 226 (movement reversed), 3.77 seconds at 60 frames per second" },
   ];
   for (const { onCompletion, after: steps, expected } of cases) {
     test(`${onCompletion}, after ${steps} steps`, async () => {
@@ -297,7 +298,7 @@ test("a far band edge is looked for once, not again on each drag, key or read-ba
   await page.fill("#action-2349", "15990");
   await page.press("#action-2349", "Enter");
   assert.equal(await lookAheads(), looked + 1);
-  assert.match(await page.textContent("#readout-edge"), /^step \d+ \(stopped\)$/);
+  assert.match(await page.textContent("#readout-edge"), /^step \d+ \(stopped\), .+ at 60 frames per second$/);
 });
 
 describe("a record whose flags word is neither 0 nor 1", () => {
@@ -350,6 +351,31 @@ test("the page raised no console error", async () => {
       await shot.page.evaluate(() => document.activeElement?.blur());
       await shot.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
       writeFileSync(file, await shot.page.screenshot({ animations: "disabled", caret: "hide", fullPage: width !== null }));
+    }
+    // The author's units and the "I want" helper, wide and narrow (preview-units-1280.png,
+    // preview-units-390.png): the settings from the frame rate down to the spiral's band edge, and
+    // wide the picture with its readout beside them.
+    for (const width of [1280, 390]) {
+      const shot = await open("?angularVelocity=-150&spiralVelocity=20&maxSpiralRadius=150&steps=300");
+      await shot.page.setViewportSize({ width, height: 960 });
+      await shot.page.click("#play");
+      await shot.page.click("#restart");
+      await shot.page.evaluate(() => window.circularPreview.advance(120));
+      await shot.page.fill("#wanted-time", "7");
+      await shot.page.mouse.move(0, 0);
+      await shot.page.evaluate(() => document.activeElement?.blur());
+      await shot.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+      const clip = await shot.page.evaluate((wide) => {
+        const margin = 8;
+        const sheet = document.querySelector(".sheet").getBoundingClientRect();
+        const spiral = document.getElementById("setting-spiralVelocity").closest("fieldset").getBoundingClientRect();
+        const readout = document.getElementById("readout").getBoundingClientRect();
+        const right = wide ? document.querySelector(".stage").getBoundingClientRect().right : sheet.right;
+        const bottom = Math.max(spiral.bottom, wide ? readout.bottom : 0) + margin;
+        return { x: sheet.left - margin + scrollX, y: sheet.top - margin + scrollY, width: right - sheet.left + 2 * margin, height: bottom - sheet.top + margin };
+      }, width > 390);
+      const file = process.env.PREVIEW_SCREENSHOT.replace(/\.png$/, `-units-${width}.png`);
+      writeFileSync(file, await shot.page.screenshot({ animations: "disabled", caret: "hide", fullPage: true, clip }));
     }
   }
   const errors = opened.flatMap((o) => o.errors);

@@ -65,6 +65,8 @@ test("the vocabulary names the settings, the action codes, the controls and the 
   assert.deepEqual([words.limits.minArgument, words.limits.maxArgument], [-2147483648, 2147483647]);
   assert.equal(words.limits.maxSteps, 1000000);
   assert.equal(words.limits.recordSize, 41);
+  // The frame rates the page's field and a link's fps= take, as --fps takes them.
+  assert.deepEqual([words.frames.defaultPerSecond, words.frames.maxPerSecond], [60, 1000]);
   // The numbers the page's script reads the property table with.
   assert.deepEqual(words.rowTypes, { text: 1, list: 7, checkBox: 10, number: 12, folder: 14 });
   assert.deepEqual(words.rowFields, { propId: 0, nameId: 1, infoId: 2, type: 3 });
@@ -92,7 +94,7 @@ test("a record the settings cannot say travels as the record; a refused one is a
   const definition = api.CreateDefinition();
   const loaded = json((q) => api.ApplyQueryText(definition, ...q), `record=${flags3}&radius=70`);
   assert.deepEqual(loaded.problems, []);
-  const written = json((t) => api.FormatScenarioText(definition, 100, ...t), "stop@5");
+  const written = json((t) => api.FormatScenarioText(definition, 100, 60, ...t), "stop@5");
   assert.equal(written.needsRecord, true);
   // The record carries the radius too: 70 at byte 9.
   const saved = `${flags3.slice(0, 18)}46${flags3.slice(20)}`;
@@ -115,7 +117,7 @@ describe("a scenario applied through the bridge", () => {
     const scenario = json((q) => api.ApplyQueryText(definition, ...q), query);
     assert.deepEqual(scenario.problems, []);
     const events = scenario.events.map((e) => e.text).join(",");
-    const written = json((t) => api.FormatScenarioText(definition, scenario.steps, ...t), events);
+    const written = json((t) => api.FormatScenarioText(definition, scenario.steps, scenario.framesPerSecond, ...t), events);
     const { stepEvents } = json(() => api.ScenarioVocabulary());
     const object = api.CreateRuntime(definition);
     api.InitializeRuntime(object, definition);

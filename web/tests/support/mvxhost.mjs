@@ -1,4 +1,4 @@
-// The real module under Wine, through mvxhost run: the reference the page is held to.
+// The real module under Wine, through mvxhost run and info: the reference the page is held to.
 import { execFile } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { availableParallelism, tmpdir } from "node:os";
@@ -39,22 +39,29 @@ export function runOptions({ record, recordHex, settings = {}, steps, actions = 
   return options;
 }
 
-function run(options) {
+function mvxhost(command, options) {
   for (const file of [host(), module()]) {
     if (!existsSync(file)) {
       return Promise.reject(new Error(`${file} is missing: build the windows preset first`));
     }
   }
   return new Promise((resolve, reject) => {
-    execFile(wine, [host(), "run", module(), ...options], { env: environment(), maxBuffer: 1 << 26 },
+    execFile(wine, [host(), command, module(), ...options], { env: environment(), maxBuffer: 1 << 26 },
       (error, stdout, stderr) => {
         if (error) {
-          reject(new Error(`mvxhost run ${options.join(" ")} failed: ${stderr || error.message}`));
+          reject(new Error(`mvxhost ${command} ${options.join(" ")} failed: ${stderr || error.message}`));
         } else {
           resolve(stdout);
         }
       });
   });
+}
+
+const run = (options) => mvxhost("run", options);
+
+// What mvxhost info prints with these options (--set NAME=VALUE, --fps N, --want-turn SECONDS).
+export function mvxhostInfo(options) {
+  return mvxhost("info", options);
 }
 
 // One run with these options and --csv FILE: the CSV it wrote and what it printed.

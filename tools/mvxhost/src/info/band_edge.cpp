@@ -4,27 +4,55 @@
 #include "contract/stored_record.h"
 #include "host/host_object.h"
 #include "host/runtime_movement.h"
-#include "scenario/action_code.h"
-#include "scenario/completion.h"
 #include "session/stored_record_file.h"
-#include "units/spiral_velocity.h"
 #include "usage_error.h"
 
 namespace info {
+namespace {
 
-namespace action = scenario::action;
+namespace props = contract::props;
 
-BandEdge findBandEdge(const session::MovementSession& session, std::uint32_t maxSteps) {
-    BandEdge edge;
-    const std::int32_t spiral = session.setting(contract::props::PropSpiralVelocity);
-    edge.spiralRuns = spiral != 0;
-    if (!edge.spiralRuns) {
-        return edge;
+// The runtime movement and the host's record of its object, as the band's search steps them.
+class SearchedMovement {
+public:
+    SearchedMovement(const host::RuntimeMovement& movement, host::HostObject& object)
+        : movement_(movement), object_(object) {}
+
+    void Start() { movement_.start(object_.record()); }
+    std::int32_t Action(std::int32_t code, std::int32_t parameter) {
+        return movement_.action(object_.record(), code, parameter);
     }
-    const std::uint32_t flags =
-        session::recordWord(session::savedRecord(session), contract::record::FlagsOffset);
-    edge.startsStopped = flags != contract::record::MoveAtStartFlag;
+    // The host's log of what the step reported is not kept: a search may take a million steps.
+    std::int32_t Move() {
+        object_.log().clear();
+        return movement_.move(object_.record());
+    }
 
+private:
+    const host::RuntimeMovement& movement_;
+    host::HostObject& object_;
+};
+
+} // namespace
+
+scenario::BandSettings bandSettings(const session::MovementSession& session) {
+    scenario::BandSettings settings;
+    settings.startsStopped =
+        session::recordWord(session::savedRecord(session), contract::record::FlagsOffset) !=
+        contract::record::MoveAtStartFlag;
+    settings.radius = static_cast<std::uint32_t>(session.setting(props::PropRadius));
+    settings.spiralVelocity = session.setting(props::PropSpiralVelocity);
+    settings.minSpiralRadius = session.setting(props::PropMinSpiralRadius);
+    settings.maxSpiralRadius = session.setting(props::PropMaxSpiralRadius);
+    settings.onCompletion = session.setting(props::PropOnCompletion);
+    return settings;
+}
+
+scenario::BandEdge findBandEdge(const session::MovementSession& session,
+                                const scenario::BandSettings& settings, std::uint32_t maxSteps) {
+    if (settings.spiralVelocity == 0) {
+        return scenario::BandEdge{}; // no spiral: no runtime movement to make
+    }
     const host::Definition& definition = session.definition();
     host::Owned<host::RuntimeMovement> movement(host::RuntimeMovement(definition.createRunMvt()));
     session.requireNoFaults();
@@ -32,30 +60,9 @@ BandEdge findBandEdge(const session::MovementSession& session, std::uint32_t max
         throw UsageError("CreateRunMvt gave no runtime movement");
     }
     host::HostObject object;
-    void* record = object.record();
-    movement->initialize(definition.object(), record);
-    movement->start(record);
-    movement->action(record, action::SetOnCompletion,
-                     static_cast<std::int32_t>(scenario::Completion::Stop));
-    // The step that leaves the band still moves; the one after it is the first that does not.
-    for (std::uint32_t step = 1; step <= maxSteps + 1; ++step) {
-        object.log().clear();
-        if (movement->move(record) == 0) {
-            edge.reached = step > 1;
-            edge.step = step - 1;
-            break;
-        }
-    }
-    if (edge.reached) {
-        // Which side: the radius ends up within a step beyond the limit it crossed. Its read-back
-        // keeps only 32 bits, so the side comes from the settings, the module having said when.
-        const double radius =
-            static_cast<std::uint32_t>(session.setting(contract::props::PropRadius)) +
-            edge.step * units::PixelsPerStep(spiral);
-        const double maximum = session.setting(contract::props::PropMaxSpiralRadius);
-        const double minimum = session.setting(contract::props::PropMinSpiralRadius);
-        edge.above = radius > maximum || (radius >= minimum && spiral > 0);
-    }
+    movement->initialize(definition.object(), object.record());
+    SearchedMovement searched(*movement, object);
+    const scenario::BandEdge edge = scenario::FindBandEdge(searched, settings, maxSteps);
     movement.reset();
     session.requireNoFaults();
     return edge;

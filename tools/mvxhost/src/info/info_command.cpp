@@ -15,6 +15,7 @@
 #include "render/format.h"
 #include "run/run_command.h"
 #include "scenario/action_code.h"
+#include "scenario/band_edge.h"
 #include "scenario/completion.h"
 #include "scenario/control.h"
 #include "scenario/event.h"
@@ -23,10 +24,7 @@
 #include "scenario/unit_text.h"
 #include "session/movement_session.h"
 #include "session/stored_record_file.h"
-#include "units/angular_velocity.h"
-#include "units/decimal.h"
 #include "units/frames.h"
-#include "units/spiral_velocity.h"
 #include "units/wanted_turn.h"
 
 namespace info {
@@ -166,56 +164,27 @@ std::string rowKind(const SheetRow& row) {
     }
 }
 
-// The completion action's item in the sheet's list, as the module names it.
-std::string completionText(const session::MovementSession& session, std::int32_t onCompletion) {
-    if (!scenario::IsCompletion(onCompletion)) {
-        return "nothing (onCompletion " + std::to_string(onCompletion) +
-               " is no completion action), and the spiral runs on past it";
-    }
-    return session.text(props::CompletionListWords[1 + onCompletion]);
-}
-
 // When the spiral first leaves its band, as the module runs it.
 std::string bandEdgeMeaning(const session::MovementSession& session, double framesPerSecond) {
-    const BandEdge edge = findBandEdge(session, scenario::MaxSteps);
-    if (!edge.spiralRuns) {
-        return "";
-    }
-    const std::string counted =
-        edge.startsStopped ? " (counted from a Start: the movement starts stopped)" : "";
-    if (!edge.reached) {
-        return render::format(
-            "band's edge: not reached within %u steps (%s at %s)%s",
-            static_cast<unsigned>(scenario::MaxSteps),
-            units::Seconds(units::StepsToSeconds(scenario::MaxSteps, framesPerSecond)).c_str(),
-            units::FramesPerSecondText(framesPerSecond).c_str(), counted.c_str());
-    }
-    const std::int32_t limit =
-        session.setting(edge.above ? props::PropMaxSpiralRadius : props::PropMinSpiralRadius);
-    return render::format(
-        "band's edge: the radius goes %s %d at step %u, %s at %s, found by running the "
-        "module%s; then %s",
-        edge.above ? "above the maximum" : "below the minimum", static_cast<int>(limit),
-        static_cast<unsigned>(edge.step),
-        units::Seconds(units::StepsToSeconds(edge.step, framesPerSecond)).c_str(),
-        units::FramesPerSecondText(framesPerSecond).c_str(), counted.c_str(),
-        completionText(session, session.setting(props::PropOnCompletion)).c_str());
+    const scenario::BandSettings settings = bandSettings(session);
+    const scenario::BandEdge edge = findBandEdge(session, settings, scenario::MaxSteps);
+    const std::string item =
+        scenario::IsCompletion(settings.onCompletion)
+            ? session.text(props::CompletionListWords[1 + settings.onCompletion])
+            : std::string();
+    return scenario::BandEdgeText(edge, settings, framesPerSecond, item);
 }
 
 // What a velocity's number means, below its row: per step, per turn, in seconds.
 std::vector<std::string> velocityMeaning(const session::MovementSession& session,
                                          std::uint32_t propId, double framesPerSecond) {
-    namespace action = scenario::action;
     const std::int32_t angular = session.setting(props::PropAngularVelocity);
     if (propId == props::PropAngularVelocity) {
-        return {"unit: " + scenario::UnitName(action::Unit::DegreesPerScale) + "; " +
-                units::AngularMeaning(angular, framesPerSecond)};
+        return {scenario::AngularVelocityMeaning(angular, framesPerSecond)};
     }
     if (propId == props::PropSpiralVelocity) {
-        std::vector<std::string> lines = {
-            "unit: " + scenario::UnitName(action::Unit::PixelsPerScale) + "; " +
-            units::SpiralMeaning(session.setting(props::PropSpiralVelocity), angular,
-                                 framesPerSecond)};
+        std::vector<std::string> lines = {scenario::SpiralVelocityMeaning(
+            session.setting(props::PropSpiralVelocity), angular, framesPerSecond)};
         const std::string edge = bandEdgeMeaning(session, framesPerSecond);
         if (!edge.empty()) {
             lines.push_back(edge);

@@ -1,9 +1,9 @@
 #include "info/info_options.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "run/run_options.h"
+#include "scenario/number_text.h"
 #include "scenario/typed_text.h"
 #include "usage_error.h"
 
@@ -12,15 +12,13 @@ namespace {
 
 // Seconds of one turn, a decimal other than 0; negative for a clockwise turn.
 double parseTurnSeconds(const std::string& text) {
-    char* end = nullptr;
-    const double seconds = std::strtod(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(seconds) ||
-        seconds == 0) {
+    const scenario::Parsed<double> seconds = scenario::ParseDecimal(text);
+    if (!seconds.Ok() || !std::isfinite(seconds.value) || seconds.value == 0) {
         throw UsageError("--want-turn takes the seconds of one turn, negative for clockwise, "
                          "such as 2 or -2.5; got " +
                          scenario::Quoted(text));
     }
-    return seconds;
+    return seconds.value;
 }
 
 } // namespace

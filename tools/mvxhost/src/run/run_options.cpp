@@ -1,5 +1,6 @@
 #include "run/run_options.h"
 
+#include "scenario/frame_rate.h"
 #include "scenario/number_text.h"
 #include "scenario/record_text.h"
 #include "scenario/scenario.h"
@@ -46,14 +47,13 @@ scenario::SettingChange parseSettingChange(const std::string& text) {
 }
 
 std::uint32_t parseFramesPerSecond(const std::string& text) {
-    const scenario::Parsed<std::int64_t> frames =
-        scenario::ParseWhole(text, 1, units::MaxFramesPerSecond);
+    const scenario::Parsed<std::uint32_t> frames = scenario::ParseFramesPerSecond(text);
     if (!frames.Ok()) {
         throw UsageError("--fps is a whole number from 1 to " +
                          std::to_string(units::MaxFramesPerSecond) + ", got " +
                          scenario::Quoted(text));
     }
-    return static_cast<std::uint32_t>(frames.value);
+    return frames.value;
 }
 
 RunOptions parseRunOptions(const std::vector<std::string>& args) {

@@ -1,0 +1,82 @@
+// The "I want" helper beside the settings: a turn time (seconds per turn, or turns per second) and
+// a direction give the value of Angular Velocity to type at the game's frame rate, worked out by
+// the module as mvxhost info --want-turn works it out. The sheet takes whole values only, so the
+// answer names the value that would be exact and the nearest whole values with the turn times they
+// really give; a button puts the chosen one into the field, as if typed there.
+
+import { framesPerSecond, onFrameRate } from "./author_units.js";
+import { clearMessage, messagePlace, showMessage } from "./messages.js";
+import { page, $ } from "./page_state.js";
+import { putSetting } from "./sheet_form.js";
+
+const wantedKey = "wanted:time";
+
+// The answer last shown, whose choices the radio buttons hold.
+let answer = null;
+
+function choiceItem(choice, index) {
+  const item = document.createElement("li");
+  const radio = document.createElement("input");
+  radio.type = "radio";
+  radio.name = "wanted-choice";
+  radio.id = `wanted-choice-${index}`;
+  radio.value = String(choice.value);
+  radio.checked = index === 0;
+  const label = document.createElement("label");
+  label.htmlFor = radio.id;
+  label.textContent = choice.text;
+  item.append(radio, label);
+  return item;
+}
+
+function angularRow() {
+  return answer ? page.rows.find((row) => row.propId === answer.propId) : null;
+}
+
+// The answer for what the fields hold now, at the scenario's frame rate.
+export function showWantedTurn() {
+  const worked = page.module.wantedTurn($("wanted-time").value, $("wanted-unit").value === "perSecond",
+    $("wanted-direction").value === "clockwise", framesPerSecond());
+  const choices = $("wanted-choices");
+  const apply = $("wanted-apply");
+  if (worked.problem) {
+    answer = null;
+    showMessage(wantedKey, `Turn time: ${worked.problem}.`, "error");
+    $("wanted-answer").textContent = "";
+    choices.replaceChildren();
+    apply.disabled = true;
+    return;
+  }
+  clearMessage(wantedKey);
+  answer = worked;
+  $("wanted-answer").textContent = `${worked.text}.`;
+  choices.replaceChildren(...worked.choices.map(choiceItem));
+  const row = angularRow();
+  apply.disabled = worked.choices.length === 0 || !row;
+  if (row) {
+    apply.textContent = `Put into ${row.name}`;
+  }
+}
+
+function applyChoice() {
+  const row = angularRow();
+  const chosen = document.querySelector('input[name="wanted-choice"]:checked');
+  if (!row || !chosen) {
+    return;
+  }
+  putSetting(row, Number(chosen.value));
+  $("wanted-result").textContent = `${row.name} is now ${page.module.setting(page.definition, row)}.`;
+}
+
+export function wireWantedTurn() {
+  messagePlace(wantedKey, $("wanted-message"));
+  for (const id of ["wanted-time", "wanted-unit", "wanted-direction"]) {
+    $(id).addEventListener("input", () => {
+      $("wanted-result").textContent = "";
+      showWantedTurn();
+    });
+  }
+  $("wanted-apply").addEventListener("click", applyChoice);
+  onFrameRate(showWantedTurn);
+  showWantedTurn();
+}
