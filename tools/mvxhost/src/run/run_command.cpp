@@ -176,7 +176,8 @@ int runRun(const std::vector<std::string>& args) {
     printLines(report, "", eventLines);
     const double frames = options.framesPerSecond;
     std::string summary =
-        render::format("%u steps (%s at %s), %u moving", static_cast<unsigned>(options.steps),
+        render::format("%s (%s at %s), %u moving",
+                       units::Amount(std::to_string(options.steps), "step", "steps").c_str(),
                        units::Seconds(units::StepsToSeconds(options.steps, frames)).c_str(),
                        units::FramesPerSecondText(frames).c_str(), static_cast<unsigned>(moving));
     if (!trajectory.steps.empty() && moving == 0) {
