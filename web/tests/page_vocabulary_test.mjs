@@ -11,6 +11,8 @@ import { join } from "node:path";
 import { before, describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
+import { previewVocabulary } from "./support/preview_wasm.mjs";
+
 const pageFolder = fileURLToPath(new URL("../page/", import.meta.url));
 
 // The string and number literals of a script: [{ kind: "string" | "number", value, line }].
@@ -172,20 +174,6 @@ function vocabularyIn(found, words, numbers) {
   return hits;
 }
 
-function readVocabulary(binary) {
-  return WebAssembly.instantiate(binary, {}).then(({ instance }) => {
-    const api = instance.exports;
-    api._initialize?.();
-    const address = api.ScenarioVocabulary();
-    const bytes = new Uint8Array(api.memory.buffer);
-    let end = address;
-    while (bytes[end] !== 0) {
-      end += 1;
-    }
-    return JSON.parse(new TextDecoder("ascii").decode(bytes.subarray(address, end)));
-  });
-}
-
 describe("the scanner finds the words where a script would hold them", () => {
   const words = new Set(["radius", "setRadius", "stop", "reverse-spiral"]);
   const numbers = new Set([2349, 0x52007]);
@@ -215,7 +203,7 @@ describe("the page's scripts", () => {
   let words;
   let numbers;
   before(async () => {
-    const vocabulary = await readVocabulary(readFileSync(process.env.PREVIEW_WASM));
+    const vocabulary = previewVocabulary();
     words = new Set([
       ...vocabulary.settings.map((s) => s.name),
       ...vocabulary.actions.map((a) => a.name),

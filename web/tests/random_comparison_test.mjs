@@ -10,6 +10,7 @@ import { after, before, describe, test } from "node:test";
 import { openBrowser, openPage } from "./support/browser.mjs";
 import { assertSameCsv, caseQuery } from "./support/csv_compare.mjs";
 import { mvxhostRuns } from "./support/mvxhost.mjs";
+import { previewVocabulary } from "./support/preview_wasm.mjs";
 
 const CaseCount = 200;
 const Steps = 300;
@@ -30,22 +31,6 @@ function generator(seed) {
   const chance = (p) => next() < p;
   const pick = (list) => list[Math.floor(next() * list.length)];
   return { between, chance, pick };
-}
-
-// The action codes' names and numbers, and the controls with their arguments, as the built module
-// names them.
-function vocabulary() {
-  const binary = readFileSync(process.env.PREVIEW_WASM);
-  const module = new WebAssembly.Module(binary);
-  const api = new WebAssembly.Instance(module, {}).exports;
-  api._initialize?.();
-  const address = api.ScenarioVocabulary();
-  const bytes = new Uint8Array(api.memory.buffer);
-  let end = address;
-  while (bytes[end] !== 0) {
-    end += 1;
-  }
-  return JSON.parse(new TextDecoder("ascii").decode(bytes.subarray(address, end)));
 }
 
 // Mostly what an author would set, now and then what only a record or an action can hold:
@@ -126,7 +111,7 @@ async function pageRuns(pages, cases) {
 }
 
 describe(`${CaseCount} seeded random scenarios of ${Steps} steps`, () => {
-  const words = vocabulary();
+  const words = previewVocabulary();
   const cases = Array.from({ length: CaseCount }, (_, index) => randomCase(index, words));
   let browser;
   let pages;

@@ -6,6 +6,7 @@ import { readFileSync } from "node:fs";
 import { before, describe, test } from "node:test";
 
 import { mvxhostRunCsv } from "./support/mvxhost.mjs";
+import { previewExports, textAt } from "./support/preview_wasm.mjs";
 
 let api;
 
@@ -21,12 +22,7 @@ function json(call, ...texts) {
   try {
     const address = call(...buffers);
     assert.notEqual(address, 0, "the export gave no text");
-    const bytes = new Uint8Array(api.memory.buffer);
-    let end = address;
-    while (bytes[end] !== 0) {
-      end += 1;
-    }
-    const text = new TextDecoder("ascii").decode(bytes.subarray(address, end));
+    const text = textAt(api, address);
     api.ReleaseBuffer(address);
     assert.match(text, /^[\x20-\x7e]*$/, "the JSON is printable ASCII");
     return JSON.parse(text);
@@ -37,12 +33,9 @@ function json(call, ...texts) {
   }
 }
 
-before(async () => {
-  const binary = readFileSync(process.env.PREVIEW_WASM);
+before(() => {
   // No imports: the page instantiates the module with none.
-  const { instance } = await WebAssembly.instantiate(binary, {});
-  api = instance.exports;
-  api._initialize?.();
+  api = previewExports();
 });
 
 test("the vocabulary names the settings, the action codes, the controls and the row types", () => {
