@@ -3,23 +3,19 @@
 // edge, the game's frame rate in the link and the command line, and the "I want" helper; and the
 // new texts at a phone's width.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 
-import { openBrowser, openPage } from "./support/browser.mjs";
+import { pageSession } from "./support/browser.mjs";
 import { mvxhostInfo, mvxhostRunCsv } from "./support/mvxhost.mjs";
 
-const pagePath = process.env.PREVIEW_PAGE;
-let browser;
-const opened = [];
+const session = pageSession();
 
 async function open(query = "", width = 1440) {
-  const result = await openPage(browser, pagePath, query);
-  await result.page.setViewportSize({ width, height: 900 });
-  opened.push(result);
+  const page = await session.open(query, width);
   // Paused at step 0: the readout says the movement as it starts.
-  await result.page.click("#play");
-  await result.page.click("#restart");
-  return result.page;
+  await page.click("#play");
+  await page.click("#restart");
+  return page;
 }
 
 const text = (page, selector) => page.locator(selector).textContent();
@@ -30,14 +26,6 @@ function infoLines(stdout, starts) {
   return stdout.split(/\r?\n/).map((line) => line.trim()).filter((line) => starts.some((start) => line.startsWith(start)));
 }
 
-before(async () => {
-  browser = await openBrowser();
-});
-
-after(async () => {
-  assert.deepEqual(opened.flatMap((o) => o.errors), [], "console errors");
-  await browser?.close();
-});
 
 describe("the velocities' meaning is mvxhost info's, beside the fields and in the readout", () => {
   const cases = [

@@ -3,23 +3,18 @@
 // the page's CSV, and so are the copied link opened in a new page and the command line shown, run
 // with the real module under Wine. Removing an event plays the live run again from step 0.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { openBrowser, openPage } from "./support/browser.mjs";
+import { pageSession } from "./support/browser.mjs";
 import { assertSameCsv } from "./support/csv_compare.mjs";
 import { mvxhostRunCsv } from "./support/mvxhost.mjs";
 
 const pagePath = process.env.PREVIEW_PAGE;
 const Settings = "?spiralVelocity=60&onCompletion=reverse-spiral&minSpiralRadius=20&maxSpiralRadius=140&steps=400";
-let browser;
-const opened = [];
+const session = pageSession();
 
-async function open(query) {
-  const result = await openPage(browser, pagePath, query);
-  opened.push(result);
-  return result.page;
-}
+const open = (query, width) => session.open(query, width);
 
 const advance = (page, steps) => page.evaluate((n) => window.circularPreview.advance(n), steps);
 const liveState = (page) => page.evaluate(() => window.circularPreview.liveState());
@@ -56,14 +51,6 @@ async function drag(page, points) {
   await page.mouse.up();
 }
 
-before(async () => {
-  browser = await openBrowser();
-});
-
-after(async () => {
-  assert.deepEqual(opened.flatMap((o) => o.errors), [], "console errors");
-  await browser?.close();
-});
 
 describe("a live session", () => {
   let page;

@@ -3,34 +3,19 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 
-import { openBrowser, openPage } from "./support/browser.mjs";
+import { pageSession } from "./support/browser.mjs";
 
-const pagePath = process.env.PREVIEW_PAGE;
 const mvxhostTests = process.env.MVXHOST_TESTS;
-let browser;
-const opened = [];
+const session = pageSession();
 
-async function open(query = "", width = 1440) {
-  const result = await openPage(browser, pagePath, query);
-  await result.page.setViewportSize({ width, height: 900 });
-  opened.push(result);
-  return result.page;
-}
+const open = (query, width) => session.open(query, width);
 
 const visibleMessages = (page) => page.locator("#messages .message:visible").allTextContents();
 const pageSize = (page) => page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
 const badActions = (count) => Array.from({ length: count }, (_, i) => `nothing${i}:1@1`).join(",");
 
-before(async () => {
-  browser = await openBrowser();
-});
-
-after(async () => {
-  assert.deepEqual(opened.flatMap((o) => o.errors), [], "console errors");
-  await browser?.close();
-});
 
 describe("messages stay bounded", () => {
   test("2,000 bad actions give one message: three quoted, the names once, and a count; the page keeps its height", async () => {

@@ -4,22 +4,16 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { after, before, describe, test } from "node:test";
+import { before, describe, test } from "node:test";
 
-import { openBrowser, openPage } from "./support/browser.mjs";
+import { pageSession } from "./support/browser.mjs";
 import { assertSameCsv } from "./support/csv_compare.mjs";
 import { mvxhostRunCsv } from "./support/mvxhost.mjs";
 
-const pagePath = process.env.PREVIEW_PAGE;
 const flags3 = join(process.env.MVXHOST_TESTS, "records", "flags-3.rec");
-let browser;
-const opened = [];
+const session = pageSession();
 
-async function open(query = "") {
-  const result = await openPage(browser, pagePath, query);
-  opened.push(result);
-  return result.page;
-}
+const open = (query, width) => session.open(query, width);
 
 const scenarioOf = (page) => page.evaluate(() => window.circularPreview.scenario());
 const csvOf = (page) => page.evaluate(() => window.circularPreview.csv());
@@ -32,14 +26,6 @@ function commandOptions(commandLine) {
   return words.slice(4, -2);
 }
 
-before(async () => {
-  browser = await openBrowser();
-});
-
-after(async () => {
-  assert.deepEqual(opened.flatMap((o) => o.errors), [], "console errors");
-  await browser?.close();
-});
 
 test("getAngle@20 and setRadius:100@2 are taken and come back as names from a copied link", async () => {
   const page = await open("?actions=getAngle@20,setRadius:100@2");

@@ -1,9 +1,11 @@
 // Debian's Chromium, headless, driven by playwright-core: found on PATH or named by CHROMIUM,
 // started with a fresh profile and nothing that reaches the network by itself.
+import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { after, before } from "node:test";
 import { pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 
@@ -67,4 +69,32 @@ export async function openPage(browser, pagePath, query = "") {
   await page.goto(pathToFileURL(pagePath).href + query);
   await page.evaluate(() => window.circularPreview.ready);
   return { page, errors };
+}
+
+// One browser for a test file's pages: started before its tests and closed after them, once no
+// page it opened has raised a console error. open() gives the built page (PREVIEW_PAGE) with the
+// query, at a viewport of that width.
+export function pageSession() {
+  let browser;
+  const opened = [];
+  before(async () => {
+    browser = await openBrowser();
+  });
+  after(async () => {
+    try {
+      assert.deepEqual(opened.flatMap((o) => o.errors), [], "console errors");
+    } finally {
+      await browser?.close();
+    }
+  });
+  return {
+    async open(query = "", width = 1440) {
+      const result = await openPage(browser, process.env.PREVIEW_PAGE, query);
+      if (width !== 1440) {
+        await result.page.setViewportSize({ width, height: 900 });
+      }
+      opened.push(result);
+      return result.page;
+    },
+  };
 }
