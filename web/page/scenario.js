@@ -1,9 +1,10 @@
 // The scenario on the page, what the link, the command line and the exports describe: the
 // definition the sheet edits (carried as its stored record where the settings cannot say it), a
-// number of steps, the game's frame rate its times are said at, and events at steps, kept in the order they are done (by step, in the order
-// given within one). What is done live is recorded into it at the step where it takes effect,
-// before the next step's Move; a change to the events plays the live run again from step 0 to
-// the step it had reached, so that the live run is always the scenario's.
+// number of steps, the game's frame rate its times are said at, and events at steps, kept in
+// the order they are done (by step, in the order given within one). What is done live is
+// recorded into it at the step where it takes effect, before the next step's Move; a change to
+// the events plays the live run again from step 0 to the step it had reached, so that the live
+// run is always the scenario's.
 
 import { applyToLive, restartLive, restoreLive, stepLive } from "./live_run.js";
 import { page } from "./page_state.js";
