@@ -3,8 +3,7 @@
 # and 390 px wide (docs/preview-1280.png, docs/preview-390.png), and its author's units with the
 # "I want" helper at both widths (docs/preview-units-1280.png, docs/preview-units-390.png): the
 # browser tests take them in headless Chromium into build/web/, and this copies them beside the
-# README. Run it after a
-# change to how the page looks, and commit the pictures.
+# README. Run it after a change to how the page looks, and commit the pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
