@@ -44,7 +44,7 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
-from wine_environment import ROOT, wine_environment  # noqa: E402
+from wine_environment import ROOT, add_mvxhost_arguments, missing_build, wine_environment  # noqa: E402
 
 # Records the guide's commands may read, as a tool other than the host's editor would write them.
 INPUT_FILES = {
@@ -277,16 +277,13 @@ def verify(check, args):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--guide", default=str(ROOT / "docs/guide.md"))
-    parser.add_argument("--mvxhost", default=str(ROOT / "build/windows/tools/mvxhost.exe"))
-    parser.add_argument("--module", default=str(ROOT / "build/windows/orvant-circular.mvx"))
-    parser.add_argument("--wine", default="wine")
+    add_mvxhost_arguments(parser)
     parser.add_argument("--jobs", type=int, default=6)
     args = parser.parse_args()
-    for path in (args.mvxhost, args.module):
-        if not os.path.exists(path):
-            print(f"guide claims: {path} is missing: build the windows preset first",
-                  file=sys.stderr)
-            return 2
+    missing = missing_build(args, "guide claims")
+    if missing:
+        print(missing, file=sys.stderr)
+        return 2
     args.module = os.path.abspath(args.module)
     args.mvxhost = os.path.abspath(args.mvxhost)
     guide = Path(args.guide)

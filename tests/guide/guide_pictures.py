@@ -32,7 +32,7 @@ from urllib.parse import parse_qsl
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
 import release_contents  # noqa: E402
-from wine_environment import wine_environment  # noqa: E402
+from wine_environment import add_mvxhost_arguments, missing_build, wine_environment  # noqa: E402
 
 ROOT = release_contents.ROOT
 COMMAND = re.compile(
@@ -128,16 +128,13 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--update", action="store_true", help="write the pictures into the guide")
     parser.add_argument("--guide", default=str(ROOT / "docs/guide.md"))
-    parser.add_argument("--mvxhost", default=str(ROOT / "build/windows/tools/mvxhost.exe"))
-    parser.add_argument("--module", default=str(ROOT / "build/windows/orvant-circular.mvx"))
-    parser.add_argument("--wine", default="wine")
+    add_mvxhost_arguments(parser)
     args = parser.parse_args()
 
-    for path in (args.mvxhost, args.module):
-        if not os.path.exists(path):
-            print(f"guide pictures: {path} is missing: build the windows preset first",
-                  file=sys.stderr)
-            return 2
+    missing = missing_build(args, "guide pictures")
+    if missing:
+        print(missing, file=sys.stderr)
+        return 2
     guide = Path(args.guide)
     try:
         text = guide.read_text(encoding="utf-8")

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "option_pairs.h"
 #include "run/run_options.h"
 #include "scenario/number_text.h"
 #include "scenario/typed_text.h"
@@ -24,31 +25,22 @@ double parseTurnSeconds(const std::string& text) {
 } // namespace
 
 InfoOptions parseInfoOptions(const std::vector<std::string>& args) {
-    if (args.empty() || args[0].rfind("--", 0) == 0) {
-        throw UsageError("info needs a module path first");
-    }
     InfoOptions options;
-    options.modulePath = args[0];
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (i + 1 >= args.size()) {
-            throw UsageError(option.rfind("--", 0) == 0 ? option + " needs a value"
-                                                        : "unexpected argument: " + option);
-        }
-        const std::string& value = args[++i];
-        if (option == "--record") {
-            options.recordPath = value;
-        } else if (option == "--set") {
-            options.changes.push_back(run::parseSettingChange(value));
-            options.changeTexts.push_back(value);
-        } else if (option == "--fps") {
-            options.framesPerSecond = run::parseFramesPerSecond(value);
-        } else if (option == "--want-turn") {
-            options.wantedTurnSeconds = parseTurnSeconds(value);
-        } else {
-            throw UsageError("unknown option for info: " + option);
-        }
-    }
+    options.modulePath =
+        readOptionPairs(args, "info", [&](const std::string& option, const std::string& value) {
+            if (option == "--record") {
+                options.recordPath = value;
+            } else if (option == "--set") {
+                options.changes.push_back(run::parseSettingChange(value));
+                options.changeTexts.push_back(value);
+            } else if (option == "--fps") {
+                options.framesPerSecond = run::parseFramesPerSecond(value);
+            } else if (option == "--want-turn") {
+                options.wantedTurnSeconds = parseTurnSeconds(value);
+            } else {
+                throw UsageError("unknown option for info: " + option);
+            }
+        });
     return options;
 }
 

@@ -1,5 +1,6 @@
 #include "run/run_options.h"
 
+#include "option_pairs.h"
 #include "scenario/frame_rate.h"
 #include "scenario/number_text.h"
 #include "scenario/record_text.h"
@@ -57,59 +58,50 @@ std::uint32_t parseFramesPerSecond(const std::string& text) {
 }
 
 RunOptions parseRunOptions(const std::vector<std::string>& args) {
-    if (args.empty() || args[0].rfind("--", 0) == 0) {
-        throw UsageError("run needs a module path first");
-    }
     RunOptions options;
-    options.modulePath = args[0];
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (i + 1 >= args.size()) {
-            throw UsageError(option.rfind("--", 0) == 0 ? option + " needs a value"
-                                                        : "unexpected argument: " + option);
-        }
-        const std::string& value = args[++i];
-        if (option == "--record") {
-            options.recordPath = value;
-        } else if (option == "--record-hex") {
-            const scenario::Parsed<std::vector<std::uint8_t>> record =
-                scenario::ParseRecordHex(value);
-            if (!record.Ok()) {
-                throw UsageError("--record-hex: " + record.problem);
+    options.modulePath =
+        readOptionPairs(args, "run", [&](const std::string& option, const std::string& value) {
+            if (option == "--record") {
+                options.recordPath = value;
+            } else if (option == "--record-hex") {
+                const scenario::Parsed<std::vector<std::uint8_t>> record =
+                    scenario::ParseRecordHex(value);
+                if (!record.Ok()) {
+                    throw UsageError("--record-hex: " + record.problem);
+                }
+                options.hasRecordHex = true;
+                options.recordHex = record.value;
+            } else if (option == "--set") {
+                options.changes.push_back(parseSettingChange(value));
+            } else if (option == "--steps") {
+                const scenario::Parsed<std::int64_t> steps =
+                    scenario::ParseWhole(value, 0, scenario::MaxSteps);
+                if (!steps.Ok()) {
+                    throw UsageError("--steps: " + steps.problem);
+                }
+                options.steps = static_cast<std::uint32_t>(steps.value);
+            } else if (option == "--csv") {
+                options.csvPath = value;
+            } else if (option == "--csv-detail") {
+                options.csvDetailPath = value;
+            } else if (option == "--svg") {
+                options.svgPath = value;
+            } else if (option == "--save") {
+                options.savePath = value;
+            } else if (option == "--action") {
+                const scenario::Parsed<scenario::Event> event = scenario::ParseEvent(value);
+                if (!event.Ok()) {
+                    throw UsageError("--action: " + event.problem);
+                }
+                options.events.push_back(EventRequest{event.value, "--action " + value});
+            } else if (option == "--scenario") {
+                addScenarioFile(options, value);
+            } else if (option == "--fps") {
+                options.framesPerSecond = parseFramesPerSecond(value);
+            } else {
+                throw UsageError("unknown option for run: " + option);
             }
-            options.hasRecordHex = true;
-            options.recordHex = record.value;
-        } else if (option == "--set") {
-            options.changes.push_back(parseSettingChange(value));
-        } else if (option == "--steps") {
-            const scenario::Parsed<std::int64_t> steps =
-                scenario::ParseWhole(value, 0, scenario::MaxSteps);
-            if (!steps.Ok()) {
-                throw UsageError("--steps: " + steps.problem);
-            }
-            options.steps = static_cast<std::uint32_t>(steps.value);
-        } else if (option == "--csv") {
-            options.csvPath = value;
-        } else if (option == "--csv-detail") {
-            options.csvDetailPath = value;
-        } else if (option == "--svg") {
-            options.svgPath = value;
-        } else if (option == "--save") {
-            options.savePath = value;
-        } else if (option == "--action") {
-            const scenario::Parsed<scenario::Event> event = scenario::ParseEvent(value);
-            if (!event.Ok()) {
-                throw UsageError("--action: " + event.problem);
-            }
-            options.events.push_back(EventRequest{event.value, "--action " + value});
-        } else if (option == "--scenario") {
-            addScenarioFile(options, value);
-        } else if (option == "--fps") {
-            options.framesPerSecond = parseFramesPerSecond(value);
-        } else {
-            throw UsageError("unknown option for run: " + option);
-        }
-    }
+        });
     if (!options.recordPath.empty() && options.hasRecordHex) {
         throw UsageError("--record and --record-hex each give the stored record: take one");
     }
