@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/calling_convention.h"
 #include <cstdint>
 
-// The module's five exports: __stdcall, undecorated names, ordinals 2 to 6.
+// The module's five exports: stdcall, undecorated names, ordinals 2 to 6.
 namespace contract {
 
 struct Export {
@@ -20,11 +21,11 @@ inline constexpr Export CreateMvt{"CreateMvt", 6, 1};
 inline constexpr Export AllExports[] = {GetNumberOfMvts, GetMvtName, GetMvtID, GetMvtIcon,
                                         CreateMvt};
 
-using GetNumberOfMvtsFn = std::int32_t(__stdcall*)();
-using GetMvtNameFn = void(__stdcall*)(std::int32_t index, char* buffer, std::int32_t size);
-using GetMvtIDFn = std::uint32_t(__stdcall*)(std::int32_t index);
-using GetMvtIconFn = void*(__stdcall*)(std::int32_t index); // HICON
-using CreateMvtFn = void*(__stdcall*)(std::uint32_t identifier);
+using GetNumberOfMvtsFn = std::int32_t(MVX_STDCALL*)();
+using GetMvtNameFn = void(MVX_STDCALL*)(std::int32_t index, char* buffer, std::int32_t size);
+using GetMvtIDFn = std::uint32_t(MVX_STDCALL*)(std::int32_t index);
+using GetMvtIconFn = void*(MVX_STDCALL*)(std::int32_t index); // HICON
+using CreateMvtFn = void*(MVX_STDCALL*)(std::uint32_t identifier);
 
 // "TPL1" read least significant byte first.
 inline constexpr std::uint32_t CircularMvtId = 0x314C5054;

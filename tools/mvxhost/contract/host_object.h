@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/calling_convention.h"
 #include <cstdint>
 
 // The host's object record and routine table, as the module reaches them.
@@ -13,7 +14,7 @@ inline constexpr std::uint32_t SpeedOffset = 240;  // 32-bit signed
 // Plain cdecl routines; the module ignores their results.
 inline constexpr std::uint32_t ReportMotionOffset = 988;
 inline constexpr std::uint32_t CompleteStepOffset = 1004;
-using ReportMotionFn = std::int32_t(__cdecl*)(void* hostObject, std::int32_t moving);
-using CompleteStepFn = std::int32_t(__cdecl*)(void* hostObject);
+using ReportMotionFn = std::int32_t(MVX_CDECL*)(void* hostObject, std::int32_t moving);
+using CompleteStepFn = std::int32_t(MVX_CDECL*)(void* hostObject);
 
 } // namespace contract::host

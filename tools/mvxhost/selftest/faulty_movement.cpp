@@ -1,7 +1,9 @@
 // A movement module with planted faults, for checking that `mvxhost validate`
 // reports faults instead of passing them: a wrong count, a position that
 // leaves its arguments on the stack, an operation that crashes, a Save that
-// writes past its 41 bytes. Built with MinGW; its exports are __stdcall.
+// writes past its 41 bytes. Built as the real module is (clang for the MSVC ABI, no C runtime
+// start-up, msvcrt.dll's malloc, free and memset its only imports), so that every host of
+// mvxhost loads it; its exports are __stdcall, by plain name (faulty-movement.def).
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -88,27 +90,35 @@ const void* const definitionTable[26] = {
 
 extern "C" {
 
+std::int32_t __stdcall DllMain(void*, std::uint32_t, void*) {
+    return 1;
+}
+
 // Fault: two movements.
-__declspec(dllexport) std::int32_t __stdcall GetNumberOfMvts() {
+std::int32_t __stdcall GetNumberOfMvts() {
     return 2;
 }
 
-__declspec(dllexport) void __stdcall GetMvtName(std::int32_t, char* buffer, std::int32_t size) {
+void __stdcall GetMvtName(std::int32_t, char* buffer, std::int32_t size) {
+    const char name[] = "Circular movement";
+    std::int32_t i = 0;
+    for (; i + 1 < size && name[i] != '\0'; ++i) {
+        buffer[i] = name[i];
+    }
     if (size > 0) {
-        std::strncpy(buffer, "Circular movement", static_cast<std::size_t>(size) - 1);
-        buffer[size - 1] = '\0';
+        buffer[i] = '\0';
     }
 }
 
-__declspec(dllexport) std::uint32_t __stdcall GetMvtID(std::int32_t index) {
+std::uint32_t __stdcall GetMvtID(std::int32_t index) {
     return index == 0 ? 0x314C5054u : 0u;
 }
 
-__declspec(dllexport) void* __stdcall GetMvtIcon(std::int32_t) {
+void* __stdcall GetMvtIcon(std::int32_t) {
     return nullptr;
 }
 
-__declspec(dllexport) void* __stdcall CreateMvt(std::uint32_t identifier) {
+void* __stdcall CreateMvt(std::uint32_t identifier) {
     if (identifier != 0x314C5054u) {
         return nullptr;
     }

@@ -1,4 +1,14 @@
-// A Windows library that loads but offers none of a movement module's exports.
-extern "C" __declspec(dllexport) int __stdcall NotAMovement() {
+// A Windows library that loads but offers none of a movement module's exports. It imports
+// nothing, so that every host of mvxhost loads it and finds no export.
+#include <cstdint>
+
+extern "C" {
+
+std::int32_t __stdcall DllMain(void*, std::uint32_t, void*) {
+    return 1;
+}
+
+__attribute__((dllexport)) std::int32_t __stdcall NotAMovement() {
     return 0;
+}
 }

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include <windows.h>
-
 #include "bench/bench_options.h"
-#include "bench/crt_math.h"
 #include "bench/floor_round.h"
 #include "bench/move_round.h"
 #include "bench/round_summary.h"
 #include "bench/step_population.h"
+#include "platform/clock.h"
+#include "platform/runtime_math.h"
 #include "session/movement_session.h"
 #include "usage_error.h"
 
@@ -23,33 +22,19 @@ constexpr std::uint32_t CallsPerRound = 1 << 20;
 
 class Stopwatch {
 public:
-    Stopwatch() {
-        LARGE_INTEGER frequency;
-        QueryPerformanceFrequency(&frequency);
-        nsPerTick_ = 1e9 / static_cast<double>(frequency.QuadPart);
-    }
-    std::int64_t now() const {
-        LARGE_INTEGER ticks;
-        QueryPerformanceCounter(&ticks);
-        return ticks.QuadPart;
-    }
-    double nsSince(std::int64_t start) const {
-        return static_cast<double>(now() - start) * nsPerTick_;
-    }
-
-private:
-    double nsPerTick_;
+    double now() const { return platform::secondsNow(); }
+    double nsSince(double start) const { return (now() - start) * 1e9; }
 };
 
 RoundSummary measure(StepPopulation& population, std::uint32_t passes, std::uint32_t rounds,
-                     const CrtMath& math) {
+                     const platform::RuntimeMath& math) {
     const Stopwatch stopwatch;
     const double calls = static_cast<double>(population.size()) * passes;
     const std::uint32_t expectedMoved = population.size() * passes;
     double moveNs = 0.0;
     double floorNs = 0.0;
     const auto timeMove = [&] {
-        const std::int64_t start = stopwatch.now();
+        const double start = stopwatch.now();
         const std::uint32_t moved = moveRound(population, passes);
         moveNs = stopwatch.nsSince(start) / calls;
         if (moved != expectedMoved) {
@@ -57,7 +42,7 @@ RoundSummary measure(StepPopulation& population, std::uint32_t passes, std::uint
         }
     };
     const auto timeFloor = [&] {
-        const std::int64_t start = stopwatch.now();
+        const double start = stopwatch.now();
         floorRound(population, passes, math);
         floorNs = stopwatch.nsSince(start) / calls;
     };
@@ -84,8 +69,11 @@ RoundSummary measure(StepPopulation& population, std::uint32_t passes, std::uint
 int runBench(const std::vector<std::string>& args) {
     const BenchOptions options = parseBenchOptions(args);
     const session::MovementSession session(options.modulePath);
-    const CrtMath math = loadCrtMath();
-    std::printf("Move of \"%s\" beside the floor (msvcrt.dll cos and sin, angle step, x and y "
+    const platform::RuntimeMath math = platform::moduleRuntimeMath();
+    if (math.cos == nullptr || math.sin == nullptr) {
+        throw UsageError("the C runtime's cos and sin cannot be found");
+    }
+    std::printf("Move of \"%s\" beside the floor (the module's cos and sin, angle step, x and y "
                 "stores, two host calls),\n%u interleaved rounds per size, ns per call\n",
                 session.movementName().c_str(), options.rounds);
     std::printf("%9s %8s %9s %9s %11s %15s\n", "objects", "passes", "Move", "floor", "Move/floor",

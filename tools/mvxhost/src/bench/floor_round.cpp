@@ -25,7 +25,8 @@ void writeField(void* object, std::uint32_t offset, std::int32_t value) {
 
 } // namespace
 
-void floorRound(StepPopulation& population, std::uint32_t passes, const CrtMath& math) {
+void floorRound(StepPopulation& population, std::uint32_t passes,
+                const platform::RuntimeMath& math) {
     const std::uint32_t count = population.size();
     for (std::uint32_t pass = 0; pass < passes; ++pass) {
         for (std::uint32_t index = 0; index < count; ++index) {

@@ -1,11 +1,12 @@
 #include "bench/move_round.h"
 
 #include "contract/run_mvt_base.h"
+#include "platform/calling_convention.h"
 
 namespace bench {
 namespace {
 
-using MoveFunction = std::int32_t(__thiscall*)(void* movement, void* hostObject);
+using MoveFunction = std::int32_t(MVX_THISCALL*)(void* movement, void* hostObject);
 
 static_assert(contract::run::Move.argumentWords == 1, "Move takes the host's object alone");
 

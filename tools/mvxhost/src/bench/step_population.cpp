@@ -4,6 +4,7 @@
 #include <new>
 
 #include "host/runtime_movement.h"
+#include "platform/calling_convention.h"
 #include "scenario/action_code.h"
 #include "units/velocity_scale.h"
 #include "usage_error.h"
@@ -17,11 +18,11 @@ constexpr double DegreesToRadians = 0.017453292519444445;
 
 // The host's side of a step, as cheap as a call can be: any cost here would hide the
 // module's own in both figures alike.
-std::int32_t __cdecl ignoreMotion(void* /*hostObject*/, std::int32_t /*moving*/) {
+std::int32_t MVX_CDECL ignoreMotion(void* /*hostObject*/, std::int32_t /*moving*/) {
     return 0;
 }
 
-std::int32_t __cdecl ignoreStep(void* /*hostObject*/) {
+std::int32_t MVX_CDECL ignoreStep(void* /*hostObject*/) {
     return 0;
 }
 

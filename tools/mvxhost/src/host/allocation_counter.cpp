@@ -4,21 +4,28 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/calling_convention.h"
+#include "platform/pages.h"
+#include "platform/pe_format.h"
+
 namespace host {
 namespace {
 
 volatile long allocationCount = 0;
 volatile long releaseCount = 0;
 
-using MallocFn = void*(__cdecl*)(std::size_t);
-using CallocFn = void*(__cdecl*)(std::size_t, std::size_t);
-using ReallocFn = void*(__cdecl*)(void*, std::size_t);
-using FreeFn = void(__cdecl*)(void*);
-using HeapAllocFn = void*(WINAPI*)(HANDLE, DWORD, SIZE_T);
-using HeapReAllocFn = void*(WINAPI*)(HANDLE, DWORD, void*, SIZE_T);
-using HeapFreeFn = BOOL(WINAPI*)(HANDLE, DWORD, void*);
-using LocalAllocFn = HLOCAL(WINAPI*)(UINT, SIZE_T);
-using LocalFreeFn = HLOCAL(WINAPI*)(HLOCAL);
+// The allocators a module may import, with the system's own types spelled as plain words.
+using Handle = void*;
+using Word = std::uint32_t;
+using MallocFn = void*(MVX_CDECL*)(std::size_t);
+using CallocFn = void*(MVX_CDECL*)(std::size_t, std::size_t);
+using ReallocFn = void*(MVX_CDECL*)(void*, std::size_t);
+using FreeFn = void(MVX_CDECL*)(void*);
+using HeapAllocFn = void*(MVX_STDCALL*)(Handle, Word, std::size_t);
+using HeapReAllocFn = void*(MVX_STDCALL*)(Handle, Word, void*, std::size_t);
+using HeapFreeFn = std::int32_t(MVX_STDCALL*)(Handle, Word, void*);
+using LocalAllocFn = Handle(MVX_STDCALL*)(std::uint32_t, std::size_t);
+using LocalFreeFn = Handle(MVX_STDCALL*)(Handle);
 
 MallocFn originalMalloc, originalNew, originalNewArray;
 CallocFn originalCalloc;
@@ -30,73 +37,73 @@ HeapFreeFn originalHeapFree;
 LocalAllocFn originalLocalAlloc, originalGlobalAlloc;
 LocalFreeFn originalLocalFree, originalGlobalFree;
 
-void* __cdecl countedMalloc(std::size_t size) {
+void* MVX_CDECL countedMalloc(std::size_t size) {
     ++allocationCount;
     return originalMalloc(size);
 }
-void* __cdecl countedNew(std::size_t size) {
+void* MVX_CDECL countedNew(std::size_t size) {
     ++allocationCount;
     return originalNew(size);
 }
-void* __cdecl countedNewArray(std::size_t size) {
+void* MVX_CDECL countedNewArray(std::size_t size) {
     ++allocationCount;
     return originalNewArray(size);
 }
-void* __cdecl countedCalloc(std::size_t count, std::size_t size) {
+void* MVX_CDECL countedCalloc(std::size_t count, std::size_t size) {
     ++allocationCount;
     return originalCalloc(count, size);
 }
-void* __cdecl countedRealloc(void* block, std::size_t size) {
+void* MVX_CDECL countedRealloc(void* block, std::size_t size) {
     ++allocationCount;
     return originalRealloc(block, size);
 }
-void __cdecl countedFree(void* block) {
+void MVX_CDECL countedFree(void* block) {
     if (block != nullptr) {
         ++releaseCount;
     }
     originalFree(block);
 }
-void __cdecl countedDelete(void* block) {
+void MVX_CDECL countedDelete(void* block) {
     if (block != nullptr) {
         ++releaseCount;
     }
     originalDelete(block);
 }
-void __cdecl countedDeleteArray(void* block) {
+void MVX_CDECL countedDeleteArray(void* block) {
     if (block != nullptr) {
         ++releaseCount;
     }
     originalDeleteArray(block);
 }
-void* WINAPI countedHeapAlloc(HANDLE heap, DWORD flags, SIZE_T size) {
+void* MVX_STDCALL countedHeapAlloc(Handle heap, Word flags, std::size_t size) {
     ++allocationCount;
     return originalHeapAlloc(heap, flags, size);
 }
-void* WINAPI countedHeapReAlloc(HANDLE heap, DWORD flags, void* block, SIZE_T size) {
+void* MVX_STDCALL countedHeapReAlloc(Handle heap, Word flags, void* block, std::size_t size) {
     ++allocationCount;
     return originalHeapReAlloc(heap, flags, block, size);
 }
-BOOL WINAPI countedHeapFree(HANDLE heap, DWORD flags, void* block) {
+std::int32_t MVX_STDCALL countedHeapFree(Handle heap, Word flags, void* block) {
     if (block != nullptr) {
         ++releaseCount;
     }
     return originalHeapFree(heap, flags, block);
 }
-HLOCAL WINAPI countedLocalAlloc(UINT flags, SIZE_T size) {
+Handle MVX_STDCALL countedLocalAlloc(std::uint32_t flags, std::size_t size) {
     ++allocationCount;
     return originalLocalAlloc(flags, size);
 }
-HLOCAL WINAPI countedLocalFree(HLOCAL block) {
+Handle MVX_STDCALL countedLocalFree(Handle block) {
     if (block != nullptr) {
         ++releaseCount;
     }
     return originalLocalFree(block);
 }
-HGLOBAL WINAPI countedGlobalAlloc(UINT flags, SIZE_T size) {
+Handle MVX_STDCALL countedGlobalAlloc(std::uint32_t flags, std::size_t size) {
     ++allocationCount;
     return originalGlobalAlloc(flags, size);
 }
-HGLOBAL WINAPI countedGlobalFree(HGLOBAL block) {
+Handle MVX_STDCALL countedGlobalFree(Handle block) {
     if (block != nullptr) {
         ++releaseCount;
     }
@@ -138,45 +145,30 @@ const Hook hooks[] = {
      reinterpret_cast<void**>(&originalGlobalFree)},
 };
 
-template <typename T>
-T* at(HMODULE module, DWORD rva) {
-    return reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(module) + rva);
-}
-
-bool writeSlot(void** slot, void* value) {
-    DWORD previous;
-    if (!VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &previous)) {
-        return false;
-    }
-    *slot = value;
-    DWORD ignored;
-    VirtualProtect(slot, sizeof *slot, previous, &ignored);
-    return true;
-}
-
-// Visits every by-name import entry of the module: (name, IAT slot).
+// Visits every by-name import entry of the module: (name, import slot).
 template <typename Visit>
-void forEachImport(HMODULE module, Visit visit) {
-    auto* dos = at<IMAGE_DOS_HEADER>(module, 0);
-    auto* nt = at<IMAGE_NT_HEADERS32>(module, static_cast<DWORD>(dos->e_lfanew));
-    const IMAGE_DATA_DIRECTORY& directory =
-        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    if (directory.VirtualAddress == 0) {
+void forEachImport(platform::ModuleHandle module, Visit visit) {
+    namespace pe = platform::pe;
+    const pe::NtHeaders32* nt = pe::ntHeaders(module);
+    if (nt == nullptr) {
         return;
     }
-    for (auto* descriptor = at<IMAGE_IMPORT_DESCRIPTOR>(module, directory.VirtualAddress);
-         descriptor->Name != 0; ++descriptor) {
-        const DWORD namesRva = descriptor->OriginalFirstThunk != 0 ? descriptor->OriginalFirstThunk
-                                                                   : descriptor->FirstThunk;
-        auto* names = at<IMAGE_THUNK_DATA32>(module, namesRva);
-        auto* slots = at<IMAGE_THUNK_DATA32>(module, descriptor->FirstThunk);
-        for (; names->u1.AddressOfData != 0; ++names, ++slots) {
-            if ((names->u1.Ordinal & IMAGE_ORDINAL_FLAG32) != 0) {
+    const pe::DataDirectory& directory = nt->optional.directories[pe::DirectoryImport];
+    if (directory.rva == 0) {
+        return;
+    }
+    for (auto* descriptor = pe::atRva<pe::ImportDescriptor>(module, directory.rva);
+         descriptor->dllNameRva != 0; ++descriptor) {
+        const std::uint32_t namesRva =
+            descriptor->namesRva != 0 ? descriptor->namesRva : descriptor->slotsRva;
+        const auto* names = pe::atRva<std::uint32_t>(module, namesRva);
+        auto* slots = pe::atRva<void*>(module, descriptor->slotsRva);
+        for (; *names != 0; ++names, ++slots) {
+            if ((*names & pe::ImportByOrdinal) != 0) {
                 continue;
             }
-            auto* byName = at<IMAGE_IMPORT_BY_NAME>(module, names->u1.AddressOfData);
-            visit(reinterpret_cast<const char*>(byName->Name),
-                  reinterpret_cast<void**>(&slots->u1.Function));
+            // A name entry: a 16-bit hint, then the name.
+            visit(pe::atRva<const char>(module, *names + 2), slots);
         }
     }
 }
@@ -187,14 +179,14 @@ AllocationCounter::~AllocationCounter() {
     uninstall();
 }
 
-int AllocationCounter::install(HMODULE module) {
+int AllocationCounter::install(platform::ModuleHandle module) {
     uninstall();
     module_ = module;
     forEachImport(module, [this](const char* name, void** slot) {
         for (const Hook& hook : hooks) {
             if (std::strcmp(name, hook.name) == 0 && *slot != hook.replacement) {
                 *hook.original = *slot;
-                if (writeSlot(slot, hook.replacement)) {
+                if (platform::writeImageWord(slot, hook.replacement)) {
                     ++hooked_;
                     names_ += (names_.empty() ? "" : ", ");
                     names_ += name;
@@ -212,7 +204,7 @@ void AllocationCounter::uninstall() {
     forEachImport(module_, [](const char* name, void** slot) {
         for (const Hook& hook : hooks) {
             if (std::strcmp(name, hook.name) == 0 && *slot == hook.replacement) {
-                writeSlot(slot, *hook.original);
+                platform::writeImageWord(slot, *hook.original);
             }
         }
     });

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <windows.h>
+#include "platform/loaded_module.h"
 
 namespace host {
 
@@ -17,7 +17,7 @@ public:
     ~AllocationCounter();
 
     // Hooks the module's imports; returns the number of entries replaced.
-    int install(HMODULE module);
+    int install(platform::ModuleHandle module);
     void uninstall();
 
     int hooked() const { return hooked_; }
@@ -28,7 +28,7 @@ public:
     static long releases();
 
 private:
-    HMODULE module_ = nullptr;
+    platform::ModuleHandle module_ = nullptr;
     int hooked_ = 0;
     std::string names_;
 };

@@ -4,30 +4,32 @@
 #include <cstdlib>
 #include <vector>
 
-#include <windows.h>
+#include "platform/fault_recovery.h"
 
+// The probe's symbols are named in the assembly itself, the same on Windows (which would prefix
+// C names with '_') and on Linux (which would not).
 extern "C" {
 std::uint32_t mvxCallProbe(const void* function, void* self, const std::uint32_t* words,
-                           std::uint32_t count, std::int32_t* stackDelta);
-void mvxProbeResume();
-std::uint32_t mvxProbeSavedEsp = 0;
-std::uint32_t mvxProbeSavedEbp = 0;
+                           std::uint32_t count, std::int32_t* stackDelta) asm("mvx_call_probe");
+void mvxProbeResume() asm("mvx_probe_resume");
+std::uint32_t mvxProbeSavedEsp asm("mvx_probe_saved_esp") = 0;
+std::uint32_t mvxProbeSavedEbp asm("mvx_probe_saved_ebp") = 0;
 }
 
 // The probe keeps its own stack pointer before pushing and compares it after
-// the call; on a fault the handler resumes at mvxProbeResume with that stack.
+// the call; on a fault the handler resumes at mvx_probe_resume with that stack.
 asm(R"(
     .text
-    .globl _mvxCallProbe
-_mvxCallProbe:
+    .globl mvx_call_probe
+mvx_call_probe:
     pushl %ebp
     movl %esp, %ebp
     pushl %ebx
     pushl %esi
     pushl %edi
     movl %esp, %ebx
-    movl %ebx, _mvxProbeSavedEsp
-    movl %ebp, _mvxProbeSavedEbp
+    movl %ebx, mvx_probe_saved_esp
+    movl %ebp, mvx_probe_saved_ebp
     movl 16(%ebp), %esi
     movl 20(%ebp), %eax
 1:
@@ -50,8 +52,8 @@ _mvxCallProbe:
     popl %ebp
     ret
 
-    .globl _mvxProbeResume
-_mvxProbeResume:
+    .globl mvx_probe_resume
+mvx_probe_resume:
     movl 24(%ebp), %edx
     movl $0, (%edx)
     xorl %eax, %eax
@@ -68,30 +70,27 @@ namespace {
 volatile bool probeActive = false;
 volatile bool probeCrashed = false;
 volatile std::uint32_t probeExceptionCode = 0;
-void (*fatalHandler)(std::uint32_t) = nullptr;
+volatile std::uint32_t probeFaultAddress = 0;
 
 std::vector<CallFault>& faults() {
     static std::vector<CallFault> list;
     return list;
 }
 
-LONG WINAPI topLevelFilter(EXCEPTION_POINTERS* info) {
-    const std::uint32_t code = info->ExceptionRecord->ExceptionCode;
-    if (probeActive) {
-        probeActive = false;
-        probeCrashed = true;
-        probeExceptionCode = code;
-        info->ContextRecord->Esp = mvxProbeSavedEsp;
-        info->ContextRecord->Ebp = mvxProbeSavedEbp;
-        info->ContextRecord->Eip =
-            static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(&mvxProbeResume));
-        return EXCEPTION_CONTINUE_EXECUTION;
+// A fault during a probed call resumes at the probe's exit with its saved stack; any other
+// fault is fatal.
+bool probeFault(std::uint32_t code, std::uint32_t address, platform::ResumePoint& resume) {
+    if (!probeActive) {
+        return false;
     }
-    if (fatalHandler != nullptr) {
-        fatalHandler(code);
-    }
-    std::fflush(stdout);
-    ExitProcess(1);
+    probeActive = false;
+    probeCrashed = true;
+    probeExceptionCode = code;
+    probeFaultAddress = address;
+    resume.esp = mvxProbeSavedEsp;
+    resume.ebp = mvxProbeSavedEbp;
+    resume.eip = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&mvxProbeResume));
+    return true;
 }
 
 void record(const char* table, const char* name, int position, int expectedWords,
@@ -114,6 +113,7 @@ CallOutcome invoke(const void* function, void* self, const std::uint32_t* words,
     if (probeCrashed) {
         outcome.crashed = true;
         outcome.exceptionCode = probeExceptionCode;
+        outcome.faultAddress = probeFaultAddress;
         outcome.result = 0;
     }
     return outcome;
@@ -129,7 +129,7 @@ std::uint32_t callOperation(void* object, const contract::Operation& operation,
     if (object == nullptr) {
         CallOutcome outcome;
         outcome.crashed = true;
-        outcome.exceptionCode = EXCEPTION_ACCESS_VIOLATION;
+        outcome.exceptionCode = platform::ExceptionAccessViolation;
         record(operation.table, operation.name, operation.position, operation.argumentWords,
                outcome);
         return 0;
@@ -150,6 +150,19 @@ std::uint32_t callExport(const void* function, const char* name, int argumentWor
     return outcome.result;
 }
 
+std::string crashText(const CallOutcome& outcome) {
+    char text[64];
+    if (outcome.faultAddress != 0) {
+        std::snprintf(text, sizeof text, "crashed (exception 0x%08X at 0x%08X)",
+                      static_cast<unsigned>(outcome.exceptionCode),
+                      static_cast<unsigned>(outcome.faultAddress));
+    } else {
+        std::snprintf(text, sizeof text, "crashed (exception 0x%08X)",
+                      static_cast<unsigned>(outcome.exceptionCode));
+    }
+    return text;
+}
+
 int callFaultCount() {
     return static_cast<int>(faults().size());
 }
@@ -159,8 +172,7 @@ const CallFault& callFault(int index) {
 }
 
 void installCrashRecovery(void (*onFatal)(std::uint32_t exceptionCode)) {
-    fatalHandler = onFatal;
-    SetUnhandledExceptionFilter(&topLevelFilter);
+    platform::installFaultFilter(&probeFault, onFatal);
 }
 
 } // namespace host

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 #include "contract/operation.h"
 
@@ -17,6 +18,7 @@ struct CallOutcome {
     std::int32_t stackDelta = 0; // bytes left on (negative) or over-popped (positive)
     bool crashed = false;
     std::uint32_t exceptionCode = 0;
+    std::uint32_t faultAddress = 0; // the faulting instruction; 0 for a call on a null object
 };
 
 CallOutcome invoke(const void* function, void* self, const std::uint32_t* words,
@@ -36,6 +38,9 @@ struct CallFault {
     CallOutcome outcome;
 };
 int callFaultCount();
+// "crashed (exception 0xC0000005 at 0x10001234)": the code Windows gives the fault and the
+// instruction that made it, the same words on every host.
+std::string crashText(const CallOutcome& outcome);
 const CallFault& callFault(int index);
 
 // Installs the top-level handler that turns a fault inside a probed call into

@@ -1,5 +1,6 @@
 #include "host/host_object.h"
 
+#include "platform/calling_convention.h"
 #include <cstring>
 #include <utility>
 
@@ -46,19 +47,19 @@ void note(void* hostObject, bool completeStep, std::int32_t moving) {
     ++log.count;
 }
 
-std::int32_t __cdecl reportMotion(void* hostObject, std::int32_t moving) {
+std::int32_t MVX_CDECL reportMotion(void* hostObject, std::int32_t moving) {
     note(hostObject, false, moving);
     return 0;
 }
 
-std::int32_t __cdecl completeStep(void* hostObject) {
+std::int32_t MVX_CDECL completeStep(void* hostObject) {
     note(hostObject, true, 0);
     return 0;
 }
 
 // Any other routine of the table: records which one was called.
 template <std::uint32_t Slot>
-std::int32_t __cdecl unexpectedRoutine(void* hostObject) {
+std::int32_t MVX_CDECL unexpectedRoutine(void* hostObject) {
     RoutineLog& log = logOf(hostObject);
     ++log.unexpected;
     log.unexpectedOffset = Slot * 4;

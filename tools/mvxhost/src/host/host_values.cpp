@@ -5,27 +5,26 @@
 #include <cstddef>
 
 #include "contract/prop_value.h"
+#include "platform/calling_convention.h"
 
 namespace host {
 
 struct HostValueOperations {
-    static void* __attribute__((thiscall)) destroy(void* self, std::uint32_t) {
+    static void* MVX_THISCALL destroy(void* self, std::uint32_t) {
         ++static_cast<HostValue*>(self)->destroyed_;
         return self;
     }
-    static void __attribute__((thiscall)) deleteValue(void* self) {
-        ++static_cast<HostValue*>(self)->deleted_;
-    }
-    static void* __attribute__((thiscall)) createCopy(void* self) {
+    static void MVX_THISCALL deleteValue(void* self) { ++static_cast<HostValue*>(self)->deleted_; }
+    static void* MVX_THISCALL createCopy(void* self) {
         ++static_cast<HostValue*>(self)->copied_;
         return nullptr;
     }
-    static std::int32_t __attribute__((thiscall)) isEqual(void* self, const void* other) {
+    static std::int32_t MVX_THISCALL isEqual(void* self, const void* other) {
         auto* value = static_cast<HostValue*>(self);
         ++value->compared_;
         return other != nullptr && static_cast<const HostValue*>(other)->word4_ == value->word4_;
     }
-    static std::uint32_t __attribute__((thiscall)) classId(void* self) {
+    static std::uint32_t MVX_THISCALL classId(void* self) {
         auto* value = static_cast<HostValue*>(self);
         ++value->identified_;
         return value->classId_;

@@ -1,7 +1,6 @@
 #include "host/module.h"
 
 #include "host/call_probe.h"
-#include "host/windows_path.h"
 
 namespace host {
 
@@ -12,39 +11,32 @@ Module::~Module() {
 bool Module::load(const std::string& path, std::string& error) {
     unload();
     failure_ = Failure::None;
-    windowsPath_ = toWindowsPath(path);
-    const DWORD attributes = GetFileAttributesA(windowsPath_.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        error = "cannot load module " + path + ": no such file";
-        failure_ = Failure::NoFile;
+    path_ = path;
+    const platform::LoadOutcome outcome = platform::loadModule(path);
+    if (outcome.handle == nullptr) {
+        error = "cannot load module " + path + ": " + outcome.reason;
+        failure_ = outcome.failure == platform::LoadFailure::NoFile ? Failure::NoFile
+                                                                    : Failure::NotLibrary;
         return false;
     }
-    const UINT previousMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-    handle_ = LoadLibraryA(windowsPath_.c_str());
-    SetErrorMode(previousMode);
-    if (handle_ == nullptr) {
-        error = "cannot load module " + path + ": not a loadable 32-bit Windows library (error " +
-                std::to_string(GetLastError()) + ")";
-        failure_ = Failure::NotLibrary;
-        return false;
-    }
+    handle_ = outcome.handle;
     int index = 0;
     for (const contract::Export& entry : contract::AllExports) {
-        const FARPROC address = GetProcAddress(handle_, entry.name);
+        const void* address = platform::findExport(handle_, entry.name);
         if (address == nullptr) {
             error = "module " + path + " is not a movement module: it has no export " + entry.name;
             failure_ = Failure::NoExport;
             unload();
             return false;
         }
-        exports_[index++] = reinterpret_cast<const void*>(address);
+        exports_[index++] = address;
     }
     return true;
 }
 
 void Module::unload() {
     if (handle_ != nullptr) {
-        FreeLibrary(handle_);
+        platform::freeModule(handle_);
         handle_ = nullptr;
     }
     for (const void*& address : exports_) {
@@ -76,9 +68,10 @@ std::uint32_t Module::getMvtId(std::int32_t index) const {
     return callExport(exportAddress(e), e.name, e.argumentWords, {word(index)});
 }
 
-HICON Module::getMvtIcon(std::int32_t index) const {
+platform::IconHandle Module::getMvtIcon(std::int32_t index) const {
     const auto& e = contract::GetMvtIcon;
-    return pointer<HICON__>(callExport(exportAddress(e), e.name, e.argumentWords, {word(index)}));
+    return pointer<const void>(
+        callExport(exportAddress(e), e.name, e.argumentWords, {word(index)}));
 }
 
 void* Module::createMvt(std::uint32_t identifier) const {

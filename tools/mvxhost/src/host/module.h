@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include <windows.h>
-
 #include "contract/exports.h"
+#include "platform/loaded_module.h"
 
 namespace host {
 
@@ -25,21 +24,21 @@ public:
     Failure failure() const { return failure_; }
     void unload();
 
-    HMODULE handle() const { return handle_; }
-    const std::string& windowsPath() const { return windowsPath_; }
+    platform::ModuleHandle handle() const { return handle_; }
+    const std::string& path() const { return path_; }
 
     std::int32_t getNumberOfMvts() const;
     void getMvtName(std::int32_t index, char* buffer, std::int32_t size) const;
     std::uint32_t getMvtId(std::int32_t index) const;
-    HICON getMvtIcon(std::int32_t index) const;
+    platform::IconHandle getMvtIcon(std::int32_t index) const;
     void* createMvt(std::uint32_t identifier) const;
 
     const void* exportAddress(const contract::Export& entry) const;
 
 private:
-    HMODULE handle_ = nullptr;
+    platform::ModuleHandle handle_ = nullptr;
     Failure failure_ = Failure::None;
-    std::string windowsPath_;
+    std::string path_;
     const void* exports_[5] = {};
 };
 

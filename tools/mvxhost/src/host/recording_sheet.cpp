@@ -1,11 +1,12 @@
 #include "host/recording_sheet.h"
 
+#include "platform/calling_convention.h"
 #include <utility>
 
 namespace host {
 
 template <int Position>
-std::uint32_t __attribute__((thiscall)) sheetOperation(void* self, std::uint32_t word) {
+std::uint32_t MVX_THISCALL sheetOperation(void* self, std::uint32_t word) {
     auto* sheet = static_cast<RecordingSheet*>(self);
     ++sheet->calls_[Position - 1];
     sheet->words_[Position - 1] = word;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/calling_convention.h"
 #include <cstdint>
 
 namespace host {
@@ -24,7 +25,7 @@ private:
     std::uint32_t words_[Operations] = {};
 
     template <int Position>
-    friend std::uint32_t __attribute__((thiscall)) sheetOperation(void* self, std::uint32_t word);
+    friend std::uint32_t MVX_THISCALL sheetOperation(void* self, std::uint32_t word);
 };
 
 } // namespace host

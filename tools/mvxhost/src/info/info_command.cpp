@@ -3,15 +3,14 @@
 #include <cmath>
 #include <cstdio>
 
-#include <windows.h>
-
 #include "contract/property_table.h"
 #include "contract/resources.h"
-#include "host/version_block.h"
 #include "info/band_edge.h"
 #include "info/record_layout.h"
 #include "info/setting_warnings.h"
 #include "info/sheet_view.h"
+#include "platform/loaded_module.h"
+#include "platform/version_block.h"
 #include "render/format.h"
 #include "run/run_command.h"
 #include "scenario/action_code.h"
@@ -53,14 +52,13 @@ std::string dottedVersion(std::uint32_t high, std::uint32_t low) {
 }
 
 // The colour depth of the icon group's first image, as the resource declares it.
-int iconGroupDepth(HMODULE module) {
-    HRSRC group = FindResourceA(module, MAKEINTRESOURCEA(contract::IconGroupId),
-                                MAKEINTRESOURCEA(14)); // RT_GROUP_ICON
-    if (group == nullptr || SizeofResource(module, group) < 6 + 14) {
+int iconGroupDepth(platform::ModuleHandle module) {
+    const platform::ResourceBytes group =
+        platform::findResource(module, platform::ResourceGroupIcon, contract::IconGroupId);
+    if (group.data == nullptr || group.size < 6 + 14) {
         return 0;
     }
-    const auto* bytes = static_cast<const std::uint8_t*>(LockResource(LoadResource(module, group)));
-    return bytes == nullptr ? 0 : bytes[6 + 6] | bytes[6 + 7] << 8;
+    return group.data[6 + 6] | group.data[6 + 7] << 8;
 }
 
 void printCatalogue(std::string& out, const session::MovementSession& session) {
@@ -70,50 +68,43 @@ void printCatalogue(std::string& out, const session::MovementSession& session) {
     out += render::format("  name: \"%s\"\n", session.movementName().c_str());
     out += render::format("  identifier: %s \"%s\"\n", hex(session.movementId(), 8).c_str(),
                           fourCharacters(session.movementId()).c_str());
-    HICON icon = module.getMvtIcon(0);
-    ICONINFO iconInfo{};
-    BITMAP bitmap{};
-    if (icon == nullptr || !GetIconInfo(icon, &iconInfo)) {
+    platform::IconFacts icon;
+    if (!platform::describeIcon(module.getMvtIcon(0), icon)) {
         out += render::format("  icon: none\n");
         return;
     }
-    HBITMAP shown = iconInfo.hbmColor != nullptr ? iconInfo.hbmColor : iconInfo.hbmMask;
-    GetObjectA(shown, sizeof bitmap, &bitmap);
     const int depth = iconGroupDepth(module.handle());
-    out += render::format("  icon: %d x %d, %d bits per pixel\n", static_cast<int>(bitmap.bmWidth),
-                          static_cast<int>(bitmap.bmHeight),
-                          depth != 0 ? depth : static_cast<int>(bitmap.bmBitsPixel));
-    DeleteObject(iconInfo.hbmColor);
-    DeleteObject(iconInfo.hbmMask);
+    out += render::format("  icon: %d x %d, %d bits per pixel\n", icon.width, icon.height,
+                          depth != 0 ? depth : icon.bitsPerPixel);
 }
 
 void printVersionBlock(std::string& out, const session::MovementSession& session) {
     out += render::format("Version block\n");
-    host::VersionBlock block;
+    platform::VersionBlock block;
     std::string error;
-    if (!block.read(session.module().windowsPath(), error)) {
+    if (!block.read(session.module().handle(), session.module().path(), error)) {
         out += render::format("  none: %s\n", error.c_str());
         return;
     }
-    const VS_FIXEDFILEINFO& fixed = block.fixed();
+    const platform::FixedFileInfo& fixed = block.fixed();
     out += render::format("  file version: %s\n",
-                          dottedVersion(fixed.dwFileVersionMS, fixed.dwFileVersionLS).c_str());
+                          dottedVersion(fixed.fileVersionMs, fixed.fileVersionLs).c_str());
+    out += render::format("  product version: %s\n",
+                          dottedVersion(fixed.productVersionMs, fixed.productVersionLs).c_str());
     out +=
-        render::format("  product version: %s\n",
-                       dottedVersion(fixed.dwProductVersionMS, fixed.dwProductVersionLS).c_str());
-    out += render::format("  file flags: %s%s of mask %s\n", hex(fixed.dwFileFlags, 2).c_str(),
-                          fixed.dwFileFlags == VS_FF_SPECIALBUILD ? " (special build)" : "",
-                          hex(fixed.dwFileFlagsMask, 2).c_str());
-    out += render::format("  operating system: %s%s\n", hex(fixed.dwFileOS, 5).c_str(),
-                          fixed.dwFileOS == VOS_NT_WINDOWS32 ? " (NT, Windows32)" : "");
-    out += render::format(
-        "  file type: %u%s, subtype %u\n", static_cast<unsigned>(fixed.dwFileType),
-        fixed.dwFileType == VFT_DLL ? " (DLL)" : "", static_cast<unsigned>(fixed.dwFileSubtype));
-    if (fixed.dwFileDateMS == 0 && fixed.dwFileDateLS == 0) {
+        render::format("  file flags: %s%s of mask %s\n", hex(fixed.fileFlags, 2).c_str(),
+                       fixed.fileFlags == platform::FileFlagSpecialBuild ? " (special build)" : "",
+                       hex(fixed.fileFlagsMask, 2).c_str());
+    out += render::format("  operating system: %s%s\n", hex(fixed.fileOs, 5).c_str(),
+                          fixed.fileOs == platform::FileOsNtWindows32 ? " (NT, Windows32)" : "");
+    out += render::format("  file type: %u%s, subtype %u\n", static_cast<unsigned>(fixed.fileType),
+                          fixed.fileType == platform::FileTypeDll ? " (DLL)" : "",
+                          static_cast<unsigned>(fixed.fileSubtype));
+    if (fixed.fileDateMs == 0 && fixed.fileDateLs == 0) {
         out += render::format("  file date: none\n");
     } else {
-        out += render::format("  file date: %s%08X\n", hex(fixed.dwFileDateMS, 8).c_str(),
-                              static_cast<unsigned>(fixed.dwFileDateLS));
+        out += render::format("  file date: %s%08X\n", hex(fixed.fileDateMs, 8).c_str(),
+                              static_cast<unsigned>(fixed.fileDateLs));
     }
     const std::uint32_t translation = block.translation();
     char name[16];

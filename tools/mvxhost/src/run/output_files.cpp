@@ -2,18 +2,14 @@
 
 #include <cstdio>
 
-#include <fcntl.h>
-#include <io.h>
-#include <windows.h>
-
-#include "host/windows_path.h"
+#include "platform/files.h"
 #include "usage_error.h"
 
 namespace run {
 namespace {
 
 bool writeWhole(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::FILE* file = std::fopen(platform::nativePath(path).c_str(), "wb");
     if (file == nullptr) {
         return false;
     }
@@ -27,7 +23,7 @@ void writeOutputs(const std::vector<Output>& outputs) {
     std::vector<std::string> temporaries;
     auto discard = [&] {
         for (const std::string& temporary : temporaries) {
-            DeleteFileA(temporary.c_str());
+            platform::removeFile(temporary);
         }
     };
     const std::string* standardOutput = nullptr;
@@ -36,9 +32,9 @@ void writeOutputs(const std::vector<Output>& outputs) {
             standardOutput = &output.bytes;
             continue;
         }
-        const std::string temporary = host::toWindowsPath(output.path) + ".mvxhost-partial";
+        const std::string temporary = output.path + ".mvxhost-partial";
         if (!writeWhole(temporary, output.bytes)) {
-            DeleteFileA(temporary.c_str());
+            platform::removeFile(temporary);
             discard();
             throw UsageError("cannot write " + output.path);
         }
@@ -49,8 +45,7 @@ void writeOutputs(const std::vector<Output>& outputs) {
         if (output.path == "-") {
             continue;
         }
-        if (!MoveFileExA(temporaries[moved].c_str(), host::toWindowsPath(output.path).c_str(),
-                         MOVEFILE_REPLACE_EXISTING)) {
+        if (!platform::replaceFile(temporaries[moved], output.path)) {
             temporaries.erase(temporaries.begin(),
                               temporaries.begin() + static_cast<std::ptrdiff_t>(moved));
             discard();
@@ -60,8 +55,7 @@ void writeOutputs(const std::vector<Output>& outputs) {
     }
     if (standardOutput != nullptr) {
         // Line ends exactly as built, not widened by the C runtime's text mode.
-        std::fflush(stdout);
-        _setmode(_fileno(stdout), _O_BINARY);
+        platform::binaryStandardOutput();
         std::fwrite(standardOutput->data(), 1, standardOutput->size(), stdout);
         std::fflush(stdout);
     }

@@ -2,14 +2,14 @@
 
 #include <cstdio>
 
-#include "host/windows_path.h"
+#include "platform/files.h"
 #include "usage_error.h"
 
 namespace session {
 
 std::string readInputFile(const std::string& what, const std::string& path, std::size_t limit,
                           const std::string& tooLarge) {
-    std::FILE* file = std::fopen(host::toWindowsPath(path).c_str(), "rb");
+    std::FILE* file = std::fopen(platform::nativePath(path).c_str(), "rb");
     if (file == nullptr) {
         throw UsageError("cannot read " + what + " " + path);
     }

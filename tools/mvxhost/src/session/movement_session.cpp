@@ -1,11 +1,12 @@
 #include "session/movement_session.h"
 
-#include <windows.h>
+#include <cstdio>
 
 #include "contract/prop_value.h"
 #include "contract/property_table.h"
 #include "host/call_probe.h"
 #include "host/prop_value.h"
+#include "platform/loaded_module.h"
 #include "usage_error.h"
 
 namespace session {
@@ -13,7 +14,7 @@ namespace {
 
 std::string hexWord(std::uint32_t value) {
     char text[16];
-    wsprintfA(text, "0x%08X", value);
+    std::snprintf(text, sizeof text, "0x%08X", value);
     return text;
 }
 
@@ -23,7 +24,7 @@ std::string describeFault(const host::CallFault& fault) {
         where += " (position " + std::to_string(fault.position) + ")";
     }
     if (fault.outcome.crashed) {
-        return where + " crashed (exception " + hexWord(fault.outcome.exceptionCode) + ")";
+        return where + " " + host::crashText(fault.outcome);
     }
     return where + " left the stack " + std::to_string(fault.outcome.stackDelta) + " bytes off";
 }
@@ -59,9 +60,8 @@ MovementSession::~MovementSession() {
 }
 
 std::string MovementSession::text(std::uint32_t id) const {
-    const auto instance = static_cast<HINSTANCE>(definition().moduleInstance());
     char buffer[1024] = {};
-    const int length = LoadStringA(instance, id, buffer, sizeof buffer);
+    const int length = platform::loadText(definition().moduleInstance(), id, buffer, sizeof buffer);
     return std::string(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 

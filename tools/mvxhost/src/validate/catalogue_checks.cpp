@@ -1,9 +1,8 @@
 #include <cstring>
 
-#include <windows.h>
-
 #include "contract/exports.h"
 #include "contract/resources.h"
+#include "platform/loaded_module.h"
 #include "validate/areas.h"
 
 namespace validate {
@@ -11,21 +10,20 @@ namespace {
 
 void checkExports(Suite& suite, const Context& context) {
     for (const contract::Export& entry : contract::AllExports) {
-        suite.run(std::string("export ") + entry.name + " by name and ordinal " +
-                      std::to_string(entry.ordinal),
-                  [&](Check& c) {
-                      const FARPROC byName = GetProcAddress(context.module.handle(), entry.name);
-                      const FARPROC byOrdinal = GetProcAddress(
-                          context.module.handle(),
-                          reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(entry.ordinal)));
-                      c.expect(byName != nullptr, "no export by that name");
-                      c.expect(byOrdinal != nullptr, "no export with that ordinal");
-                      c.expect(byName == byOrdinal,
-                               "the name and the ordinal give different functions");
-                  });
+        suite.run(
+            std::string("export ") + entry.name + " by name and ordinal " +
+                std::to_string(entry.ordinal),
+            [&](Check& c) {
+                const void* byName = platform::findExport(context.module.handle(), entry.name);
+                const void* byOrdinal = platform::findExportByOrdinal(
+                    context.module.handle(), static_cast<std::uint16_t>(entry.ordinal));
+                c.expect(byName != nullptr, "no export by that name");
+                c.expect(byOrdinal != nullptr, "no export with that ordinal");
+                c.expect(byName == byOrdinal, "the name and the ordinal give different functions");
+            });
     }
     suite.run("ordinal 1 is not assigned", [&](Check& c) {
-        c.expect(GetProcAddress(context.module.handle(), reinterpret_cast<LPCSTR>(1)) == nullptr,
+        c.expect(platform::findExportByOrdinal(context.module.handle(), 1) == nullptr,
                  "ordinal 1 is exported");
     });
 }
@@ -80,26 +78,17 @@ void checkIdentifiers(Suite& suite, const Context& context) {
         c.equal("GetMvtID(-1)", context.module.getMvtId(-1), 0u);
     });
     suite.run("GetMvtIcon(0) is a 32 x 32 icon and GetMvtIcon(1) is null", [&](Check& c) {
-        HICON icon = context.module.getMvtIcon(0);
+        const platform::IconHandle icon = context.module.getMvtIcon(0);
         if (!c.expect(icon != nullptr, "GetMvtIcon(0) gave null")) {
             return;
         }
-        ICONINFO info{};
-        if (!c.expect(GetIconInfo(icon, &info) != 0, "GetIconInfo refused the handle")) {
+        platform::IconFacts facts;
+        if (!c.expect(platform::describeIcon(icon, facts), "the handle is no icon")) {
             return;
         }
-        BITMAP bitmap{};
-        HBITMAP image = info.hbmColor != nullptr ? info.hbmColor : info.hbmMask;
-        c.expect(GetObjectA(image, sizeof bitmap, &bitmap) != 0, "GetObject refused the bitmap");
-        c.equal("width", static_cast<std::int32_t>(bitmap.bmWidth), contract::IconSize);
-        c.equal("height", static_cast<std::int32_t>(bitmap.bmHeight),
-                info.hbmColor != nullptr ? contract::IconSize : 2 * contract::IconSize);
-        if (info.hbmColor != nullptr) {
-            DeleteObject(info.hbmColor);
-        }
-        if (info.hbmMask != nullptr) {
-            DeleteObject(info.hbmMask);
-        }
+        c.equal("width", static_cast<std::int32_t>(facts.width), contract::IconSize);
+        c.equal("height", static_cast<std::int32_t>(facts.height),
+                facts.colour ? contract::IconSize : 2 * contract::IconSize);
         c.equal("a second GetMvtIcon(0)", static_cast<const void*>(context.module.getMvtIcon(0)),
                 static_cast<const void*>(icon));
         c.equal("GetMvtIcon(1)", static_cast<const void*>(context.module.getMvtIcon(1)),

@@ -13,7 +13,7 @@ Suite* runningSuite = nullptr;
 std::string describeFault(const host::CallFault& fault) {
     std::string text = std::string(fault.table) + " " + fault.operation;
     if (fault.outcome.crashed) {
-        return text + " crashed (exception " + hex(fault.outcome.exceptionCode) + ")";
+        return text + " " + host::crashText(fault.outcome);
     }
     const std::int32_t words = fault.outcome.stackDelta / 4;
     return text + (words > 0 ? " popped " + std::to_string(words) + " argument words too many"

@@ -1,22 +1,20 @@
 #include "validate/guarded_memory.h"
 
-#include <windows.h>
+#include "platform/pages.h"
 
 namespace validate {
 namespace {
-constexpr std::uint32_t PageBytes = 4096;
+constexpr std::uint32_t PageBytes = platform::PageBytes;
 }
 
 GuardedBlock::GuardedBlock(std::uint32_t capacity) {
     pages_ = (capacity + PageBytes - 1) / PageBytes + 1;
-    base_ = static_cast<std::uint8_t*>(
-        VirtualAlloc(nullptr, pages_ * PageBytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
-    DWORD previous;
-    VirtualProtect(base_ + (pages_ - 1) * PageBytes, PageBytes, PAGE_NOACCESS, &previous);
+    base_ = static_cast<std::uint8_t*>(platform::allocatePages(pages_ * PageBytes));
+    platform::makeInaccessible(base_ + (pages_ - 1) * PageBytes, PageBytes);
 }
 
 GuardedBlock::~GuardedBlock() {
-    VirtualFree(base_, 0, MEM_RELEASE);
+    platform::releasePages(base_, pages_ * PageBytes);
 }
 
 std::uint8_t* GuardedBlock::tail(std::uint32_t size) const {

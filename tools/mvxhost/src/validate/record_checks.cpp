@@ -1,7 +1,6 @@
-#include <windows.h>
-
 #include "contract/exports.h"
 #include "contract/property_table.h"
+#include "platform/pages.h"
 #include "validate/areas.h"
 
 namespace validate {
@@ -29,7 +28,11 @@ Record changedRecord() {
 
 // A page that faults when touched, for blocks Load must not read.
 const void* unreadableBlock() {
-    static void* page = VirtualAlloc(nullptr, 4096, MEM_RESERVE | MEM_COMMIT, PAGE_NOACCESS);
+    static void* page = [] {
+        void* pages = platform::allocatePages(platform::PageBytes);
+        platform::makeInaccessible(pages, platform::PageBytes);
+        return pages;
+    }();
     return page;
 }
 

@@ -1,7 +1,5 @@
-#include <windows.h>
-
 #include "contract/exports.h"
-#include "host/windows_path.h"
+#include "platform/loaded_module.h"
 #include "validate/areas.h"
 
 namespace validate {
@@ -9,7 +7,6 @@ namespace validate {
 void checkReloading(Suite& suite, const std::string& modulePath) {
     constexpr int Cycles = 50;
     suite.run("load, use and free the module " + std::to_string(Cycles) + " times", [&](Check& c) {
-        const std::string path = host::toWindowsPath(modulePath);
         for (int cycle = 1; cycle <= Cycles && c.passed(); ++cycle) {
             const std::string when = "cycle " + std::to_string(cycle) + ": ";
             host::Module module;
@@ -24,8 +21,8 @@ void checkReloading(Suite& suite, const std::string& modulePath) {
             c.expect(static_cast<bool>(definition), when + "CreateMvt gave null");
             definition.reset();
             module.unload();
-            c.expect(GetModuleHandleA(path.c_str()) == nullptr,
-                     when + "still loaded after FreeLibrary");
+            c.expect(!platform::isModuleLoaded(modulePath),
+                     when + "still loaded after it was freed");
         }
     });
 }

@@ -1,30 +1,30 @@
 #include <cstring>
 #include <vector>
 
-#include <windows.h>
-
 #include "contract/property_table.h"
 #include "contract/resources.h"
-#include "host/version_block.h"
+#include "platform/loaded_module.h"
+#include "platform/version_block.h"
 #include "validate/areas.h"
 
 namespace validate {
 namespace {
 
-std::string loadText(HMODULE module, std::uint32_t id) {
+std::string loadText(platform::ModuleHandle module, std::uint32_t id) {
     char buffer[512] = {};
-    const int length = LoadStringA(module, id, buffer, sizeof buffer);
+    const int length = platform::loadText(module, id, buffer, sizeof buffer);
     return std::string(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
-bool inLanguage(HMODULE module, LPCSTR type, LPCSTR name) {
-    return FindResourceExA(module, type, name, contract::ResourceLanguage) != nullptr;
+platform::ResourceBytes inLanguage(platform::ModuleHandle module, std::uint16_t type,
+                                   std::uint16_t name) {
+    return platform::findResource(module, type, name, contract::ResourceLanguage);
 }
 
 } // namespace
 
 void checkResources(Suite& suite, const Context& context) {
-    const HMODULE module = context.module.handle();
+    const platform::ModuleHandle module = context.module.handle();
 
     suite.run("the name and the property texts, in U.S. English", [&](Check& c) {
         c.equal("text 1000", loadText(module, contract::MovementNameTextId),
@@ -40,24 +40,21 @@ void checkResources(Suite& suite, const Context& context) {
             ids.push_back(text.id);
         }
         for (std::uint32_t id : ids) {
-            const std::uint32_t block = id / 16 + 1;
-            c.expect(inLanguage(module, MAKEINTRESOURCEA(6), MAKEINTRESOURCEA(block)),
+            const auto block = static_cast<std::uint16_t>(id / 16 + 1);
+            c.expect(inLanguage(module, platform::ResourceString, block).data != nullptr,
                      "the string block of text " + std::to_string(id) +
                          " is not in language 0x0409");
         }
     });
 
     suite.run("icon group 101: one 32 x 32 image of 256 colours, 2216 bytes", [&](Check& c) {
-        HRSRC group =
-            FindResourceExA(module, MAKEINTRESOURCEA(14), MAKEINTRESOURCEA(contract::IconGroupId),
-                            contract::ResourceLanguage);
-        if (!c.expect(group != nullptr, "no icon group 101 in language 0x0409")) {
+        const platform::ResourceBytes group =
+            inLanguage(module, platform::ResourceGroupIcon, contract::IconGroupId);
+        if (!c.expect(group.data != nullptr, "no icon group 101 in language 0x0409")) {
             return;
         }
-        const auto* bytes =
-            static_cast<const std::uint8_t*>(LockResource(LoadResource(module, group)));
-        const DWORD size = SizeofResource(module, group);
-        if (!c.expect(bytes != nullptr && size >= 6 + 14, "the icon group is too short")) {
+        const std::uint8_t* bytes = group.data;
+        if (!c.expect(group.size >= 6 + 14, "the icon group is too short")) {
             return;
         }
         std::uint16_t count;
@@ -75,40 +72,37 @@ void checkResources(Suite& suite, const Context& context) {
         c.equal("bits per pixel", static_cast<std::int32_t>(bitCount), contract::IconBitsPerPixel);
         c.equal("bytes", imageBytes, contract::IconImageBytes);
         c.equal("image id", static_cast<std::int32_t>(imageId), contract::IconImageId);
-        HRSRC image = FindResourceExA(module, MAKEINTRESOURCEA(3), MAKEINTRESOURCEA(imageId),
-                                      contract::ResourceLanguage);
-        if (c.expect(image != nullptr, "no icon image in language 0x0409")) {
-            c.equal("image resource bytes",
-                    static_cast<std::uint32_t>(SizeofResource(module, image)),
-                    contract::IconImageBytes);
+        const platform::ResourceBytes image = inLanguage(module, platform::ResourceIcon, imageId);
+        if (c.expect(image.data != nullptr, "no icon image in language 0x0409")) {
+            c.equal("image resource bytes", image.size, contract::IconImageBytes);
         }
     });
 
     suite.run("the version block", [&](Check& c) {
-        c.expect(
-            inLanguage(module, MAKEINTRESOURCEA(16), MAKEINTRESOURCEA(contract::VersionResourceId)),
-            "no version resource 1 in language 0x0409");
-        host::VersionBlock version;
+        c.expect(inLanguage(module, platform::ResourceVersion, contract::VersionResourceId).data !=
+                     nullptr,
+                 "no version resource 1 in language 0x0409");
+        platform::VersionBlock version;
         std::string error;
-        if (!c.expect(version.read(context.module.windowsPath(), error), error)) {
+        if (!c.expect(version.read(module, context.module.path(), error), error)) {
             return;
         }
-        const VS_FIXEDFILEINFO& fixed = version.fixed();
-        c.equal("file version high", static_cast<std::uint32_t>(fixed.dwFileVersionMS),
+        const platform::FixedFileInfo& fixed = version.fixed();
+        c.equal("file version high", static_cast<std::uint32_t>(fixed.fileVersionMs),
                 contract::FileVersionMs);
-        c.equal("file version low", static_cast<std::uint32_t>(fixed.dwFileVersionLS),
+        c.equal("file version low", static_cast<std::uint32_t>(fixed.fileVersionLs),
                 contract::FileVersionLs);
-        c.equal("product version high", static_cast<std::uint32_t>(fixed.dwProductVersionMS),
+        c.equal("product version high", static_cast<std::uint32_t>(fixed.productVersionMs),
                 contract::FileVersionMs);
-        c.equal("product version low", static_cast<std::uint32_t>(fixed.dwProductVersionLS),
+        c.equal("product version low", static_cast<std::uint32_t>(fixed.productVersionLs),
                 contract::FileVersionLs);
-        c.equal("flags mask", static_cast<std::uint32_t>(fixed.dwFileFlagsMask),
+        c.equal("flags mask", static_cast<std::uint32_t>(fixed.fileFlagsMask),
                 contract::FileFlagsMask);
-        c.equal("flags", static_cast<std::uint32_t>(fixed.dwFileFlags), contract::FileFlags);
-        c.equal("OS", static_cast<std::uint32_t>(fixed.dwFileOS), contract::FileOs);
-        c.equal("type", static_cast<std::uint32_t>(fixed.dwFileType), contract::FileType);
-        c.equal("subtype", static_cast<std::uint32_t>(fixed.dwFileSubtype), contract::FileSubtype);
-        c.equal("date", static_cast<std::uint32_t>(fixed.dwFileDateMS | fixed.dwFileDateLS), 0u);
+        c.equal("flags", static_cast<std::uint32_t>(fixed.fileFlags), contract::FileFlags);
+        c.equal("OS", static_cast<std::uint32_t>(fixed.fileOs), contract::FileOs);
+        c.equal("type", static_cast<std::uint32_t>(fixed.fileType), contract::FileType);
+        c.equal("subtype", static_cast<std::uint32_t>(fixed.fileSubtype), contract::FileSubtype);
+        c.equal("date", static_cast<std::uint32_t>(fixed.fileDateMs | fixed.fileDateLs), 0u);
         c.equal("translation", version.translation(),
                 static_cast<std::uint32_t>(contract::VersionTranslationLanguage) |
                     static_cast<std::uint32_t>(contract::VersionTranslationCodePage) << 16);

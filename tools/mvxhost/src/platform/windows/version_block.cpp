@@ -1,10 +1,16 @@
-#include "host/version_block.h"
+// The module's version block through the system's version services on its file.
+#include "platform/version_block.h"
 
 #include <cstring>
 
-namespace host {
+#include <windows.h>
 
-bool VersionBlock::read(const std::string& windowsPath, std::string& error) {
+#include "platform/files.h"
+
+namespace platform {
+
+bool VersionBlock::read(ModuleHandle, const std::string& path, std::string& error) {
+    const std::string windowsPath = nativePath(path);
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeA(windowsPath.c_str(), &ignored);
     if (size == 0) {
@@ -47,4 +53,4 @@ bool VersionBlock::text(const std::string& block, const std::string& key,
     return true;
 }
 
-} // namespace host
+} // namespace platform

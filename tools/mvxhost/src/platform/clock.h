@@ -1,0 +1,8 @@
+#pragma once
+
+// The monotonic clock the benchmark reads.
+namespace platform {
+
+double secondsNow();
+
+} // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A movement module loaded into this process, as the platform loads it: on Windows by the
+// system's loader, on Linux by mvxhost's own (its sections, base relocations, the ten imports
+// it may have, its entry point). Everything above this header sees only these functions.
+namespace platform {
+
+// The module's instance handle: its base address, which its entry point received too.
+using ModuleHandle = void*;
+// A shared icon handle, as the module's GetMvtIcon returns it.
+using IconHandle = const void*;
+
+enum class LoadFailure { None, NoFile, NotLibrary, MissingImport };
+
+struct LoadOutcome {
+    ModuleHandle handle = nullptr;
+    LoadFailure failure = LoadFailure::None;
+    // One clause on failure: "no such file", "not a loadable 32-bit Windows library (...)",
+    // "the module imports NAME from DLL, which this host does not provide".
+    std::string reason;
+};
+
+LoadOutcome loadModule(const std::string& path);
+// Calls the entry point's detach and releases the image; the handle is invalid afterwards.
+void freeModule(ModuleHandle module);
+// Whether the platform still holds the module at `path` (after freeModule: false).
+bool isModuleLoaded(const std::string& path);
+
+// An export by name or by ordinal; null when there is none.
+const void* findExport(ModuleHandle module, const char* name);
+const void* findExportByOrdinal(ModuleHandle module, std::uint16_t ordinal);
+
+// A resource's bytes in the module's image; `data` null when there is none.
+struct ResourceBytes {
+    const std::uint8_t* data = nullptr;
+    std::uint32_t size = 0;
+};
+constexpr std::uint16_t AnyLanguage = 0xFFFF;
+constexpr std::uint16_t ResourceIcon = 3;
+constexpr std::uint16_t ResourceString = 6;
+constexpr std::uint16_t ResourceGroupIcon = 14;
+constexpr std::uint16_t ResourceVersion = 16;
+// A resource by numeric type and name; AnyLanguage takes the one the platform would choose.
+ResourceBytes findResource(ModuleHandle module, std::uint16_t type, std::uint16_t name,
+                           std::uint16_t language = AnyLanguage);
+
+// A text of the module's string table, as the module's own LoadStringA import reads it:
+// at most size - 1 characters and a terminating zero; returns the characters copied.
+int loadText(ModuleHandle module, std::uint32_t id, char* buffer, int size);
+
+// What an icon handle shows: the size of its colour image, or of its mask when it has none
+// (a mask holds two images, so it is twice as high), and the image's bits per pixel.
+struct IconFacts {
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 0;
+    bool colour = false;
+};
+bool describeIcon(IconHandle icon, IconFacts& facts);
+
+} // namespace platform

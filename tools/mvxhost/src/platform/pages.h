@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+
+// Whole pages of memory with protections of their own, for blocks that fault when touched.
+namespace platform {
+
+constexpr std::size_t PageBytes = 4096;
+
+// Read-write pages, or null.
+void* allocatePages(std::size_t bytes);
+// Makes whole pages inaccessible; false when the platform refused.
+bool makeInaccessible(void* pages, std::size_t bytes);
+void releasePages(void* pages, std::size_t bytes);
+// Writes one word that the module's image may hold read-only (an import slot).
+bool writeImageWord(void** slot, void* value);
+
+} // namespace platform
