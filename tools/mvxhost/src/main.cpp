@@ -22,8 +22,8 @@ constexpr std::uint32_t DefaultSeed = 20060618;
 
 // The whole help text; the settings' defaults follow it, from the contract.
 const char* const Usage =
-    "usage: mvxhost info MODULE [--record FILE] [--set NAME=VALUE]... [--fps N]\n"
-    "                           [--want-turn SECONDS]\n"
+    "usage: mvxhost info MODULE [--record FILE | --record-hex HEX] [--set NAME=VALUE]...\n"
+    "                           [--fps N] [--want-turn SECONDS]\n"
     "       mvxhost run MODULE [--record FILE | --record-hex HEX] [--set NAME=VALUE]...\n"
     "                          [--steps N] [--action EVENT]... [--scenario FILE]...\n"
     "                          [--csv FILE|-] [--csv-detail FILE|-] [--svg FILE]\n"
@@ -38,6 +38,7 @@ const char* const Usage =
     "          running the module), the directions, the stored record's layout, the\n"
     "          action codes, and a warning for each value the host's sheet would not offer\n"
     "  --record FILE        the values of a stored 41-byte record (default: the defaults)\n"
+    "  --record-hex HEX     the same from its 82 hexadecimal digits, as a preview link holds it\n"
     "  --set NAME=VALUE     change a setting after the record, as run takes it\n"
     "  --fps N              frames per second, 1 to 1000, for the times (default 60); the\n"
     "                       host steps each object once per frame\n"

@@ -190,11 +190,13 @@ std::string valuesFrom(const InfoOptions& options) {
     std::string text;
     if (!options.recordPath.empty()) {
         text += ", values from record " + options.recordPath;
+    } else if (options.hasRecordHex) {
+        text += ", values from the record of --record-hex";
     }
+    const bool fromRecord = !options.recordPath.empty() || options.hasRecordHex;
     for (std::size_t i = 0; i < options.changeTexts.size(); ++i) {
-        text +=
-            (i == 0 ? (options.recordPath.empty() ? ", values from --set " : " and --set ") : " ") +
-            options.changeTexts[i];
+        text += (i == 0 ? (fromRecord ? " and --set " : ", values from --set ") : " ") +
+                options.changeTexts[i];
     }
     return text;
 }
@@ -312,6 +314,8 @@ int runInfo(const InfoOptions& options) {
     const session::MovementSession session(options.modulePath);
     if (!options.recordPath.empty()) {
         session::loadRecordFile(session, options.recordPath);
+    } else if (options.hasRecordHex) {
+        session::loadRecordBytes(session, options.recordHex, "--record-hex");
     }
     run::applyChanges(session, options.changes);
     const double frames = options.framesPerSecond;

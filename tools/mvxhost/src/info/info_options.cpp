@@ -6,6 +6,7 @@
 #include "run/run_options.h"
 #include "scenario/number_text.h"
 #include "scenario/typed_text.h"
+#include "session/stored_record_file.h"
 #include "usage_error.h"
 
 namespace info {
@@ -30,6 +31,9 @@ InfoOptions parseInfoOptions(const std::vector<std::string>& args) {
         readOptionPairs(args, "info", [&](const std::string& option, const std::string& value) {
             if (option == "--record") {
                 options.recordPath = value;
+            } else if (option == "--record-hex") {
+                options.hasRecordHex = true;
+                options.recordHex = session::parseRecordHexOption(value);
             } else if (option == "--set") {
                 options.changes.push_back(run::parseSettingChange(value));
                 options.changeTexts.push_back(value);
@@ -41,6 +45,7 @@ InfoOptions parseInfoOptions(const std::vector<std::string>& args) {
                 throw UsageError("unknown option for info: " + option);
             }
         });
+    session::requireOneRecord(!options.recordPath.empty(), options.hasRecordHex);
     return options;
 }
 

@@ -13,7 +13,9 @@ namespace info {
 
 struct InfoOptions {
     std::string modulePath;
-    std::string recordPath;                       // empty: the definition keeps its defaults
+    std::string recordPath;    // empty: the definition keeps its defaults
+    bool hasRecordHex = false; // --record-hex, loaded as a record file is
+    std::vector<std::uint8_t> recordHex;
     std::vector<scenario::SettingChange> changes; // after the record, in command-line order
     std::vector<std::string> changeTexts;         // as written, for the sheet's heading
     std::uint32_t framesPerSecond = static_cast<std::uint32_t>(units::DefaultFramesPerSecond);

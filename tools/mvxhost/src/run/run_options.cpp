@@ -3,10 +3,10 @@
 #include "option_pairs.h"
 #include "scenario/frame_rate.h"
 #include "scenario/number_text.h"
-#include "scenario/record_text.h"
 #include "scenario/scenario.h"
 #include "scenario/typed_text.h"
 #include "session/input_file.h"
+#include "session/stored_record_file.h"
 #include "usage_error.h"
 
 namespace run {
@@ -64,13 +64,8 @@ RunOptions parseRunOptions(const std::vector<std::string>& args) {
             if (option == "--record") {
                 options.recordPath = value;
             } else if (option == "--record-hex") {
-                const scenario::Parsed<std::vector<std::uint8_t>> record =
-                    scenario::ParseRecordHex(value);
-                if (!record.Ok()) {
-                    throw UsageError("--record-hex: " + record.problem);
-                }
                 options.hasRecordHex = true;
-                options.recordHex = record.value;
+                options.recordHex = session::parseRecordHexOption(value);
             } else if (option == "--set") {
                 options.changes.push_back(parseSettingChange(value));
             } else if (option == "--steps") {
@@ -102,9 +97,7 @@ RunOptions parseRunOptions(const std::vector<std::string>& args) {
                 throw UsageError("unknown option for run: " + option);
             }
         });
-    if (!options.recordPath.empty() && options.hasRecordHex) {
-        throw UsageError("--record and --record-hex each give the stored record: take one");
-    }
+    session::requireOneRecord(!options.recordPath.empty(), options.hasRecordHex);
     for (const EventRequest& request : options.events) {
         const std::string late = scenario::AfterLastStep(request.event, options.steps);
         if (!late.empty()) {

@@ -17,6 +17,20 @@ std::string readRecordFile(const std::string& path) {
 
 } // namespace
 
+std::vector<std::uint8_t> parseRecordHexOption(const std::string& text) {
+    const scenario::Parsed<std::vector<std::uint8_t>> record = scenario::ParseRecordHex(text);
+    if (!record.Ok()) {
+        throw UsageError("--record-hex: " + record.problem);
+    }
+    return record.value;
+}
+
+void requireOneRecord(bool hasRecordFile, bool hasRecordHex) {
+    if (hasRecordFile && hasRecordHex) {
+        throw UsageError("--record and --record-hex each give the stored record: take one");
+    }
+}
+
 void loadRecordFile(const MovementSession& session, const std::string& path) {
     const std::string bytes = readRecordFile(path);
     loadRecordBytes(session, std::vector<std::uint8_t>(bytes.begin(), bytes.end()),

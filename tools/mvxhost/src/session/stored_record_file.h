@@ -17,6 +17,13 @@ void loadRecordFile(const MovementSession& session, const std::string& path);
 void loadRecordBytes(const MovementSession& session, const std::vector<std::uint8_t>& bytes,
                      const std::string& what);
 
+// The bytes of --record-hex HEX, 82 hexadecimal digits as a preview link holds them; a
+// UsageError says what is wrong with the text.
+std::vector<std::uint8_t> parseRecordHexOption(const std::string& text);
+
+// The one stored record of a command line: --record FILE or --record-hex HEX, never both.
+void requireOneRecord(bool hasRecordFile, bool hasRecordHex);
+
 // The record Save writes for the definition as it stands.
 std::string savedRecord(const MovementSession& session);
 
