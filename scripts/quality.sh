@@ -8,10 +8,15 @@
 #   tidy      clang-tidy over the module's own sources, every finding an error
 #   format    clang-format over every tracked C++ file
 # Usage: scripts/quality.sh [gate...]   (default: all, in this order)
+# QUALITY_JOBS=N runs N jobs at once (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-jobs=$(nproc)
+jobs=${QUALITY_JOBS:-$(nproc)}
+if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
+    echo "quality: QUALITY_JOBS is a whole number of jobs, 1 or more; got '$jobs'" >&2
+    exit 2
+fi
 fuzz_seconds=${FUZZ_SECONDS:-60}
 # Each fuzz target's seeds are in tests/fuzz/corpus/<name>/, so its folders name the targets.
 fuzz_targets=(tests/fuzz/corpus/*/)

@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""What each host of the real module costs from start to exit: mvxhost.exe under Wine, the Linux
+mvxhost natively, and the Linux mvxhost under qemu-i386-static, wherever each can run here.
+
+Usage: host_runs.py [--rounds R] [--steps N] [--build DIR]
+
+Three commands per host: `help` (the host's own start and exit, the floor: no module is loaded),
+`info MODULE` (the start, the module loaded and its catalogue, sheet and units read) and
+`run MODULE --steps N` (N Move calls, 1,000,000 by default). The rounds are interleaved: each
+round runs every command on every host once, the hosts in a rotated order, so that a disturbance
+of the machine weighs on all of them. Prints the median and the quartiles of each, in
+milliseconds, and each host's `info` and `run` beside its own `help`.
+"""
+
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[1]
+
+
+def runs_32_bit_code(program):
+    """Whether this machine starts the static 32-bit Linux mvxhost itself."""
+    try:
+        return subprocess.run([program, "help"], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL).returncode == 0
+    except OSError:
+        return False
+
+
+def hosts(build):
+    linux = str(build / "tools/mvxhost")
+    found = []
+    # ORVANT_X86_32=qemu takes this machine for one that runs no 32-bit x86 code.
+    native = os.environ.get("ORVANT_X86_32") != "qemu" and runs_32_bit_code(linux)
+    if native:
+        found.append(("Linux mvxhost, natively", [linux], None))
+    qemu = shutil.which("qemu-i386-static")
+    if qemu:
+        found.append(("Linux mvxhost, under qemu-i386-static", [qemu, linux], None))
+    wine = shutil.which("wine")
+    if native and wine:
+        environment = dict(os.environ, WINEPREFIX=str(build / "wine-prefix"), WINEDEBUG="-all")
+        found.append(("mvxhost.exe under Wine", [wine, str(build / "tools/mvxhost.exe")],
+                      environment))
+    return found
+
+
+def seconds(command, environment):
+    start = time.perf_counter()
+    result = subprocess.run(command, env=environment, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    elapsed = time.perf_counter() - start
+    if result.returncode != 0:
+        sys.exit(f"host_runs: {' '.join(command)} exited {result.returncode}")
+    return elapsed
+
+
+def quartiles(values):
+    cuts = statistics.quantiles(values, n=4, method="inclusive")
+    return cuts[0], statistics.median(values), cuts[2]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--rounds", type=int, default=11)
+    parser.add_argument("--steps", type=int, default=1_000_000)
+    parser.add_argument("--build", type=Path, default=ROOT / "build/windows")
+    args = parser.parse_args()
+    module = str(args.build / "orvant-circular.mvx")
+    commands = [("help", ["help"]), ("info", ["info", module]),
+                ("run", ["run", module, "--steps", str(args.steps)])]
+    found = hosts(args.build)
+    if not found:
+        sys.exit("host_runs: no host of the real module runs here: build the windows preset")
+    # Wine makes its prefix on its first start: not a round.
+    for _, prefix, environment in found:
+        seconds(prefix + ["help"], environment)
+    times = {(name, command): [] for name, _, _ in found for command, _ in commands}
+    for round_index in range(args.rounds):
+        order = found[round_index % len(found):] + found[:round_index % len(found)]
+        for command, words in commands:
+            for name, prefix, environment in order:
+                times[(name, command)].append(seconds(prefix + words, environment))
+    print(f"{args.rounds} interleaved rounds, milliseconds from start to exit "
+          f"(median, quartiles); run is {args.steps:,} steps")
+    for name, _, _ in found:
+        floor = statistics.median(times[(name, "help")])
+        print(name)
+        for command, _ in commands:
+            low, middle, high = (1000 * value for value in quartiles(times[(name, command)]))
+            beside = "" if command == "help" else f"  ({middle / (1000 * floor):.2f} x help)"
+            print(f"  {command:5} {middle:9.1f}   {low:9.1f} - {high:9.1f}{beside}")
+
+
+if __name__ == "__main__":
+    main()
