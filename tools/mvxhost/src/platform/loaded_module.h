@@ -51,8 +51,8 @@ ResourceBytes findResource(ModuleHandle module, std::uint16_t type, std::uint16_
 // at most size - 1 characters and a terminating zero; returns the characters copied.
 int loadText(ModuleHandle module, std::uint32_t id, char* buffer, int size);
 
-// What an icon handle shows: the size of its colour image, or of its mask when it has none
-// (a mask holds two images, so it is twice as high), and the image's bits per pixel.
+// What an icon handle shows: the icon's size (a mask without a colour image holds two images
+// and is twice as high: its half counts), its bits per pixel, and whether it has colour.
 struct IconFacts {
     int width = 0;
     int height = 0;

@@ -87,8 +87,7 @@ void checkIdentifiers(Suite& suite, const Context& context) {
             return;
         }
         c.equal("width", static_cast<std::int32_t>(facts.width), contract::IconSize);
-        c.equal("height", static_cast<std::int32_t>(facts.height),
-                facts.colour ? contract::IconSize : 2 * contract::IconSize);
+        c.equal("height", static_cast<std::int32_t>(facts.height), contract::IconSize);
         c.equal("a second GetMvtIcon(0)", static_cast<const void*>(context.module.getMvtIcon(0)),
                 static_cast<const void*>(icon));
         c.equal("GetMvtIcon(1)", static_cast<const void*>(context.module.getMvtIcon(1)),

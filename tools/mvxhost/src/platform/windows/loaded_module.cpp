@@ -76,7 +76,7 @@ bool describeIcon(IconHandle icon, IconFacts& facts) {
     HBITMAP shown = info.hbmColor != nullptr ? info.hbmColor : info.hbmMask;
     const bool read = GetObjectA(shown, sizeof bitmap, &bitmap) != 0;
     facts.width = bitmap.bmWidth;
-    facts.height = bitmap.bmHeight;
+    facts.height = info.hbmColor != nullptr ? bitmap.bmHeight : bitmap.bmHeight / 2;
     facts.bitsPerPixel = bitmap.bmBitsPixel;
     facts.colour = info.hbmColor != nullptr;
     DeleteObject(info.hbmColor);

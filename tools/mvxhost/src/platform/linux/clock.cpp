@@ -1,0 +1,14 @@
+// The benchmark's monotonic clock on Linux.
+#include "platform/clock.h"
+
+#include <time.h>
+
+namespace platform {
+
+double secondsNow() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+} // namespace platform

@@ -1,0 +1,13 @@
+// The C runtime's cosine and sine on Linux: the very wrappers the module's cos and sin imports
+// are bound to, so that the benchmark's floor pays what the module pays.
+#include "platform/runtime_math.h"
+
+#include "platform/linux/pe_image.h"
+
+namespace platform {
+
+RuntimeMath moduleRuntimeMath() {
+    return mapped::importedMath();
+}
+
+} // namespace platform
