@@ -19,7 +19,7 @@ string(SUBSTRING "${ico}" ${hex_start} ${hex_length} image)
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," image "${image}")
 file(WRITE "${OUTPUT}.tmp"
      "// Generated from ${ICON}; do not edit.\n"
-     "#include \"module/native/icon_image.h\"\n"
+     "#include \"services/native/icon_image.h\"\n"
      "const std::uint8_t iconImage[] = {${image}};\n"
      "const std::uint32_t iconImageSize = ${image_size};\n")
 file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)

@@ -9,12 +9,13 @@ add_custom_command(
     DEPENDS ${ORVANT_ICON_FILE} ${PROJECT_SOURCE_DIR}/cmake/EmbedIconImage.cmake
     COMMENT "Embedding the movement's icon")
 
-add_library(orvant_windows_stand_in OBJECT module/native/windows_stand_in.cpp ${ORVANT_ICON_SOURCE})
+add_library(orvant_windows_stand_in OBJECT services/native/windows_stand_in.cpp
+                                           ${ORVANT_ICON_SOURCE})
 target_include_directories(orvant_windows_stand_in PUBLIC ${PROJECT_SOURCE_DIR})
 set_target_properties(orvant_windows_stand_in PROPERTIES POSITION_INDEPENDENT_CODE ON)
 orvant_warnings(orvant_windows_stand_in)
 
-add_library(orvant-circular SHARED module/memory_crt.cpp module/native/load_notification.cpp)
+add_library(orvant-circular SHARED services/memory_crt.cpp module/native/load_notification.cpp)
 target_link_libraries(orvant-circular PRIVATE orvant_core orvant_windows_stand_in)
 set_target_properties(orvant-circular PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden
                                                  VISIBILITY_INLINES_HIDDEN ON)

@@ -46,7 +46,7 @@ set(CMAKE_CXX_CREATE_SHARED_LIBRARY
 set(ORVANT_CRT_IMPORT "_ACRTIMP=__attribute__((dllimport))")
 target_compile_definitions(orvant_core PRIVATE ${ORVANT_CRT_IMPORT})
 
-add_library(orvant-circular SHARED module/memory_crt.cpp module/windows/runtime_support.cpp)
+add_library(orvant-circular SHARED services/memory_crt.cpp services/windows/runtime_support.cpp)
 add_dependencies(orvant-circular orvant_link_inputs)
 target_link_libraries(orvant-circular PRIVATE orvant_core ${ORVANT_RESOURCES} ${ORVANT_IMPORT_LIBRARIES})
 # lld-link writes the output's file name into the export directory: the file must carry the

@@ -4,8 +4,8 @@
 #define ORVANT_DEFINITION_MVT_BASE_H
 
 #include "host/abi.h"
-#include "module/memory.h"
-#include "module/windows_api.h"
+#include "services/memory.h"
+#include "services/windows_api.h"
 
 #include <cstdint>
 

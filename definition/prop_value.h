@@ -4,7 +4,7 @@
 #ifndef ORVANT_DEFINITION_PROP_VALUE_H
 #define ORVANT_DEFINITION_PROP_VALUE_H
 
-#include "module/memory.h"
+#include "services/memory.h"
 
 #include <cstdint>
 

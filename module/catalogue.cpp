@@ -1,8 +1,9 @@
+// The catalogue's five exports: the one movement's count, name, identifier, icon and definition.
 #include "module/catalogue.h"
 
 #include "definition/circular_mvt.h"
-#include "module/module_instance.h"
 #include "resources/product.h"
+#include "services/module_instance.h"
 
 extern "C" {
 

@@ -4,7 +4,7 @@
 #define ORVANT_MODULE_CATALOGUE_H
 
 #include "module/export.h"
-#include "module/windows_api.h"
+#include "services/windows_api.h"
 
 #include <cstdint>
 

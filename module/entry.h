@@ -2,7 +2,7 @@
 #ifndef ORVANT_MODULE_ENTRY_H
 #define ORVANT_MODULE_ENTRY_H
 
-#include "module/windows_api.h"
+#include "services/windows_api.h"
 
 // Stores the instance handle at process attach; returns 1 for every notification and does
 // nothing else: no allocation, no resource loaded, nothing released at detach.

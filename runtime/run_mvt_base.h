@@ -4,7 +4,7 @@
 #define ORVANT_RUNTIME_RUN_MVT_BASE_H
 
 #include "host/abi.h"
-#include "module/memory.h"
+#include "services/memory.h"
 
 #include <cstdint>
 

@@ -82,12 +82,12 @@ gate_tidy() {
     quiet cmake --preset windows
     local sources
     mapfile -t sources < <(git ls-files 'module/*.cpp' 'definition/*.cpp' 'runtime/*.cpp' \
-        'host/*.cpp')
+        'services/*.cpp' 'host/*.cpp')
     local native=() windows=() source
     for source in "${sources[@]}"; do
         case "$source" in
-        module/windows/*) windows+=("$PWD/$source") ;;
-        module/native/*) native+=("$PWD/$source") ;;
+        services/windows/*) windows+=("$PWD/$source") ;;
+        module/native/* | services/native/*) native+=("$PWD/$source") ;;
         *) native+=("$PWD/$source") windows+=("$PWD/$source") ;;
         esac
     done

@@ -1,6 +1,6 @@
 #include "definition/circular_mvt.h"
 #include "module/entry.h"
-#include "module/module_instance.h"
+#include "services/module_instance.h"
 #include "tests/support/test_memory.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "module/entry.h"
-#include "module/module_instance.h"
+#include "services/module_instance.h"
 
 #include <gtest/gtest.h>
 

@@ -27,7 +27,7 @@ find_path(ORVANT_WINE_INCLUDE_DIR NAMES windows/windows.h
 # SSE2 for every double operation: the x87 stack would round according to the caller's FPU
 # control word and the real module would not compute the same bits as the native build.
 set(ORVANT_WINDOWS_FLAGS
-    "-nostdinc -isystem ${CMAKE_CURRENT_LIST_DIR}/../../module/windows/cxx -isystem ${ORVANT_CLANG_RESOURCE_DIR}/include -isystem ${ORVANT_WINE_INCLUDE_DIR}/msvcrt -isystem ${ORVANT_WINE_INCLUDE_DIR}/windows -fno-ms-extensions -msse2 -mfpmath=sse -fno-exceptions -fno-rtti -D_WIN32_WINNT=0x0501 -DWIN32_LEAN_AND_MEAN")
+    "-nostdinc -isystem ${CMAKE_CURRENT_LIST_DIR}/../../services/windows/cxx -isystem ${ORVANT_CLANG_RESOURCE_DIR}/include -isystem ${ORVANT_WINE_INCLUDE_DIR}/msvcrt -isystem ${ORVANT_WINE_INCLUDE_DIR}/windows -fno-ms-extensions -msse2 -mfpmath=sse -fno-exceptions -fno-rtti -D_WIN32_WINNT=0x0501 -DWIN32_LEAN_AND_MEAN")
 set(CMAKE_C_FLAGS_INIT "${ORVANT_WINDOWS_FLAGS}")
 set(CMAKE_CXX_FLAGS_INIT "${ORVANT_WINDOWS_FLAGS}")
 

@@ -1,6 +1,6 @@
 #include "tests/support/test_memory.h"
 
-#include "module/memory.h"
+#include "services/memory.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -22,3 +22,6 @@ set(ORVANT_SCENARIO_SOURCES
     ${ORVANT_SCENARIO_DIR}/unit_text.cpp
 )
 get_filename_component(ORVANT_SCENARIO_INCLUDE_DIR ${ORVANT_SCENARIO_DIR}/.. ABSOLUTE)
+# The check that the scenario's numbers are the module's: for each build that has the module's
+# headers in sight too (rooted at the source root), never for mvxhost.
+set(ORVANT_SCENARIO_MODULE_NUMBERS_SOURCE ${ORVANT_SCENARIO_DIR}/module_numbers.cpp)

@@ -1,5 +1,5 @@
 // The module's memory, from the C runtime.
-#include "module/memory.h"
+#include "services/memory.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,8 @@
-#include "module/native/windows_stand_in.h"
+// The native stand-in's handle, string table and icon, and its two loaders.
+#include "services/native/windows_stand_in.h"
 
-#include "module/native/icon_image.h"
 #include "resources/product.h"
+#include "services/native/icon_image.h"
 
 #include <cstring>
 

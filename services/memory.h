@@ -1,7 +1,7 @@
 // Where the module's heap memory comes from: every object it hands out and every property
 // value buffer. A failed allocation gives null; nothing is pooled or cached.
-#ifndef ORVANT_MODULE_MEMORY_H
-#define ORVANT_MODULE_MEMORY_H
+#ifndef ORVANT_SERVICES_MEMORY_H
+#define ORVANT_SERVICES_MEMORY_H
 
 #include <cstddef>
 

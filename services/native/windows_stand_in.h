@@ -1,8 +1,8 @@
 // Native stand-in for the Windows services the module uses: the types, the loader's reasons,
 // LoadStringA and LoadIconA. It holds the movement's name and its icon, as the resources do in
 // the real module, and answers only for the handle of this module.
-#ifndef ORVANT_MODULE_NATIVE_WINDOWS_STAND_IN_H
-#define ORVANT_MODULE_NATIVE_WINDOWS_STAND_IN_H
+#ifndef ORVANT_SERVICES_NATIVE_WINDOWS_STAND_IN_H
+#define ORVANT_SERVICES_NATIVE_WINDOWS_STAND_IN_H
 
 #include <cstdint>
 

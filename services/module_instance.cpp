@@ -1,4 +1,5 @@
-#include "module/module_instance.h"
+// The storage of the module's instance handle.
+#include "services/module_instance.h"
 
 namespace orvant {
 

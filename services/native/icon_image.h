@@ -1,7 +1,7 @@
 // The icon resource's image (header, palette, pixels and mask), taken from the module's .ico
 // file when the native build is made.
-#ifndef ORVANT_MODULE_NATIVE_ICON_IMAGE_H
-#define ORVANT_MODULE_NATIVE_ICON_IMAGE_H
+#ifndef ORVANT_SERVICES_NATIVE_ICON_IMAGE_H
+#define ORVANT_SERVICES_NATIVE_ICON_IMAGE_H
 
 #include <cstdint>
 
