@@ -10,7 +10,7 @@ scripts/install-prerequisites.sh
 jobs=${JOBS:-$(nproc)}
 
 cmake --preset windows >/dev/null
-cmake --build --preset windows --parallel "$jobs" --target orvant-circular mvxhost
+cmake --build --preset windows --parallel "$jobs" --target orvant-circular mvxhost-windows
 cmake --preset web >/dev/null
 cmake --build --preset web --parallel "$jobs"
 

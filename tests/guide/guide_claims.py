@@ -2,7 +2,7 @@
 """Runs every command that the authors' guide shows beside a claim and compares its output with
 the guide's words, so that no worked number in the guide can drift from what the module does.
 
-Usage: guide_claims.py [--guide FILE] [--mvxhost EXE] [--module MVX] [--wine WINE]
+Usage: guide_claims.py [--guide FILE] [--mvxhost COMMAND] [--module MVX]
 
 The guide gives a claim's evidence in one of two forms, both made of command lines (starting with
 `mvxhost `) each followed by the lines its output must show:
@@ -29,7 +29,8 @@ ends with `<!-- unchecked: WHY -->` instead, and its numbers are not checked.
 
 Each check runs in a scratch folder of its own, so the files a command writes (`--svg
 default.svg`, `--save mine.rec`) land there and the next command of the same check can read them;
-`orvant-circular.mvx` stands for the module, and the records in INPUT_FILES are there too.
+`orvant-circular.mvx` stands for the module, and the records in INPUT_FILES are there too. The
+commands run on the Linux mvxhost (by default the windows build's launcher of it).
 """
 
 import argparse
@@ -44,7 +45,7 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
-from wine_environment import ROOT, add_mvxhost_arguments, missing_build, wine_environment  # noqa: E402
+from mvxhost_hosts import ROOT, add_mvxhost_arguments, missing_build  # noqa: E402
 
 # Records the guide's commands may read, as a tool other than the host's editor would write them.
 INPUT_FILES = {
@@ -218,9 +219,8 @@ def run_command(command, scratch, args):
     if any("guide/" in word for word in words):
         return None, "writes into guide/: the guide's commands write into the current folder"
     words = [args.module if word == "orvant-circular.mvx" else word for word in words[1:]]
-    result = subprocess.run([args.wine, args.mvxhost, *words], cwd=scratch, env=wine_environment(),
-                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                            check=False)
+    result = subprocess.run([args.mvxhost, *words], cwd=scratch, stdout=subprocess.PIPE,
+                            stderr=subprocess.STDOUT, text=True, check=False)
     return result, None
 
 

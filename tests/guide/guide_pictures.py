@@ -2,7 +2,7 @@
 """Redraws every picture of the authors' guide from the mvxhost command written beside it and
 compares it with the committed picture, so that the guide cannot drift from the module.
 
-Usage: guide_pictures.py [--update] [--guide FILE] [--mvxhost EXE] [--module MVX] [--wine WINE]
+Usage: guide_pictures.py [--update] [--guide FILE] [--mvxhost COMMAND] [--module MVX]
 
 The guide writes each picture's command as an author types it in the unpacked download, on a
 line of its own in an indented code block, writing the picture into the current folder:
@@ -11,12 +11,12 @@ line of its own in an indented code block, writing the picture into the current 
 
 shows the committed picture with ![...](guide/NAME.svg), and between the two a link that opens
 the same settings in the preview page, [...](preview.html?NAME=VALUE&...&steps=N), with the
---set names, the steps and any actions=CODE:PARAM@STEP,... . Each command runs under Wine
-(WINEPREFIX, or the windows build's prefix) into a scratch folder; a picture that differs from
-what its command draws, a picture with no command, a command whose picture the guide does not
-show and a link that opens other settings than the command's each fail and are named. With
---update the pictures are written into docs/guide/ instead. Defaults: docs/guide.md and the
-windows build's mvxhost.exe and orvant-circular.mvx.
+--set names, the steps and any actions=CODE:PARAM@STEP,... . Each command runs on the Linux
+mvxhost into a scratch folder; a picture that differs from what its command draws, a picture
+with no command, a command whose picture the guide does not show and a link that opens other
+settings than the command's each fail and are named. With --update the pictures are written
+into docs/guide/ instead. Defaults: docs/guide.md, the windows build's launcher of the Linux
+mvxhost and its orvant-circular.mvx.
 """
 
 import argparse
@@ -32,7 +32,7 @@ from urllib.parse import parse_qsl
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
 import release_contents  # noqa: E402
-from wine_environment import add_mvxhost_arguments, missing_build, wine_environment  # noqa: E402
+from mvxhost_hosts import add_mvxhost_arguments, missing_build  # noqa: E402
 
 ROOT = release_contents.ROOT
 COMMAND = re.compile(
@@ -108,9 +108,9 @@ def guide_commands(guide_text, shown):
 
 
 def draw(options, output, args):
-    result = subprocess.run([args.wine, args.mvxhost, "run", args.module, *options, "--svg", output],
-                            env=wine_environment(), stdout=subprocess.PIPE,
-                            stderr=subprocess.STDOUT, text=True, check=False)
+    result = subprocess.run([args.mvxhost, "run", args.module, *options, "--svg", output],
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                            check=False)
     if result.returncode != 0 or not os.path.exists(output):
         raise GuideError(f"mvxhost run {' '.join(options)} failed ({result.returncode}): "
                          f"{result.stdout.strip()}")

@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """Checks the download as an author gets it: unpacks build/release/orvant-circular-VERSION.zip,
-checks its files, dates and checksums, and runs mvxhost validate and info from the unpacked copy
-under Wine.
+checks its files, dates and checksums, and runs mvxhost validate and info on the unpacked module:
+the unpacked mvxhost.exe under Wine where Wine runs, and the windows build's Linux mvxhost where it
+does not (the check that needs Wine is then reported skipped, with the reason).
 
 Usage: check_release.py [ZIP]   (after scripts/release.sh; needs Debian's python3-pefile, so
                                   run it with /usr/bin/python3)
 
-Wine runs in WINEPREFIX, or in the windows build's prefix. Prints one line per check and a
-closing "N passed, N failed"; exits 1 when any check fails.
+Wine runs in the windows build's prefix. Prints one line per check and a closing
+"N passed, N failed" (", N skipped" where Wine does not run); exits 1 when any check fails.
 """
 
 import hashlib
@@ -26,14 +27,15 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
 import release_contents  # noqa: E402
 from checklist import CheckFailed, expect, run, unreadable  # noqa: E402
-from wine_environment import wine_environment  # noqa: E402
+from mvxhost_hosts import LINUX_MVXHOST, WINE, real_module_hosts  # noqa: E402
 
 ROOT = release_contents.ROOT
 
 
 class Download:
-    def __init__(self, zip_path, unpacked):
+    def __init__(self, zip_path, unpacked, host):
         self.zip_path = zip_path
+        self.host = host
         self.folder = release_contents.folder_name()
         self.unpacked = Path(unpacked) / self.folder
         with zipfile.ZipFile(zip_path) as archive:
@@ -46,9 +48,9 @@ class Download:
     def read(self, name):
         return (self.unpacked / name).read_bytes()
 
-    def wine(self, *args):
-        return subprocess.run(["wine", "mvxhost.exe", *args], cwd=self.unpacked,
-                              env=wine_environment(), stdout=subprocess.PIPE,
+    def mvxhost(self, *args):
+        """mvxhost with these arguments, in the unpacked folder, on the host that runs here."""
+        return subprocess.run([*self.host, *args], cwd=self.unpacked, stdout=subprocess.PIPE,
                               stderr=subprocess.STDOUT, text=True, check=False)
 
 
@@ -133,7 +135,7 @@ def check_no_build_paths(download):
 
 
 def check_validate(download):
-    result = download.wine("validate", "orvant-circular.mvx")
+    result = download.mvxhost("validate", "orvant-circular.mvx")
     summary = re.search(r"\n(\d+) passed, (\d+) failed\n", result.stdout)
     expect(result.returncode == 0 and summary and summary[2] == "0",
            f"mvxhost validate exited {result.returncode}: "
@@ -141,7 +143,7 @@ def check_validate(download):
 
 
 def check_info(download):
-    result = download.wine("info", "orvant-circular.mvx")
+    result = download.mvxhost("info", "orvant-circular.mvx")
     expect(result.returncode == 0, f"mvxhost info exited {result.returncode}: {result.stdout[-400:]}")
     for wanted in ('\n  name: "Circular movement"\n',
                    f"\n  file version: {release_contents.version()}\n",
@@ -154,6 +156,14 @@ def main(argv):
         print(__doc__.strip(), file=sys.stderr)
         return 2
     zip_path = Path(argv[1]) if len(argv) == 2 else ROOT / release_contents.zip_path()
+    hosts = real_module_hosts()
+    if hosts["Wine"] == "runs":
+        host, where = [str(WINE), "mvxhost.exe"], "by the unpacked mvxhost.exe under Wine"
+        skipped = []
+    else:
+        host, where = [str(LINUX_MVXHOST)], f"by the Linux mvxhost ({hosts['Linux mvxhost']})"
+        skipped = [("the unpacked mvxhost.exe runs the unpacked module under Wine",
+                    f"Wine: {hosts['Wine']}")]
     checks = [
         ("entries are the download's files, sorted, with one fixed date", check_entries),
         ("SHA256SUMS holds the checksum of every other file", check_checksums),
@@ -163,15 +173,15 @@ def main(argv):
         ("README.txt has CRLF line endings and the version; LICENSE is MIT", check_texts),
         ("guide.html shows its pictures and links only files of the download", check_guide_links),
         ("no file names the checkout, the builder's home or the builder", check_no_build_paths),
-        ("mvxhost validate passes on the unpacked module under Wine", check_validate),
-        ("mvxhost info reads the unpacked module under Wine", check_info),
+        (f"mvxhost validate passes on the unpacked module, run {where}", check_validate),
+        (f"mvxhost info reads the unpacked module, run {where}", check_info),
     ]
     with tempfile.TemporaryDirectory(prefix="release-check.") as unpacked:
         try:
-            download = Download(zip_path, unpacked)
+            download = Download(zip_path, unpacked, host)
         except (OSError, zipfile.BadZipFile, CheckFailed) as error:
             return unreadable(f"{zip_path} can be unpacked", error)
-        return run(checks, download)
+        return run(checks, download, skipped)
 
 
 if __name__ == "__main__":

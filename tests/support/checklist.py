@@ -1,5 +1,6 @@
 """A list of named checks run on one subject, as the checks of the module file and of the download
-print them: "ok - NAME" or "FAIL - NAME: WHY" per check, then "N passed, N failed".
+print them: "ok - NAME" or "FAIL - NAME: WHY" per check, "skip - NAME: WHY" for one that cannot
+run here, then "N passed, N failed" (and ", N skipped").
 
 A check is a function of the subject that fails by raising CheckFailed, through expect; any other
 exception fails it too (a malformed file fails the check that met it), and the rest still run.
@@ -15,9 +16,10 @@ def expect(condition, message):
         raise CheckFailed(message)
 
 
-def run(checks, subject):
-    """Runs each (name, check) on the subject and prints its line and the closing count; returns
-    the exit code, 1 when any check failed."""
+def run(checks, subject, skipped=()):
+    """Runs each (name, check) on the subject and prints its line, then a line for each
+    (name, reason) skipped, and the closing count; returns the exit code, 1 when any check
+    failed."""
     passed = failed = 0
     for name, check in checks:
         try:
@@ -29,7 +31,9 @@ def run(checks, subject):
         else:
             passed += 1
             print(f"ok - {name}")
-    print(f"{passed} passed, {failed} failed")
+    for name, reason in skipped:
+        print(f"skip - {name}: {reason}")
+    print(f"{passed} passed, {failed} failed" + (f", {len(skipped)} skipped" if skipped else ""))
     return 1 if failed else 0
 
 

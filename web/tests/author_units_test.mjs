@@ -1,5 +1,5 @@
 // The author's units on the page in headless Chromium, word for word against mvxhost info on the
-// real module under Wine: what each velocity means beside its field and in the readout, the band's
+// real module: what each velocity means beside its field and in the readout, the band's
 // edge, the game's frame rate in the link and the command line, and the "I want" helper; and the
 // new texts at a phone's width.
 import assert from "node:assert/strict";

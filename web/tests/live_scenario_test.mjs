@@ -1,7 +1,7 @@
 // What is done live on the page is recorded into its scenario: Stop, Start, Reverse, Set speed, a
 // drag and Apply, paused and while running. The live run's positions as they were seen are then
 // the page's CSV, and so are the copied link opened in a new page and the command line shown, run
-// with the real module under Wine. Removing an event plays the live run again from step 0.
+// with the real module. Removing an event plays the live run again from step 0.
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
@@ -11,7 +11,10 @@ import { assertSameCsv } from "./support/csv_compare.mjs";
 import { mvxhostRunCsv } from "./support/mvxhost.mjs";
 
 const pagePath = process.env.PREVIEW_PAGE;
-const Settings = "?spiralVelocity=60&onCompletion=reverse-spiral&minSpiralRadius=20&maxSpiralRadius=140&steps=400";
+// Steps to spare: the run plays on while the clicks of its running part are done, and a loaded
+// machine (the real module's runs under qemu beside it) does them slowly; the run for export must
+// still cover the step the live run reached.
+const Settings = "?spiralVelocity=60&onCompletion=reverse-spiral&minSpiralRadius=20&maxSpiralRadius=140&steps=4000";
 const session = pageSession();
 
 const open = (query, width) => session.open(query, width);
@@ -32,7 +35,7 @@ async function copied(page, button) {
 }
 
 // The shown command's words between the module and the output file, to run with this machine's
-// mvxhost.exe and module.
+// mvxhost and module.
 function commandOptions(commandLine) {
   const words = commandLine.split(" ");
   assert.deepEqual(words.slice(0, 4), ["wine", "mvxhost.exe", "run", "orvant-circular.mvx"]);
@@ -140,7 +143,7 @@ describe("a live session", () => {
     assert.equal(query, `?${scenario.query}`);
   });
 
-  test("the command line shown, run under Wine, gives the same CSV", async () => {
+  test("the command line shown, run by mvxhost, gives the same CSV", async () => {
     const { csv } = await mvxhostRunCsv(commandOptions(await page.textContent("#command-line")));
     assertSameCsv(liveCsv, csv, "the command line");
   });

@@ -1,4 +1,4 @@
-// The preview page in headless Chromium, opened from disk, held to the real module under Wine.
+// The preview page in headless Chromium, opened from disk, held to the real module.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";

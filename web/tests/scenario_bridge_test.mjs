@@ -1,6 +1,6 @@
 // The web host's scenario exports, loaded straight from the built WebAssembly (no browser): the
 // vocabulary, problems that carry typed text back as plain text, and a scenario applied step by
-// step giving the CSV and the lines that mvxhost run gives under Wine.
+// step giving the CSV and the lines that mvxhost run gives.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { before, describe, test } from "node:test";
@@ -157,7 +157,7 @@ describe("a scenario applied through the bridge", () => {
   });
 
   test("each event's line and the step events are mvxhost's", () => {
-    // Its lines end as the terminal ends them under Wine.
+    // Its lines end as mvxhost.exe's end them under Wine, or as the Linux mvxhost's.
     const printed = expected.stdout.trimEnd().split(/\r?\n/);
     const summary = printed.pop();
     assert.deepEqual(page.lines, printed);

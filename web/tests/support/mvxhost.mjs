@@ -1,4 +1,6 @@
-// The real module under Wine, through mvxhost run and info: the reference the page is held to.
+// The real module, through mvxhost run and info: the reference the page is held to. MVXHOST is the
+// command that runs the Linux mvxhost, natively or under qemu-i386-static where this machine runs
+// no 32-bit x86 code (tools/run-mvxhost, written when the web build is configured).
 import { execFile } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { availableParallelism, tmpdir } from "node:os";
@@ -12,10 +14,8 @@ function required(name) {
   return value;
 }
 
-const wine = process.env.WINE || "wine";
 const host = () => required("MVXHOST");
 const module = () => required("MVXHOST_MODULE");
-const environment = () => ({ ...process.env, WINEPREFIX: required("WINEPREFIX"), WINEDEBUG: "-all" });
 
 // One run's command-line options for a case: its stored record (a file, or its bytes in
 // hexadecimal), settings, steps, actions (numeric codes) and events (as authors write them).
@@ -42,11 +42,11 @@ export function runOptions({ record, recordHex, settings = {}, steps, actions = 
 function mvxhost(command, options) {
   for (const file of [host(), module()]) {
     if (!existsSync(file)) {
-      return Promise.reject(new Error(`${file} is missing: build the windows preset first`));
+      return Promise.reject(new Error(`${file} is missing: configure and build the windows preset first`));
     }
   }
   return new Promise((resolve, reject) => {
-    execFile(wine, [host(), command, module(), ...options], { env: environment(), maxBuffer: 1 << 26 },
+    execFile(host(), [command, module(), ...options], { maxBuffer: 1 << 26 },
       (error, stdout, stderr) => {
         if (error) {
           reject(new Error(`mvxhost ${command} ${options.join(" ")} failed: ${stderr || error.message}`));
