@@ -15,7 +15,6 @@
 //     controls: [{name, arguments: ["X", "Y"], getter, readBack: name|null,
 //                 places: ""|"x"|"y"|"xy", form, meaning}] (9),
 //     stepEvents: ["", "stopped", "reset", "spiral reversed", "movement reversed"] (by kind),
-//     markedAtNext: [bool] (by kind: a picture marks the event where the next step places it),
 //     limits: {maxSteps, defaultSteps, recordSize, velocityScale, firstCode, lastCode,
 //              minArgument, maxArgument},
 //     frames: {sentence, defaultPerSecond, maxPerSecond}  (the game's frame rate: 1 to the

@@ -25,7 +25,6 @@ export function restartLive() {
     // An event was done since the last step.
     acted: false,
     history: newHistory(),
-    reversal: null,
     moving: 0,
     // The band edge's forecast and the next step's place, until what decides them changes.
     edge: undefined,
@@ -55,19 +54,12 @@ export function stepLive() {
   live.acted = false;
   if (moved) {
     addPoint(live.history, x, y);
-    if (live.reversal) {
-      addMarker(live.history, { ...live.reversal, x, y });
-      live.reversal = null;
-    }
   }
   if (kind === 0) {
     return;
   }
-  if (page.words.markedAtNext[kind]) {
-    live.reversal = { kind, step };
-  } else {
-    addMarker(live.history, { kind, step, x, y });
-  }
+  // Marked where this step placed the object: the CSV's row of the step that did it.
+  addMarker(live.history, { kind, step, x, y });
   live.edge = undefined;
 }
 

@@ -54,7 +54,6 @@ test("the vocabulary names the settings, the action codes, the controls and the 
   assert.deepEqual(words.controls.filter((c) => c.places).map((c) => `${c.name} ${c.places}`),
     ["setPosition xy", "setXPosition x", "setYPosition y"]);
   assert.deepEqual(words.controls.filter((c) => c.readBack).map((c) => `${c.name} ${c.readBack}`), ["setSpeed getSpeed"]);
-  assert.deepEqual(words.markedAtNext, [false, false, false, true, true]);
   assert.deepEqual([words.limits.minArgument, words.limits.maxArgument], [-2147483648, 2147483647]);
   assert.equal(words.limits.maxSteps, 1000000);
   assert.equal(words.limits.recordSize, 41);
