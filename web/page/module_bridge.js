@@ -290,6 +290,15 @@ class MovementModule {
       this.api.WantedTurnText(address, length, perSecond ? 1 : 0, clockwise ? 1 : 0, framesPerSecond), text);
   }
 
+  // The spiral that takes the radius from one value to another in the time typed: { propId,
+  // possible, text, settings: [{ propId, value }], choices: [{ value, text }] } or { problem,
+  // field } (field "from", "to" or "seconds").
+  wantedSpiral(from, to, seconds, framesPerSecond) {
+    return this.json((fromAt, fromLength, toAt, toLength, secondsAt, secondsLength) =>
+      this.api.WantedSpiralText(fromAt, fromLength, toAt, toLength, secondsAt, secondsLength, framesPerSecond),
+    from, to, seconds);
+  }
+
   // An event's text done to the runtime movement now: { event, result, readBack, line, warning }
   // or { problem }.
   applyEvent(object, text) {

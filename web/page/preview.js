@@ -23,6 +23,7 @@ import { firstKeptMarker, firstKeptPoint } from "./run_history.js";
 import { formatScenario } from "./scenario.js";
 import { settingsChanged, showScenario, wireScenarioPanel } from "./scenario_panel.js";
 import { buildForm, showAllSettings } from "./sheet_form.js";
+import { wireWantedSpiral } from "./spiral_helper.js";
 import { showFlags } from "./stored_flags.js";
 import { frameDrawn, resizeCanvas } from "./view.js";
 import { wireWantedTurn } from "./wanted_turn.js";
@@ -64,6 +65,7 @@ async function start() {
     },
   });
   wireWantedTurn();
+  wireWantedSpiral();
   resizeCanvas();
   new ResizeObserver(resizeCanvas).observe(canvas);
   restartLive();

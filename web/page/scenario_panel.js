@@ -11,6 +11,7 @@ import { clearMessage, formatCount, messagePlace, showMessage } from "./messages
 import { page, $ } from "./page_state.js";
 import { clearEvents, endDrag, readEvents, removeEvent, replayLive, setSteps } from "./scenario.js";
 import { showAllSettings } from "./sheet_form.js";
+import { showStepsCover, wireStepsCover } from "./steps_cover.js";
 import { showFlags } from "./stored_flags.js";
 
 // The list shows this many events about the live run's step; the text holds them all.
@@ -35,6 +36,7 @@ export function showScenario({ text = false } = {}) {
   eventsShown.events = null;
   showEventList();
   showUnits();
+  showStepsCover();
   return written;
 }
 
@@ -226,4 +228,5 @@ export function wireScenarioPanel() {
   wireEventText();
   showEventForms();
   wirePaste();
+  wireStepsCover(showScenario);
 }
