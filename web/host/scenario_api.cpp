@@ -295,6 +295,11 @@ WEB_EXPORT(StepRuntime) std::int32_t StepRuntime(PreviewObject* preview) {
     const web::RuntimeState before = web::StateOf(movement);
     const std::int32_t moved = preview->movement->Move(&preview->object);
     const web::RuntimeState after = web::StateOf(movement);
+    if (moved != 0) {
+        // Move places the object at the angle the step before left, then turns it on.
+        preview->placed = true;
+        preview->placedAngle = before.angle;
+    }
     const scenario::StepEvent event =
         scenario::TellStep(web::Observe(before, after, moved != 0, preview->initial));
     return (moved != 0 ? 1 : 0) | (static_cast<std::int32_t>(event) << 1);

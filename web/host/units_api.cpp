@@ -12,6 +12,8 @@
 //       counts it from a Start; acts: a completion action applies there)
 //   LiveMeaningText(object, fps) -> {angular, spiral}  (the running movement's own steps said as
 //       the whole values that give them: "13 turns 0.26 degrees per step, ...")
+//   AngleText(object) -> {text}   the angle of the position shown, beside what getAngle reads:
+//       "180 degrees at this position; getAngle reads 183, the next step's angle ..."
 //   TimeText(steps, fps) -> {seconds, framesPerSecond}  ("4.17 seconds", "60 frames per second")
 //   WantedTurnText(text, length, perSecond, clockwise, fps) -> {problem} |
 //       {propId, possible, text, choices: [{value, text}]}   the time typed is seconds per turn,
@@ -25,6 +27,7 @@
 #include "definition/circular_mvt.h"
 #include "definition/property_ids.h"
 #include "definition/property_table.h"
+#include "runtime/action_codes.h"
 #include "runtime/circular_run_mvt.h"
 #include "runtime/unit_conversion.h"
 #include "scenario/band_edge.h"
@@ -186,6 +189,17 @@ char* LiveMeaningText(const PreviewObject* preview, std::uint32_t framesPerSecon
     json.BeginObject();
     json.Key("angular").String(units::AngularMeaning(angular, frames));
     json.Key("spiral").String(units::SpiralMeaning(spiral, angular, frames));
+    json.EndObject();
+    return json.Release();
+}
+
+WEB_EXPORT(AngleText) char* AngleText(PreviewObject* preview) {
+    const std::int32_t readBack =
+        preview->movement->Action(&preview->object, orvant::ActGetAngle, 0);
+    JsonText json;
+    json.BeginObject();
+    json.Key("text").String(scenario::AngleShown(
+        preview->placed, orvant::DegreesFromAngle(preview->placedAngle), readBack));
     json.EndObject();
     return json.Release();
 }

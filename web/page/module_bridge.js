@@ -278,6 +278,11 @@ class MovementModule {
     return this.json(() => this.api.LiveMeaningText(object, framesPerSecond));
   }
 
+  // The angle of the position shown, beside what getAngle reads now: { text }.
+  angleShown(object) {
+    return this.json(() => this.api.AngleText(object));
+  }
+
   // Steps as seconds at the frame rate: { seconds, framesPerSecond }, both texts.
   timeText(steps, framesPerSecond) {
     return this.json(() => this.api.TimeText(steps, framesPerSecond));

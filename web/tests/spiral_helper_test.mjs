@@ -1,6 +1,7 @@
-// The spiral helper and the offer to extend the Steps to the band's edge, in headless Chromium,
-// word for word against mvxhost info --want-spiral and mvxhost run on the real module under Wine:
-// the values put into the fields give the run that mvxhost gives them.
+// The spiral helper, the offer to extend the Steps to the band's edge and the readout's angle, in
+// headless Chromium, word for word against mvxhost info --want-spiral and mvxhost run on the real
+// module under Wine: the values put into the fields give the run that mvxhost gives them, and the
+// angle shown is the one of the position shown, beside what getAngle reads.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
@@ -94,4 +95,26 @@ test("a band's edge past the Steps is offered, and the extended run stops where 
   assert.equal(await page.isVisible("#steps-cover"), true);
   const none = await open("?spiralVelocity=100&onCompletion=7&steps=10");
   assert.equal(await none.isVisible("#steps-cover"), false);
+});
+
+describe("the readout's angle is the position's, beside what getAngle reads", () => {
+  const cases = [
+    { query: "steps=100", events: [], steps: 51, placed: "180 degrees" },
+    { query: "steps=100&actions=setAngle:29@10", events: ["setAngle:29@10"], steps: 10, placed: "29 degrees" },
+  ];
+  for (const { query, events, steps, placed } of cases) {
+    test(`${query} after ${steps} steps`, async () => {
+      // The detail on standard output: radius, angle, ... as the get codes read them.
+      const { csv, stdout: detail } = await mvxhostRunCsv([...events.flatMap((event) => ["--action", event]),
+        "--steps", String(steps), "--csv-detail", "-"]);
+      const page = await open(`?${query}`);
+      await page.click("#restart");
+      await page.evaluate((count) => window.circularPreview.advance(count), steps);
+      const [, x, y] = csv.trim().split("\n").at(-1).split(",");
+      assert.equal(await text(page, "#readout-position"), `(${x}, ${y})`);
+      const readBack = detail.trim().split("\n").at(-1).split(",")[5];
+      assert.equal(await text(page, "#readout-angle"),
+        `${placed} at this position; getAngle reads ${readBack}, the next step's angle with its fraction dropped`);
+    });
+  }
 });
