@@ -274,7 +274,9 @@ TEST(ScenarioFormatTest, QueryEventListAndCommandLine) {
     DefinitionValues values = Defaults();
     EXPECT_EQ(FormatQuery(values, 100, 60, {}), "");
     EXPECT_EQ(FormatCommandLine(values, 100, 60, {}),
-              "wine mvxhost.exe run orvant-circular.mvx --steps 100 --csv run.csv");
+              "mvxhost run orvant-circular.mvx --steps 100 --csv circular.csv");
+    EXPECT_EQ(FormatCommandLine(values, 100, 60, {}, CommandPrompt::Wine),
+              "wine mvxhost.exe run orvant-circular.mvx --steps 100 --csv circular.csv");
 
     Set(values, "radius", 4294967286U);
     Set(values, "onCompletion", 1);
@@ -286,9 +288,9 @@ TEST(ScenarioFormatTest, QueryEventListAndCommandLine) {
               "centreX=-1&radius=4294967286&onCompletion=reset&moveAtStart=off&steps=300&"
               "actions=setRadius:100@2,2349:7@2,stop@50,getAngle@3");
     EXPECT_EQ(FormatCommandLine(values, 300, 60, events.events),
-              "wine mvxhost.exe run orvant-circular.mvx --set centreX=-1 --set radius=4294967286 "
+              "mvxhost run orvant-circular.mvx --set centreX=-1 --set radius=4294967286 "
               "--set onCompletion=reset --set moveAtStart=off --steps 300 --action setRadius:100@2 "
-              "--action 2349:7@2 --action stop@50 --action getAngle@3 --csv run.csv");
+              "--action 2349:7@2 --action stop@50 --action getAngle@3 --csv circular.csv");
 
     // Read back, the query gives the same definition, steps and events.
     const ParsedScenario again = ParseQuery(FormatQuery(values, 300, 60, events.events));
@@ -314,8 +316,8 @@ TEST(ScenarioFormatTest, AFrameRateOtherThan60IsKeptInTheQueryAndTheCommandLine)
     EXPECT_EQ(FormatQuery(values, 300, 50, events.events),
               "spiralVelocity=20&steps=300&fps=50&actions=stop@250");
     EXPECT_EQ(FormatCommandLine(values, 300, 50, events.events),
-              "wine mvxhost.exe run orvant-circular.mvx --set spiralVelocity=20 --steps 300 --fps "
-              "50 --action stop@250 --csv run.csv");
+              "mvxhost run orvant-circular.mvx --set spiralVelocity=20 --steps 300 --fps "
+              "50 --action stop@250 --csv circular.csv");
     EXPECT_EQ(FormatQuery(values, 100, 50, {}), "spiralVelocity=20&fps=50");
     EXPECT_EQ(ParseQuery(FormatQuery(values, 300, 50, events.events)).scenario.framesPerSecond,
               50U);
@@ -329,8 +331,8 @@ TEST(ScenarioFormatTest, AFlagsWordTheSettingsCannotSayTravelsAsTheRecord) {
     EXPECT_TRUE(NeedsRecord(values));
     EXPECT_EQ(FormatQuery(values, 100, 60, {}), "record=0001ab");
     EXPECT_EQ(FormatCommandLine(values, 100, 60, {}),
-              "wine mvxhost.exe run orvant-circular.mvx --record-hex 0001ab --steps 100 --csv "
-              "run.csv");
+              "mvxhost run orvant-circular.mvx --record-hex 0001ab --steps 100 --csv "
+              "circular.csv");
 }
 
 TEST(ScheduleTest, ByStepInTheOrderGivenWithinAStep) {

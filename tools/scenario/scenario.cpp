@@ -160,7 +160,8 @@ std::string AfterLastStep(const Event& event, std::uint32_t steps) {
            ")";
 }
 
-ParsedEvents ParseEventList(const std::string& text, std::uint32_t steps, const std::string& kind) {
+ParsedEvents ParseEventList(const std::string& text, std::uint32_t steps, const std::string& kind,
+                            const std::string& ending) {
     ParsedEvents parsed;
     ProblemGroup refused(kind, "actions");
     const std::string known = KnownNamesNote();
@@ -185,7 +186,7 @@ ParsedEvents ParseEventList(const std::string& text, std::uint32_t steps, const 
             parsed.events.push_back(event.value);
         }
     }
-    refused.AddTo(parsed.problems, "left out");
+    refused.AddTo(parsed.problems, ending);
     return parsed;
 }
 

@@ -43,9 +43,11 @@ struct ParsedScenario {
 };
 
 // Events separated by commas, as a link and the page's field hold them; blank entries are
-// skipped. Events after the last step are refused. The problems have the kind given.
+// skipped. Events after the last step are refused. The problems have the kind given, and say
+// what became of the refused events: the ending ("left out" where the others are taken).
 ParsedEvents ParseEventList(const std::string& text, std::uint32_t steps,
-                            const std::string& kind = "actions");
+                            const std::string& kind = "actions",
+                            const std::string& ending = "left out");
 
 struct FileEvent {
     Event event;

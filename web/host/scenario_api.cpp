@@ -33,15 +33,17 @@
 //       in the order they are applied: by step, in the order given within a step
 //   ApplyQueryText(definition, text, length) -> the same; also loads the record into the
 //       definition (a refusal is a "record" problem) and then applies the settings in order
-//   ParseEventListText(text, length, steps) -> {events: [event], applyOrder: [index],
+//   ParseEventListText(text, length, steps, whole) -> {events: [event], applyOrder: [index],
 //       problems: [problem]}
-//       comma-separated, as the "actions" key and the page's field hold them
+//       comma-separated, as the "actions" key and the page's field hold them; whole 1: the
+//       text is taken whole or not at all, and the problems say that the refused are refused
 //   ParseEventText(text, length) -> {event} | {problem}
 //   ParseNumberText(text, length, minimum, maximum) -> {value} | {problem}   (doubles: any
 //       whole range within 64 bits)
 //   ParseSettingText(text, length) -> {setting} | {problem}                 NAME=VALUE
 //   FormatScenarioText(definition, steps, fps, text, length) -> {query, events, commandLine,
-//       needsRecord, problems}   the definition as it stands, the event list given as text
+//       commandLineWine, needsRecord, problems}   the definition as it stands, the event list
+//       given as text; the command as typed at a Windows prompt, and on Linux through Wine
 //   ApplyEventText(object, text, length) -> {event, result, readBack, line, warning} | {problem}
 //       the event done to the runtime movement now, as before its step's Move
 //   ApplyEventAt(object, name, length, step, count, first, second) -> the same, for the event
@@ -178,9 +180,10 @@ char* ApplyQueryText(MvtBase* definition, const char* text, std::uint32_t length
 }
 
 WEB_EXPORT(ParseEventListText)
-char* ParseEventListText(const char* text, std::uint32_t length, std::uint32_t steps) {
-    const scenario::ParsedEvents parsed =
-        scenario::ParseEventList(web::TextOf(text, length), steps);
+char* ParseEventListText(const char* text, std::uint32_t length, std::uint32_t steps,
+                         std::uint32_t whole) {
+    const scenario::ParsedEvents parsed = scenario::ParseEventList(
+        web::TextOf(text, length), steps, "actions", whole != 0 ? "refused" : "left out");
     JsonText json;
     json.BeginObject();
     json.Key("events");
@@ -242,6 +245,9 @@ char* FormatScenarioText(MvtBase* definition, std::uint32_t steps, std::uint32_t
     json.Key("events").String(scenario::FormatEventList(parsed.events));
     json.Key("commandLine")
         .String(scenario::FormatCommandLine(values, steps, framesPerSecond, parsed.events));
+    json.Key("commandLineWine")
+        .String(scenario::FormatCommandLine(values, steps, framesPerSecond, parsed.events,
+                                            scenario::CommandPrompt::Wine));
     json.Key("needsRecord").Bool(scenario::NeedsRecord(values));
     json.Key("problems");
     web::WriteProblems(json, parsed.problems);

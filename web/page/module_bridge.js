@@ -245,9 +245,21 @@ class MovementModule {
     return this.json((address, length) => this.api.ApplyQueryText(definition, address, length), text);
   }
 
-  // Events separated by commas, those after the last step left out.
-  parseEventList(text, steps) {
-    return this.json((address, length) => this.api.ParseEventListText(address, length, steps), text);
+  // What a link's query (or a whole address) would refuse, read into a definition of its own:
+  // the problems, none when all of it reads.
+  queryProblems(text) {
+    const scratch = this.createDefinition();
+    try {
+      return this.applyQuery(scratch, text).problems;
+    } finally {
+      this.api.DeleteDefinition(scratch);
+    }
+  }
+
+  // Events separated by commas, those after the last step left out; or, whole, taken whole or
+  // not at all, the problems then saying that they are refused.
+  parseEventList(text, steps, whole = false) {
+    return this.json((address, length) => this.api.ParseEventListText(address, length, steps, whole ? 1 : 0), text);
   }
 
   // A typed whole number within the range: { value } or { problem }, the problem quoting it.
@@ -255,7 +267,8 @@ class MovementModule {
     return this.json((address, length) => this.api.ParseNumberText(address, length, minimum, maximum), text);
   }
 
-  // The scenario written back: { query, events, commandLine, needsRecord, problems }.
+  // The scenario written back: { query, events, commandLine, commandLineWine, needsRecord,
+  // problems }.
   formatScenario(definition, steps, framesPerSecond, eventsText) {
     return this.json((address, length) =>
       this.api.FormatScenarioText(definition, steps, framesPerSecond, address, length), eventsText);

@@ -3,7 +3,7 @@
 
 import { canvas } from "./canvas_space.js";
 import { linkKey } from "./link.js";
-import { clearMessage, formatCount, showMessage } from "./messages.js";
+import { clearMessage, formatCount, messagePlace, showMessage } from "./messages.js";
 import { page, $ } from "./page_state.js";
 import { formatScenario } from "./scenario.js";
 import { settingsChanged } from "./scenario_panel.js";
@@ -49,8 +49,10 @@ async function importRecord(file, others = "") {
 }
 
 export function wireFiles() {
+  // Beside the import and the drop zone, where the author dropped or picked the file.
+  messagePlace("record", $("record-message"));
   $("export-record").addEventListener("click", () => {
-    download(new Blob([page.module.saveRecord(page.definition)], { type: "application/octet-stream" }), "circular.bin");
+    download(new Blob([page.module.saveRecord(page.definition)], { type: "application/octet-stream" }), "circular.rec");
   });
   $("export-csv").addEventListener("click", () => {
     download(new Blob([csv()], { type: "text/csv" }), "circular.csv");
