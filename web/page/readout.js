@@ -14,7 +14,7 @@ const readoutFields = [
   ["readout-time", "Time", "double"],
   ["readout-position", "Position"],
   ["readout-radius", "Radius"],
-  ["readout-angle", "Angle"],
+  ["readout-angle", "Angle", "wide"],
   ["readout-moving", "Moving"],
   ["readout-speed", "Speed"],
   ["readout-turning", "Turning now", "wide"],

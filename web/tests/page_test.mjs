@@ -453,6 +453,24 @@ test("the page raised no console error", async () => {
       await shot.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
       writeFileSync(file, await shot.page.screenshot({ animations: "disabled", caret: "hide", fullPage: width !== null }));
     }
+    // The layout as the author edits: wide, scrolled down to the scenario with the picture still
+    // beside it; on a phone, the first screen, the picture with its controls under it
+    // (preview-layout-1280.png, preview-layout-390.png).
+    for (const [width, height] of [[1280, 900], [390, 844]]) {
+      const shot = await open("?spiralVelocity=100&onCompletion=reverse-spiral&steps=600&actions=stop@300,start@340");
+      await shot.page.setViewportSize({ width, height });
+      await shot.page.click("#play");
+      await shot.page.click("#restart");
+      await shot.page.evaluate(() => window.circularPreview.advance(420));
+      if (width > 390) {
+        await shot.page.locator("#paste-link").scrollIntoViewIfNeeded();
+      }
+      await shot.page.mouse.move(0, 0);
+      await shot.page.evaluate(() => document.activeElement?.blur());
+      await shot.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+      const file = process.env.PREVIEW_SCREENSHOT.replace(/\.png$/, `-layout-${width}.png`);
+      writeFileSync(file, await shot.page.screenshot({ animations: "disabled", caret: "hide" }));
+    }
     // The author's units and the "I want" helper, wide and narrow (preview-units-1280.png,
     // preview-units-390.png): the settings from the frame rate down to the spiral's band edge, and
     // wide the picture with its readout beside them.
