@@ -30,6 +30,13 @@ export function announce(text) {
   });
 }
 
+function scrollIntoSight(element) {
+  const rect = element.getBoundingClientRect();
+  if (rect.bottom < 0 || rect.top > innerHeight) {
+    element.scrollIntoView({ block: "nearest" });
+  }
+}
+
 // A new message said, and brought into view when the author's action caused it out of sight.
 function bringIntoView(element, text, key) {
   if (said.get(key) === text) {
@@ -37,12 +44,17 @@ function bringIntoView(element, text, key) {
   }
   said.set(key, text);
   announce(text);
-  if (!navigator.userActivation?.isActive) {
-    return;
+  if (navigator.userActivation?.isActive) {
+    scrollIntoSight(element);
   }
-  const rect = element.getBoundingClientRect();
-  if (rect.bottom < 0 || rect.top > innerHeight) {
-    element.scrollIntoView({ block: "nearest" });
+}
+
+// The key's message brought into view, for an action that leaves no mark the browser keeps (a
+// file dropped anywhere on the page, a file picked after its dialog).
+export function revealMessage(key) {
+  const element = places.get(key)?.box ?? listed.get(key);
+  if (element && !element.hidden) {
+    scrollIntoSight(element);
   }
 }
 

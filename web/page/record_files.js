@@ -3,7 +3,7 @@
 
 import { canvas } from "./canvas_space.js";
 import { linkKey } from "./link.js";
-import { clearMessage, formatCount, messagePlace, showMessage } from "./messages.js";
+import { clearMessage, formatCount, messagePlace, revealMessage, showMessage } from "./messages.js";
 import { page, $ } from "./page_state.js";
 import { formatScenario } from "./scenario.js";
 import { settingsChanged } from "./scenario_panel.js";
@@ -65,6 +65,7 @@ export function wireFiles() {
     const file = $("record-file").files[0];
     if (file) {
       await importRecord(file);
+      revealMessage("record");
     }
     $("record-file").value = "";
   });
@@ -82,6 +83,7 @@ export function wireFiles() {
       const others = files.length > 1
         ? ` Of the ${formatCount(files.length)} files dropped, only the first was read; drop one record at a time.` : "";
       await importRecord(files[0], others);
+      revealMessage("record");
     }
   });
 }

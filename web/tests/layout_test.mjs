@@ -14,7 +14,8 @@ const open = (query, width) => session.open(query, width);
 // Whether the element's box lies whole within the window.
 const inView = (page, selector) => page.$eval(selector, (element) => {
   const box = element.getBoundingClientRect();
-  return box.top >= 0 && box.left >= 0 && box.bottom <= innerHeight && box.right <= innerWidth;
+  // A box scrolled to the window's edge may end a fraction of a pixel past it.
+  return box.top >= 0 && box.left >= 0 && box.bottom <= innerHeight + 1 && box.right <= innerWidth;
 });
 const pageSize = (page) => page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
 const manyEvents = (count) => Array.from({ length: count }, (_, i) => `setRadius:${50 + (i % 50)}@${i + 1}`).join(",");
@@ -85,6 +86,7 @@ describe("3,000 events keep the page's size", () => {
       await page.locator("#copied-text").waitFor();
       const [, height] = await pageSize(page);
       assert.ok(height - plainHeight < 700, `${height} px tall, ${plainHeight} px with one event`);
+      assert.match(await page.textContent("#scenario-count"), /^3,000 events, of which 200 are listed \(0 before them, 2,800 after; the text above holds them all\)\.$/);
       const query = (await page.evaluate(() => window.circularPreview.scenario())).query;
       assert.equal(await page.textContent("#link-query"), `?${query}`, "the box holds the whole text");
       // Shown whole on a click, within a bound still, and hidden again.

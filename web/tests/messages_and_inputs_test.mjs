@@ -257,8 +257,9 @@ test("the Set speed box follows GetSpeed unless the author has typed in it", asy
   assert.equal(await page.inputValue("#speed-value"), "90", "what the author typed stays until applied");
 });
 
-test("a drop of two records reads the first and says so", async () => {
-  const page = await open();
+test("a drop of two records reads the first and says so, in sight", async () => {
+  // On a phone the drop zone lies screens below the picture, where the page opens.
+  const page = await open("", 390);
   const record = [...readFileSync(join(mvxhostTests, "records", "flags-3.rec"))];
   await page.evaluate((bytes) => {
     const data = new DataTransfer();
@@ -271,4 +272,8 @@ test("a drop of two records reads the first and says so", async () => {
   const message = await page.textContent("#record-message");
   assert.match(message, /Loaded the settings from first\.rec\./);
   assert.match(message, /Of the 2 files dropped, only the first was read; drop one record at a time\./);
+  assert.ok(await page.$eval("#record-message", (element) => {
+    const box = element.getBoundingClientRect();
+    return box.top >= 0 && box.bottom <= innerHeight + 1;
+  }), "the message brought into view");
 });
