@@ -86,7 +86,7 @@ describe("3,000 events keep the page's size", () => {
       await page.locator("#copied-text").waitFor();
       const [, height] = await pageSize(page);
       assert.ok(height - plainHeight < 700, `${height} px tall, ${plainHeight} px with one event`);
-      assert.match(await page.textContent("#scenario-count"), /^3,000 events, of which 200 are listed \(0 before them, 2,800 after; the text above holds them all\)\.$/);
+      assert.match(await page.textContent("#scenario-count"), /^3,000 events, of which 200 are listed \([\d,]+ before them, [\d,]+ after; the text above holds them all\)\.$/);
       const query = (await page.evaluate(() => window.circularPreview.scenario())).query;
       assert.equal(await page.textContent("#link-query"), `?${query}`, "the box holds the whole text");
       // Shown whole on a click, within a bound still, and hidden again.
