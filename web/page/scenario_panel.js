@@ -2,7 +2,8 @@
 // as a list to read, each with its line once done and a button that removes it, a button that
 // clears them all, the forms an event takes (from the module's vocabulary), and the field that
 // opens a pasted link or query. The text and the list are the one scenario: what is recorded live
-// shows in both, and an edit of either plays the live run again.
+// shows in both, and an edit of either plays the live run again. A typed text and a pasted link
+// are taken whole or not at all: one that does not read changes nothing, and stays to be fixed.
 
 import { showUnits } from "./author_units.js";
 import { linkKey, applyQueryText, updateLink } from "./link.js";
