@@ -39,6 +39,8 @@ TEST(EventListTest, CommasSeparateEventsAndBadOnesAreLeftOutWithWords) {
     const ParsedEvents parsed =
         ParseEventList(" setRadius:120@50, ,stop@2,2349:1@101,setRadius@3, getAngle@100 ", 100);
     EXPECT_EQ(Written(parsed.events), "setRadius:120@50,stop@2,getAngle@100");
+    // The event past the steps reads: more steps would take it, which a bad one never is.
+    EXPECT_EQ(Written(parsed.beyond), "2349:1@101");
     ASSERT_EQ(parsed.problems.size(), 1U);
     ExpectProblem(parsed.problems, "actions",
                   {"\"2349:1@101\" comes after the last step (100)", "setRadius:VALUE@STEP",
@@ -136,6 +138,10 @@ TEST(QueryTest, SettingsStepsActionsAndRecordFromALink) {
         }
         EXPECT_EQ(kinds, c.problemKinds) << c.query;
     }
+    // A link's events past its steps, wherever the steps come in it: more steps would take them.
+    EXPECT_EQ(Written(ParseQuery("actions=stop@6,start@2,reset@9&steps=5").beyond),
+              "stop@6,reset@9");
+    EXPECT_EQ(Written(ParseQuery("steps=5&actions=stop@1").beyond), "");
 }
 
 // The game's frame rate, which a link keeps when it is not 60: the times are said at it, the

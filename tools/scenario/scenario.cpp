@@ -182,6 +182,7 @@ ParsedEvents ParseEventList(const std::string& text, std::uint32_t steps, const 
             refused.Add(event.problem, known);
         } else if (!late.empty()) {
             refused.Add(late);
+            parsed.beyond.push_back(event.value);
         } else {
             parsed.events.push_back(event.value);
         }
@@ -295,6 +296,7 @@ ParsedScenario ParseQuery(const std::string& text) {
     }
     ParsedEvents events = ParseEventList(actions, scenario.steps);
     scenario.events = events.events;
+    parsed.beyond = events.beyond;
     for (const Problem& problem : events.problems) {
         AddProblem(problems, problem.kind, problem.text);
     }

@@ -34,11 +34,14 @@ struct Problem {
 
 struct ParsedEvents {
     std::vector<Event> events; // those taken, in the order given
+    std::vector<Event> beyond; // read whole but after the last step, so not taken: more steps
+                               // would take them
     std::vector<Problem> problems;
 };
 
 struct ParsedScenario {
-    Scenario scenario; // what was taken; each refused part keeps its default
+    Scenario scenario;         // what was taken; each refused part keeps its default
+    std::vector<Event> beyond; // the link's events after its last step
     std::vector<Problem> problems;
 };
 

@@ -28,13 +28,14 @@
 //   A problem:  {kind, text}; one per kind: "radius", "steps", "actions", "record", "keys", ...
 //
 //   ParseQueryText(text, length) -> {record: hex|null, settings: [setting], steps,
-//       framesPerSecond, events: [event], applyOrder: [index], problems: [problem]}
+//       framesPerSecond, events: [event], applyOrder: [index], beyond: [event] (read, but after
+//       the last step), problems: [problem]}
 //       a query (with or without "?") or a whole address; applyOrder lists the events' indices
 //       in the order they are applied: by step, in the order given within a step
 //   ApplyQueryText(definition, text, length) -> the same; also loads the record into the
 //       definition (a refusal is a "record" problem) and then applies the settings in order
 //   ParseEventListText(text, length, steps, whole) -> {events: [event], applyOrder: [index],
-//       problems: [problem]}
+//       beyond: [event], problems: [problem]}
 //       comma-separated, as the "actions" key and the page's field hold them; whole 1: the
 //       text is taken whole or not at all, and the problems say that the refused are refused
 //   ParseEventText(text, length) -> {event} | {problem}
@@ -156,7 +157,7 @@ char* ProblemOnly(const std::string& problem) {
 WEB_EXPORT(ParseQueryText) char* ParseQueryText(const char* text, std::uint32_t length) {
     const scenario::ParsedScenario parsed = scenario::ParseQuery(web::TextOf(text, length));
     JsonText json;
-    web::WriteScenario(json, parsed.scenario, parsed.problems);
+    web::WriteScenario(json, parsed.scenario, parsed.beyond, parsed.problems);
     return json.Release();
 }
 
@@ -175,7 +176,7 @@ char* ApplyQueryText(MvtBase* definition, const char* text, std::uint32_t length
         ApplySetting(definition, change);
     }
     JsonText json;
-    web::WriteScenario(json, parsed.scenario, parsed.problems);
+    web::WriteScenario(json, parsed.scenario, parsed.beyond, parsed.problems);
     return json.Release();
 }
 
@@ -190,6 +191,8 @@ char* ParseEventListText(const char* text, std::uint32_t length, std::uint32_t s
     web::WriteEvents(json, parsed.events);
     json.Key("applyOrder");
     web::WriteApplyOrder(json, parsed.events);
+    json.Key("beyond");
+    web::WriteEvents(json, parsed.beyond);
     json.Key("problems");
     web::WriteProblems(json, parsed.problems);
     json.EndObject();

@@ -18,15 +18,20 @@ export function eventListText(events = page.scenario.events) {
   return events.map((event) => event.text).join(",");
 }
 
-// A scenario the module read (a link's): its steps, frame rate and events.
+// A scenario the module read (a link's): its steps, frame rate and events, and the events past
+// its steps, which more steps would take (steps_cover.js offers them).
 export function setScenario(parsed) {
-  page.scenario = { steps: parsed.steps, framesPerSecond: parsed.framesPerSecond, events: inApplyOrder(parsed) };
+  page.scenario = {
+    steps: parsed.steps, framesPerSecond: parsed.framesPerSecond, events: inApplyOrder(parsed), beyond: parsed.beyond,
+  };
 }
 
-// The events of a comma-separated text, within the scenario's steps; answers the problems.
+// The events of a comma-separated text, within the scenario's steps, those past them kept aside;
+// answers the problems.
 export function readEvents(text) {
   const parsed = page.module.parseEventList(text, page.scenario.steps);
   page.scenario.events = inApplyOrder(parsed);
+  page.scenario.beyond = parsed.beyond;
   return parsed.problems;
 }
 
@@ -40,14 +45,16 @@ export function takeEvents(text) {
     return { problems: parsed.problems, stepsBefore: null };
   }
   page.scenario.events = inApplyOrder(parsed);
+  page.scenario.beyond = [];
   const last = page.scenario.events.reduce((step, event) => Math.max(step, event.step), 0);
   return { problems: [], stepsBefore: coverStep(last) };
 }
 
-// New steps; events after the last step are left out. Answers the problems.
+// New steps; events after the last step are left out, and those left out before that they now
+// reach are taken. Answers the problems.
 export function setSteps(steps) {
   page.scenario.steps = steps;
-  return readEvents(eventListText());
+  return readEvents(eventListText([...page.scenario.events, ...page.scenario.beyond]));
 }
 
 // The scenario written by the module: { query, events, commandLine, needsRecord, problems }.
@@ -171,5 +178,6 @@ export function removeEvent(index) {
 
 export function clearEvents() {
   page.scenario.events = [];
+  page.scenario.beyond = [];
   replayLive();
 }

@@ -1,7 +1,8 @@
-// The spiral helper, the offer to extend the Steps to the band's edge and the readout's angle, in
-// headless Chromium, word for word against mvxhost info --want-spiral and mvxhost run on the real
-// module under Wine: the values put into the fields give the run that mvxhost gives them, and the
-// angle shown is the one of the position shown, beside what getAngle reads.
+// The spiral helper, the offer to extend the Steps to the band's edge or to the events left out,
+// and the readout's angle, in headless Chromium, word for word against mvxhost info --want-spiral
+// and mvxhost run on the real module under Wine: the values put into the fields and the Steps
+// extended give the run that mvxhost gives them, and the angle shown is the one of the position
+// shown, beside what getAngle reads.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
@@ -95,6 +96,29 @@ test("a band's edge past the Steps is offered, and the extended run stops where 
   assert.equal(await page.isVisible("#steps-cover"), true);
   const none = await open("?spiralVelocity=100&onCompletion=7&steps=10");
   assert.equal(await none.isVisible("#steps-cover"), false);
+});
+
+test("events a link or fewer Steps left out are offered, and taken with the Steps", async () => {
+  const page = await open("?steps=100&actions=setRadius:80@50,stop@200,start@150");
+  assert.deepEqual((await page.evaluate(() => window.circularPreview.scenario())).events, ["setRadius:80@50"]);
+  assert.equal(await text(page, "#steps-cover-text"),
+    "Past the 100 steps: 2 events left out, the last stop@200. The CSV, the link and the command line end before them.");
+  await page.click("#steps-cover-extend");
+  const scenario = await page.evaluate(() => window.circularPreview.scenario());
+  assert.equal(scenario.steps, 200);
+  assert.deepEqual(scenario.events, ["setRadius:80@50", "start@150", "stop@200"]);
+  assert.equal(await page.isVisible("#steps-cover"), false);
+  const events = scenario.events.flatMap((event) => ["--action", event]);
+  assert.equal(await page.evaluate(() => window.circularPreview.csv()), (await mvxhostRunCsv([...events, "--steps", "200"])).csv);
+  // Fewer Steps leave the later events out, and more take them back.
+  await page.fill("#run-steps", "120");
+  await page.press("#run-steps", "Tab");
+  assert.deepEqual((await page.evaluate(() => window.circularPreview.scenario())).events, ["setRadius:80@50"]);
+  assert.equal(await text(page, "#steps-cover-extend"), "Extend Steps to 200");
+  await page.fill("#run-steps", "160");
+  await page.press("#run-steps", "Tab");
+  assert.deepEqual((await page.evaluate(() => window.circularPreview.scenario())).events, ["setRadius:80@50", "start@150"]);
+  assert.equal(await text(page, "#steps-cover-extend"), "Extend Steps to 200");
 });
 
 describe("the readout's angle is the position's, beside what getAngle reads", () => {
