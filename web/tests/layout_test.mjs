@@ -40,13 +40,13 @@ describe("the picture and its controls stay in sight", () => {
     });
   }
 
-  test("on a phone the picture comes first, with Stop, Start and the codes right under it", async () => {
+  test("on a phone the picture comes first, with Stop, Start and the codes right under it, then the readout", async () => {
     const page = await open("", 390);
     await page.setViewportSize({ width: 390, height: 844 });
     assert.equal(await inView(page, "#view"), true, "the picture on the first screen");
     const top = (selector) => page.$eval(selector, (element) => element.getBoundingClientRect().top);
     const order = [];
-    for (const selector of ["#view", "#control-stop", "#set-actions", "#sheet", "#run-actions"]) {
+    for (const selector of ["#view", "#control-stop", "#set-actions", "#readout", "#sheet", "#run-actions"]) {
       order.push([selector, await top(selector)]);
     }
     const sorted = [...order].sort((a, b) => a[1] - b[1]).map(([selector]) => selector);
