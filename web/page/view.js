@@ -17,7 +17,7 @@ export const frameDrawn = { markersAlone: 0 };
 const PositionReach = 32768;
 
 // The box the view fits: the circle and the band about the start's centre, the positions kept,
-// and the object and its centre where they are now.
+// and the object where it is now (an event may have moved it since the last position).
 function motionExtent() {
   const live = page.live;
   const s = live.initial;
