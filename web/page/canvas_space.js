@@ -41,14 +41,17 @@ export function insideView(x, y) {
   return px >= margin && py >= margin && px <= canvas.width - margin && py <= canvas.height - margin;
 }
 
-// A start made by an event, which no step of the module tells: the page's own marker kind.
-export const StartedMarker = "started";
+// A stop and a start made by an event, which no step of the module tells: the page's own kinds.
+export const StoppedByEvent = "stopped by an event";
+export const StartedByEvent = "started by an event";
 
 // What marks each of the module's step events, by its number (the index of its words in the
-// vocabulary's stepEvents, as StepRuntime tells it), and a start made by an event: a red square
-// where the movement stopped, a green ring where it reset, a violet diamond where the spiral or the
-// whole movement turned back, a green triangle where an event started it.
-const MarkerShapes = { 1: "square", 2: "ring", 3: "diamond", 4: "diamond", [StartedMarker]: "triangle" };
+// vocabulary's stepEvents, as StepRuntime tells it), and a stop or a start made by an event: a red
+// square where the movement stopped, a green ring where it reset, a violet diamond where the
+// spiral or the whole movement turned back, a green triangle where an event started it.
+const MarkerShapes = {
+  1: "square", 2: "ring", 3: "diamond", 4: "diamond", [StoppedByEvent]: "square", [StartedByEvent]: "triangle",
+};
 const MarkerColours = { square: "stopMarker", ring: "resetMarker", diamond: "turnMarker", triangle: "resetMarker" };
 
 function markerPath(ctx, shape, px, py, r) {

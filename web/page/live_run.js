@@ -5,7 +5,7 @@
 
 import { nextPlacement } from "./look_ahead.js";
 import { page } from "./page_state.js";
-import { StartedMarker } from "./canvas_space.js";
+import { StartedByEvent, StoppedByEvent } from "./canvas_space.js";
 import { addMarker, addPoint, newHistory } from "./run_history.js";
 import { fitView } from "./view.js";
 
@@ -83,7 +83,7 @@ function placed(object) {
 function showEventsDone(before, after) {
   const live = page.live;
   if (live.step > 0 && before.stopped !== after.stopped) {
-    const kind = after.stopped ? page.words.stepEvents.indexOf("stopped") : StartedMarker;
+    const kind = after.stopped ? StoppedByEvent : StartedByEvent;
     addMarker(live.history, { kind, step: live.step + 1, x: after.x, y: after.y });
   }
   if (before.x !== after.x || before.y !== after.y || before.centreX !== after.centreX ||
