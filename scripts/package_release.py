@@ -10,6 +10,8 @@ it with /usr/bin/python3.
 """
 
 import hashlib
+import html
+import re
 import shutil
 import string
 import sys
@@ -23,10 +25,35 @@ import release_contents
 ROOT = release_contents.ROOT
 
 
+TABLE = re.compile(r"<table>.*?</table>", re.S)
+CELL = re.compile(r"<(th|td)>(.*?)</\1>", re.S)
+ROW = re.compile(r"<tr>.*?</tr>", re.S)
+TAG = re.compile(r"<[^>]+>")
+
+
+def labelled_cells(table):
+    """The table with each data cell labelled by its column's heading, which a narrow screen
+    shows beside the cell when it stacks a row's cells (release/guide-page.html)."""
+    rows = ROW.findall(table)
+    if not rows:
+        return table
+    headings = [html.escape(html.unescape(TAG.sub("", cell)).strip(), quote=True)
+                for _, cell in CELL.findall(rows[0])]
+
+    def label(row):
+        cells = iter(headings)
+        return CELL.sub(lambda found: (f'<td data-label="{next(cells, "")}">{found[2]}</td>'
+                                       if found[1] == "td" else found[0]), row)
+
+    return ROW.sub(lambda found: label(found[0]), table)
+
+
 def guide_html():
     source = (ROOT / "docs/guide.md").read_text(encoding="utf-8")
     title = source.splitlines()[0].lstrip("# ").strip()
-    body = markdown.markdown(source, extensions=["tables"], output_format="html")
+    # The headings get ids, as the guide's own links to its sections name them.
+    body = markdown.markdown(source, extensions=["tables", "toc"], output_format="html")
+    body = TABLE.sub(lambda found: labelled_cells(found[0]), body)
     page = string.Template((ROOT / "release/guide-page.html").read_text(encoding="utf-8"))
     return page.substitute(title=title, body=body).encode("utf-8")
 

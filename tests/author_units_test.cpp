@@ -1,8 +1,10 @@
 // The author's-units texts that mvxhost prints and the preview page will show: per step, per
-// turn and per second at a frame rate, and the value to type for a wanted turn time.
+// turn and per second at a frame rate, and the values to type for a wanted turn time and for a
+// wanted change of radius.
 #include "units/angular_velocity.h"
 #include "units/decimal.h"
 #include "units/spiral_velocity.h"
+#include "units/wanted_spiral.h"
 #include "units/wanted_turn.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +37,8 @@ TEST(AuthorUnitsTest, AngularVelocityPerStepTurnAndSecond) {
          "1 turns 0.02 degrees per step, one turn in 18000 steps, 300 seconds (5 minutes) at 60 "
          "frames per second, anticlockwise on screen"},
         {36000, 60,
-         "36000 turns 720 degrees per step, one turn in 0.5 steps, 0.01 seconds at 60 frames per "
+         "36000 turns 720 degrees per step, 2 turns per step, one turn in 0.01 seconds at 60 "
+         "frames per "
          "second, anticlockwise on screen; more than half a turn per step, so it seems to stand "
          "still, each step about a whole number of turns"},
         {-18000, 60,
@@ -43,7 +46,7 @@ TEST(AuthorUnitsTest, AngularVelocityPerStepTurnAndSecond) {
          "second, clockwise on screen; more than half a turn per step, so it seems to stand "
          "still, each step about a whole number of turns"},
         {16000, 60,
-         "16000 turns 320 degrees per step, one turn in 1.125 steps, 0.02 seconds at 60 frames "
+         "16000 turns 320 degrees per step, one turn in about 1 step, 0.02 seconds at 60 frames "
          "per second, anticlockwise on screen; more than half a turn per step, so it seems to "
          "turn 40 degrees per step the other way round"},
         // One of a unit in the singular.
@@ -51,12 +54,23 @@ TEST(AuthorUnitsTest, AngularVelocityPerStepTurnAndSecond) {
          "-50 turns 1 degree per step, one turn in 360 steps, 360 seconds (6 minutes) at 1 frame "
          "per second, clockwise on screen"},
         {17950, 60,
-         "17950 turns 359 degrees per step, one turn in 1.0028 steps, 0.02 seconds at 60 frames "
+         "17950 turns 359 degrees per step, one turn in about 1 step, 0.02 seconds at 60 frames "
          "per second, anticlockwise on screen; more than half a turn per step, so it seems to "
          "turn 1 degree per step the other way round"},
         {300, 60,
          "300 turns 6 degrees per step, one turn in 60 steps, 1 second at 60 frames per second, "
          "anticlockwise on screen"},
+        // Steps said whole: exact, or "about" the nearest.
+        {13, 60,
+         "13 turns 0.26 degrees per step, one turn in about 1385 steps, 23.08 seconds at 60 "
+         "frames per second, anticlockwise on screen"},
+        {-7, 60,
+         "-7 turns 0.14 degrees per step, one turn in about 2571 steps, 42.86 seconds at 60 "
+         "frames per second, clockwise on screen"},
+        {20000, 60,
+         "20000 turns 400 degrees per step, 1.1111 turns per step, one turn in 0.02 seconds at 60 "
+         "frames per second, anticlockwise on screen; more than half a turn per step, so it "
+         "seems to turn 40 degrees per step the same way"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AngularMeaning(c.value, c.framesPerSecond), c.text)
@@ -173,6 +187,87 @@ TEST(AuthorUnitsTest, WantedTurnRefusesWhatNoValueGives) {
             << c.what;
     }
     EXPECT_FALSE(WantTurnsPerSecond(0, Direction::Clockwise, 60).possible);
+}
+
+TEST(AuthorUnitsTest, WantedSpiralGivesTheBandAndTheWholeValuesEitherSide) {
+    struct Case {
+        std::int32_t from;
+        std::int32_t to;
+        double seconds;
+        double framesPerSecond;
+        std::int32_t minimum;
+        std::int32_t maximum;
+        std::int32_t slower;
+        std::int32_t faster;
+        const char* text;
+    };
+    const Case cases[] = {
+        {50, 150, 1, 50, 50, 150, 100, 100,
+         "The radius from 50 to 150 in 1 second at 50 frames per second: start at radius 50 in "
+         "the band 50 to 150, and the spiral velocity is 100"},
+        {50, 150, 2, 60, 50, 150, 41, 42,
+         "The radius from 50 to 150 in 2 seconds at 60 frames per second: start at radius 50 in "
+         "the band 50 to 150, and the spiral velocity needs 41.6667, and the sheet takes whole "
+         "values only: type 42, from 50 to 150 in 1.98 seconds, or 41, from 50 to 150 in 2.03 "
+         "seconds"},
+        // Inwards: the band is the same, the start is its top and the velocity negative.
+        {150, 50, 2, 60, 50, 150, -41, -42,
+         "The radius from 150 to 50 in 2 seconds at 60 frames per second: start at radius 150 in "
+         "the band 50 to 150, and the spiral velocity needs -41.6667, and the sheet takes whole "
+         "values only: type -42, from 150 to 50 in 1.98 seconds, or -41, from 150 to 50 in 2.03 "
+         "seconds"},
+        {0, 1, 100, 60, 0, 1, 0, 1,
+         "The radius from 0 to 1 in 100 seconds (1.67 minutes) at 60 frames per second: start at "
+         "radius 0 in the band 0 to 1, and the spiral velocity needs 0.0083, and the sheet takes "
+         "whole values only: the slowest spiral is 1, from 0 to 1 in 0.83 seconds"},
+    };
+    for (const Case& c : cases) {
+        const WantedSpiral wanted = WantSpiral(c.from, c.to, c.seconds, c.framesPerSecond);
+        EXPECT_TRUE(wanted.possible) << c.text;
+        EXPECT_EQ(wanted.radius, c.from) << c.text;
+        EXPECT_EQ(wanted.minimum, c.minimum) << c.text;
+        EXPECT_EQ(wanted.maximum, c.maximum) << c.text;
+        EXPECT_EQ(wanted.slower, c.slower) << c.text;
+        EXPECT_EQ(wanted.faster, c.faster) << c.text;
+        EXPECT_EQ(WantedSpiralText(wanted, c.from, c.to, c.seconds, c.framesPerSecond), c.text);
+    }
+}
+
+TEST(AuthorUnitsTest, WantedSpiralTimesAreTheWholeValuesOwn) {
+    const WantedSpiral wanted = WantSpiral(50, 150, 2, 60);
+    // 100 pixels at value / 50 pixels per step.
+    EXPECT_DOUBLE_EQ(wanted.exactValue, 100.0 * 50 / 120);
+    EXPECT_DOUBLE_EQ(wanted.fasterSeconds, 100 / (42 / 50.0) / 60);
+    EXPECT_DOUBLE_EQ(wanted.slowerSeconds, 100 / (41 / 50.0) / 60);
+    EXPECT_DOUBLE_EQ(SpiralSeconds(-100, 100, 60), 50.0 / 60);
+}
+
+TEST(AuthorUnitsTest, WantedSpiralRefusesWhatNoValueGives) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        std::int32_t from;
+        std::int32_t to;
+        double seconds;
+        double framesPerSecond;
+        const char* what;
+    };
+    const Case cases[] = {
+        {50, 50, 2, 60, "the same radius"},
+        {-1, 50, 2, 60, "a negative radius"},
+        {50, 150, 0, 60, "no time"},
+        {50, 150, -2, 60, "a negative time"},
+        {50, 150, nan, 60, "not a number"},
+        {50, 150, 2, 0, "no frame rate"},
+        {0, 2147483647, 1e-6, 60, "too fast for 32 bits"},
+    };
+    for (const Case& c : cases) {
+        const WantedSpiral wanted = WantSpiral(c.from, c.to, c.seconds, c.framesPerSecond);
+        EXPECT_FALSE(wanted.possible) << c.what;
+        EXPECT_NE(
+            WantedSpiralText(wanted, c.from, c.to, c.seconds, c.framesPerSecond).find("are needed"),
+            std::string::npos)
+            << c.what;
+    }
 }
 
 // Four decimals at most, trailing zeros dropped, a tie to the even one, as %.4f rounds: the

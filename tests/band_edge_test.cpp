@@ -2,11 +2,13 @@
 // as mvxhost info and the preview page both find it, and the words they give it.
 #include "scenario/band_edge.h"
 #include "tests/support/running_movement.h"
+#include "units/wanted_spiral.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace scenario {
 namespace {
@@ -91,6 +93,51 @@ TEST(BandEdgeTest, TheSecondsFollowTheFrameRate) {
     EXPECT_EQ(BandEdgeText(edge, settings, 1, "Stop"),
               "band's edge: the radius goes above the maximum 150 at step 1, 1 second at 1 frame "
               "per second, found by running the module; then Stop");
+}
+
+// The spiral helper's whole values, put into the settings, leave the band where its times say: at
+// the first step that has covered the wanted change of radius.
+TEST(BandEdgeTest, TheSpiralHelpersValuesReachTheEndRadiusInTheirTime) {
+    struct Case {
+        std::int32_t from;
+        std::int32_t to;
+        double seconds;
+    };
+    const Case cases[] = {{50, 150, 2}, {150, 50, 2}, {20, 300, 7.5}, {300, 0, 1}, {0, 1, 100}};
+    constexpr double Frames = 60;
+    for (const Case& c : cases) {
+        const units::WantedSpiral wanted = units::WantSpiral(c.from, c.to, c.seconds, Frames);
+        ASSERT_TRUE(wanted.possible);
+        const std::pair<std::int32_t, double> choices[] = {{wanted.faster, wanted.fasterSeconds},
+                                                           {wanted.slower, wanted.slowerSeconds}};
+        for (const auto& [value, seconds] : choices) {
+            if (value == 0) {
+                continue;
+            }
+            SearchedMovement movement;
+            orvant::CircularMvt& definition = movement.running.definition;
+            definition.radius = static_cast<std::uint32_t>(wanted.radius);
+            definition.spiralVelocity = value;
+            definition.minSpiralRadius = wanted.minimum;
+            definition.maxSpiralRadius = wanted.maximum;
+            movement.running.Initialize();
+            BandSettings settings;
+            settings.radius = definition.radius;
+            settings.spiralVelocity = value;
+            settings.minSpiralRadius = wanted.minimum;
+            settings.maxSpiralRadius = wanted.maximum;
+            const BandEdge edge = FindBandEdge(movement, settings, 1000000);
+            const std::string what = std::to_string(c.from) + " to " + std::to_string(c.to) +
+                                     " with " + std::to_string(value);
+            ASSERT_TRUE(edge.reached) << what;
+            EXPECT_EQ(edge.above, c.to > c.from) << what;
+            // The radius is past the end after the edge's step, and not yet one step before it
+            // (a radius equal to the end is still inside).
+            const double steps = seconds * Frames;
+            EXPECT_LE(steps, edge.step + 1e-6) << what;
+            EXPECT_GT(steps + 1 + 1e-6, edge.step) << what;
+        }
+    }
 }
 
 } // namespace

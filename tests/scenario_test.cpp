@@ -39,6 +39,8 @@ TEST(EventListTest, CommasSeparateEventsAndBadOnesAreLeftOutWithWords) {
     const ParsedEvents parsed =
         ParseEventList(" setRadius:120@50, ,stop@2,2349:1@101,setRadius@3, getAngle@100 ", 100);
     EXPECT_EQ(Written(parsed.events), "setRadius:120@50,stop@2,getAngle@100");
+    // The event past the steps reads: more steps would take it, which a bad one never is.
+    EXPECT_EQ(Written(parsed.beyond), "2349:1@101");
     ASSERT_EQ(parsed.problems.size(), 1U);
     ExpectProblem(parsed.problems, "actions",
                   {"\"2349:1@101\" comes after the last step (100)", "setRadius:VALUE@STEP",
@@ -136,6 +138,10 @@ TEST(QueryTest, SettingsStepsActionsAndRecordFromALink) {
         }
         EXPECT_EQ(kinds, c.problemKinds) << c.query;
     }
+    // A link's events past its steps, wherever the steps come in it: more steps would take them.
+    EXPECT_EQ(Written(ParseQuery("actions=stop@6,start@2,reset@9&steps=5").beyond),
+              "stop@6,reset@9");
+    EXPECT_EQ(Written(ParseQuery("steps=5&actions=stop@1").beyond), "");
 }
 
 // The game's frame rate, which a link keeps when it is not 60: the times are said at it, the
@@ -274,7 +280,9 @@ TEST(ScenarioFormatTest, QueryEventListAndCommandLine) {
     DefinitionValues values = Defaults();
     EXPECT_EQ(FormatQuery(values, 100, 60, {}), "");
     EXPECT_EQ(FormatCommandLine(values, 100, 60, {}),
-              "wine mvxhost.exe run orvant-circular.mvx --steps 100 --csv run.csv");
+              "mvxhost run orvant-circular.mvx --steps 100 --csv circular.csv");
+    EXPECT_EQ(FormatCommandLine(values, 100, 60, {}, CommandPrompt::Wine),
+              "wine mvxhost.exe run orvant-circular.mvx --steps 100 --csv circular.csv");
 
     Set(values, "radius", 4294967286U);
     Set(values, "onCompletion", 1);
@@ -286,9 +294,9 @@ TEST(ScenarioFormatTest, QueryEventListAndCommandLine) {
               "centreX=-1&radius=4294967286&onCompletion=reset&moveAtStart=off&steps=300&"
               "actions=setRadius:100@2,2349:7@2,stop@50,getAngle@3");
     EXPECT_EQ(FormatCommandLine(values, 300, 60, events.events),
-              "wine mvxhost.exe run orvant-circular.mvx --set centreX=-1 --set radius=4294967286 "
+              "mvxhost run orvant-circular.mvx --set centreX=-1 --set radius=4294967286 "
               "--set onCompletion=reset --set moveAtStart=off --steps 300 --action setRadius:100@2 "
-              "--action 2349:7@2 --action stop@50 --action getAngle@3 --csv run.csv");
+              "--action 2349:7@2 --action stop@50 --action getAngle@3 --csv circular.csv");
 
     // Read back, the query gives the same definition, steps and events.
     const ParsedScenario again = ParseQuery(FormatQuery(values, 300, 60, events.events));
@@ -314,8 +322,8 @@ TEST(ScenarioFormatTest, AFrameRateOtherThan60IsKeptInTheQueryAndTheCommandLine)
     EXPECT_EQ(FormatQuery(values, 300, 50, events.events),
               "spiralVelocity=20&steps=300&fps=50&actions=stop@250");
     EXPECT_EQ(FormatCommandLine(values, 300, 50, events.events),
-              "wine mvxhost.exe run orvant-circular.mvx --set spiralVelocity=20 --steps 300 --fps "
-              "50 --action stop@250 --csv run.csv");
+              "mvxhost run orvant-circular.mvx --set spiralVelocity=20 --steps 300 --fps "
+              "50 --action stop@250 --csv circular.csv");
     EXPECT_EQ(FormatQuery(values, 100, 50, {}), "spiralVelocity=20&fps=50");
     EXPECT_EQ(ParseQuery(FormatQuery(values, 300, 50, events.events)).scenario.framesPerSecond,
               50U);
@@ -329,8 +337,8 @@ TEST(ScenarioFormatTest, AFlagsWordTheSettingsCannotSayTravelsAsTheRecord) {
     EXPECT_TRUE(NeedsRecord(values));
     EXPECT_EQ(FormatQuery(values, 100, 60, {}), "record=0001ab");
     EXPECT_EQ(FormatCommandLine(values, 100, 60, {}),
-              "wine mvxhost.exe run orvant-circular.mvx --record-hex 0001ab --steps 100 --csv "
-              "run.csv");
+              "mvxhost run orvant-circular.mvx --record-hex 0001ab --steps 100 --csv "
+              "circular.csv");
 }
 
 TEST(ScheduleTest, ByStepInTheOrderGivenWithinAStep) {

@@ -22,6 +22,10 @@ what the reader need not see. The shown lines of a command match output lines in
 code (0 otherwise); `N lines: TEXT` asks that exactly N output lines show TEXT, and `(not) TEXT`
 that none does (for the guide's "not (150, 200)").
 
+A shown line of `mvxhost run` that names a step with a position, "stopped at step 51 (50, 199)",
+must name the row of that step in the same run's CSV: the command runs again with `--csv -`,
+and row 51 must be (50, 199). "At step N" means the same thing wherever it is written.
+
 Every number in the guide's prose must be backed: the prose since the last heading, check or
 exemption belongs to the check that follows it, and each number in it must appear in that
 check's commands or shown lines (a number may drop its sign). Prose that no command can show
@@ -59,6 +63,10 @@ LINK_TARGET = re.compile(r"\]\([^)]*\)")
 COUNTED = re.compile(r"^(?P<count>\d+) lines: (?P<text>.+)$")
 ABSENT = re.compile(r"^\(not\) (?P<text>.+)$")
 EXIT = re.compile(r"^\(exit (?P<code>\d+)\)$")
+# A step named with a position, as a run's summary and the guide write it.
+STEP_AT = re.compile(r"(?<!\w)step (?P<step>\d+) \((?P<x>-?\d+), (?P<y>-?\d+)\)")
+# Options of run that write a table; the CSV run takes their place with its own.
+TABLE_OPTIONS = {"--csv", "--csv-detail"}
 
 
 class GuideError(Exception):
@@ -224,6 +232,50 @@ def run_command(command, scratch, args):
     return result, None
 
 
+def csv_rows(command, scratch, args):
+    """{step: (x, y)} of the run's CSV, from the command run again with --csv -."""
+    words = shlex.split(command.text)[1:]
+    kept = []
+    index = 0
+    while index < len(words):
+        if words[index] in TABLE_OPTIONS:
+            index += 2
+            continue
+        kept.append(args.module if words[index] == "orvant-circular.mvx" else words[index])
+        index += 1
+    result = subprocess.run([args.mvxhost, *kept, "--csv", "-"], cwd=scratch,
+                            stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, text=True, check=False)
+    rows = {}
+    for line in result.stdout.splitlines()[1:]:
+        fields = line.split(",")
+        if len(fields) >= 3:
+            rows[int(fields[0])] = (int(fields[1]), int(fields[2]))
+    return rows
+
+
+def step_disagreements(command, scratch, args):
+    """The problems of the steps with a position that the command's shown lines name, each
+    against the row of its step in the same run's CSV."""
+    if not command.text.startswith("mvxhost run "):
+        return []
+    named = [(line_number, found) for line_number, shown in command.expected
+             if not ABSENT.match(shown) for found in STEP_AT.finditer(shown)]
+    if not named:
+        return []
+    rows = csv_rows(command, scratch, args)
+    problems = []
+    for line_number, found in named:
+        step = int(found["step"])
+        claimed = (int(found["x"]), int(found["y"]))
+        if rows.get(step) != claimed:
+            row = rows.get(step)
+            actual = f"({row[0]}, {row[1]})" if row else "not in the run"
+            problems.append(f"line {line_number}: {found.group(0)!r} names the CSV row {step}, "
+                            f"which is {actual}")
+    return problems
+
+
 def verify(check, args):
     """The problems of one check: each command run in a scratch folder of the check's own."""
     problems = []
@@ -268,6 +320,8 @@ def verify(check, args):
                                     "\n            ".join(line[:200] for line in output[:40]))
                 else:
                     position = found
+            for problem in step_disagreements(command, scratch, args):
+                problems.append(f"{where}\n    {problem}")
             if result.returncode != exit_code:
                 problems.append(f"{where}\n    exit code {result.returncode}, expected "
                                 f"{exit_code}: {result.stdout.strip()[-300:]}")

@@ -160,7 +160,8 @@ std::string AfterLastStep(const Event& event, std::uint32_t steps) {
            ")";
 }
 
-ParsedEvents ParseEventList(const std::string& text, std::uint32_t steps, const std::string& kind) {
+ParsedEvents ParseEventList(const std::string& text, std::uint32_t steps, const std::string& kind,
+                            const std::string& ending) {
     ParsedEvents parsed;
     ProblemGroup refused(kind, "actions");
     const std::string known = KnownNamesNote();
@@ -181,11 +182,12 @@ ParsedEvents ParseEventList(const std::string& text, std::uint32_t steps, const 
             refused.Add(event.problem, known);
         } else if (!late.empty()) {
             refused.Add(late);
+            parsed.beyond.push_back(event.value);
         } else {
             parsed.events.push_back(event.value);
         }
     }
-    refused.AddTo(parsed.problems, "left out");
+    refused.AddTo(parsed.problems, ending);
     return parsed;
 }
 
@@ -294,6 +296,7 @@ ParsedScenario ParseQuery(const std::string& text) {
     }
     ParsedEvents events = ParseEventList(actions, scenario.steps);
     scenario.events = events.events;
+    parsed.beyond = events.beyond;
     for (const Problem& problem : events.problems) {
         AddProblem(problems, problem.kind, problem.text);
     }

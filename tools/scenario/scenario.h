@@ -34,18 +34,23 @@ struct Problem {
 
 struct ParsedEvents {
     std::vector<Event> events; // those taken, in the order given
+    std::vector<Event> beyond; // read whole but after the last step, so not taken: more steps
+                               // would take them
     std::vector<Problem> problems;
 };
 
 struct ParsedScenario {
-    Scenario scenario; // what was taken; each refused part keeps its default
+    Scenario scenario;         // what was taken; each refused part keeps its default
+    std::vector<Event> beyond; // the link's events after its last step
     std::vector<Problem> problems;
 };
 
 // Events separated by commas, as a link and the page's field hold them; blank entries are
-// skipped. Events after the last step are refused. The problems have the kind given.
+// skipped. Events after the last step are refused. The problems have the kind given, and say
+// what became of the refused events: the ending ("left out" where the others are taken).
 ParsedEvents ParseEventList(const std::string& text, std::uint32_t steps,
-                            const std::string& kind = "actions");
+                            const std::string& kind = "actions",
+                            const std::string& ending = "left out");
 
 struct FileEvent {
     Event event;

@@ -71,9 +71,11 @@ std::string FormatQuery(const DefinitionValues& definition, std::uint32_t steps,
 }
 
 std::string FormatCommandLine(const DefinitionValues& definition, std::uint32_t steps,
-                              std::uint32_t framesPerSecond, const std::vector<Event>& events) {
+                              std::uint32_t framesPerSecond, const std::vector<Event>& events,
+                              CommandPrompt prompt) {
     // Every word is built from the vocabulary and numbers: nothing typed reaches the command.
-    std::string line = "wine mvxhost.exe run orvant-circular.mvx";
+    std::string line = prompt == CommandPrompt::Wine ? "wine mvxhost.exe" : "mvxhost";
+    line += " run orvant-circular.mvx";
     if (NeedsRecord(definition)) {
         line += " --record-hex " + FormatRecordHex(definition.record);
     } else {
@@ -88,7 +90,7 @@ std::string FormatCommandLine(const DefinitionValues& definition, std::uint32_t 
     for (const Event& event : events) {
         line += " --action " + FormatEvent(event);
     }
-    return line + " --csv run.csv";
+    return line + " --csv circular.csv";
 }
 
 } // namespace scenario

@@ -28,9 +28,15 @@ std::string FormatEventList(const std::vector<Event>& events);
 std::string FormatQuery(const DefinitionValues& definition, std::uint32_t steps,
                         std::uint32_t framesPerSecond, const std::vector<Event>& events);
 
-// wine mvxhost.exe run orvant-circular.mvx [--record-hex HEX | --set NAME=VALUE...] --steps N
-// [--fps N] [--action EVENT...] --csv run.csv; --fps when not the default.
+// Where the author types the command: at a Windows prompt in the download's folder, or on Linux
+// through Wine.
+enum class CommandPrompt { Windows, Wine };
+
+// mvxhost run orvant-circular.mvx [--record-hex HEX | --set NAME=VALUE...] --steps N [--fps N]
+// [--action EVENT...] --csv circular.csv; --fps when not the default. Through Wine the command
+// starts "wine mvxhost.exe".
 std::string FormatCommandLine(const DefinitionValues& definition, std::uint32_t steps,
-                              std::uint32_t framesPerSecond, const std::vector<Event>& events);
+                              std::uint32_t framesPerSecond, const std::vector<Event>& events,
+                              CommandPrompt prompt = CommandPrompt::Windows);
 
 } // namespace scenario

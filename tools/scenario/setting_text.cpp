@@ -56,28 +56,25 @@ Parsed<std::uint32_t> ParseSettingValue(const Setting& setting, const std::strin
                 return Taken(static_cast<std::uint32_t>(word.value));
             }
         }
+        // The check box knows checked and not, written 1 and 0 as well: any other number is
+        // refused rather than read as one of them.
+        if (text == "1" || text == "0") {
+            return Taken(static_cast<std::uint32_t>(text == "1" ? 1 : 0));
+        }
+        return Refused<std::uint32_t>(Quoted(typed) + " is no value for " + setting.name +
+                                      ": it takes on or off (also yes or no, true or false, 1 "
+                                      "or 0)");
     }
     const std::int64_t maximum = setting.isUnsigned ? UINT32_MAX : INT32_MAX;
     const Parsed<std::int64_t> number = ParseWhole(text, INT32_MIN, maximum);
     if (number.Ok()) {
-        if (setting.kind == SettingKind::Switch) {
-            // The check box knows checked and not: any number but 0 checks it.
-            return Taken(static_cast<std::uint32_t>(number.value != 0 ? 1 : 0));
-        }
         return Taken(static_cast<std::uint32_t>(number.value));
     }
     const std::string name = setting.name;
-    switch (setting.kind) {
-    case SettingKind::Completion:
+    if (setting.kind == SettingKind::Completion) {
         return Refused<std::uint32_t>(Quoted(typed) + " is no value for " + name + ": it takes " +
                                       CompletionChoices() +
                                       ", or a whole number (0 to 3 are those four, in order)");
-    case SettingKind::Switch:
-        return Refused<std::uint32_t>(Quoted(typed) + " is no value for " + name +
-                                      ": it takes on or off (also yes or no, true or false, 1 "
-                                      "or 0)");
-    case SettingKind::Number:
-        break;
     }
     return Refused<std::uint32_t>(name + ": " + number.problem);
 }

@@ -43,10 +43,6 @@ StepEvent TellStep(const StepObservation& step) {
     return StepEvent::None;
 }
 
-bool MarkedAtNextPlacement(StepEvent event) {
-    return event == StepEvent::SpiralReversed || event == StepEvent::MovementReversed;
-}
-
 const char* Describe(StepEvent event) {
     switch (event) {
     case StepEvent::Stopped:

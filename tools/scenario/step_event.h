@@ -6,6 +6,10 @@
 // only the completion action does any of these, at the step the spiral leaves its band. Each
 // front end observes the step its own way (mvxhost through the get codes and Move's results,
 // the page through the runtime record) and fills the same observation; the rule is this one.
+//
+// "At step N" means one thing everywhere: the Nth Move, the CSV's row N. An event at step N is
+// done before that Move; a completion at step N is applied by it, after it placed the object, so
+// it is told and marked at row N's position, and row N's read-backs already show what it did.
 namespace scenario {
 
 enum class StepEvent : std::uint8_t { None, Stopped, Reset, SpiralReversed, MovementReversed };
@@ -28,10 +32,6 @@ struct StepObservation {
 };
 
 StepEvent TellStep(const StepObservation& step);
-
-// Whether a picture marks the event where the next step places the object: a turn, for which
-// the angle had already advanced when it was told. The others are marked where the step left it.
-bool MarkedAtNextPlacement(StepEvent event);
 
 // "stopped", "reset", "spiral reversed", "movement reversed"; "" for None.
 const char* Describe(StepEvent event);

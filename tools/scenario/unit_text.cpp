@@ -58,6 +58,15 @@ std::string SetEffect(Unit unit, std::int32_t value) {
     return "";
 }
 
+std::string AngleShown(bool placed, double placedDegrees, std::int32_t angleReadBack) {
+    const std::string where =
+        placed ? units::Amount(units::Decimal(placedDegrees, 2), "degree", "degrees") +
+                     " at this position"
+               : "no position yet";
+    return where + "; getAngle reads " + std::to_string(angleReadBack) +
+           ", the next step's angle with its fraction dropped";
+}
+
 std::string AngularVelocityMeaning(std::int32_t angularVelocity, double framesPerSecond) {
     return "unit: " + UnitName(Unit::DegreesPerScale) + "; " +
            units::AngularMeaning(angularVelocity, framesPerSecond);

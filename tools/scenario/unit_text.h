@@ -21,6 +21,11 @@ std::string Quantity(action::Unit unit, std::int32_t value);
 // degrees"; "" for the other units.
 std::string SetEffect(action::Unit unit, std::int32_t value);
 
+// The angle of the position an object is shown at, beside what getAngle reads now, which is the
+// angle its next step places it at: "180 degrees at this position; getAngle reads 183, the next
+// step's angle with its fraction dropped". `placed` is false before the first moving step.
+std::string AngleShown(bool placed, double placedDegrees, std::int32_t angleReadBack);
+
 // A velocity of the sheet as an author reads it, below its row in mvxhost info and beside its
 // field on the preview page: "unit: degrees per 50 steps; -150 turns 3 degrees per step, one
 // turn in 120 steps, 2 seconds at 60 frames per second, clockwise on screen".

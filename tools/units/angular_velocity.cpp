@@ -7,6 +7,25 @@
 #include "units/velocity_scale.h"
 
 namespace units {
+namespace {
+
+// A count of steps this close to a whole number is that number: what is left is rounding.
+constexpr double WholeStepsTolerance = 1e-9;
+
+// The steps of one turn in whole steps, as an author counts them: "one turn in 120 steps,", "one
+// turn in about 1385 steps,", or for more than a turn a step "2 turns per step, one turn in";
+// the seconds follow.
+std::string TurnSteps(double stepsPerTurn) {
+    if (stepsPerTurn < 1) {
+        return Amount(Decimal(1 / stepsPerTurn), "turn", "turns") + " per step, one turn in";
+    }
+    const double whole = std::nearbyint(stepsPerTurn);
+    const bool exact = std::fabs(stepsPerTurn - whole) <= WholeStepsTolerance * stepsPerTurn;
+    return std::string("one turn in ") + (exact ? "" : "about ") +
+           Amount(Decimal(whole, 0), "step", "steps") + ",";
+}
+
+} // namespace
 
 double DegreesPerStep(std::int32_t angularVelocity) {
     return static_cast<double>(angularVelocity) / VelocityScale;
@@ -47,10 +66,9 @@ std::string AngularMeaning(std::int32_t angularVelocity, double framesPerSecond)
     const double degrees = DegreesPerStep(angularVelocity);
     const double steps = StepsPerTurn(angularVelocity);
     std::string text = std::to_string(angularVelocity) + " turns " +
-                       Amount(Decimal(std::fabs(degrees)), "degree", "degrees") +
-                       " per step, one turn in " + Amount(Decimal(steps), "step", "steps") + ", " +
-                       Seconds(StepsToSeconds(steps, framesPerSecond)) + " at " +
-                       FramesPerSecondText(framesPerSecond) + ", " +
+                       Amount(Decimal(std::fabs(degrees)), "degree", "degrees") + " per step, " +
+                       TurnSteps(steps) + " " + Seconds(StepsToSeconds(steps, framesPerSecond)) +
+                       " at " + FramesPerSecondText(framesPerSecond) + ", " +
                        TurnDirection(angularVelocity) + " on screen";
     if (std::fabs(degrees) > DegreesPerTurn / 2) {
         text += "; more than half a turn per step, so it " + ApparentMotion(degrees);

@@ -18,7 +18,9 @@ struct PreviewObject {
     orvant::HostObject object;
     orvant::HostRoutines routines;
     orvant::RunMvtBase* movement;
-    RuntimeState initial; // the record Initialize left: what a reset brings back
+    RuntimeState initial;     // the record Initialize left: what a reset brings back
+    bool placed = false;      // a Move has placed the object
+    double placedAngle = 0.0; // radians: the angle the last Move placed it at
 };
 
 // A zeroed object whose routines take what the movement reports (the page reads the record

@@ -58,6 +58,8 @@ WEB_EXPORT(CloneRuntime) PreviewObject* CloneRuntime(const PreviewObject* source
     to.radius = from.radius;
     to.angle = from.angle;
     preview->initial = source->initial;
+    preview->placed = source->placed;
+    preview->placedAngle = source->placedAngle;
     return preview;
 }
 

@@ -15,7 +15,6 @@
 //     controls: [{name, arguments: ["X", "Y"], getter, readBack: name|null,
 //                 places: ""|"x"|"y"|"xy", form, meaning}] (9),
 //     stepEvents: ["", "stopped", "reset", "spiral reversed", "movement reversed"] (by kind),
-//     markedAtNext: [bool] (by kind: a picture marks the event where the next step places it),
 //     limits: {maxSteps, defaultSteps, recordSize, velocityScale, firstCode, lastCode,
 //              minArgument, maxArgument},
 //     frames: {sentence, defaultPerSecond, maxPerSecond}  (the game's frame rate: 1 to the
@@ -29,20 +28,23 @@
 //   A problem:  {kind, text}; one per kind: "radius", "steps", "actions", "record", "keys", ...
 //
 //   ParseQueryText(text, length) -> {record: hex|null, settings: [setting], steps,
-//       framesPerSecond, events: [event], applyOrder: [index], problems: [problem]}
+//       framesPerSecond, events: [event], applyOrder: [index], beyond: [event] (read, but after
+//       the last step), problems: [problem]}
 //       a query (with or without "?") or a whole address; applyOrder lists the events' indices
 //       in the order they are applied: by step, in the order given within a step
 //   ApplyQueryText(definition, text, length) -> the same; also loads the record into the
 //       definition (a refusal is a "record" problem) and then applies the settings in order
-//   ParseEventListText(text, length, steps) -> {events: [event], applyOrder: [index],
-//       problems: [problem]}
-//       comma-separated, as the "actions" key and the page's field hold them
+//   ParseEventListText(text, length, steps, whole) -> {events: [event], applyOrder: [index],
+//       beyond: [event], problems: [problem]}
+//       comma-separated, as the "actions" key and the page's field hold them; whole 1: the
+//       text is taken whole or not at all, and the problems say that the refused are refused
 //   ParseEventText(text, length) -> {event} | {problem}
 //   ParseNumberText(text, length, minimum, maximum) -> {value} | {problem}   (doubles: any
 //       whole range within 64 bits)
 //   ParseSettingText(text, length) -> {setting} | {problem}                 NAME=VALUE
 //   FormatScenarioText(definition, steps, fps, text, length) -> {query, events, commandLine,
-//       needsRecord, problems}   the definition as it stands, the event list given as text
+//       commandLineWine, needsRecord, problems}   the definition as it stands, the event list
+//       given as text; the command as typed at a Windows prompt, and on Linux through Wine
 //   ApplyEventText(object, text, length) -> {event, result, readBack, line, warning} | {problem}
 //       the event done to the runtime movement now, as before its step's Move
 //   ApplyEventAt(object, name, length, step, count, first, second) -> the same, for the event
@@ -155,7 +157,7 @@ char* ProblemOnly(const std::string& problem) {
 WEB_EXPORT(ParseQueryText) char* ParseQueryText(const char* text, std::uint32_t length) {
     const scenario::ParsedScenario parsed = scenario::ParseQuery(web::TextOf(text, length));
     JsonText json;
-    web::WriteScenario(json, parsed.scenario, parsed.problems);
+    web::WriteScenario(json, parsed.scenario, parsed.beyond, parsed.problems);
     return json.Release();
 }
 
@@ -174,20 +176,23 @@ char* ApplyQueryText(MvtBase* definition, const char* text, std::uint32_t length
         ApplySetting(definition, change);
     }
     JsonText json;
-    web::WriteScenario(json, parsed.scenario, parsed.problems);
+    web::WriteScenario(json, parsed.scenario, parsed.beyond, parsed.problems);
     return json.Release();
 }
 
 WEB_EXPORT(ParseEventListText)
-char* ParseEventListText(const char* text, std::uint32_t length, std::uint32_t steps) {
-    const scenario::ParsedEvents parsed =
-        scenario::ParseEventList(web::TextOf(text, length), steps);
+char* ParseEventListText(const char* text, std::uint32_t length, std::uint32_t steps,
+                         std::uint32_t whole) {
+    const scenario::ParsedEvents parsed = scenario::ParseEventList(
+        web::TextOf(text, length), steps, "actions", whole != 0 ? "refused" : "left out");
     JsonText json;
     json.BeginObject();
     json.Key("events");
     web::WriteEvents(json, parsed.events);
     json.Key("applyOrder");
     web::WriteApplyOrder(json, parsed.events);
+    json.Key("beyond");
+    web::WriteEvents(json, parsed.beyond);
     json.Key("problems");
     web::WriteProblems(json, parsed.problems);
     json.EndObject();
@@ -243,6 +248,9 @@ char* FormatScenarioText(MvtBase* definition, std::uint32_t steps, std::uint32_t
     json.Key("events").String(scenario::FormatEventList(parsed.events));
     json.Key("commandLine")
         .String(scenario::FormatCommandLine(values, steps, framesPerSecond, parsed.events));
+    json.Key("commandLineWine")
+        .String(scenario::FormatCommandLine(values, steps, framesPerSecond, parsed.events,
+                                            scenario::CommandPrompt::Wine));
     json.Key("needsRecord").Bool(scenario::NeedsRecord(values));
     json.Key("problems");
     web::WriteProblems(json, parsed.problems);
@@ -296,6 +304,11 @@ WEB_EXPORT(StepRuntime) std::int32_t StepRuntime(PreviewObject* preview) {
     const web::RuntimeState before = web::StateOf(movement);
     const std::int32_t moved = preview->movement->Move(&preview->object);
     const web::RuntimeState after = web::StateOf(movement);
+    if (moved != 0) {
+        // Move places the object at the angle the step before left, then turns it on.
+        preview->placed = true;
+        preview->placedAngle = before.angle;
+    }
     const scenario::StepEvent event =
         scenario::TellStep(web::Observe(before, after, moved != 0, preview->initial));
     return (moved != 0 ? 1 : 0) | (static_cast<std::int32_t>(event) << 1);

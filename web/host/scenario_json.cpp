@@ -79,6 +79,7 @@ void WriteSettingValue(JsonText& json, const scenario::Setting& setting, std::ui
 }
 
 void WriteScenario(JsonText& json, const scenario::Scenario& scenario,
+                   const std::vector<scenario::Event>& beyond,
                    const std::vector<scenario::Problem>& problems) {
     json.BeginObject();
     json.Key("record");
@@ -98,6 +99,8 @@ void WriteScenario(JsonText& json, const scenario::Scenario& scenario,
     WriteEvents(json, scenario.events);
     json.Key("applyOrder");
     WriteApplyOrder(json, scenario.events);
+    json.Key("beyond");
+    WriteEvents(json, beyond);
     json.Key("problems");
     WriteProblems(json, problems);
     json.EndObject();

@@ -28,8 +28,9 @@ void WriteProblems(JsonText& json, const std::vector<scenario::Problem>& problem
 void WriteSettingValue(JsonText& json, const scenario::Setting& setting, std::uint32_t bits);
 
 // {"record"|null,"settings":[...],"steps","framesPerSecond","events":[...],"applyOrder":[...],
-//  "problems":[...]}
+//  "beyond":[...],"problems":[...]}: beyond, the events read after the last step
 void WriteScenario(JsonText& json, const scenario::Scenario& scenario,
+                   const std::vector<scenario::Event>& beyond,
                    const std::vector<scenario::Problem>& problems);
 
 // The text of a buffer the page wrote: `length` bytes, null allowed for none.

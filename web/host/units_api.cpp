@@ -6,18 +6,28 @@
 //
 //   VelocityMeaningText(definition, fps) -> [{propId, text}]   (Angular and Spiral Velocity:
 //       "unit: degrees per 50 steps; -150 turns 3 degrees per step, ...", as info's rows say)
-//   BandEdgeText(definition, fps) -> {propId, text}    (the spiral's row; text "" without a
-//       spiral: "band's edge: the radius goes above the maximum 150 at step 250, ...")
+//   BandEdgeText(definition, fps) -> {propId, text, step, acts}   (the spiral's row; text ""
+//       without a spiral: "band's edge: the radius goes above the maximum 150 at step 250, ...";
+//       step: the edge's step, null when none is reached or the movement starts stopped, which
+//       counts it from a Start; acts: a completion action applies there)
 //   LiveMeaningText(object, fps) -> {angular, spiral}  (the running movement's own steps said as
 //       the whole values that give them: "13 turns 0.26 degrees per step, ...")
+//   AngleText(object) -> {text}   the angle of the position shown, beside what getAngle reads:
+//       "180 degrees at this position; getAngle reads 183, the next step's angle ..."
 //   TimeText(steps, fps) -> {seconds, framesPerSecond}  ("4.17 seconds", "60 frames per second")
 //   WantedTurnText(text, length, perSecond, clockwise, fps) -> {problem} |
 //       {propId, possible, text, choices: [{value, text}]}   the time typed is seconds per turn,
 //       or turns per second when perSecond is 1; choices: the whole values of Angular Velocity
 //       (propId), the faster first
+//   WantedSpiralText(from, length, to, length, seconds, length, fps) -> {problem, field} |
+//       {propId, possible, text, settings: [{propId, value}], choices: [{value, text}]}   the
+//       radius from FROM to TO pixels in SECONDS: settings are the start radius and the band
+//       (Radius, Minimum and Maximum Spiral Radius), choices the whole values of Spiral Velocity
+//       (propId), the faster first; field names the text refused: "from", "to" or "seconds"
 #include "definition/circular_mvt.h"
 #include "definition/property_ids.h"
 #include "definition/property_table.h"
+#include "runtime/action_codes.h"
 #include "runtime/circular_run_mvt.h"
 #include "runtime/unit_conversion.h"
 #include "scenario/band_edge.h"
@@ -29,6 +39,7 @@
 #include "units/decimal.h"
 #include "units/frames.h"
 #include "units/spiral_velocity.h"
+#include "units/wanted_spiral.h"
 #include "units/wanted_turn.h"
 #include "web/host/definition_values.h"
 #include "web/host/json_text.h"
@@ -40,6 +51,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <utility>
 
 using orvant::MvtBase;
 using web::JsonText;
@@ -139,18 +152,28 @@ char* VelocityMeaningText(MvtBase* definition, std::uint32_t framesPerSecond) {
 WEB_EXPORT(BandEdgeText) char* BandEdgeText(MvtBase* definition, std::uint32_t framesPerSecond) {
     const scenario::BandSettings settings = BandSettingsOf(definition);
     std::string text;
+    scenario::BandEdge edge;
     if (settings.spiralVelocity != 0) {
         SearchedMovement movement(definition);
-        text = movement.Made()
-                   ? scenario::BandEdgeText(
-                         scenario::FindBandEdge(movement, settings, scenario::MaxSteps), settings,
-                         framesPerSecond, CompletionItem(settings.onCompletion))
-                   : "band's edge: no memory to look for it";
+        if (movement.Made()) {
+            edge = scenario::FindBandEdge(movement, settings, scenario::MaxSteps);
+            text = scenario::BandEdgeText(edge, settings, framesPerSecond,
+                                          CompletionItem(settings.onCompletion));
+        } else {
+            text = "band's edge: no memory to look for it";
+        }
     }
     JsonText json;
     json.BeginObject();
     json.Key("propId").Number(orvant::PropSpiralVelocity);
     json.Key("text").String(text);
+    json.Key("step");
+    if (edge.reached && !edge.startsStopped) {
+        json.Number(edge.step);
+    } else {
+        json.Null();
+    }
+    json.Key("acts").Bool(edge.reached && scenario::IsCompletion(settings.onCompletion));
     json.EndObject();
     return json.Release();
 }
@@ -166,6 +189,17 @@ char* LiveMeaningText(const PreviewObject* preview, std::uint32_t framesPerSecon
     json.BeginObject();
     json.Key("angular").String(units::AngularMeaning(angular, frames));
     json.Key("spiral").String(units::SpiralMeaning(spiral, angular, frames));
+    json.EndObject();
+    return json.Release();
+}
+
+WEB_EXPORT(AngleText) char* AngleText(PreviewObject* preview) {
+    const std::int32_t readBack =
+        preview->movement->Action(&preview->object, orvant::ActGetAngle, 0);
+    JsonText json;
+    json.BeginObject();
+    json.Key("text").String(scenario::AngleShown(
+        preview->placed, orvant::DegreesFromAngle(preview->placedAngle), readBack));
     json.EndObject();
     return json.Release();
 }
@@ -210,6 +244,71 @@ char* WantedTurnText(const char* text, std::uint32_t length, std::uint32_t perSe
             json.BeginObject();
             json.Key("value").Number(wanted.slower);
             json.Key("text").String(units::WholeChoiceText(wanted.slower, wanted.slowerSeconds));
+            json.EndObject();
+        }
+    }
+    json.EndArray();
+    json.EndObject();
+    return json.Release();
+}
+
+WEB_EXPORT(WantedSpiralText)
+char* WantedSpiralText(const char* fromText, std::uint32_t fromLength, const char* toText,
+                       std::uint32_t toLength, const char* secondsText, std::uint32_t secondsLength,
+                       std::uint32_t framesPerSecond) {
+    constexpr std::int64_t LargestRadius = std::numeric_limits<std::int32_t>::max();
+    const scenario::Parsed<std::int64_t> from =
+        scenario::ParseWhole(web::TextOf(fromText, fromLength), 0, LargestRadius);
+    const scenario::Parsed<std::int64_t> to =
+        scenario::ParseWhole(web::TextOf(toText, toLength), 0, LargestRadius);
+    const scenario::Parsed<double> seconds =
+        scenario::ParseDecimal(web::TextOf(secondsText, secondsLength));
+    JsonText json;
+    json.BeginObject();
+    const std::pair<const char*, const std::string*> refusals[] = {
+        {"from", &from.problem}, {"to", &to.problem}, {"seconds", &seconds.problem}};
+    for (const auto& [field, problem] : refusals) {
+        if (!problem->empty()) {
+            json.Key("problem").String(*problem);
+            json.Key("field").String(field).EndObject();
+            return json.Release();
+        }
+    }
+    const double frames = framesPerSecond;
+    const auto fromRadius = static_cast<std::int32_t>(from.value);
+    const auto toRadius = static_cast<std::int32_t>(to.value);
+    const units::WantedSpiral wanted =
+        units::WantSpiral(fromRadius, toRadius, seconds.value, frames);
+    json.Key("propId").Number(orvant::PropSpiralVelocity);
+    json.Key("possible").Bool(wanted.possible);
+    json.Key("text").String(
+        units::WantedSpiralText(wanted, fromRadius, toRadius, seconds.value, frames));
+    json.Key("settings").BeginArray();
+    if (wanted.possible) {
+        const std::pair<std::uint32_t, std::int32_t> settings[] = {
+            {orvant::PropRadius, wanted.radius},
+            {orvant::PropMinSpiralRadius, wanted.minimum},
+            {orvant::PropMaxSpiralRadius, wanted.maximum}};
+        for (const auto& [propId, value] : settings) {
+            json.BeginObject();
+            json.Key("propId").Number(propId);
+            json.Key("value").Number(value);
+            json.EndObject();
+        }
+    }
+    json.EndArray();
+    json.Key("choices").BeginArray();
+    if (wanted.possible) {
+        json.BeginObject();
+        json.Key("value").Number(wanted.faster);
+        json.Key("text").String(
+            units::SpiralChoiceText(wanted, wanted.faster, wanted.fasterSeconds));
+        json.EndObject();
+        if (wanted.slower != 0 && wanted.slower != wanted.faster) {
+            json.BeginObject();
+            json.Key("value").Number(wanted.slower);
+            json.Key("text").String(
+                units::SpiralChoiceText(wanted, wanted.slower, wanted.slowerSeconds));
             json.EndObject();
         }
     }

@@ -132,11 +132,6 @@ void WriteEventWords(web::JsonText& json) {
         json.String(scenario::Describe(static_cast<scenario::StepEvent>(kind)));
     }
     json.EndArray();
-    json.Key("markedAtNext").BeginArray();
-    for (std::uint32_t kind = 0; kind < scenario::StepEventCount; ++kind) {
-        json.Bool(scenario::MarkedAtNextPlacement(static_cast<scenario::StepEvent>(kind)));
-    }
-    json.EndArray();
 }
 
 void WriteLimitsAndRows(web::JsonText& json) {

@@ -41,32 +41,58 @@ export function insideView(x, y) {
   return px >= margin && py >= margin && px <= canvas.width - margin && py <= canvas.height - margin;
 }
 
-// What marks each of the module's step events, by its number (the index of its words in the
-// vocabulary's stepEvents, as StepRuntime tells it): a red square where the movement stopped, a
-// green ring where it reset, a violet diamond where the spiral or the whole movement turned back.
-const MarkerShapes = [null, "square", "ring", "diamond", "diamond"];
+// A stop and a start made by an event, which no step of the module tells: the page's own kinds.
+export const StoppedByEvent = "stopped by an event";
+export const StartedByEvent = "started by an event";
 
-// A marker's symbol centred on (px, py).
-export function drawMarker(ctx, kind, px, py) {
-  const r = MarkerRadius * devicePixelRatio;
-  const shape = MarkerShapes[kind];
-  ctx.lineWidth = 2 * devicePixelRatio;
+// What marks each of the module's step events, by its number (the index of its words in the
+// vocabulary's stepEvents, as StepRuntime tells it), and a stop or a start made by an event: a red
+// square where the movement stopped, a green ring where it reset, a violet diamond where the
+// spiral or the whole movement turned back, a green triangle where an event started it.
+const MarkerShapes = {
+  1: "square", 2: "ring", 3: "diamond", 4: "diamond", [StoppedByEvent]: "square", [StartedByEvent]: "triangle",
+};
+const MarkerColours = { square: "stopMarker", ring: "resetMarker", diamond: "turnMarker", triangle: "resetMarker" };
+
+function markerPath(ctx, shape, px, py, r) {
+  ctx.beginPath();
   if (shape === "square") {
-    ctx.fillStyle = colours.stopMarker;
-    ctx.fillRect(px - r, py - r, 2 * r, 2 * r);
+    ctx.rect(px - r, py - r, 2 * r, 2 * r);
   } else if (shape === "ring") {
-    ctx.strokeStyle = colours.resetMarker;
-    ctx.beginPath();
     ctx.arc(px, py, r, 0, 2 * Math.PI);
-    ctx.stroke();
+  } else if (shape === "triangle") {
+    ctx.moveTo(px - r * 0.8, py - r);
+    ctx.lineTo(px + r, py);
+    ctx.lineTo(px - r * 0.8, py + r);
+    ctx.closePath();
   } else {
-    ctx.fillStyle = colours.turnMarker;
-    ctx.beginPath();
     ctx.moveTo(px, py - r);
     ctx.lineTo(px + r, py);
     ctx.lineTo(px, py + r);
     ctx.lineTo(px - r, py);
     ctx.closePath();
+  }
+}
+
+// A marker's symbol centred on (px, py). Around the object, it is drawn as an outline about the
+// object's disc, so that it stands at the object without being hidden by it.
+export function drawMarker(ctx, kind, px, py, { aroundObject = false } = {}) {
+  const shape = MarkerShapes[kind] || "diamond";
+  const colour = colours[MarkerColours[shape]];
+  ctx.lineWidth = 2 * devicePixelRatio;
+  if (aroundObject) {
+    markerPath(ctx, shape, px, py, (ObjectRadius + 5) * devicePixelRatio);
+    ctx.strokeStyle = colour;
+    ctx.lineWidth = 2.5 * devicePixelRatio;
+    ctx.stroke();
+    return;
+  }
+  markerPath(ctx, shape, px, py, MarkerRadius * devicePixelRatio);
+  if (shape === "ring") {
+    ctx.strokeStyle = colour;
+    ctx.stroke();
+  } else {
+    ctx.fillStyle = colour;
     ctx.fill();
   }
 }

@@ -9,7 +9,7 @@ import { clearMessage, messagePlace, showMessage } from "./messages.js";
 import { page, $ } from "./page_state.js";
 import { updateReadout } from "./readout.js";
 import { recordLive } from "./scenario.js";
-import { showRecorded } from "./scenario_panel.js";
+import { liveKey, showRecorded } from "./scenario_panel.js";
 
 // A typed argument, read by the module as every number on the page: { value } or { problem }.
 export function parseArgument(text) {
@@ -17,19 +17,19 @@ export function parseArgument(text) {
   return page.module.parseNumber(text, minArgument, maxArgument);
 }
 
-// The event of that name with its arguments, done live and recorded; the key's message (if any)
-// then says what the module made of it.
-export function record(name, args, key = null) {
+// The event of that name with its arguments, done live and recorded; the key's message then says
+// what the module made of it, beside the control that did it (by default, beside the picture).
+export function record(name, args, key = liveKey) {
+  // The live controls share one place: what it said of the control before goes.
+  clearMessage(liveKey);
   const applied = recordLive(name, args);
   if (applied.problem) {
-    if (key) {
-      showMessage(key, `${applied.problem}.`, "error");
-    }
+    showMessage(key, `${applied.problem}.`, "error");
     return applied;
   }
-  if (key && applied.warning) {
+  if (applied.warning) {
     showMessage(key, `${applied.warning}.`, "warning");
-  } else if (key) {
+  } else if (key !== liveKey) {
     clearMessage(key);
   }
   updateReadout();
@@ -120,7 +120,9 @@ function setCodeRow(action) {
   const row = document.createElement("tr");
   const input = document.createElement("input");
   input.type = "text";
-  input.inputMode = "numeric";
+  // A parameter may be negative: a keypad without a minus sign could not type it.
+  input.inputMode = "text";
+  input.className = "number";
   input.spellcheck = false;
   input.value = "0";
   input.id = `action-${code}`;
@@ -187,13 +189,18 @@ function wireAnyCode() {
   const parameterField = $("any-parameter");
   const key = "control:any";
   messagePlace(key, $("any-message"));
+  // { value, getter } or { problem }: a getter is read, not recorded, as the get codes' table is.
   const codeOf = (text) => {
     const action = page.words.actions.find((a) => a.name === text.trim());
     if (action) {
-      return { value: action.name };
+      return { value: action.name, getter: action.getter ? action.code : null };
     }
     const number = parseArgument(text);
-    return number.problem ? { problem: `${number.problem}, nor an action code's name` } : { value: String(number.value) };
+    if (number.problem) {
+      return { problem: `${number.problem}, nor an action code's name` };
+    }
+    const numbered = page.words.actions.find((a) => a.code === number.value);
+    return { value: String(number.value), getter: numbered?.getter ? numbered.code : null };
   };
   for (const field of [codeField, parameterField]) {
     field.addEventListener("input", () => {
@@ -208,6 +215,11 @@ function wireAnyCode() {
     const problem = code.problem ? `the code ${code.problem}` : parameter.problem && `the parameter ${parameter.problem}`;
     if (problem) {
       showMessage(key, `Any code: ${problem}.`, "error");
+      return;
+    }
+    if (code.getter !== null) {
+      clearMessage(key);
+      $("any-result").textContent = String(page.module.readCode(page.live.object, code.getter));
       return;
     }
     const applied = record(code.value, [parameter.value], key);

@@ -6,7 +6,7 @@
 
 import { canvas, colours, drawMarker, toCanvas } from "./canvas_space.js";
 import { page } from "./page_state.js";
-import { firstKeptMarker, firstKeptPoint, firstMarkerAlone, markerAt, pointX, pointY } from "./run_history.js";
+import { firstKeptMarker, firstKeptPoint, firstMarkerAlone, jumpedTo, markerAt, pointX, pointY } from "./run_history.js";
 
 const trailLayer = document.createElement("canvas");
 const trailContext = trailLayer.getContext("2d");
@@ -48,7 +48,8 @@ export function extendLayers() {
   drawn.markers = Math.max(drawn.markers, alone);
 }
 
-// The path breaks where a position wraps at the host's 16-bit limit.
+// The path breaks where an event moved the object (a jump, not a slide) and where a position
+// wraps at the host's 16-bit limit.
 function extendTrail(history) {
   const end = history.points;
   const start = Math.max(drawn.points - 1, firstKeptPoint(history));
@@ -65,7 +66,7 @@ function extendTrail(history) {
   ctx.moveTo(px, py);
   for (let i = start + 1; i < end; i += 1) {
     const [qx, qy] = toCanvas(pointX(history, i), pointY(history, i));
-    if (Math.abs(pointX(history, i) - pointX(history, i - 1)) > 32768 ||
+    if (jumpedTo(history, i) || Math.abs(pointX(history, i) - pointX(history, i - 1)) > 32768 ||
         Math.abs(pointY(history, i) - pointY(history, i - 1)) > 32768) {
       ctx.moveTo(qx, qy);
     } else {

@@ -3,7 +3,8 @@
 // clipboard; and a link's query (from the address at start-up, or pasted) read by the module
 // into the definition and the scenario, with a message for each kind of problem in it.
 
-import { clearMessage, showMessage } from "./messages.js";
+import { setLongText } from "./long_text.js";
+import { clearMessage, formatCount, messagePlace, showMessage } from "./messages.js";
 import { page, $ } from "./page_state.js";
 import { formatScenario, setScenario } from "./scenario.js";
 
@@ -74,22 +75,29 @@ function pageAddress() {
 // The link and the command line brought up to the scenario.
 export function updateLink() {
   const written = formatScenario();
-  $("command-line").textContent = written.commandLine;
-  $("link-query").textContent = `?${written.query}`;
+  setLongText($("command-line"), written.commandLine);
+  setLongText($("command-line-wine"), written.commandLineWine);
+  setLongText($("link-query"), `?${written.query}`);
   writeAddress(written.query);
   return written;
 }
 
+// What was copied shows in a bounded box under the message, however long it is.
 async function copy(text, what) {
+  const length = `${formatCount(text.length)} ${text.length === 1 ? "character" : "characters"}`;
+  const box = $("copied-text");
+  box.hidden = false;
+  setLongText(box, text);
   try {
     await navigator.clipboard.writeText(text);
-    showMessage("copy-link", `${what} is on the clipboard: ${text}`);
+    showMessage("copy-link", `${what} is on the clipboard (${length}), shown below.`);
   } catch {
-    showMessage("copy-link", `${what}, to copy by hand: ${text}`);
+    showMessage("copy-link", `${what} could not be put on the clipboard: copy it by hand from below (${length}).`, "warning");
   }
 }
 
 export function wireLink() {
+  messagePlace("copy-link", $("copy-message"));
   $("copy-link").addEventListener("click", () => {
     const { query } = updateLink();
     copy(query ? `${pageAddress()}?${query}` : pageAddress(), "The link to this scenario");

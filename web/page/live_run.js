@@ -5,6 +5,7 @@
 
 import { nextPlacement } from "./look_ahead.js";
 import { page } from "./page_state.js";
+import { StartedByEvent, StoppedByEvent } from "./canvas_space.js";
 import { addMarker, addPoint, newHistory } from "./run_history.js";
 import { fitView } from "./view.js";
 
@@ -25,7 +26,8 @@ export function restartLive() {
     // An event was done since the last step.
     acted: false,
     history: newHistory(),
-    reversal: null,
+    // An event moved the object since the last step: the trail breaks before the next place.
+    jumped: false,
     moving: 0,
     // The band edge's forecast and the next step's place, until what decides them changes.
     edge: undefined,
@@ -41,9 +43,13 @@ export function stepLive() {
   const live = page.live;
   const events = page.scenario.events;
   const step = live.step + 1;
-  for (; live.next < events.length && events[live.next].step === step; live.next += 1) {
-    const applied = module.applyEvent(live.object, events[live.next].text);
-    live.lines.set(events[live.next], applied.line);
+  if (live.next < events.length && events[live.next].step === step) {
+    const before = placed(live.object);
+    for (; live.next < events.length && events[live.next].step === step; live.next += 1) {
+      const applied = module.applyEvent(live.object, events[live.next].text);
+      live.lines.set(events[live.next], applied.line);
+    }
+    showEventsDone(before, placed(live.object));
     live.edge = undefined;
     live.acted = true;
   }
@@ -54,21 +60,36 @@ export function stepLive() {
   live.placement = null;
   live.acted = false;
   if (moved) {
-    addPoint(live.history, x, y);
-    if (live.reversal) {
-      addMarker(live.history, { ...live.reversal, x, y });
-      live.reversal = null;
-    }
+    addPoint(live.history, x, y, live.jumped);
+    live.jumped = false;
   }
   if (kind === 0) {
     return;
   }
-  if (page.words.markedAtNext[kind]) {
-    live.reversal = { kind, step };
-  } else {
-    addMarker(live.history, { kind, step, x, y });
-  }
+  // Marked where this step placed the object: the CSV's row of the step that did it.
+  addMarker(live.history, { kind, step, x, y });
   live.edge = undefined;
+}
+
+// The running movement's record with the object's place: what an event may change that the
+// picture shows.
+function placed(object) {
+  return { ...page.module.snapshot(object), ...page.module.position(object) };
+}
+
+// What events between two steps did that the picture shows, told from the record before and
+// after them: a stop or a start is marked where the object stands, and an object moved (its
+// place, centre, radius or angle) is drawn as a jump, the trail broken before the next place.
+function showEventsDone(before, after) {
+  const live = page.live;
+  if (live.step > 0 && before.stopped !== after.stopped) {
+    const kind = after.stopped ? StoppedByEvent : StartedByEvent;
+    addMarker(live.history, { kind, step: live.step + 1, x: after.x, y: after.y });
+  }
+  if (before.x !== after.x || before.y !== after.y || before.centreX !== after.centreX ||
+      before.centreY !== after.centreY || before.radius !== after.radius || before.angle !== after.angle) {
+    live.jumped = true;
+  }
 }
 
 // Whether an event between two steps left the band edge's forecast as it was: the edge depends
@@ -86,13 +107,14 @@ function sameEdge(before, after) {
 // from a copy), then the looks ahead kept or started again.
 export function actOnLive(act) {
   const live = page.live;
-  const module = page.module;
-  const before = module.snapshot(live.object);
+  const before = placed(live.object);
   const result = act();
+  const after = placed(live.object);
+  showEventsDone(before, after);
   live.acted = true;
   live.placement = null;
   if (live.edge !== undefined) {
-    if (!sameEdge(before, module.snapshot(live.object))) {
+    if (!sameEdge(before, after)) {
       live.edge = undefined;
     } else {
       const next = nextPlacement();

@@ -2,7 +2,9 @@
 // when its key is cleared (the author fixed the cause) or the reader dismisses it. A key may have
 // a place beside its field; the others show in the list above the page, the newest few at once
 // and the older ones behind a line that counts them. A message of many like lines shows its first
-// few and one line that counts the rest.
+// few and one line that counts the rest. Each new text is also said once in the page's one polite
+// live region, and a message the author's own click or key caused is brought into view when it
+// shows out of sight.
 
 import { $ } from "./page_state.js";
 
@@ -15,6 +17,46 @@ const listed = new Map();
 // The places beside fields, by key: the element that holds the text and the one shown or hidden.
 const places = new Map();
 let showingAll = false;
+// The text each key last showed, so that the same message shown again is not said again.
+const said = new Map();
+
+// Said once by screen readers, politely: the one live region of the page.
+export function announce(text) {
+  const region = $("announcer");
+  // Emptied first, so that the same words said again are heard again.
+  region.textContent = "";
+  requestAnimationFrame(() => {
+    region.textContent = text;
+  });
+}
+
+function scrollIntoSight(element) {
+  const rect = element.getBoundingClientRect();
+  if (rect.bottom < 0 || rect.top > innerHeight) {
+    element.scrollIntoView({ block: "nearest" });
+  }
+}
+
+// A new message said, and brought into view when the author's action caused it out of sight.
+function bringIntoView(element, text, key) {
+  if (said.get(key) === text) {
+    return;
+  }
+  said.set(key, text);
+  announce(text);
+  if (navigator.userActivation?.isActive) {
+    scrollIntoSight(element);
+  }
+}
+
+// The key's message brought into view, for an action that leaves no mark the browser keeps (a
+// file dropped anywhere on the page, a file picked after its dialog).
+export function revealMessage(key) {
+  const element = places.get(key)?.box ?? listed.get(key);
+  if (element && !element.hidden) {
+    scrollIntoSight(element);
+  }
+}
 
 export function messagePlace(key, element, box = element) {
   places.set(key, { element, box });
@@ -43,6 +85,7 @@ export function showMessageLines(key, lines, kind = "info", more = (count) => `$
     place.element.replaceChildren(...lineElements);
     place.element.dataset.kind = kind;
     place.box.hidden = false;
+    bringIntoView(place.box, texts.join(" "), key);
     return;
   }
   listed.get(key)?.remove();
@@ -63,9 +106,11 @@ export function showMessageLines(key, lines, kind = "info", more = (count) => `$
   $("messages").append(item);
   listed.set(key, item);
   arrangeList();
+  bringIntoView(item, texts.join(" "), key);
 }
 
 export function clearMessage(key) {
+  said.delete(key);
   const place = places.get(key);
   if (place) {
     if (!place.box.hidden) {

@@ -245,9 +245,21 @@ class MovementModule {
     return this.json((address, length) => this.api.ApplyQueryText(definition, address, length), text);
   }
 
-  // Events separated by commas, those after the last step left out.
-  parseEventList(text, steps) {
-    return this.json((address, length) => this.api.ParseEventListText(address, length, steps), text);
+  // What a link's query (or a whole address) would refuse, read into a definition of its own:
+  // the problems, none when all of it reads.
+  queryProblems(text) {
+    const scratch = this.createDefinition();
+    try {
+      return this.applyQuery(scratch, text).problems;
+    } finally {
+      this.api.DeleteDefinition(scratch);
+    }
+  }
+
+  // Events separated by commas, those after the last step left out; or, whole, taken whole or
+  // not at all, the problems then saying that they are refused.
+  parseEventList(text, steps, whole = false) {
+    return this.json((address, length) => this.api.ParseEventListText(address, length, steps, whole ? 1 : 0), text);
   }
 
   // A typed whole number within the range: { value } or { problem }, the problem quoting it.
@@ -255,7 +267,8 @@ class MovementModule {
     return this.json((address, length) => this.api.ParseNumberText(address, length, minimum, maximum), text);
   }
 
-  // The scenario written back: { query, events, commandLine, needsRecord, problems }.
+  // The scenario written back: { query, events, commandLine, commandLineWine, needsRecord,
+  // problems }.
   formatScenario(definition, steps, framesPerSecond, eventsText) {
     return this.json((address, length) =>
       this.api.FormatScenarioText(definition, steps, framesPerSecond, address, length), eventsText);
@@ -278,6 +291,11 @@ class MovementModule {
     return this.json(() => this.api.LiveMeaningText(object, framesPerSecond));
   }
 
+  // The angle of the position shown, beside what getAngle reads now: { text }.
+  angleShown(object) {
+    return this.json(() => this.api.AngleText(object));
+  }
+
   // Steps as seconds at the frame rate: { seconds, framesPerSecond }, both texts.
   timeText(steps, framesPerSecond) {
     return this.json(() => this.api.TimeText(steps, framesPerSecond));
@@ -288,6 +306,15 @@ class MovementModule {
   wantedTurn(text, perSecond, clockwise, framesPerSecond) {
     return this.json((address, length) =>
       this.api.WantedTurnText(address, length, perSecond ? 1 : 0, clockwise ? 1 : 0, framesPerSecond), text);
+  }
+
+  // The spiral that takes the radius from one value to another in the time typed: { propId,
+  // possible, text, settings: [{ propId, value }], choices: [{ value, text }] } or { problem,
+  // field } (field "from", "to" or "seconds").
+  wantedSpiral(from, to, seconds, framesPerSecond) {
+    return this.json((fromAt, fromLength, toAt, toLength, secondsAt, secondsLength) =>
+      this.api.WantedSpiralText(fromAt, fromLength, toAt, toLength, secondsAt, secondsLength, framesPerSecond),
+    from, to, seconds);
   }
 
   // An event's text done to the runtime movement now: { event, result, readBack, line, warning }

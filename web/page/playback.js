@@ -72,4 +72,9 @@ export function wirePlayback() {
     restartLive();
   });
   $("fit-view").addEventListener("click", () => fitView());
+  $("refit-offer").addEventListener("click", () => {
+    fitView();
+    $("refit-offer").hidden = true;
+    $("view").focus();
+  });
 }

@@ -7,7 +7,7 @@
 
 import { buildUnits, wireFrameRate } from "./author_units.js";
 import { wireCanvas } from "./canvas_input.js";
-import { canvas } from "./canvas_space.js";
+import { canvas, toCanvas } from "./canvas_space.js";
 import { buildControls, wireControls } from "./controls.js";
 import { frame, render } from "./frame_loop.js";
 import { applyQueryText, wireLink } from "./link.js";
@@ -23,6 +23,7 @@ import { firstKeptMarker, firstKeptPoint } from "./run_history.js";
 import { formatScenario } from "./scenario.js";
 import { settingsChanged, showScenario, wireScenarioPanel } from "./scenario_panel.js";
 import { buildForm, showAllSettings } from "./sheet_form.js";
+import { wireWantedSpiral } from "./spiral_helper.js";
 import { showFlags } from "./stored_flags.js";
 import { frameDrawn, resizeCanvas } from "./view.js";
 import { wireWantedTurn } from "./wanted_turn.js";
@@ -64,6 +65,7 @@ async function start() {
     },
   });
   wireWantedTurn();
+  wireWantedSpiral();
   resizeCanvas();
   new ResizeObserver(resizeCanvas).observe(canvas);
   restartLive();
@@ -96,8 +98,10 @@ window.circularPreview = {
   },
   // The scenario as the page holds it and writes it: steps, events, query and command line.
   scenario() {
-    const { query, commandLine, needsRecord } = formatScenario();
-    return { steps: page.scenario.steps, events: page.scenario.events.map((event) => event.text), query, commandLine, needsRecord };
+    const { query, commandLine, commandLineWine, needsRecord } = formatScenario();
+    return {
+      steps: page.scenario.steps, events: page.scenario.events.map((event) => event.text), query, commandLine, commandLineWine, needsRecord,
+    };
   },
   // What the view holds of the live run: markers seen and kept, the markers the last frame drew
   // one by one, the positions kept; and how often the band's edge was looked for.
@@ -113,4 +117,8 @@ window.circularPreview = {
   },
   // Where the module's next step will place the object, as the picture shows it while paused.
   nextPlacement: () => nextPlacement(),
+  // A point of the movement's space on the canvas, in the canvas's own pixels; and the view's
+  // scale, canvas pixels per pixel of the movement.
+  canvasPoint: (x, y) => toCanvas(x, y),
+  viewScale: () => page.view.scale,
 };

@@ -7,8 +7,6 @@ import { framesPerSecond } from "./author_units.js";
 import { bandEdge } from "./look_ahead.js";
 import { page, $ } from "./page_state.js";
 
-const RadToDeg = 57.29577951471995; // degrees per radian, for the readout only
-
 // Each value's element id, its title, and its width: a time in two cells, a sentence ("wide") in
 // the whole row.
 const readoutFields = [
@@ -16,7 +14,7 @@ const readoutFields = [
   ["readout-time", "Time", "double"],
   ["readout-position", "Position"],
   ["readout-radius", "Radius"],
-  ["readout-angle", "Angle"],
+  ["readout-angle", "Angle", "wide"],
   ["readout-moving", "Moving"],
   ["readout-speed", "Speed"],
   ["readout-turning", "Turning now", "wide"],
@@ -92,7 +90,7 @@ export function updateReadout(state = page.module.snapshot(page.live.object)) {
   setText("readout-time", page.module.timeText(live.step, framesPerSecond()).seconds);
   setText("readout-position", live.step > 0 ? `(${x}, ${y})` : "not placed yet");
   setText("readout-radius", `${state.radius.toFixed(2)} px`);
-  setText("readout-angle", `${(state.angle * RadToDeg).toFixed(2)}°`);
+  setText("readout-angle", module.angleShown(live.object).text);
   setText("readout-moving", live.step === 0 ? (state.stopped ? "no (stopped)" : "yes") : (live.moving ? "yes" : "no"));
   setText("readout-speed", speed);
   const meaning = liveMeaning(state);

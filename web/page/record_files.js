@@ -3,7 +3,7 @@
 
 import { canvas } from "./canvas_space.js";
 import { linkKey } from "./link.js";
-import { clearMessage, formatCount, showMessage } from "./messages.js";
+import { clearMessage, formatCount, messagePlace, revealMessage, showMessage } from "./messages.js";
 import { page, $ } from "./page_state.js";
 import { formatScenario } from "./scenario.js";
 import { settingsChanged } from "./scenario_panel.js";
@@ -49,8 +49,10 @@ async function importRecord(file, others = "") {
 }
 
 export function wireFiles() {
+  // Beside the import and the drop zone, where the author dropped or picked the file.
+  messagePlace("record", $("record-message"));
   $("export-record").addEventListener("click", () => {
-    download(new Blob([page.module.saveRecord(page.definition)], { type: "application/octet-stream" }), "circular.bin");
+    download(new Blob([page.module.saveRecord(page.definition)], { type: "application/octet-stream" }), "circular.rec");
   });
   $("export-csv").addEventListener("click", () => {
     download(new Blob([csv()], { type: "text/csv" }), "circular.csv");
@@ -63,6 +65,7 @@ export function wireFiles() {
     const file = $("record-file").files[0];
     if (file) {
       await importRecord(file);
+      revealMessage("record");
     }
     $("record-file").value = "";
   });
@@ -80,6 +83,7 @@ export function wireFiles() {
       const others = files.length > 1
         ? ` Of the ${formatCount(files.length)} files dropped, only the first was read; drop one record at a time.` : "";
       await importRecord(files[0], others);
+      revealMessage("record");
     }
   });
 }

@@ -13,6 +13,8 @@ export function newHistory() {
   return {
     xs: new Int32Array(4096),
     ys: new Int32Array(4096),
+    // 1 where the object jumped to the position (an event moved it): no line leads to it.
+    jumps: new Uint8Array(4096),
     // Positions and markers since the run started, kept or not.
     points: 0,
     markerCount: 0,
@@ -20,21 +22,30 @@ export function newHistory() {
   };
 }
 
-export function addPoint(history, x, y) {
+export function addPoint(history, x, y, jumped = false) {
   const capacity = history.xs.length;
   // The rings grow to their bound before they wrap, so that the index stays points % capacity.
   if (history.points === capacity && capacity < TrailKept) {
     const xs = new Int32Array(capacity * 2);
     const ys = new Int32Array(capacity * 2);
+    const jumps = new Uint8Array(capacity * 2);
     xs.set(history.xs);
     ys.set(history.ys);
+    jumps.set(history.jumps);
     history.xs = xs;
     history.ys = ys;
+    history.jumps = jumps;
   }
   const at = history.points & (history.xs.length - 1);
   history.xs[at] = x;
   history.ys[at] = y;
+  history.jumps[at] = jumped ? 1 : 0;
   history.points += 1;
+}
+
+// Whether an event moved the object to the position at that index: the trail breaks before it.
+export function jumpedTo(history, index) {
+  return history.jumps[index & (history.jumps.length - 1)] === 1;
 }
 
 // The first position still kept, counted from the run's start.

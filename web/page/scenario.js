@@ -18,22 +18,43 @@ export function eventListText(events = page.scenario.events) {
   return events.map((event) => event.text).join(",");
 }
 
-// A scenario the module read (a link's): its steps, frame rate and events.
+// A scenario the module read (a link's): its steps, frame rate and events, and the events past
+// its steps, which more steps would take (steps_cover.js offers them).
 export function setScenario(parsed) {
-  page.scenario = { steps: parsed.steps, framesPerSecond: parsed.framesPerSecond, events: inApplyOrder(parsed) };
+  page.scenario = {
+    steps: parsed.steps, framesPerSecond: parsed.framesPerSecond, events: inApplyOrder(parsed), beyond: parsed.beyond,
+  };
 }
 
-// The events of a comma-separated text, within the scenario's steps; answers the problems.
+// The events of a comma-separated text, within the scenario's steps, those past them kept aside;
+// answers the problems.
 export function readEvents(text) {
   const parsed = page.module.parseEventList(text, page.scenario.steps);
   page.scenario.events = inApplyOrder(parsed);
+  page.scenario.beyond = parsed.beyond;
   return parsed.problems;
 }
 
-// New steps; events after the last step are left out. Answers the problems.
+// The events of a text the author typed, taken whole or not at all: { problems } when any of
+// them does not read (the scenario is then as it was), else { problems: [], stepsBefore }, the
+// steps before when an event past them took them with it (null when they reached it). Events
+// reach as far as a link and mvxhost run take steps.
+export function takeEvents(text) {
+  const parsed = page.module.parseEventList(text, page.words.limits.maxSteps, true);
+  if (parsed.problems.length > 0) {
+    return { problems: parsed.problems, stepsBefore: null };
+  }
+  page.scenario.events = inApplyOrder(parsed);
+  page.scenario.beyond = [];
+  const last = page.scenario.events.reduce((step, event) => Math.max(step, event.step), 0);
+  return { problems: [], stepsBefore: coverStep(last) };
+}
+
+// New steps; events after the last step are left out, and those left out before that they now
+// reach are taken. Answers the problems.
 export function setSteps(steps) {
   page.scenario.steps = steps;
-  return readEvents(eventListText());
+  return readEvents(eventListText([...page.scenario.events, ...page.scenario.beyond]));
 }
 
 // The scenario written by the module: { query, events, commandLine, needsRecord, problems }.
@@ -67,11 +88,27 @@ function insertDone(applied) {
 // and recorded: { event, result, readBack, line, warning, stepsBefore } or { problem }.
 export function recordLive(name, args = []) {
   endDrag();
+  const beyond = pastLastStep();
+  if (beyond) {
+    return { problem: beyond };
+  }
   const applied = applyToLive(name, args);
   if (!applied.problem) {
     insertDone(applied);
   }
   return applied;
+}
+
+// Past the most steps a link and mvxhost run take, nothing done live can be recorded, and so it
+// is not done: the live run stays the scenario's. Answers the refusal, or "".
+function pastLastStep() {
+  const { maxSteps } = page.words.limits;
+  if (page.live.step < maxSteps) {
+    return "";
+  }
+  const most = maxSteps.toLocaleString("en");
+  return `The live run is past step ${most}, the most that a link, the CSV and mvxhost run take: ` +
+    "what is done now could not be recorded, so it is not done. Restart plays the scenario from step 0";
 }
 
 // A drag: within one step it is one event. The movement as the drag found it in this step is
@@ -141,5 +178,6 @@ export function removeEvent(index) {
 
 export function clearEvents() {
   page.scenario.events = [];
+  page.scenario.beyond = [];
   replayLive();
 }

@@ -2,15 +2,17 @@
 // as a list to read, each with its line once done and a button that removes it, a button that
 // clears them all, the forms an event takes (from the module's vocabulary), and the field that
 // opens a pasted link or query. The text and the list are the one scenario: what is recorded live
-// shows in both, and an edit of either plays the live run again.
+// shows in both, and an edit of either plays the live run again. A typed text and a pasted link
+// are taken whole or not at all: one that does not read changes nothing, and stays to be fixed.
 
 import { showUnits } from "./author_units.js";
 import { linkKey, applyQueryText, updateLink } from "./link.js";
 import { restartLive } from "./live_run.js";
-import { clearMessage, formatCount, messagePlace, showMessage } from "./messages.js";
+import { clearMessage, formatCount, messagePlace, showMessage, showMessageLines } from "./messages.js";
 import { page, $ } from "./page_state.js";
-import { clearEvents, endDrag, readEvents, removeEvent, replayLive, setSteps } from "./scenario.js";
+import { clearEvents, endDrag, removeEvent, replayLive, setSteps, takeEvents } from "./scenario.js";
 import { showAllSettings } from "./sheet_form.js";
+import { showStepsCover, wireStepsCover } from "./steps_cover.js";
 import { showFlags } from "./stored_flags.js";
 
 // The list shows this many events about the live run's step; the text holds them all.
@@ -21,13 +23,16 @@ const eventsShown = { events: null, from: 0, next: -1, lines: -1 };
 
 // The events' text as last written into the field.
 let writtenText = "";
+// A text the author typed that did not read whole: the field keeps it, marked, until it is fixed
+// or the events are cleared.
+let refusedText = null;
 
 // The scenario shown again: its text (unless the author is typing in it), its list, the steps,
 // the link and the command line, and the author's units at its frame rate.
 export function showScenario({ text = false } = {}) {
   const written = updateLink();
   const field = $("run-actions");
-  if (text || document.activeElement !== field) {
+  if (text || (document.activeElement !== field && refusedText === null)) {
     field.value = written.events;
     writtenText = written.events;
   }
@@ -35,6 +40,7 @@ export function showScenario({ text = false } = {}) {
   eventsShown.events = null;
   showEventList();
   showUnits();
+  showStepsCover();
   return written;
 }
 
@@ -54,11 +60,15 @@ export function showEventList() {
   $("scenario-events").replaceChildren(...items);
   const before = from;
   const after = events.length - to;
+  // Rewritten only when its words change, not as each step goes by.
   const count = $("scenario-count");
-  count.textContent = events.length === 0 ? "No events: the run is the settings alone." :
+  const counted = events.length === 0 ? "No events: the run is the settings alone." :
     `${formatCount(events.length)} ${events.length === 1 ? "event" : "events"}` +
-    (before + after > 0 ? `, of which ${formatCount(to - from)} eventsShown (${formatCount(before)} before, ` +
+    (before + after > 0 ? `, of which ${formatCount(to - from)} are listed (${formatCount(before)} before them, ` +
       `${formatCount(after)} after; the text above holds them all)` : "") + ".";
+  if (count.textContent !== counted) {
+    count.textContent = counted;
+  }
   $("clear-events").disabled = events.length === 0;
   eventsShown.events = events;
   eventsShown.next = live.next;
@@ -100,10 +110,17 @@ export function showRecorded(applied) {
     return;
   }
   if (applied.stepsBefore !== null) {
-    showMessage("run:steps", `The event at step ${applied.event.step} is past the ${formatCount(applied.stepsBefore)} ` +
-      `steps: they are ${formatCount(page.scenario.steps)} now, so that the export, the link and the command line cover it.`);
+    showMessage(liveKey, stepsTaken(applied.event.step, applied.stepsBefore));
   }
   showScenario();
+}
+
+// What the live run's controls said last: beside the picture and its controls.
+export const liveKey = "live";
+
+function stepsTaken(step, before) {
+  return `The event at step ${formatCount(step)} is past the ${formatCount(before)} steps: they are ` +
+    `${formatCount(page.scenario.steps)} now, so that the export, the link and the command line cover it.`;
 }
 
 function showEventProblems(problems) {
@@ -115,6 +132,7 @@ function showEventProblems(problems) {
 }
 
 function wireSteps() {
+  messagePlace(liveKey, $("live-message"));
   const field = $("run-steps");
   messagePlace("run:steps", $("run-steps-message"));
   const { maxSteps } = page.words.limits;
@@ -142,15 +160,41 @@ function wireSteps() {
   });
 }
 
+// The events' field holds the scenario's text again.
+function acceptText() {
+  refusedText = null;
+  $("run-actions").removeAttribute("aria-invalid");
+}
+
+// The events' field: its text taken once every event in it reads; until then the field keeps what
+// was typed, marked, and the scenario stays as it was.
 function wireEventText() {
   const field = $("run-actions");
   messagePlace("run:actions", $("run-actions-warning"));
+  const refuse = (text, problems) => {
+    refusedText = text;
+    field.setAttribute("aria-invalid", "true");
+    const count = page.scenario.events.length;
+    showMessage("run:actions", `${problems.map((problem) => problem.text).join("; ")}. The scenario stays as it was ` +
+      `(${formatCount(count)} ${count === 1 ? "event" : "events"}, listed below) until every event in the text reads.`, "error");
+  };
   const read = () => {
-    if (field.value === writtenText) {
+    if (field.value === writtenText && refusedText === null) {
       return;
     }
+    const taken = takeEvents(field.value);
+    if (taken.problems.length > 0) {
+      refuse(field.value, taken.problems);
+      return;
+    }
+    acceptText();
     clearMessage(linkKey("actions"));
-    showEventProblems(readEvents(field.value));
+    if (taken.stepsBefore !== null) {
+      const last = page.scenario.events.reduce((step, event) => Math.max(step, event.step), 0);
+      showMessage("run:actions", stepsTaken(last, taken.stepsBefore));
+    } else {
+      clearMessage("run:actions");
+    }
     replayLive();
     showScenario({ text: true });
   };
@@ -163,8 +207,9 @@ function wireEventText() {
   });
   $("clear-events").addEventListener("click", () => {
     clearEvents();
+    acceptText();
     clearMessage("run:actions");
-    showScenario();
+    showScenario({ text: true });
   });
 }
 
@@ -199,17 +244,28 @@ function wirePaste() {
       showMessage("paste", "Paste a link to this page, or its query (from ?), first.", "error");
       return;
     }
+    // Read whole first, into a definition of its own: a text that is not all a link of this
+    // page changes nothing, and stays in the field to be fixed.
+    const problems = page.module.queryProblems(text);
+    if (problems.length > 0) {
+      field.setAttribute("aria-invalid", "true");
+      showMessageLines("paste", [`Not opened, and nothing changed: ${problems[0].text}.`,
+        ...problems.slice(1).map((problem) => `${problem.text}.`)], "error",
+      (count) => `${formatCount(count)} more ${count === 1 ? "problem" : "problems"}.`);
+      return;
+    }
     endDrag();
-    const parsed = applyQueryText(text);
+    applyQueryText(text);
+    acceptText();
     showAllSettings();
     restartLive();
     showFlags();
-    showScenario();
+    showScenario({ text: true });
     field.value = "";
-    const problems = parsed.problems.length;
-    showMessage("paste", `Opened: ${formatCount(page.scenario.events.length)} events over ${formatCount(page.scenario.steps)} ` +
-      `steps${problems ? `; see the ${problems === 1 ? "message" : "messages"} above for what was not taken` : ""}.`,
-    problems ? "warning" : "info");
+    field.removeAttribute("aria-invalid");
+    const { events, steps } = page.scenario;
+    showMessage("paste", `Opened: ${formatCount(events.length)} ${events.length === 1 ? "event" : "events"} over ` +
+      `${formatCount(steps)} ${steps === 1 ? "step" : "steps"}.`);
   };
   $("open-link").addEventListener("click", open);
   field.addEventListener("keydown", (event) => {
@@ -218,7 +274,10 @@ function wirePaste() {
       open();
     }
   });
-  field.addEventListener("input", () => clearMessage("paste"));
+  field.addEventListener("input", () => {
+    field.removeAttribute("aria-invalid");
+    clearMessage("paste");
+  });
 }
 
 export function wireScenarioPanel() {
@@ -226,4 +285,5 @@ export function wireScenarioPanel() {
   wireEventText();
   showEventForms();
   wirePaste();
+  wireStepsCover(showScenario);
 }

@@ -53,9 +53,15 @@ export function buildForm({ onChange }) {
       // Text, so that what was typed can be quoted back; the range is the sheet's.
       control = document.createElement("input");
       control.type = "text";
-      control.inputMode = "numeric";
+      // A phone's numeric keypad has no minus sign: signed fields take the full keyboard.
+      control.inputMode = row.minimum < 0 ? "text" : "numeric";
+      control.className = "number";
       control.spellcheck = false;
       control.addEventListener("input", () => {
+        // What the field held before the typing, which a text that is no number leaves it at.
+        if (row.beforeTyping === undefined) {
+          row.beforeTyping = page.module.setting(page.definition, row);
+        }
         const typed = page.module.parseNumber(control.value, row.minimum, row.maximum);
         if (!typed.problem) {
           editSetting(row, typed.value, { keepInput: true });
@@ -183,12 +189,20 @@ export function showAllSettings() {
 
 // A number field left or confirmed: the host's sheet keeps an edit within the row's range, and
 // the field says so; what is no number leaves the setting as it was.
+// A value taken at a half-typed keystroke ("12" of "12.5") does not outlive the typing: the
+// setting goes back to what it was before.
 function commitNumber(row) {
   const text = row.control.value;
+  const before = row.beforeTyping;
+  delete row.beforeTyping;
   const { minArgument, maxArgument } = page.words.limits;
   const typed = page.module.parseNumber(text, minArgument, maxArgument);
   if (typed.problem) {
-    showSetting(row);
+    if (before !== undefined && before !== page.module.setting(page.definition, row)) {
+      editSetting(row, before);
+    } else {
+      showSetting(row);
+    }
     showMessage(settingKey(row), `${row.name}: ${typed.problem}; it keeps ${heldValue(row)}.`, "error");
     return;
   }

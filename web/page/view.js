@@ -5,31 +5,41 @@
 import { canvas, colours, drawMarker, insideView, MarkerRadius, ObjectRadius, toCanvas, toWorld } from "./canvas_space.js";
 import { drawMarkerLayer, drawTrailLayer, extendLayers, redrawLayers } from "./history_layers.js";
 import { nextPlacement } from "./look_ahead.js";
-import { page } from "./page_state.js";
+import { page, $ } from "./page_state.js";
 import { firstKeptPoint, firstMarkerAlone, markerAt, pointX, pointY } from "./run_history.js";
 
 const context = canvas.getContext("2d");
 // What the last frame drew, for the test interface.
 export const frameDrawn = { markersAlone: 0 };
 
-// The box the view fits: the circle and the band about the start's centre, and the positions kept.
+// Positions are the host's 16-bit values: a circle or a band larger than that can hold no position,
+// and would fit the path to a dot.
+const PositionReach = 32768;
+
+// The box the view fits: the circle and the band about the start's centre, the positions kept,
+// and the object where it is now (an event may have moved it since the last position).
 function motionExtent() {
   const live = page.live;
   const s = live.initial;
-  let reach = Math.abs(s.radius);
+  let reach = Math.abs(s.radius) <= PositionReach ? Math.abs(s.radius) : 0;
   if (s.spiralStep !== 0) {
     reach = Math.max(reach, Math.min(Math.max(s.maxSpiralRadius, s.minSpiralRadius), 20000));
   }
   reach = Math.max(reach, 10);
   const box = { minX: s.centreX - reach, maxX: s.centreX + reach, minY: s.centreY - reach, maxY: s.centreY + reach };
-  const history = live.history;
-  for (let i = firstKeptPoint(history); i < history.points; i += 1) {
-    const x = pointX(history, i);
-    const y = pointY(history, i);
+  const take = (x, y) => {
     box.minX = Math.min(box.minX, x);
     box.maxX = Math.max(box.maxX, x);
     box.minY = Math.min(box.minY, y);
     box.maxY = Math.max(box.maxY, y);
+  };
+  const history = live.history;
+  for (let i = firstKeptPoint(history); i < history.points; i += 1) {
+    take(pointX(history, i), pointY(history, i));
+  }
+  if (live.step > 0) {
+    const at = page.module.position(live.object);
+    take(at.x, at.y);
   }
   return box;
 }
@@ -48,14 +58,21 @@ export function fitView() {
   redrawLayers();
 }
 
-// Brings the layers up to the run: refitted when the object has left the view.
+// Brings the layers up to the run. When the object has left the view, a playing run is refitted;
+// paused, or while dragged, the view stays where the author is looking and offers to refit.
 export function followRun() {
   const live = page.live;
-  const history = live.history;
-  if (history.points > 0 && !insideView(pointX(history, history.points - 1), pointY(history, history.points - 1))) {
+  const at = live.step > 0 ? page.module.position(live.object) : null;
+  const outside = at !== null && !insideView(at.x, at.y);
+  if (outside && page.playing && !page.dragging) {
     fitView();
   } else {
     extendLayers();
+  }
+  const offer = $("refit-offer");
+  const offered = outside && !(page.playing && !page.dragging);
+  if (offer.hidden === offered) {
+    offer.hidden = !offered;
   }
 }
 
@@ -70,14 +87,20 @@ function gridSpacing() {
   return 10 * power;
 }
 
+// The grid with its labels: x along the bottom, y along the left. A label is drawn only where it
+// fits whole, clear of the canvas's edges and of the other axis's labels.
 function drawGrid() {
   const ctx = context;
+  const ratio = devicePixelRatio;
   const spacing = gridSpacing();
   const [left, top] = toWorld(0, 0);
   const [right, bottom] = toWorld(canvas.width, canvas.height);
+  const size = 11 * ratio;
   ctx.lineWidth = 1;
-  ctx.font = `${11 * devicePixelRatio}px system-ui, sans-serif`;
+  ctx.font = `${size}px system-ui, sans-serif`;
   ctx.fillStyle = colours.label;
+  const xLabels = [];
+  const yLabels = [];
   for (let x = Math.ceil(left / spacing) * spacing; x <= right; x += spacing) {
     const [px] = toCanvas(x, 0);
     ctx.strokeStyle = x === 0 ? colours.axis : colours.grid;
@@ -85,7 +108,7 @@ function drawGrid() {
     ctx.moveTo(Math.round(px) + 0.5, 0);
     ctx.lineTo(Math.round(px) + 0.5, canvas.height);
     ctx.stroke();
-    ctx.fillText(String(x), px + 3 * devicePixelRatio, canvas.height - 5 * devicePixelRatio);
+    xLabels.push([String(x), px + 3 * ratio]);
   }
   for (let y = Math.ceil(top / spacing) * spacing; y <= bottom; y += spacing) {
     const [, py] = toCanvas(0, y);
@@ -94,33 +117,43 @@ function drawGrid() {
     ctx.moveTo(0, Math.round(py) + 0.5);
     ctx.lineTo(canvas.width, Math.round(py) + 0.5);
     ctx.stroke();
-    ctx.fillText(String(y), 4 * devicePixelRatio, py - 4 * devicePixelRatio);
+    yLabels.push([String(y), py - 4 * ratio]);
+  }
+  // The y labels' column, and the row of the x labels at the bottom.
+  const column = 4 * ratio + Math.max(0, ...yLabels.map(([text]) => ctx.measureText(text).width)) + 4 * ratio;
+  const row = canvas.height - size - 8 * ratio;
+  for (const [text, px] of xLabels) {
+    if (px >= column && px + ctx.measureText(text).width <= canvas.width - 2 * ratio) {
+      ctx.fillText(text, px, canvas.height - 5 * ratio);
+    }
+  }
+  for (const [text, baseline] of yLabels) {
+    if (baseline - size >= 0 && baseline <= row) {
+      ctx.fillText(text, 4 * ratio, baseline);
+    }
   }
 }
 
 
-// The markers of the newest few that the object covers move beside it, each kind to its own side
-// (by the step event's number, as canvas_space.js draws them), so that none is hidden under it.
-const besideObject = [null, [0.71, -0.71], [-0.71, -0.71], [0.71, 0.71], [0.71, 0.71]];
-
+// The newest few markers; those the object covers stand at the object, drawn about its disc once
+// it is drawn (answered, to draw after it), so that none is hidden under it.
 function drawNewestMarkers(objectAt) {
   const history = page.live.history;
-  const ratio = devicePixelRatio;
-  const covered = (ObjectRadius + MarkerRadius + 2) * ratio;
-  const away = (ObjectRadius + MarkerRadius + 4) * ratio;
+  const covered = (ObjectRadius + MarkerRadius + 2) * devicePixelRatio;
+  const atObject = [];
   let count = 0;
   for (let i = firstMarkerAlone(history); i < history.markerCount; i += 1) {
     const marker = markerAt(history, i);
-    let [px, py] = toCanvas(marker.x, marker.y);
+    const [px, py] = toCanvas(marker.x, marker.y);
     if (objectAt && Math.hypot(px - objectAt[0], py - objectAt[1]) < covered) {
-      const [dx, dy] = besideObject[marker.kind];
-      px = objectAt[0] + dx * away;
-      py = objectAt[1] + dy * away;
+      atObject.push(marker.kind);
+    } else {
+      drawMarker(context, marker.kind, px, py);
     }
-    drawMarker(context, marker.kind, px, py);
     count += 1;
   }
   frameDrawn.markersAlone = count;
+  return atObject;
 }
 
 function drawObject(px, py) {
@@ -214,10 +247,14 @@ export function draw(state = page.module.snapshot(page.live.object)) {
   drawMarkerLayer(ctx);
   const at = page.module.position(live.object);
   const objectAt = live.step > 0 ? toCanvas(at.x, at.y) : null;
-  drawNewestMarkers(objectAt);
+  const atObject = drawNewestMarkers(objectAt);
   drawNextPlacement(objectAt);
   if (objectAt) {
     drawObject(objectAt[0], objectAt[1]);
+    // The newest of each kind, about the object's disc.
+    for (const kind of new Set(atObject.reverse())) {
+      drawMarker(context, kind, objectAt[0], objectAt[1], { aroundObject: true });
+    }
   }
   if (page.pointerWorld) {
     const [wx, wy] = page.pointerWorld;
@@ -225,7 +262,8 @@ export function draw(state = page.module.snapshot(page.live.object)) {
     ctx.font = `${12 * devicePixelRatio}px ui-monospace, monospace`;
     ctx.fillStyle = colours.label;
     ctx.textAlign = "right";
-    ctx.fillText(text, canvas.width - 8 * devicePixelRatio, 16 * devicePixelRatio);
+    // Under the Fit view button in the top right corner.
+    ctx.fillText(text, canvas.width - 8 * devicePixelRatio, 48 * devicePixelRatio);
     ctx.textAlign = "left";
   }
 }

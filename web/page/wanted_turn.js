@@ -5,7 +5,7 @@
 // really give; a button puts the chosen one into the field, as if typed there.
 
 import { framesPerSecond, onFrameRate } from "./author_units.js";
-import { clearMessage, messagePlace, showMessage } from "./messages.js";
+import { announce, clearMessage, messagePlace, showMessage } from "./messages.js";
 import { page, $ } from "./page_state.js";
 import { putSetting } from "./sheet_form.js";
 
@@ -35,6 +35,8 @@ function angularRow() {
 
 // The answer for what the fields hold now, at the scenario's frame rate.
 export function showWantedTurn() {
+  // What the button put into the field last is no answer to the question asked now.
+  $("wanted-result").textContent = "";
   const worked = page.module.wantedTurn($("wanted-time").value, $("wanted-unit").value === "perSecond",
     $("wanted-direction").value === "clockwise", framesPerSecond());
   const choices = $("wanted-choices");
@@ -66,15 +68,13 @@ function applyChoice() {
   }
   putSetting(row, Number(chosen.value));
   $("wanted-result").textContent = `${row.name} is now ${page.module.setting(page.definition, row)}.`;
+  announce($("wanted-result").textContent);
 }
 
 export function wireWantedTurn() {
   messagePlace(wantedKey, $("wanted-message"));
   for (const id of ["wanted-time", "wanted-unit", "wanted-direction"]) {
-    $(id).addEventListener("input", () => {
-      $("wanted-result").textContent = "";
-      showWantedTurn();
-    });
+    $(id).addEventListener("input", showWantedTurn);
   }
   $("wanted-apply").addEventListener("click", applyChoice);
   onFrameRate(showWantedTurn);

@@ -43,6 +43,14 @@ async function withMessages(page) {
 async function withUnits(page) {
   await page.fill("#wanted-time", "7");
 }
+// Every event's form shown, a long scenario's query shown whole, and the link copied.
+async function withLongTexts(page) {
+  await page.click(".event-forms summary");
+  await page.click("#link-query + .long-text-toggle");
+  await page.click("#copy-link");
+  await page.locator("#copied-text").waitFor();
+}
+const longQuery = `?steps=2000&actions=${Array.from({ length: 2000 }, (_, i) => `setRadius:60@${i + 1}`).join(",")}`;
 const messagesQuery = `?centreX=12x&steps=ten&onCompletion=sideways&colour=red&actions=${"x:1@1,".repeat(30)}` +
   `&centreY=${"9".repeat(300)}`;
 
@@ -50,6 +58,7 @@ const scenes = [
   { name: "as it opens", query: "", prepare: async () => {} },
   { name: "with warnings and messages", query: messagesQuery, prepare: withMessages },
   { name: "with a spiral's units and the helper's choices", query: "?spiralVelocity=20&maxSpiralRadius=150&fps=50", prepare: withUnits },
+  { name: "with every event's form and a long scenario shown whole", query: longQuery, prepare: withLongTexts },
 ];
 
 for (const width of [1280, 390]) {

@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
 import { pageSession } from "./support/browser.mjs";
+import { commandOptions } from "./support/command_line.mjs";
 import { mvxhostInfo, mvxhostRunCsv } from "./support/mvxhost.mjs";
 
 const session = pageSession();
@@ -77,8 +78,8 @@ describe("the game's frame rate", () => {
     assert.equal(await page.inputValue("#frame-rate"), "50");
     const scenario = await scenarioOf(page);
     assert.equal(scenario.query, query.slice(1));
-    assert.match(scenario.commandLine, / --steps 300 --fps 50 --csv run\.csv$/);
-    const options = scenario.commandLine.split(" ").slice(4, -2);
+    assert.match(scenario.commandLine, / --steps 300 --fps 50 --csv circular\.csv$/);
+    const options = commandOptions(scenario);
     const { stdout } = await mvxhostRunCsv(options);
     assert.match(stdout, /^300 steps \(6 seconds at 50 frames per second\), 250 moving, .*; stopped at step 250 \(50, 190\) at 5 seconds/m);
     assert.equal(await text(page, "#readout-edge"), "step 250 (stopped), 5 seconds at 50 frames per second");

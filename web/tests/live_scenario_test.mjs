@@ -7,6 +7,7 @@ import { before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
 import { pageSession } from "./support/browser.mjs";
+import { commandOptions } from "./support/command_line.mjs";
 import { assertSameCsv } from "./support/csv_compare.mjs";
 import { mvxhostRunCsv } from "./support/mvxhost.mjs";
 
@@ -25,23 +26,14 @@ const scenarioOf = (page) => page.evaluate(() => window.circularPreview.scenario
 const csvOf = (page) => page.evaluate(() => window.circularPreview.csv());
 const csvLine = (state) => `${state.step},${state.x},${state.y},${state.moving}`;
 
-// What the page put on the clipboard, as its message shows it.
+// What the page put on the clipboard, as it shows it under its message beside the buttons.
 async function copied(page, button) {
   await page.click(button);
-  const message = page.locator('#messages .message[data-key="copy-link"] .message-text');
-  await message.waitFor();
-  const text = await message.textContent();
-  return text.slice(text.indexOf(": ") + 2);
+  await page.locator("#copy-message").waitFor();
+  assert.match(await page.textContent("#copy-message"), /(is on the clipboard|could not be put on the clipboard)/);
+  return page.textContent("#copied-text");
 }
 
-// The shown command's words between the module and the output file, to run with this machine's
-// mvxhost and module.
-function commandOptions(commandLine) {
-  const words = commandLine.split(" ");
-  assert.deepEqual(words.slice(0, 4), ["wine", "mvxhost.exe", "run", "orvant-circular.mvx"]);
-  assert.deepEqual(words.slice(-2), ["--csv", "run.csv"]);
-  return words.slice(4, -2);
-}
 
 async function drag(page, points) {
   const box = await page.locator("#view").boundingBox();
@@ -144,7 +136,8 @@ describe("a live session", () => {
   });
 
   test("the command line shown, run by mvxhost, gives the same CSV", async () => {
-    const { csv } = await mvxhostRunCsv(commandOptions(await page.textContent("#command-line")));
+    const shown = { commandLine: await page.textContent("#command-line"), commandLineWine: await page.textContent("#command-line-wine") };
+    const { csv } = await mvxhostRunCsv(commandOptions(shown));
     assertSameCsv(liveCsv, csv, "the command line");
   });
 
@@ -180,7 +173,8 @@ test("an event done past the Steps takes them with it, and says so", async () =>
   assert.equal(steps, 21);
   assert.equal(query, "steps=21&actions=stop@21");
   assert.equal(await page.inputValue("#run-steps"), "21");
-  assert.match(await page.textContent("#run-steps-message"), /^The event at step 21 is past the 5 steps: they are 21 now/);
+  // Said beside the picture and the control that did it.
+  assert.match(await page.textContent("#live-message"), /^The event at step 21 is past the 5 steps: they are 21 now/);
   // The export covers the whole live run, the stop included.
   const lines = (await csvOf(page)).split("\n");
   assert.equal(lines.length, 23);

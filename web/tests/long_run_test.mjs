@@ -1,6 +1,7 @@
 // The live page over an endless run: what a frame draws one by one, what the run keeps and the
 // heap stay the same from a hundred thousand steps to more than a million. The frame's cost at
-// step 10 and at both is reported as a benchmark, not held to a figure.
+// step 10 and at both is reported as a benchmark, not held to a figure. Past the most steps a link
+// takes, the live run goes on, but nothing done to it is recorded or done.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
@@ -72,4 +73,24 @@ test("a spiral that resets for more than a million steps keeps what a frame draw
   // A marker kept for each of the 10 times more resets would take several megabytes.
   assert.ok(late.heap - early.heap < 1048576, `the heap grew from ${mb(early.heap)} MB to ${mb(late.heap)} MB`);
   assert.deepEqual(errors, []);
+});
+
+test("past the most steps a link takes, what is done live is refused, and the link stays one that opens", async () => {
+  const { page, errors } = await openPage(browser, pagePath, "?angularVelocity=0&steps=10");
+  await page.click("#play");
+  await page.click("#restart");
+  await advance(page, 999999);
+  // At the last step a link takes, an event is still recorded at it.
+  await page.click("#control-stop");
+  assert.deepEqual((await page.evaluate(() => window.circularPreview.scenario())).events, ["stop@1000000"]);
+  await advance(page, 1);
+  await page.click("#control-start");
+  assert.match(await page.textContent("#live-message"),
+    /^The live run is past step 1,000,000, the most that a link, the CSV and mvxhost run take: what is done now could not be recorded, so it is not done\./);
+  const { steps, query } = await page.evaluate(() => window.circularPreview.scenario());
+  assert.equal(steps, 1000000);
+  assert.equal(await page.evaluate(() => window.circularPreview.liveState().stopped), 1, "Start was not done");
+  const again = await openPage(browser, pagePath, `?${query}`);
+  assert.deepEqual(await again.page.locator("#messages .message").allTextContents(), [], "its link opens whole");
+  assert.deepEqual([...errors, ...again.errors], []);
 });

@@ -137,6 +137,110 @@ describe("typed values", () => {
   });
 });
 
+describe("a typed event text is taken whole or not at all", () => {
+  // Each typed over "stop@3" and confirmed with Enter: the field keeps the text, marked, the
+  // scenario stays as it was, and the message quotes what does not read.
+  const refused = [
+    { name: "a comma slip", text: "setPosition:300,300@90", says: /"setPosition:300"/ },
+    { name: "a misspelt name among good ones", text: "setRadius:120@5,stpo@10,stop@200", says: /"stpo@10"/ },
+    { name: "2,000 bad actions", text: badActions(2000), says: /"nothing0:1@1".*and 1,997 more actions were refused\. The scenario stays as it was/ },
+  ];
+  for (const { name, text, says } of refused) {
+    test(name, async () => {
+      const page = await open("?actions=stop@3");
+      await page.fill("#run-actions", text);
+      await page.press("#run-actions", "Enter");
+      assert.match(await page.textContent("#run-actions-warning"), says);
+      assert.match(await page.textContent("#run-actions-warning"), /The scenario stays as it was \(1 event, listed below\)/);
+      assert.equal(await page.inputValue("#run-actions"), text);
+      assert.equal(await page.getAttribute("#run-actions", "aria-invalid"), "true");
+      assert.deepEqual((await page.evaluate(() => window.circularPreview.scenario())).events, ["stop@3"]);
+      // The text kept while the author does something else.
+      await page.click("#control-stop");
+      assert.equal(await page.inputValue("#run-actions"), text);
+    });
+  }
+
+  test("fixed, it is taken, and an event past the steps takes them with it", async () => {
+    const page = await open("?actions=stop@3");
+    await page.fill("#run-actions", "setRadius:120@5,stpo@10,stop@200");
+    await page.press("#run-actions", "Enter");
+    await page.fill("#run-actions", "setRadius:120@5,stop@10,stop@200");
+    await page.press("#run-actions", "Enter");
+    const scenario = await page.evaluate(() => window.circularPreview.scenario());
+    assert.deepEqual(scenario.events, ["setRadius:120@5", "stop@10", "stop@200"]);
+    assert.equal(scenario.steps, 200);
+    assert.equal(await page.getAttribute("#run-actions", "aria-invalid"), null);
+    assert.match(await page.textContent("#run-actions-warning"), /^The event at step 200 is past the 100 steps: they are 200 now/);
+  });
+});
+
+describe("smaller texts and inputs", () => {
+  test("a value taken at a half-typed keystroke does not outlive the typing: 12.5 over 180 keeps 180", async () => {
+    const page = await open();
+    await page.click("#setting-angularVelocity");
+    await page.keyboard.press("Control+A");
+    await page.keyboard.type("12.5");
+    await page.press("#setting-angularVelocity", "Tab");
+    assert.equal(await page.inputValue("#setting-angularVelocity"), "180");
+    assert.match(await page.textContent("#setting-angularVelocity-warning"), /"12\.5" is not a whole number .*; it keeps 180\.$/);
+    assert.equal(new URL(page.url()).search, "");
+  });
+
+  test("Any code starts empty; a read through it is shown, not recorded", async () => {
+    const page = await open();
+    assert.equal(await page.inputValue("#any-code"), "");
+    await page.click("#play");
+    for (const code of ["2357", "getRadius"]) {
+      await page.fill("#any-code", code);
+      await page.click("#any-apply");
+      assert.match(await page.textContent("#any-result"), /^-?\d+$/);
+    }
+    assert.equal(await page.textContent("#any-result"), await page.textContent("#getter-2358"));
+    assert.deepEqual((await page.evaluate(() => window.circularPreview.scenario())).events, []);
+  });
+
+  // moveAtStart in a link takes only the words its message lists.
+  const switches = [
+    { value: "1", checked: true }, { value: "0", checked: false }, { value: "on", checked: true }, { value: "no", checked: false },
+    { value: "-5", refused: true }, { value: "%2B5", refused: true }, { value: "0x10", refused: true }, { value: "-0", refused: true },
+  ];
+  for (const { value, checked, refused } of switches) {
+    test(`moveAtStart=${value} in a link`, async () => {
+      const page = await open(`?moveAtStart=${value}`);
+      const messages = await visibleMessages(page);
+      if (refused) {
+        assert.match(messages.join(" | "), /is no value for moveAtStart: it takes on or off \(also yes or no, true or false, 1 or 0\)/);
+        assert.equal(await page.isChecked("#setting-moveAtStart"), true, "left as it was");
+      } else {
+        assert.deepEqual(messages, []);
+        assert.equal(await page.isChecked("#setting-moveAtStart"), checked);
+      }
+    });
+  }
+
+  test("a signed field takes a minus sign from a phone's keyboard; an unsigned one has the numeric keypad", async () => {
+    const page = await open();
+    const modes = await page.evaluate(() => Object.fromEntries(
+      ["setting-centreX", "setting-angularVelocity", "setting-radius", "speed-value", "action-2347", "any-parameter", "run-steps", "frame-rate"]
+        .map((id) => [id, document.getElementById(id).inputMode])));
+    assert.deepEqual(modes, {
+      "setting-centreX": "text", "setting-angularVelocity": "text", "setting-radius": "numeric", "speed-value": "text",
+      "action-2347": "text", "any-parameter": "text", "run-steps": "numeric", "frame-rate": "numeric",
+    });
+  });
+
+  test("the turn helper's last result goes when the frame rate changes its answer", async () => {
+    const page = await open();
+    await page.fill("#wanted-time", "2");
+    await page.click("#wanted-apply");
+    assert.equal(await page.textContent("#wanted-result"), "Angular Velocity is now 150.");
+    await page.fill("#frame-rate", "50");
+    assert.equal(await page.textContent("#wanted-result"), "");
+    assert.match(await page.textContent("#wanted-answer"), /at 50 frames per second/);
+  });
+});
+
 test("the Set speed box follows GetSpeed unless the author has typed in it", async () => {
   const page = await open();
   await page.fill("#setting-angularVelocity", "-150");
@@ -153,8 +257,9 @@ test("the Set speed box follows GetSpeed unless the author has typed in it", asy
   assert.equal(await page.inputValue("#speed-value"), "90", "what the author typed stays until applied");
 });
 
-test("a drop of two records reads the first and says so", async () => {
-  const page = await open();
+test("a drop of two records reads the first and says so, in sight", async () => {
+  // On a phone the drop zone lies screens below the picture, where the page opens.
+  const page = await open("", 390);
   const record = [...readFileSync(join(mvxhostTests, "records", "flags-3.rec"))];
   await page.evaluate((bytes) => {
     const data = new DataTransfer();
@@ -162,8 +267,13 @@ test("a drop of two records reads the first and says so", async () => {
     data.items.add(new File([new Uint8Array(bytes)], "second.rec"));
     document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: data, bubbles: true, cancelable: true }));
   }, record);
-  await page.waitForSelector("#messages .message");
-  const [message] = await visibleMessages(page);
+  // Beside the drop zone and the import, not above the page.
+  await page.waitForSelector("#record-message");
+  const message = await page.textContent("#record-message");
   assert.match(message, /Loaded the settings from first\.rec\./);
   assert.match(message, /Of the 2 files dropped, only the first was read; drop one record at a time\./);
+  assert.ok(await page.$eval("#record-message", (element) => {
+    const box = element.getBoundingClientRect();
+    return box.top >= 0 && box.bottom <= innerHeight + 1;
+  }), "the message brought into view");
 });

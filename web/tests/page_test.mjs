@@ -61,7 +61,7 @@ test("the form shows the sheet's rows with the real module's own texts", async (
     sets.map((set) => [set.querySelector("legend").textContent, set.querySelectorAll(".field").length]));
   assert.deepEqual(groups, [["General Properties", 1], ["Circular Properties", 5],
     ["Spiral Properties (Optional)", 4], ["About", 2]]);
-  const ranges = await page.$$eval("#sheet input[inputmode=numeric]", (inputs) =>
+  const ranges = await page.$$eval("#sheet input.number", (inputs) =>
     inputs.map((input) => `${input.id} ${input.parentElement.querySelector(".range").textContent}`));
   assert.deepEqual(ranges, ["setting-angularVelocity Sheet: -16000 to 16000.", "setting-radius Sheet: 0 to 16000.",
     "setting-centreX Sheet: -16000 to 16000.", "setting-centreY Sheet: -16000 to 16000.",
@@ -130,7 +130,9 @@ describe("the stored record", () => {
     const { page } = await open(caseQuery(changed));
     const download = page.waitForEvent("download");
     await page.click("#export-record");
-    const file = join(folder, "exported.bin");
+    const file = join(folder, "exported.rec");
+    // Named as the guide and the command line name the files.
+    assert.equal((await download).suggestedFilename(), "circular.rec");
     await (await download).saveAs(file);
     assert.equal(hexOf(readFileSync(file)), hexOf(saved), "exported record");
 
@@ -161,11 +163,11 @@ describe("the stored record", () => {
       const record = await recordHexOf(page);
       const address = page.url();
       await page.setInputFiles("#record-file", join(mvxhostTests, "records", file));
-      await page.waitForSelector("#messages .message.error");
-      const messages = await messagesOf(page);
-      assert.equal(messages.length, 1, messages.join(" | "));
-      assert.match(messages[0], /refused/);
-      assert.match(messages[0], detail);
+      await page.waitForSelector('#record-message[data-kind="error"]');
+      assert.deepEqual(await messagesOf(page), [], "beside the import, not above the page");
+      const message = await page.textContent("#record-message");
+      assert.match(message, /refused/);
+      assert.match(message, detail);
       assert.equal(await recordHexOf(page), record);
       assert.equal(await page.inputValue("#setting-radius"), "77");
       assert.equal(page.url(), address);
@@ -301,6 +303,105 @@ test("a far band edge is looked for once, not again on each drag, key or read-ba
   assert.match(await page.textContent("#readout-edge"), /^step \d+ \(stopped\), .+ at 60 frames per second$/);
 });
 
+describe("an arrow key moves the object one pixel, in every direction", () => {
+  // The module lands some requests a pixel nearer zero than asked: the page records the request
+  // that lands one pixel on, on either side of zero.
+  const keys = [["ArrowRight", "x", 1], ["ArrowLeft", "x", -1], ["ArrowDown", "y", 1], ["ArrowUp", "y", -1]];
+  for (const query of ["?steps=100", "?steps=100&centreX=-300&centreY=-300"]) {
+    test(query, async () => {
+      const { page } = await open(query);
+      await page.click("#play");
+      await page.evaluate(() => window.circularPreview.advance(15));
+      await page.focus("#view");
+      const placement = () => page.evaluate(() => window.circularPreview.nextPlacement());
+      for (const [key, axis, by] of keys) {
+        for (let press = 0; press < 10; press += 1) {
+          const before = await placement();
+          await page.keyboard.press(key);
+          const after = await placement();
+          assert.equal(after[axis], before[axis] + by, `${key} press ${press + 1} from (${before.x}, ${before.y})`);
+          assert.equal(after[axis === "x" ? "y" : "x"], before[axis === "x" ? "y" : "x"], `${key}: the other axis stays`);
+        }
+      }
+      // What the picture showed is what the scenario's run gives.
+      const before = await placement();
+      await page.click("#step-once");
+      const { step } = await page.evaluate(() => window.circularPreview.liveState());
+      const csv = (await csvOf(page)).split("\n");
+      assert.equal(csv[step], `${step},${before.x},${before.y},1`);
+    });
+  }
+});
+
+describe("the picture", () => {
+  // The colour of the canvas's pixel at a point of the movement's space.
+  const pixelAt = (page, x, y) => page.evaluate(([px, py]) => {
+    const [cx, cy] = window.circularPreview.canvasPoint(px, py);
+    return [...document.getElementById("view").getContext("2d").getImageData(Math.round(cx), Math.round(cy), 1, 1).data];
+  }, [x, y]);
+  const trailBlue = ([r, g, b]) => Math.abs(r - 79) < 40 && Math.abs(g - 125) < 40 && Math.abs(b - 243) < 30 && b - r > 100;
+
+  test("a jump made by an event is a gap in the trail, not a slide", async () => {
+    const { page } = await open("?angularVelocity=0&steps=20&actions=setPosition:100:100@5");
+    await page.click("#play");
+    await page.evaluate(() => window.circularPreview.advance(10));
+    // From (250, 200), where it stood, to (100, 100).
+    for (const [x, y] of [[205, 170], [175, 150], [145, 130]]) {
+      assert.equal(trailBlue(await pixelAt(page, x, y)), false, `no trail at (${x}, ${y})`);
+    }
+    // A slide of the spiral is drawn.
+    const { page: spiral } = await open("?angularVelocity=0&spiralVelocity=500&steps=20");
+    await spiral.click("#play");
+    await spiral.evaluate(() => window.circularPreview.advance(10));
+    assert.equal(trailBlue(await pixelAt(spiral, 300, 200)), true, "the trail from (260, 200) to (350, 200)");
+  });
+
+  test("a stop and a start made by events are marked", async () => {
+    const { page } = await open("?steps=60&actions=stop@20,start@40,setRadius:70@45");
+    await page.click("#play");
+    await page.evaluate(() => window.circularPreview.advance(60));
+    assert.equal((await page.evaluate(() => window.circularPreview.viewLoad())).markers, 2);
+  });
+
+  test("paused, an object moved out of the view is offered a refit; playing, the view follows it", async () => {
+    const { page } = await open("?steps=100");
+    await page.click("#play");
+    await page.evaluate(() => window.circularPreview.advance(10));
+    assert.equal(await page.isHidden("#refit-offer"), true);
+    await page.fill("#action-2345", "5000");
+    await page.press("#action-2345", "Enter");
+    await page.click("#step-once");
+    await page.locator("#refit-offer").waitFor();
+    const inside = () => page.evaluate(() => {
+      const live = window.circularPreview.liveState();
+      const [cx, cy] = window.circularPreview.canvasPoint(live.x, live.y);
+      const canvas = document.getElementById("view");
+      return cx >= 0 && cy >= 0 && cx <= canvas.width && cy <= canvas.height;
+    });
+    assert.equal(await inside(), false);
+    await page.click("#refit-offer");
+    assert.equal(await inside(), true);
+    assert.equal(await page.isHidden("#refit-offer"), true);
+    await page.fill("#action-2346", "-5000");
+    await page.press("#action-2346", "Enter");
+    await page.click("#play");
+    await page.waitForFunction(() => window.circularPreview.liveState().y < -4000);
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(done)));
+    assert.equal(await inside(), true);
+    assert.equal(await page.isHidden("#refit-offer"), true);
+  });
+
+  test("a radius beyond the host's positions does not shrink the path to a dot, nor overflow the readout", async () => {
+    const { page } = await open("?radius=-1&steps=50");
+    await page.click("#play");
+    await page.evaluate(() => window.circularPreview.advance(30));
+    const scale = await page.evaluate(() => window.circularPreview.viewScale());
+    assert.ok(scale > 1e-3, `${scale} canvas pixels per pixel`);
+    const { scroll, client } = await page.$eval("#readout-radius", (cell) => ({ scroll: cell.scrollWidth, client: cell.clientWidth }));
+    assert.ok(scroll <= client, `the radius takes ${scroll} px of ${client}`);
+  });
+});
+
 describe("a record whose flags word is neither 0 nor 1", () => {
   const record = () => join(mvxhostTests, "records", "flags-3.rec");
   let expected;
@@ -311,13 +412,13 @@ describe("a record whose flags word is neither 0 nor 1", () => {
   test("shows Move at Start ticked, as the host's sheet, warns that it starts stopped, and runs as the module", async () => {
     const { page } = await open();
     await page.setInputFiles("#record-file", record());
-    await page.waitForSelector("#messages .message");
+    await page.waitForSelector("#record-message");
     assert.equal(await page.isChecked("#setting-moveAtStart"), true);
     const warning = await page.textContent("#setting-moveAtStart-warning");
     assert.match(warning, /^The stored flags are 0x00000003, not exactly 1: the host's sheet shows Move at Start ticked \(bit 0 alone\), but the module starts the movement stopped\./);
     // The link carries the record itself, and says so.
     assert.match(warning, /the link and the command line carry the stored record itself \(record= and --record-hex\), and give this run\.$/);
-    assert.match((await messagesOf(page))[0], /Loaded the settings from flags-3\.rec\. Its flags say more than Move at Start/);
+    assert.match(await page.textContent("#record-message"), /Loaded the settings from flags-3\.rec\. Its flags say more than Move at Start/);
     assert.match(await page.textContent("#readout-moving"), /^no/);
     assertSameCsv(await csvOf(page), expected, "flags-3.rec, 100 steps");
     // Unticked, the other bits stay: still a word that only the record can carry.
@@ -351,6 +452,24 @@ test("the page raised no console error", async () => {
       await shot.page.evaluate(() => document.activeElement?.blur());
       await shot.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
       writeFileSync(file, await shot.page.screenshot({ animations: "disabled", caret: "hide", fullPage: width !== null }));
+    }
+    // The layout as the author edits: wide, scrolled down to the scenario with the picture still
+    // beside it; on a phone, the first screen, the picture with its controls under it
+    // (preview-layout-1280.png, preview-layout-390.png).
+    for (const [width, height] of [[1280, 900], [390, 844]]) {
+      const shot = await open("?spiralVelocity=100&onCompletion=reverse-spiral&steps=600&actions=stop@300,start@340");
+      await shot.page.setViewportSize({ width, height });
+      await shot.page.click("#play");
+      await shot.page.click("#restart");
+      await shot.page.evaluate(() => window.circularPreview.advance(420));
+      if (width > 390) {
+        await shot.page.locator("#paste-link").scrollIntoViewIfNeeded();
+      }
+      await shot.page.mouse.move(0, 0);
+      await shot.page.evaluate(() => document.activeElement?.blur());
+      await shot.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+      const file = process.env.PREVIEW_SCREENSHOT.replace(/\.png$/, `-layout-${width}.png`);
+      writeFileSync(file, await shot.page.screenshot({ animations: "disabled", caret: "hide" }));
     }
     // The author's units and the "I want" helper, wide and narrow (preview-units-1280.png,
     // preview-units-390.png): the settings from the frame rate down to the spiral's band edge, and

@@ -5,6 +5,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { before, describe, test } from "node:test";
 
+import { commandOptions } from "./support/command_line.mjs";
 import { mvxhostRunCsv } from "./support/mvxhost.mjs";
 import { previewExports, textAt } from "./support/preview_wasm.mjs";
 
@@ -54,7 +55,6 @@ test("the vocabulary names the settings, the action codes, the controls and the 
   assert.deepEqual(words.controls.filter((c) => c.places).map((c) => `${c.name} ${c.places}`),
     ["setPosition xy", "setXPosition x", "setYPosition y"]);
   assert.deepEqual(words.controls.filter((c) => c.readBack).map((c) => `${c.name} ${c.readBack}`), ["setSpeed getSpeed"]);
-  assert.deepEqual(words.markedAtNext, [false, false, false, true, true]);
   assert.deepEqual([words.limits.minArgument, words.limits.maxArgument], [-2147483648, 2147483647]);
   assert.equal(words.limits.maxSteps, 1000000);
   assert.equal(words.limits.recordSize, 41);
@@ -92,7 +92,8 @@ test("a record the settings cannot say travels as the record; a refused one is a
   // The record carries the radius too: 70 at byte 9.
   const saved = `${flags3.slice(0, 18)}46${flags3.slice(20)}`;
   assert.equal(written.query, `record=${saved}&actions=stop@5`);
-  assert.equal(written.commandLine, `wine mvxhost.exe run orvant-circular.mvx --record-hex ${saved} --steps 100 --action stop@5 --csv run.csv`);
+  assert.equal(written.commandLine, `mvxhost run orvant-circular.mvx --record-hex ${saved} --steps 100 --action stop@5 --csv circular.csv`);
+  assert.equal(written.commandLineWine, `wine ${written.commandLine.replace(/^mvxhost /, "mvxhost.exe ")}`);
   const refused = json((q) => api.ApplyQueryText(definition, ...q), `record=${flags3.slice(0, 80)}`);
   assert.match(refused.problems.find((p) => p.kind === "record").text, /it holds 40 bytes, version byte 0; a stored record is 41 bytes/);
   api.DeleteDefinition(definition);
@@ -138,12 +139,8 @@ describe("a scenario applied through the bridge", () => {
     api.DeleteRuntime(object);
     api.DeleteDefinition(definition);
     page = { csv: `${csv.join("\n")}\n`, lines, marks, commandLine: written.commandLine };
-    // The command the page shows, with this machine's paths: the words between the module and
-    // the output file.
-    const words = page.commandLine.split(" ");
-    assert.deepEqual(words.slice(0, 4), ["wine", "mvxhost.exe", "run", "orvant-circular.mvx"]);
-    assert.deepEqual(words.slice(-2), ["--csv", "run.csv"]);
-    expected = await mvxhostRunCsv(words.slice(4, -2));
+    // The command the page shows, with this machine's paths.
+    expected = await mvxhostRunCsv(commandOptions(written));
   });
 
   test("the command line keeps the names and the settings that differ", () => {

@@ -7,6 +7,7 @@ import { join } from "node:path";
 import { before, describe, test } from "node:test";
 
 import { pageSession } from "./support/browser.mjs";
+import { commandOptions } from "./support/command_line.mjs";
 import { assertSameCsv } from "./support/csv_compare.mjs";
 import { mvxhostRunCsv } from "./support/mvxhost.mjs";
 
@@ -19,12 +20,6 @@ const scenarioOf = (page) => page.evaluate(() => window.circularPreview.scenario
 const csvOf = (page) => page.evaluate(() => window.circularPreview.csv());
 const messagesOf = (page) => page.locator("#messages .message .message-text").allTextContents();
 
-function commandOptions(commandLine) {
-  const words = commandLine.split(" ");
-  assert.deepEqual(words.slice(0, 4), ["wine", "mvxhost.exe", "run", "orvant-circular.mvx"]);
-  assert.deepEqual(words.slice(-2), ["--csv", "run.csv"]);
-  return words.slice(4, -2);
-}
 
 
 test("getAngle@20 and setRadius:100@2 are taken and come back as names from a copied link", async () => {
@@ -59,7 +54,7 @@ describe("a record whose flags word is 3", () => {
   before(async () => {
     page = await open();
     await page.setInputFiles("#record-file", flags3);
-    await page.waitForSelector("#messages .message");
+    await page.waitForSelector("#record-message");
     scenario = await scenarioOf(page);
   });
 
@@ -67,7 +62,7 @@ describe("a record whose flags word is 3", () => {
     const hex = readFileSync(flags3).toString("hex");
     assert.equal(scenario.needsRecord, true);
     assert.equal(scenario.query, `record=${hex}`);
-    assert.match(scenario.commandLine, new RegExp(` --record-hex ${hex} --steps 100 --csv run.csv$`));
+    assert.match(scenario.commandLine, new RegExp(` --record-hex ${hex} --steps 100 --csv circular.csv$`));
   });
 
   test("the link gives the page's run, which does not move", async () => {
@@ -79,7 +74,7 @@ describe("a record whose flags word is 3", () => {
   });
 
   test("the command line gives the page's run", async () => {
-    const { csv } = await mvxhostRunCsv(commandOptions(scenario.commandLine));
+    const { csv } = await mvxhostRunCsv(commandOptions(scenario));
     assertSameCsv(await csvOf(page), csv, "the record's command line");
   });
 });
@@ -117,18 +112,42 @@ describe("one number syntax in every field", () => {
   }
 });
 
-test("a pasted address or query opens its scenario, with a message for its problems", async () => {
-  const page = await open("?radius=70&actions=stop@3");
-  await page.fill("#paste-link", "file:///elsewhere/preview.html?centreX=12x&steps=50&actions=setRadius:20@4,start@9");
-  await page.press("#paste-link", "Enter");
-  const scenario = await scenarioOf(page);
-  assert.equal(scenario.query, "steps=50&actions=setRadius:20@4,start@9");
-  assert.equal(await page.inputValue("#setting-radius"), "50", "the settings start again from the defaults");
-  assert.deepEqual(await messagesOf(page), ['Link: centreX: "12x" is not a whole number (digits with an optional sign, or 0x and hexadecimal digits); it is left as it was.']);
-  assert.match(await page.textContent("#paste-message"), /^Opened: 2 events over 50 steps; see the message above/);
-  // A query alone, with nothing wrong, takes the messages of the last link away.
-  await page.fill("#paste-link", "?radius=30");
-  await page.click("#open-link");
-  assert.equal((await scenarioOf(page)).query, "radius=30");
-  assert.deepEqual(await messagesOf(page), []);
+describe("Open a link", () => {
+  // Each pasted text refused whole: the scenario, the settings and the address stay as they were,
+  // and the field keeps the text to be fixed.
+  const refused = [
+    { name: "text that is no link", text: "stop at step 3, please", says: /^Not opened, and nothing changed: "stop at step 3, please" is no key of a link/ },
+    { name: "a link with a bad setting", text: "file:///elsewhere/preview.html?centreX=12x&steps=50", says: /^Not opened, and nothing changed: centreX: "12x" is not a whole number/ },
+    { name: "a query with a bad event", text: "?actions=setRadius:20@4,stpo@9", says: /^Not opened, and nothing changed: "stpo@9"/ },
+  ];
+  for (const { name, text, says } of refused) {
+    test(`${name} changes nothing`, async () => {
+      const page = await open("?radius=70&actions=stop@3");
+      const before = await scenarioOf(page);
+      const address = page.url();
+      await page.fill("#paste-link", text);
+      await page.press("#paste-link", "Enter");
+      assert.match(await page.textContent("#paste-message"), says);
+      assert.deepEqual(await scenarioOf(page), before);
+      assert.equal(await page.inputValue("#setting-radius"), "70");
+      assert.equal(await page.inputValue("#paste-link"), text);
+      assert.equal(await page.getAttribute("#paste-link", "aria-invalid"), "true");
+      assert.equal(page.url(), address);
+    });
+  }
+
+  test("a whole link opens its scenario from the default settings, and the message counts in the singular", async () => {
+    const page = await open("?radius=70&actions=stop@3&centreX=12x");
+    await page.fill("#paste-link", "file:///elsewhere/preview.html?steps=1&actions=setRadius:20@1");
+    await page.press("#paste-link", "Enter");
+    assert.equal((await scenarioOf(page)).query, "steps=1&actions=setRadius:20@1");
+    assert.equal(await page.inputValue("#setting-radius"), "50", "the settings start again from the defaults");
+    assert.equal(await page.textContent("#paste-message"), "Opened: 1 event over 1 step.");
+    // The messages of the link the page was opened with go with it.
+    assert.deepEqual(await messagesOf(page), []);
+    await page.fill("#paste-link", "?radius=30&steps=10&actions=stop@2,start@4");
+    await page.click("#open-link");
+    assert.equal((await scenarioOf(page)).query, "radius=30&steps=10&actions=stop@2,start@4");
+    assert.equal(await page.textContent("#paste-message"), "Opened: 2 events over 10 steps.");
+  });
 });

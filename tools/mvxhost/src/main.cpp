@@ -24,6 +24,7 @@ constexpr std::uint32_t DefaultSeed = 20060618;
 const char* const Usage =
     "usage: mvxhost info MODULE [--record FILE | --record-hex HEX] [--set NAME=VALUE]...\n"
     "                           [--fps N] [--want-turn SECONDS]\n"
+    "                           [--want-spiral FROM:TO:SECONDS]\n"
     "       mvxhost run MODULE [--record FILE | --record-hex HEX] [--set NAME=VALUE]...\n"
     "                          [--steps N] [--action EVENT]... [--scenario FILE]...\n"
     "                          [--csv FILE|-] [--csv-detail FILE|-] [--svg FILE]\n"
@@ -45,6 +46,10 @@ const char* const Usage =
     "  --want-turn SECONDS  the angular velocity to type for one turn in SECONDS at that\n"
     "                       frame rate, clockwise when negative (whole values only: the\n"
     "                       nearest either side, with the turn times they give)\n"
+    "  --want-spiral FROM:TO:SECONDS  the spiral that takes the radius from FROM to TO\n"
+    "                       pixels in SECONDS at that frame rate: the start radius, the band\n"
+    "                       between the two and the spiral velocity (whole values only: the\n"
+    "                       nearest either side, with the times they give)\n"
     "run       runs the movement as the host does, one Move per step:\n"
     "  --record FILE        start from a stored 41-byte record (default: the defaults below)\n"
     "  --record-hex HEX     the same from its 82 hexadecimal digits, as a preview link holds it\n"

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "contract/property_table.h"
 #include "contract/resources.h"
@@ -24,6 +26,7 @@
 #include "session/movement_session.h"
 #include "session/stored_record_file.h"
 #include "units/frames.h"
+#include "units/wanted_spiral.h"
 #include "units/wanted_turn.h"
 
 namespace info {
@@ -243,6 +246,28 @@ void printFrames(std::string& out, const InfoOptions& options) {
         const units::WantedTurn wanted = units::WantTurnSeconds(seconds, direction, frames);
         out += render::format("  Angular Velocity for --want-turn: %s\n",
                               units::WantedTurnText(wanted, seconds, direction, frames).c_str());
+    }
+    if (options.wantsSpiral) {
+        const units::WantedSpiral wanted = units::WantSpiral(
+            options.wantedSpiralFrom, options.wantedSpiralTo, options.wantedSpiralSeconds, frames);
+        out += render::format("  Spiral Velocity for --want-spiral: %s\n",
+                              units::WantedSpiralText(wanted, options.wantedSpiralFrom,
+                                                      options.wantedSpiralTo,
+                                                      options.wantedSpiralSeconds, frames)
+                                  .c_str());
+        if (wanted.possible) {
+            const std::pair<std::uint32_t, std::int32_t> values[] = {
+                {props::PropRadius, wanted.radius},
+                {props::PropMinSpiralRadius, wanted.minimum},
+                {props::PropMaxSpiralRadius, wanted.maximum},
+                {props::PropSpiralVelocity, wanted.faster}};
+            std::string line = "  to run it:";
+            for (const auto& [propId, value] : values) {
+                line += std::string(" --set ") + scenario::FindSettingByProperty(propId)->name +
+                        "=" + std::to_string(value);
+            }
+            out += line + "\n";
+        }
     }
 }
 

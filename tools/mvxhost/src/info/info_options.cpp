@@ -1,6 +1,7 @@
 #include "info/info_options.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "option_pairs.h"
 #include "run/run_options.h"
@@ -23,6 +24,34 @@ double parseTurnSeconds(const std::string& text) {
     return seconds.value;
 }
 
+// FROM:TO:SECONDS, two radii in whole pixels that differ and a decimal above 0.
+void parseWantedSpiral(const std::string& text, InfoOptions& options) {
+    const std::size_t first = text.find(':');
+    const std::size_t second = first == std::string::npos ? first : text.find(':', first + 1);
+    const auto refuse = [&] {
+        return UsageError("--want-spiral takes FROM:TO:SECONDS, the radius at the start and at "
+                          "the end in whole pixels and the seconds between, such as 50:150:2; "
+                          "got " +
+                          scenario::Quoted(text));
+    };
+    if (second == std::string::npos) {
+        throw refuse();
+    }
+    const scenario::Parsed<std::int64_t> from =
+        scenario::ParseWhole(text.substr(0, first), 0, INT32_MAX);
+    const scenario::Parsed<std::int64_t> to =
+        scenario::ParseWhole(text.substr(first + 1, second - first - 1), 0, INT32_MAX);
+    const scenario::Parsed<double> seconds = scenario::ParseDecimal(text.substr(second + 1));
+    if (!from.Ok() || !to.Ok() || from.value == to.value || !seconds.Ok() ||
+        !std::isfinite(seconds.value) || seconds.value <= 0) {
+        throw refuse();
+    }
+    options.wantsSpiral = true;
+    options.wantedSpiralFrom = static_cast<std::int32_t>(from.value);
+    options.wantedSpiralTo = static_cast<std::int32_t>(to.value);
+    options.wantedSpiralSeconds = seconds.value;
+}
+
 } // namespace
 
 InfoOptions parseInfoOptions(const std::vector<std::string>& args) {
@@ -41,6 +70,8 @@ InfoOptions parseInfoOptions(const std::vector<std::string>& args) {
                 options.framesPerSecond = run::parseFramesPerSecond(value);
             } else if (option == "--want-turn") {
                 options.wantedTurnSeconds = parseTurnSeconds(value);
+            } else if (option == "--want-spiral") {
+                parseWantedSpiral(value, options);
             } else {
                 throw UsageError("unknown option for info: " + option);
             }

@@ -22,6 +22,12 @@ struct InfoOptions {
     // --want-turn SECONDS: the value to type for one turn in that time, clockwise when negative;
     // 0 when not asked.
     double wantedTurnSeconds = 0;
+    // --want-spiral FROM:TO:SECONDS: the spiral that takes the radius from FROM to TO in that
+    // time; wantsSpiral false when not asked.
+    bool wantsSpiral = false;
+    std::int32_t wantedSpiralFrom = 0;
+    std::int32_t wantedSpiralTo = 0;
+    double wantedSpiralSeconds = 0;
 };
 
 // Throws a UsageError naming the first bad argument.

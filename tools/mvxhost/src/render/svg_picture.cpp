@@ -479,17 +479,33 @@ std::string svgPicture(const run::Trajectory& trajectory,
     };
     bool wrapped = false;
     std::set<std::uint64_t> jumps;
+    // A centre moved between two steps (a move of the object, or a code) makes the object jump
+    // there: no path leads from the one place to the other.
+    std::set<std::uint32_t> centreJumps;
+    for (std::size_t i = 1; i < trajectory.steps.size(); ++i) {
+        const run::Readback& before = trajectory.steps[i].before;
+        const run::Readback& last = trajectory.steps[i - 1].after;
+        if (before.centreX != last.centreX || before.centreY != last.centreY) {
+            centreJumps.insert(trajectory.steps[i].step);
+        }
+    }
+    auto jumpsBetween = [&](const run::StepResult& a, const run::StepResult& b) {
+        return resetSteps.count(a.step) != 0 ||
+               centreJumps.lower_bound(a.step + 1) != centreJumps.upper_bound(b.step);
+    };
     for (std::size_t i = 0; i + 1 < placed.size(); ++i) {
         const run::StepResult& a = *placed[i];
         const run::StepResult& b = *placed[i + 1];
-        if (resetSteps.count(a.step) != 0) {
+        if (jumpsBetween(a, b)) {
             flush();
             if (jumps.insert(segmentKey(a, b)).second) {
                 const Point p = view.at(a.x, a.y);
                 const Point q = view.at(b.x, b.y);
+                const char* colour =
+                    resetSteps.count(a.step) != 0 ? ResetColour : MovedCentreColour;
                 body += format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" "
                                "stroke=\"%s\" stroke-width=\"1\" stroke-dasharray=\"3 4\"/>\n",
-                               p.x, p.y, q.x, q.y, ResetColour);
+                               p.x, p.y, q.x, q.y, colour);
             }
             continue;
         }
@@ -515,7 +531,7 @@ std::string svgPicture(const run::Trajectory& trajectory,
     if (placed.size() >= 2) {
         const std::size_t every = std::max<std::size_t>(1, placed.size() / DirectionArrows);
         for (std::size_t i = every / 2; i + 1 < placed.size(); i += every) {
-            if (resetSteps.count(placed[i]->step) != 0 ||
+            if (jumpsBetween(*placed[i], *placed[i + 1]) ||
                 wrapsBetween(*placed[i], *placed[i + 1])) {
                 continue;
             }
@@ -725,6 +741,11 @@ std::string svgPicture(const run::Trajectory& trajectory,
     if (drawnCentres > 1) {
         text.key(controls ? "centre moved by an action or a control" : "centre moved by an action",
                  [&](Point p) { drawCross(body, p, 7, MovedCentreColour); });
+        text.key("the jump the move of the centre makes", [&](Point p) {
+            body += format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" "
+                           "stroke-width=\"1\" stroke-dasharray=\"3 4\"/>\n",
+                           p.x - 9, p.y, p.x + 9, p.y, MovedCentreColour);
+        });
     }
     if (spiral) {
         text.key("spiral band: min and max spiral radius", [&](Point p) {

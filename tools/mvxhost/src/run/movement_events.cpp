@@ -38,13 +38,7 @@ std::vector<MovementEvent> findEvents(const Trajectory& trajectory, std::int32_t
         if (kind == StepEvent::None) {
             continue;
         }
-        std::int32_t x = step.x;
-        std::int32_t y = step.y;
-        if (scenario::MarkedAtNextPlacement(kind) && i + 1 < steps.size()) {
-            x = steps[i + 1].x;
-            y = steps[i + 1].y;
-        }
-        events.push_back(MovementEvent{kind, step.step, x, y});
+        events.push_back(MovementEvent{kind, step.step, step.x, step.y});
     }
     return events;
 }

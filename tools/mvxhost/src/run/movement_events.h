@@ -13,8 +13,8 @@ namespace run {
 
 struct MovementEvent {
     scenario::StepEvent kind;
-    std::uint32_t step; // the Move that applied it
-    std::int32_t x;     // where to mark it: the stop or reset point, or the turning point
+    std::uint32_t step; // the Move that applied it: the CSV's row
+    std::int32_t x;     // where that Move placed the object, the row's position
     std::int32_t y;
 };
 
