@@ -24,30 +24,26 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[1]
 
 
-def runs_32_bit_code(program):
-    """Whether this machine starts the static 32-bit Linux mvxhost itself."""
-    try:
-        return subprocess.run([program, "help"], stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL).returncode == 0
-    except OSError:
-        return False
-
-
 def hosts(build):
+    """The hosts configuring the windows build found here (build/windows/tools/real-module-hosts,
+    written by cmake/MvxhostHosts.cmake), and qemu-i386-static wherever it is installed, since it
+    runs on any x86_64 machine too."""
+    told = dict(line.split(": ", 1) for line in
+                (build / "tools/real-module-hosts").read_text(encoding="utf-8").splitlines())
     linux = str(build / "tools/mvxhost")
     found = []
-    # ORVANT_X86_32=qemu takes this machine for one that runs no 32-bit x86 code.
-    native = os.environ.get("ORVANT_X86_32") != "qemu" and runs_32_bit_code(linux)
-    if native:
+    if told["Linux mvxhost"] == "natively":
         found.append(("Linux mvxhost, natively", [linux], None))
     qemu = shutil.which("qemu-i386-static")
     if qemu:
         found.append(("Linux mvxhost, under qemu-i386-static", [qemu, linux], None))
     wine = shutil.which("wine")
-    if native and wine:
+    if told["Wine"] == "runs" and wine:
         environment = dict(os.environ, WINEPREFIX=str(build / "wine-prefix"), WINEDEBUG="-all")
         found.append(("mvxhost.exe under Wine", [wine, str(build / "tools/mvxhost.exe")],
                       environment))
+    else:
+        print(f"Wine: {told['Wine'].removeprefix('not run: ')}", file=sys.stderr)
     return found
 
 
