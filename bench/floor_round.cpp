@@ -1,3 +1,4 @@
+// The native benchmark's floor of a step, on the movements' own fields.
 #include "bench/floor_round.h"
 
 #include "runtime/motion_constants.h"

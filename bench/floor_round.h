@@ -1,5 +1,5 @@
-// The floor of a step: the same frames over the same movements and objects, doing only what no
-// step can avoid.
+// The native benchmark's floor of a step, on the movements' own fields.
+// The same frames over the same movements and objects, doing only what no step can avoid.
 #ifndef ORVANT_BENCH_FLOOR_ROUND_H
 #define ORVANT_BENCH_FLOOR_ROUND_H
 

@@ -1,10 +1,12 @@
-// Move in nanoseconds per call beside the floor (floor_round.h), for populations of movements
-// stepped once a frame. Each repetition of a size times one round of Move and one of the floor
-// over the same objects, the two taking turns to go first, and reports as counters Move and
-// floor in ns per call and their ratio; the repetitions (41 unless --benchmark_repetitions says
-// otherwise) give their medians and quartiles.
+// The native step benchmark (Google Benchmark): Move beside the floor, per population size.
+// Move in nanoseconds per call beside the floor (floor_round.h), for populations of the native
+// build's movements stepped once a frame. Each repetition of a size times one round of Move and
+// one of the floor over the same objects, the two taking turns to go first, and reports as
+// counters Move and floor in ns per call and their ratio; the repetitions (41 unless
+// --benchmark_repetitions says otherwise) give their medians and quartiles.
 //   move_benchmark [--benchmark_repetitions=R] [--benchmark_filter=REGEX] [benchmark flags]
 #include "bench/floor_round.h"
+#include "bench/interleaved_rounds.h"
 #include "bench/move_round.h"
 #include "bench/quantile.h"
 #include "bench/step_population.h"
@@ -24,21 +26,10 @@ namespace {
 
 constexpr std::int64_t ObjectCounts[] = {1, 1024, 16384, 1048576};
 constexpr int DefaultRepetitions = 41;
-// Calls per round: long enough for the clock, short enough that the rounds of Move and of the
-// floor alternate often.
-constexpr std::uint32_t CallsPerRound = 1 << 20;
 
 double NsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
         .count();
-}
-
-double LowerQuartile(const std::vector<double>& values) {
-    return Quantile(values, 0.25);
-}
-
-double UpperQuartile(const std::vector<double>& values) {
-    return Quantile(values, 0.75);
 }
 
 // The rounds of one size after the other. A population stays from one repetition to the next,
@@ -64,7 +55,7 @@ void StepRounds::Prepare(std::size_t count) {
     }
     population_.reset(); // the old objects go before the new ones take their memory
     population_ = std::make_unique<StepPopulation>(count);
-    passes_ = std::max<std::uint32_t>(1, CallsPerRound / static_cast<std::uint32_t>(count));
+    passes_ = PassesPerRound(static_cast<std::uint32_t>(count));
     pairs_ = 0;
     // One untimed round of each brings the objects into the caches.
     MoveRound(*population_, passes_);
@@ -77,28 +68,21 @@ void StepRounds::Run(benchmark::State& state) {
     const double calls = static_cast<double>(population.Size()) * passes_;
     const std::uint64_t expectedMoved = static_cast<std::uint64_t>(population.Size()) * passes_;
     bool allMoved = true;
-    double moveNs = 0.0;  // per call
-    double floorNs = 0.0; // per call
     const auto timeMove = [&] {
         const auto start = std::chrono::steady_clock::now();
         const std::uint64_t moved = MoveRound(population, passes_);
-        moveNs = NsSince(start) / calls;
+        const double ns = NsSince(start) / calls;
         allMoved = allMoved && moved == expectedMoved;
+        return ns;
     };
     const auto timeFloor = [&] {
         const auto start = std::chrono::steady_clock::now();
         FloorRound(population, passes_);
-        floorNs = NsSince(start) / calls;
+        return NsSince(start) / calls;
     };
+    RoundPair pair{};
     for (auto _ : state) {
-        // Taking turns to go first, so that neither always follows the other.
-        if (pairs_ % 2 == 0) {
-            timeMove();
-            timeFloor();
-        } else {
-            timeFloor();
-            timeMove();
-        }
+        pair = TimePair(pairs_, timeMove, timeFloor);
         ++pairs_;
     }
     if (!allMoved) {
@@ -106,9 +90,9 @@ void StepRounds::Run(benchmark::State& state) {
         state.SkipWithError("Move reported a stopped movement: the default definition moves");
         return;
     }
-    state.counters["Move_ns"] = moveNs;
-    state.counters["floor_ns"] = floorNs;
-    state.counters["Move/floor"] = moveNs / floorNs;
+    state.counters["Move_ns"] = pair.moveNs;
+    state.counters["floor_ns"] = pair.floorNs;
+    state.counters["Move/floor"] = pair.Ratio();
 }
 
 // Given on the command line, the number of repetitions is the flag's: registered, it would
@@ -133,8 +117,8 @@ int main(int argc, char** argv) {
     }
     step->Iterations(1)
         ->Unit(benchmark::kMillisecond)
-        ->ComputeStatistics("lower_quartile", LowerQuartile)
-        ->ComputeStatistics("upper_quartile", UpperQuartile);
+        ->ComputeStatistics("lower_quartile", orvant::LowerQuartile)
+        ->ComputeStatistics("upper_quartile", orvant::UpperQuartile);
     if (!RepetitionsGiven(argc, argv)) {
         step->Repetitions(DefaultRepetitions);
     }

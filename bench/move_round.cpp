@@ -1,3 +1,4 @@
+// The native benchmark's round of Move, through the RunMvtBase interface.
 #include "bench/move_round.h"
 
 namespace orvant::bench {

@@ -1,5 +1,5 @@
-// One round of the host's frames: every movement stepped once per pass, through the host's
-// interface.
+// The native benchmark's round of Move, through the RunMvtBase interface.
+// One round of the host's frames: every movement stepped once per pass.
 #ifndef ORVANT_BENCH_MOVE_ROUND_H
 #define ORVANT_BENCH_MOVE_ROUND_H
 

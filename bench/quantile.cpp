@@ -1,3 +1,4 @@
+// The one quantile rule of both step benchmarks.
 #include "bench/quantile.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The native benchmark's population: the native build's movements and the host's objects.
 #include "bench/step_population.h"
 
 #include "runtime/action_codes.h"

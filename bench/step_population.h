@@ -1,5 +1,6 @@
-// A host's population of objects that use the circular movement: one heap runtime movement per
-// object, reached through the host's interface, and the host's records side by side.
+// The native benchmark's population: the native build's movements and the host's objects.
+// One heap runtime movement per object, reached through the host's interface, and the host's
+// records side by side.
 #ifndef ORVANT_BENCH_STEP_POPULATION_H
 #define ORVANT_BENCH_STEP_POPULATION_H
 

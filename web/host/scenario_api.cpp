@@ -17,6 +17,7 @@
 //     stepEvents: ["", "stopped", "reset", "spiral reversed", "movement reversed"] (by kind),
 //     limits: {maxSteps, defaultSteps, recordSize, velocityScale, firstCode, lastCode,
 //              minArgument, maxArgument},
+//     csvHeader: "step,x,y,moving"                    (the run's CSV, as mvxhost run --csv)
 //     frames: {sentence, defaultPerSecond, maxPerSecond}  (the game's frame rate: 1 to the
 //              most, whole; the sentence says that a step is a frame)
 //     rowTypes: {text, list, checkBox, number, folder},

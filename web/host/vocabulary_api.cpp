@@ -146,6 +146,8 @@ void WriteLimitsAndRows(web::JsonText& json) {
     json.Key("minArgument").Number(std::numeric_limits<std::int32_t>::min());
     json.Key("maxArgument").Number(std::numeric_limits<std::int32_t>::max());
     json.EndObject();
+    // The header of the run's CSV, as mvxhost run --csv writes it.
+    json.Key("csvHeader").String(scenario::CsvHeader);
     json.Key("frames").BeginObject();
     json.Key("sentence").String(units::StepsAreFrames());
     json.Key("defaultPerSecond").Number(scenario::DefaultFramesPerSecond);

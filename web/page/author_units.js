@@ -6,7 +6,8 @@
 
 import { linkKey } from "./link.js";
 import { clearMessage, messagePlace, showMessage } from "./messages.js";
-import { page, $ } from "./page_state.js";
+import { $ } from "./page_elements.js";
+import { page } from "./page_state.js";
 
 // The texts beside the velocity fields, by the setting's property: { line, edge }.
 const unitPlaces = new Map();

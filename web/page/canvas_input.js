@@ -4,13 +4,14 @@
 // axis from where the next step would place it (Shift: 10), with the request that the module,
 // tried on copies of the run, lands there. Space plays or pauses, "." takes one step.
 
-import { canvas, toWorld } from "./canvas_space.js";
+import { toWorld } from "./canvas_space.js";
 import { record } from "./controls.js";
+import { endDrag, recordDrag } from "./drag_event.js";
 import { nextPlacement } from "./look_ahead.js";
+import { canvas } from "./page_elements.js";
 import { page } from "./page_state.js";
 import { setPlaying, stepOnce } from "./playback.js";
 import { updateReadout } from "./readout.js";
-import { endDrag, recordDrag } from "./scenario.js";
 import { clearMessage, showMessage } from "./messages.js";
 import { liveKey, showRecorded } from "./scenario_panel.js";
 

@@ -5,10 +5,12 @@
 // live run at once and recorded into the scenario at the step where it takes effect. A field's
 // message shows beside it and goes once the field holds a number.
 
+import { endDrag } from "./drag_event.js";
 import { clearMessage, messagePlace, showMessage } from "./messages.js";
-import { page, $ } from "./page_state.js";
+import { $ } from "./page_elements.js";
+import { page } from "./page_state.js";
 import { updateReadout } from "./readout.js";
-import { recordLive } from "./scenario.js";
+import { recordLive } from "./recording.js";
 import { liveKey, showRecorded } from "./scenario_panel.js";
 
 // A typed argument, read by the module as every number on the page: { value } or { problem }.
@@ -22,6 +24,8 @@ export function parseArgument(text) {
 export function record(name, args, key = liveKey) {
   // The live controls share one place: what it said of the control before goes.
   clearMessage(liveKey);
+  // Anything else done ends a drag: the next position is an event of its own.
+  endDrag();
   const applied = recordLive(name, args);
   if (applied.problem) {
     showMessage(key, `${applied.problem}.`, "error");

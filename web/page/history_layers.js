@@ -4,9 +4,11 @@
 // the kept history (run_history.js) only when the view is refitted or resized, so that a frame
 // costs the same at any step.
 
-import { canvas, colours, drawMarker, toCanvas } from "./canvas_space.js";
+import { toCanvas } from "./canvas_space.js";
+import { canvas } from "./page_elements.js";
 import { page } from "./page_state.js";
 import { firstKeptMarker, firstKeptPoint, firstMarkerAlone, jumpedTo, markerAt, pointX, pointY } from "./run_history.js";
+import { colours, drawMarker } from "./view_palette.js";
 
 const trailLayer = document.createElement("canvas");
 const trailContext = trailLayer.getContext("2d");

@@ -5,7 +5,8 @@
 
 import { setLongText } from "./long_text.js";
 import { clearMessage, formatCount, messagePlace, showMessage } from "./messages.js";
-import { page, $ } from "./page_state.js";
+import { $ } from "./page_elements.js";
+import { page } from "./page_state.js";
 import { formatScenario, setScenario } from "./scenario.js";
 
 // The kinds of problem of the link read last, each shown as one message.

@@ -5,8 +5,7 @@
 
 import { nextPlacement } from "./look_ahead.js";
 import { page } from "./page_state.js";
-import { StartedByEvent, StoppedByEvent } from "./canvas_space.js";
-import { addMarker, addPoint, newHistory } from "./run_history.js";
+import { addMarker, addPoint, newHistory, StartedByEvent, StoppedByEvent } from "./run_history.js";
 import { fitView } from "./view.js";
 
 export function restartLive() {

@@ -6,7 +6,7 @@
 // live region, and a message the author's own click or key caused is brought into view when it
 // shows out of sight.
 
-import { $ } from "./page_state.js";
+import { $ } from "./page_elements.js";
 
 // At most this many messages show in the list at once, and this many lines of one message.
 const ShownMessages = 4;

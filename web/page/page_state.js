@@ -1,6 +1,6 @@
 // The page's shared state: the module, the definition the sheet edits, the scenario (its steps,
-// frame rate and events, scenario.js), the live run and the view, read and written by every other part of
-// the page; and the page's elements by id.
+// frame rate and events, scenario.js), the live run and the view, read and written by every other
+// part of the page.
 
 export const page = {
   module: null,
@@ -22,5 +22,3 @@ export const page = {
   // The readout's cells for the getter actions, by action code.
   getterCells: new Map(),
 };
-
-export const $ = (id) => document.getElementById(id);

@@ -1,11 +1,12 @@
 // Playback of the live run: play and pause, one step, restart (the scenario played from step 0),
 // the rate in steps per second, and fitting the view.
 
+import { endDrag } from "./drag_event.js";
 import { render } from "./frame_loop.js";
 import { restartLive, stepLive } from "./live_run.js";
 import { clearMessage, messagePlace, showMessage } from "./messages.js";
-import { page, $ } from "./page_state.js";
-import { endDrag } from "./scenario.js";
+import { $ } from "./page_elements.js";
+import { page } from "./page_state.js";
 import { fitView } from "./view.js";
 
 // The rate is whole steps per second, 1 to 240; a value outside is kept within, and said so.

@@ -5,7 +5,8 @@
 
 import { framesPerSecond } from "./author_units.js";
 import { bandEdge } from "./look_ahead.js";
-import { page, $ } from "./page_state.js";
+import { $ } from "./page_elements.js";
+import { page } from "./page_state.js";
 
 // Each value's element id, its title, and its width: a time in two cells, a sentence ("wide") in
 // the whole row.

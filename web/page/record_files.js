@@ -1,10 +1,10 @@
 // The files of the page: the stored record exported and imported (by file picker or drop), the
 // CSV of the scenario's run and the picture exported.
 
-import { canvas } from "./canvas_space.js";
 import { linkKey } from "./link.js";
 import { clearMessage, formatCount, messagePlace, revealMessage, showMessage } from "./messages.js";
-import { page, $ } from "./page_state.js";
+import { $, canvas } from "./page_elements.js";
+import { page } from "./page_state.js";
 import { formatScenario } from "./scenario.js";
 import { settingsChanged } from "./scenario_panel.js";
 import { showAllSettings } from "./sheet_form.js";
@@ -49,6 +49,7 @@ async function importRecord(file, others = "") {
 }
 
 export function wireFiles() {
+  $("record-size").textContent = page.words.limits.recordSize;
   // Beside the import and the drop zone, where the author dropped or picked the file.
   messagePlace("record", $("record-message"));
   $("export-record").addEventListener("click", () => {

@@ -9,6 +9,11 @@ export const TrailKept = 1 << 16;
 export const MarkersKept = 4096;
 export const MarkersDrawnAlone = 32;
 
+// A stop and a start made by an event, which no step of the module tells: the page's own kinds of
+// marker, beside the module's step events (by their number).
+export const StoppedByEvent = "stopped by an event";
+export const StartedByEvent = "started by an event";
+
 export function newHistory() {
   return {
     xs: new Int32Array(4096),

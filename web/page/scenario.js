@@ -1,12 +1,9 @@
 // The scenario on the page, what the link, the command line and the exports describe: the
 // definition the sheet edits (carried as its stored record where the settings cannot say it), a
 // number of steps, the game's frame rate its times are said at, and events at steps, kept in
-// the order they are done (by step, in the order given within one). What is done live is
-// recorded into it at the step where it takes effect, before the next step's Move; a change to
-// the events plays the live run again from step 0 to the step it had reached, so that the live
-// run is always the scenario's.
+// the order they are done (by step, in the order given within one). What is done live comes
+// into it through recording.js; the live run plays it again after an edit through replay.js.
 
-import { applyToLive, restartLive, restoreLive, stepLive } from "./live_run.js";
 import { page } from "./page_state.js";
 
 // The events in the order the module does them, from what it parsed.
@@ -74,110 +71,26 @@ function coverStep(step) {
   return before;
 }
 
-// A done event put into the scenario: after the events of its step already done, before those
-// not done yet, so that a replay does them all in the order the live run did.
-function insertDone(applied) {
-  const live = page.live;
-  page.scenario.events.splice(live.next, 0, applied.event);
-  live.lines.set(applied.event, applied.line);
-  live.next += 1;
-  applied.stepsBefore = coverStep(applied.event.step);
+// An event put into the scenario at that index of its events: the live run's next, so that a
+// replay does them all in the order the live run did. Answers the steps before when the event
+// took the steps with it, or null when they reached it.
+export function insertEvent(index, event) {
+  page.scenario.events.splice(index, 0, event);
+  return coverStep(event.step);
 }
 
-// Something done live, as the event of that name with its arguments, done to the live run now
-// and recorded: { event, result, readBack, line, warning, stepsBefore } or { problem }.
-export function recordLive(name, args = []) {
-  endDrag();
-  const beyond = pastLastStep();
-  if (beyond) {
-    return { problem: beyond };
-  }
-  const applied = applyToLive(name, args);
-  if (!applied.problem) {
-    insertDone(applied);
-  }
-  return applied;
+// An event in the place of the one at that index, at the same step.
+export function replaceEvent(index, event) {
+  page.scenario.events[index] = event;
 }
 
-// Past the most steps a link and mvxhost run take, nothing done live can be recorded, and so it
-// is not done: the live run stays the scenario's. Answers the refusal, or "".
-function pastLastStep() {
-  const { maxSteps } = page.words.limits;
-  if (page.live.step < maxSteps) {
-    return "";
-  }
-  const most = maxSteps.toLocaleString("en");
-  return `The live run is past step ${most}, the most that a link, the CSV and mvxhost run take: ` +
-    "what is done now could not be recorded, so it is not done. Restart plays the scenario from step 0";
-}
-
-// A drag: within one step it is one event. The movement as the drag found it in this step is
-// kept in a copy; each newer position takes the live run back to that copy and is done in the
-// place of the one before, so that the one event recorded gives exactly what was seen.
-let drag = null; // { copy, event }
-
-export function recordDrag(name, args) {
-  const live = page.live;
-  const events = page.scenario.events;
-  if (drag && live.next > 0 && events[live.next - 1] === drag.event && drag.event.step === live.step + 1) {
-    const copy = page.module.cloneRuntime(drag.copy);
-    if (copy) {
-      restoreLive(copy);
-      const applied = applyToLive(name, args);
-      if (!applied.problem) {
-        live.lines.delete(drag.event);
-        events[live.next - 1] = applied.event;
-        live.lines.set(applied.event, applied.line);
-        drag.event = applied.event;
-        applied.stepsBefore = null;
-      }
-      return applied;
-    }
-  }
-  endDrag();
-  const copy = page.module.cloneRuntime(live.object);
-  const applied = recordLive(name, args);
-  if (copy && !applied.problem) {
-    drag = { copy, event: applied.event };
-  } else if (copy) {
-    page.module.deleteRuntime(copy);
-  }
-  return applied;
-}
-
-// The drag is over, or something else was done: the next position is an event of its own.
-export function endDrag() {
-  if (drag) {
-    page.module.deleteRuntime(drag.copy);
-    drag = null;
-  }
-}
-
-// The live run played again from step 0 to the step it had reached, with the scenario as it
-// stands now.
-export function replayLive() {
-  endDrag();
-  const reached = page.live ? page.live.step : 0;
-  restartLive();
-  for (let step = 0; step < reached; step += 1) {
-    stepLive();
-  }
-}
-
-// One event left out of the scenario; the live run plays again when it was already done.
-export function removeEvent(index) {
-  const done = index < page.live.next;
+// The event at that index left out of the scenario.
+export function removeScenarioEvent(index) {
   page.scenario.events.splice(index, 1);
-  if (done) {
-    replayLive();
-  } else {
-    // The band edge is looked for up to the next event.
-    page.live.edge = undefined;
-  }
 }
 
-export function clearEvents() {
+// Every event left out, those past the steps too.
+export function clearScenarioEvents() {
   page.scenario.events = [];
   page.scenario.beyond = [];
-  replayLive();
 }

@@ -6,11 +6,14 @@
 // are taken whole or not at all: one that does not read changes nothing, and stays to be fixed.
 
 import { showUnits } from "./author_units.js";
+import { endDrag } from "./drag_event.js";
 import { linkKey, applyQueryText, updateLink } from "./link.js";
 import { restartLive } from "./live_run.js";
 import { clearMessage, formatCount, messagePlace, showMessage, showMessageLines } from "./messages.js";
-import { page, $ } from "./page_state.js";
-import { clearEvents, endDrag, removeEvent, replayLive, setSteps, takeEvents } from "./scenario.js";
+import { $ } from "./page_elements.js";
+import { page } from "./page_state.js";
+import { clearEvents, removeEvent, replayLive } from "./replay.js";
+import { setSteps, takeEvents } from "./scenario.js";
 import { showAllSettings } from "./sheet_form.js";
 import { showStepsCover, wireStepsCover } from "./steps_cover.js";
 import { showFlags } from "./stored_flags.js";

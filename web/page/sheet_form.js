@@ -7,7 +7,8 @@
 
 import { linkKey } from "./link.js";
 import { clearMessage, messagePlace, showMessage } from "./messages.js";
-import { page, $ } from "./page_state.js";
+import { $ } from "./page_elements.js";
+import { page } from "./page_state.js";
 import { flagsKey } from "./stored_flags.js";
 
 let changed = () => {};

@@ -7,7 +7,8 @@
 
 import { framesPerSecond, onFrameRate } from "./author_units.js";
 import { clearMessage, messagePlace, showMessage } from "./messages.js";
-import { page, $ } from "./page_state.js";
+import { $ } from "./page_elements.js";
+import { page } from "./page_state.js";
 import { putSetting } from "./sheet_form.js";
 
 const spiralKey = "wanted:spiral";

@@ -6,8 +6,10 @@
 // it already.
 
 import { formatCount } from "./messages.js";
-import { page, $ } from "./page_state.js";
-import { replayLive, setSteps } from "./scenario.js";
+import { $ } from "./page_elements.js";
+import { page } from "./page_state.js";
+import { replayLive } from "./replay.js";
+import { setSteps } from "./scenario.js";
 
 // The band's edge of the settings last asked about, by their stored record: a search may run a
 // million steps of the module, and the scenario is shown again far more often than it changes.

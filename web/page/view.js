@@ -2,11 +2,13 @@
 // trail, the older markers), the newest markers, the object and, while paused after a host call,
 // where the next step places it; the view fitted to the motion and the canvas sized to its box.
 
-import { canvas, colours, drawMarker, insideView, MarkerRadius, ObjectRadius, toCanvas, toWorld } from "./canvas_space.js";
+import { insideView, toCanvas, toWorld } from "./canvas_space.js";
 import { drawMarkerLayer, drawTrailLayer, extendLayers, redrawLayers } from "./history_layers.js";
 import { nextPlacement } from "./look_ahead.js";
-import { page, $ } from "./page_state.js";
+import { $, canvas } from "./page_elements.js";
+import { page } from "./page_state.js";
 import { firstKeptPoint, firstMarkerAlone, markerAt, pointX, pointY } from "./run_history.js";
+import { colours, drawMarker, MarkerRadius, ObjectRadius } from "./view_palette.js";
 
 const context = canvas.getContext("2d");
 // What the last frame drew, for the test interface.

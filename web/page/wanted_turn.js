@@ -6,7 +6,8 @@
 
 import { framesPerSecond, onFrameRate } from "./author_units.js";
 import { announce, clearMessage, messagePlace, showMessage } from "./messages.js";
-import { page, $ } from "./page_state.js";
+import { $ } from "./page_elements.js";
+import { page } from "./page_state.js";
 import { putSetting } from "./sheet_form.js";
 
 const wantedKey = "wanted:time";

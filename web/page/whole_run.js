@@ -9,7 +9,7 @@ export function csv() {
   const module = page.module;
   const { steps, events } = page.scenario;
   const object = module.startRuntime(page.definition);
-  const lines = ["step,x,y,moving"];
+  const lines = [page.words.csvHeader];
   let next = 0;
   try {
     for (let step = 1; step <= steps; step += 1) {

@@ -1,4 +1,5 @@
 #pragma once
+// The bench command of mvxhost: the real module's Move beside the floor, per population size.
 
 #include <string>
 #include <vector>

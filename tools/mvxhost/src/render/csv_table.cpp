@@ -1,11 +1,13 @@
+// The run as CSV tables, the plain one and the one with the get codes' read-backs.
 #include "render/csv_table.h"
 
 #include "render/format.h"
+#include "scenario/limits.h"
 
 namespace render {
 
 std::string csvTable(const run::Trajectory& trajectory) {
-    std::string text = "step,x,y,moving\n";
+    std::string text = std::string(scenario::CsvHeader) + "\n";
     for (const run::StepResult& step : trajectory.steps) {
         text += format("%u,%d,%d,%d\n", static_cast<unsigned>(step.step), static_cast<int>(step.x),
                        static_cast<int>(step.y), static_cast<int>(step.moving));
@@ -14,7 +16,8 @@ std::string csvTable(const run::Trajectory& trajectory) {
 }
 
 std::string csvDetailTable(const run::Trajectory& trajectory) {
-    std::string text = "step,x,y,moving,radius,angle,angularVelocity,spiralVelocity\n";
+    std::string text =
+        std::string(scenario::CsvHeader) + ",radius,angle,angularVelocity,spiralVelocity\n";
     for (const run::StepResult& step : trajectory.steps) {
         text +=
             format("%u,%d,%d,%d,%d,%d,%d,%d\n", static_cast<unsigned>(step.step),

@@ -1,4 +1,5 @@
 #pragma once
+// The run as CSV tables: one row per step.
 
 #include <string>
 

@@ -1,3 +1,4 @@
+// printf into a string, for every text the render files write.
 #include "render/format.h"
 
 #include <cstdarg>

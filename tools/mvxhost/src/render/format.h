@@ -1,4 +1,5 @@
 #pragma once
+// printf into a string, for every text the render files write.
 
 #include <string>
 

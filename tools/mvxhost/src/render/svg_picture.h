@@ -1,4 +1,5 @@
 #pragma once
+// The author's SVG picture of one run, and the words of its legend.
 
 #include <string>
 #include <utility>

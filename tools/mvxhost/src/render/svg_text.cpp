@@ -1,3 +1,4 @@
+// Text in the pictures measured with fixed widths, wrapped, and placed clear of other marks.
 #include "render/svg_text.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #pragma once
+// Text in the pictures: its measure, its wrapping, and captions placed clear of each other.
 
 #include <string>
 #include <vector>

@@ -1,8 +1,9 @@
 #pragma once
+// mvxhost bench's floor of a step beside the real module, on a state laid out as a movement's.
 
 #include <cstdint>
 
-#include "bench/step_population.h"
+#include "bench/module_population.h"
 #include "platform/runtime_math.h"
 
 namespace bench {
@@ -12,7 +13,7 @@ namespace bench {
 // stored into the host's record with the 32-bit truncation it needs, the angle turned on
 // within one turn, and the host's two routines through the record's table. Its state is as big
 // as a runtime movement and laid out like one, so both read the same bytes per object.
-void floorRound(StepPopulation& population, std::uint32_t passes,
+void floorRound(ModulePopulation& population, std::uint32_t passes,
                 const platform::RuntimeMath& math);
 
 } // namespace bench

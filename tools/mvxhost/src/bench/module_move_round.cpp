@@ -1,4 +1,5 @@
-#include "bench/move_round.h"
+// mvxhost bench's round of Move: each call reads the movement's table, as a host's does.
+#include "bench/module_move_round.h"
 
 #include "contract/run_mvt_base.h"
 #include "platform/calling_convention.h"
@@ -20,7 +21,7 @@ std::int32_t callMove(void* movement, void* hostObject) {
 
 } // namespace
 
-std::uint32_t moveRound(StepPopulation& population, std::uint32_t passes) {
+std::uint32_t moveRound(ModulePopulation& population, std::uint32_t passes) {
     const std::uint32_t count = population.size();
     std::uint32_t moved = 0;
     for (std::uint32_t pass = 0; pass < passes; ++pass) {

@@ -1,4 +1,5 @@
-#include "bench/step_population.h"
+// mvxhost bench's objects of the real module, made and initialised through its tables.
+#include "bench/module_population.h"
 
 #include <cstring>
 #include <new>
@@ -40,7 +41,7 @@ std::int32_t spreadDegrees(std::uint32_t index) {
 
 } // namespace
 
-StepPopulation::StepPopulation(const host::Definition& definition, std::uint32_t count) {
+ModulePopulation::ModulePopulation(const host::Definition& definition, std::uint32_t count) {
     try {
         records_.resize(count);
         movements_.reserve(count);
@@ -94,11 +95,11 @@ StepPopulation::StepPopulation(const host::Definition& definition, std::uint32_t
     }
 }
 
-StepPopulation::~StepPopulation() {
+ModulePopulation::~ModulePopulation() {
     release();
 }
 
-void StepPopulation::release() {
+void ModulePopulation::release() {
     for (void* movement : movements_) {
         host::RuntimeMovement(movement).deleteObject();
     }

@@ -1,14 +1,15 @@
 #pragma once
+// mvxhost bench's round of Move of the real module, called by position through its table.
 
 #include <cstdint>
 
-#include "bench/step_population.h"
+#include "bench/module_population.h"
 
 namespace bench {
 
 // `passes` steps of every object, in order: Move called straight through each movement's own
 // table, by position, the way the host calls it once per object and frame. Returns the sum of
 // Move's results.
-std::uint32_t moveRound(StepPopulation& population, std::uint32_t passes);
+std::uint32_t moveRound(ModulePopulation& population, std::uint32_t passes);
 
 } // namespace bench

@@ -1,5 +1,6 @@
+// mvxhost bench's floor of a step beside the real module.
 // Built with SSE2 doubles as the module is, so that a truncation is one instruction here too.
-#include "bench/floor_round.h"
+#include "bench/module_floor_round.h"
 
 #include <cstring>
 
@@ -25,7 +26,7 @@ void writeField(void* object, std::uint32_t offset, std::int32_t value) {
 
 } // namespace
 
-void floorRound(StepPopulation& population, std::uint32_t passes,
+void floorRound(ModulePopulation& population, std::uint32_t passes,
                 const platform::RuntimeMath& math) {
     const std::uint32_t count = population.size();
     for (std::uint32_t pass = 0; pass < passes; ++pass) {

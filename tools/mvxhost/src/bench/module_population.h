@@ -1,4 +1,5 @@
 #pragma once
+// mvxhost bench's objects of the real module: their records, runtime movements and floor state.
 
 #include <cstddef>
 #include <cstdint>
@@ -44,14 +45,14 @@ static_assert(offsetof(FloorState, object) == 0 && offsetof(FloorState, centreX)
                   offsetof(FloorState, angle) == 56,
               "each field where the runtime movement keeps it");
 
-class StepPopulation {
+class ModulePopulation {
 public:
     // Spreads the objects' angles over the circle; throws a UsageError when the module
     // misbehaves or memory runs out.
-    StepPopulation(const host::Definition& definition, std::uint32_t count);
-    StepPopulation(const StepPopulation&) = delete;
-    StepPopulation& operator=(const StepPopulation&) = delete;
-    ~StepPopulation();
+    ModulePopulation(const host::Definition& definition, std::uint32_t count);
+    ModulePopulation(const ModulePopulation&) = delete;
+    ModulePopulation& operator=(const ModulePopulation&) = delete;
+    ~ModulePopulation();
 
     std::uint32_t size() const { return static_cast<std::uint32_t>(records_.size()); }
     void* record(std::uint32_t index) { return records_[index].bytes; }

@@ -1,0 +1,18 @@
+#pragma once
+// The picture's words: its title, and the legend of settings, events, notes and key.
+
+#include <string>
+
+#include "render/picture_facts.h"
+#include "render/picture_marks.h"
+
+namespace render {
+
+// The title and the subtitle, wrapped to `textRoom`; returns the drawing's top edge.
+double drawTitle(std::string& svg, const PictureLegend& legend, double left, double textRoom);
+
+// Returns the legend's last baseline.
+double drawLegend(std::string& svg, const PictureLegend& legend, const PictureFacts& facts,
+                  const MarkPlaces& marks, double left, double top);
+
+} // namespace render

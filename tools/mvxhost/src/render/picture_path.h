@@ -1,0 +1,19 @@
+#pragma once
+// The picture's path: the band it runs in, its pieces, its jumps and its arrowheads.
+
+#include <string>
+
+#include "render/picture_facts.h"
+#include "render/picture_view.h"
+
+namespace render {
+
+// The band's two circles about the initial centre, when the spiral runs.
+void drawBand(std::string& svg, const PictureFacts& facts, const View& view);
+
+// The path in pieces of bounded length, broken where the movement reset
+// and jumped back to its start or wrapped at the 16-bit limit, and drawn
+// once where it goes over the same segment again; then its arrowheads.
+void drawPath(std::string& svg, const PictureFacts& facts, const View& view);
+
+} // namespace render
