@@ -1,7 +1,7 @@
+#pragma once
+
 // The native benchmark's floor of a step, on the movements' own fields.
 // The same frames over the same movements and objects, doing only what no step can avoid.
-#ifndef ORVANT_BENCH_FLOOR_ROUND_H
-#define ORVANT_BENCH_FLOOR_ROUND_H
 
 #include "bench/step_population.h"
 
@@ -15,5 +15,3 @@ namespace orvant::bench {
 void FloorRound(StepPopulation& population, std::uint32_t passes);
 
 } // namespace orvant::bench
-
-#endif

@@ -1,7 +1,7 @@
+#pragma once
+
 // The rounds that both step benchmarks take, natively and in `mvxhost bench` on the real module.
 // Move and the floor in turns, and what a population's pairs of rounds come to.
-#ifndef ORVANT_BENCH_INTERLEAVED_ROUNDS_H
-#define ORVANT_BENCH_INTERLEAVED_ROUNDS_H
 
 #include "bench/quantile.h"
 
@@ -68,5 +68,3 @@ inline RoundSummary SummariseRounds(const std::vector<RoundPair>& pairs) {
 }
 
 } // namespace orvant
-
-#endif

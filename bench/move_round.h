@@ -1,7 +1,7 @@
+#pragma once
+
 // The native benchmark's round of Move, through the RunMvtBase interface.
 // One round of the host's frames: every movement stepped once per pass.
-#ifndef ORVANT_BENCH_MOVE_ROUND_H
-#define ORVANT_BENCH_MOVE_ROUND_H
 
 #include "bench/step_population.h"
 
@@ -13,5 +13,3 @@ namespace orvant::bench {
 std::uint64_t MoveRound(StepPopulation& population, std::uint32_t passes);
 
 } // namespace orvant::bench
-
-#endif

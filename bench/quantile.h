@@ -1,8 +1,8 @@
+#pragma once
+
 // The quantile of what the rounds of both step benchmarks measured, and its median and quartiles.
 // The native benchmark's quartiles and the medians and quartiles of `mvxhost bench` come from
 // this one rule.
-#ifndef ORVANT_BENCH_QUANTILE_H
-#define ORVANT_BENCH_QUANTILE_H
 
 #include <vector>
 
@@ -25,5 +25,3 @@ inline double UpperQuartile(const std::vector<double>& values) {
 }
 
 } // namespace orvant
-
-#endif

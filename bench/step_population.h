@@ -1,8 +1,8 @@
+#pragma once
+
 // The native benchmark's population: the native build's movements and the host's objects.
 // One heap runtime movement per object, reached through the host's interface, and the host's
 // records side by side.
-#ifndef ORVANT_BENCH_STEP_POPULATION_H
-#define ORVANT_BENCH_STEP_POPULATION_H
 
 #include "definition/circular_mvt.h"
 #include "host/host_object.h"
@@ -30,5 +30,3 @@ public:
 };
 
 } // namespace orvant::bench
-
-#endif

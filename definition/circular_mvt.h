@@ -1,7 +1,7 @@
+#pragma once
+
 // The circular movement's definition: the ten settings an author edits, stored in the host's
 // project and read by every runtime movement made from it.
-#ifndef ORVANT_DEFINITION_CIRCULAR_MVT_H
-#define ORVANT_DEFINITION_CIRCULAR_MVT_H
 
 #include "definition/completion_action.h"
 #include "definition/mvt_base.h"
@@ -61,5 +61,3 @@ private:
 };
 
 } // namespace orvant
-
-#endif

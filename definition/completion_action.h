@@ -1,6 +1,6 @@
+#pragma once
+
 // What a movement does when its spiral radius leaves the band between its two limits.
-#ifndef ORVANT_DEFINITION_COMPLETION_ACTION_H
-#define ORVANT_DEFINITION_COMPLETION_ACTION_H
 
 #include <cstdint>
 
@@ -12,5 +12,3 @@ constexpr std::int32_t CompletionReverseSpiral = 2;
 constexpr std::int32_t CompletionReverseMovement = 3;
 
 } // namespace orvant
-
-#endif

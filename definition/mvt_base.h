@@ -1,7 +1,7 @@
+#pragma once
+
 // The host's interface of movement definitions: 26 operations in the order the host calls them,
 // each with its default answer. Never reorder: the positions are the contract.
-#ifndef ORVANT_DEFINITION_MVT_BASE_H
-#define ORVANT_DEFINITION_MVT_BASE_H
 
 #include "host/abi.h"
 #include "services/memory.h"
@@ -81,5 +81,3 @@ static_assert(sizeof(MvtBase) == 4, "a definition starts with its table pointer 
 #endif
 
 } // namespace orvant
-
-#endif

@@ -1,7 +1,7 @@
+#pragma once
+
 // A property value holding a counted byte buffer: the read-only texts, each with its
 // terminating zero byte.
-#ifndef ORVANT_DEFINITION_PROP_DATA_H
-#define ORVANT_DEFINITION_PROP_DATA_H
 
 #include "definition/prop_value.h"
 #include "host/abi.h"
@@ -56,5 +56,3 @@ static_assert(sizeof(PropData) == 12, "a PropData is its table pointer, size and
 #endif
 
 } // namespace orvant
-
-#endif

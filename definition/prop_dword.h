@@ -1,6 +1,6 @@
+#pragma once
+
 // A property value holding one 32-bit integer: every numeric setting and the list's choice.
-#ifndef ORVANT_DEFINITION_PROP_DWORD_H
-#define ORVANT_DEFINITION_PROP_DWORD_H
 
 #include "definition/prop_value.h"
 #include "host/abi.h"
@@ -42,5 +42,3 @@ static_assert(sizeof(PropDword) == 8, "a PropDword is its table pointer and valu
 #endif
 
 } // namespace orvant
-
-#endif

@@ -1,8 +1,8 @@
+#pragma once
+
 // A property value: one setting carried between the host's property sheet and a definition.
 // The host calls these operations by position and reads the concrete classes' fields directly.
 // Never reorder: the positions are the contract.
-#ifndef ORVANT_DEFINITION_PROP_VALUE_H
-#define ORVANT_DEFINITION_PROP_VALUE_H
 
 #include "services/memory.h"
 
@@ -32,5 +32,3 @@ public:
 };
 
 } // namespace orvant
-
-#endif

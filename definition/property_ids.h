@@ -1,7 +1,7 @@
+#pragma once
+
 // The identifiers of the property sheet's sixteen rows: four group headings, the start flag,
 // the nine numeric and list settings and the two read-only texts.
-#ifndef ORVANT_DEFINITION_PROPERTY_IDS_H
-#define ORVANT_DEFINITION_PROPERTY_IDS_H
 
 #include <cstdint>
 
@@ -25,5 +25,3 @@ constexpr std::uint32_t PropAuthor = 0x5200E;
 constexpr std::uint32_t PropVersion = 0x5200F;
 
 } // namespace orvant
-
-#endif

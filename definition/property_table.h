@@ -1,8 +1,8 @@
+#pragma once
+
 // PropertyTable: the static description of the movement's property sheet that the host reads
 // through the address it is handed. Its layout is the host's: in the 32-bit build every row is
 // six little-endian words with no gaps, and the rows end with an all-zero row.
-#ifndef ORVANT_DEFINITION_PROPERTY_TABLE_H
-#define ORVANT_DEFINITION_PROPERTY_TABLE_H
 
 #include "host/abi.h"
 
@@ -61,5 +61,3 @@ static_assert(sizeof(PropertyTable) == 408, "sixteen rows and the end row");
 #endif
 
 } // namespace orvant
-
-#endif

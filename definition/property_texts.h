@@ -1,6 +1,6 @@
+#pragma once
+
 // The values of the two read-only texts in the property sheet's About group.
-#ifndef ORVANT_DEFINITION_PROPERTY_TEXTS_H
-#define ORVANT_DEFINITION_PROPERTY_TEXTS_H
 
 #include "resources/product.h"
 
@@ -13,5 +13,3 @@ inline constexpr char AuthorName[] = PRODUCT_COMPANY;
 inline constexpr char VersionText[] = PRODUCT_VERSION_TEXT;
 
 } // namespace orvant
-
-#endif

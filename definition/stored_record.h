@@ -1,8 +1,8 @@
+#pragma once
+
 // StoredCircularMvt: the 41-byte record in which the host keeps a definition's settings in its
 // project. Packed, every 32-bit value least significant byte first, so most values start at odd
 // offsets; it is written and read byte by byte, never through a structure.
-#ifndef ORVANT_DEFINITION_STORED_RECORD_H
-#define ORVANT_DEFINITION_STORED_RECORD_H
 
 #include <cstdint>
 
@@ -31,5 +31,3 @@ static_assert(StoredCircularMvt::SpiralVelocityAt + 4 == StoredCircularMvt::Size
               "the last setting ends the record");
 
 } // namespace orvant
-
-#endif

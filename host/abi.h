@@ -1,6 +1,6 @@
+#pragma once
+
 // Facts of the build that the host's binary contract depends on.
-#ifndef ORVANT_HOST_ABI_H
-#define ORVANT_HOST_ABI_H
 
 #include <cstdint>
 
@@ -24,5 +24,3 @@ namespace orvant {
 using HostWord = std::uintptr_t;
 
 } // namespace orvant
-
-#endif

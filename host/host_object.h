@@ -1,7 +1,7 @@
+#pragma once
+
 // The host's record of one object in play. The module reads `routines` and writes `x`, `y` and
 // `speed`; the rest belongs to the host and is declared only as space.
-#ifndef ORVANT_HOST_HOST_OBJECT_H
-#define ORVANT_HOST_HOST_OBJECT_H
 
 #include "host/abi.h"
 
@@ -32,5 +32,3 @@ static_assert(offsetof(HostObject, speed) == 240, "speed is at byte 240");
 #endif
 
 } // namespace orvant
-
-#endif

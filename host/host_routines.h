@@ -1,7 +1,7 @@
+#pragma once
+
 // The host's table of plain functions, reached through a HostObject. The module calls two of them
 // and ignores their results.
-#ifndef ORVANT_HOST_HOST_ROUTINES_H
-#define ORVANT_HOST_HOST_ROUTINES_H
 
 #include "host/abi.h"
 
@@ -31,5 +31,3 @@ static_assert(offsetof(HostRoutines, CompleteStep) == 1004, "CompleteStep is at 
 #endif
 
 } // namespace orvant
-
-#endif

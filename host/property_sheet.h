@@ -1,7 +1,7 @@
+#pragma once
+
 // The host's property manager. The module calls two of its operations, each with the address of
 // the movement's property table, and ignores their results.
-#ifndef ORVANT_HOST_PROPERTY_SHEET_H
-#define ORVANT_HOST_PROPERTY_SHEET_H
 
 namespace orvant {
 
@@ -25,5 +25,3 @@ protected:
 };
 
 } // namespace orvant
-
-#endif

@@ -1,7 +1,7 @@
+#pragma once
+
 // The module's exported movement catalogue: one movement, "Circular movement", at index 0.
 // Every other index is answered as absent.
-#ifndef ORVANT_MODULE_CATALOGUE_H
-#define ORVANT_MODULE_CATALOGUE_H
 
 #include "module/export.h"
 #include "services/windows_api.h"
@@ -37,5 +37,3 @@ ORVANT_EXPORT HICON WINAPI GetMvtIcon(std::int32_t index);
 // through its Delete; null for any other identifier or when memory is exhausted.
 ORVANT_EXPORT orvant::MvtBase* WINAPI CreateMvt(std::uint32_t identifier);
 }
-
-#endif

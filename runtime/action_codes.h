@@ -1,7 +1,7 @@
+#pragma once
+
 // The host's numbered requests to set or read one parameter of a running movement, in the
 // definition's units. Nine setters, then eight getters, without a gap.
-#ifndef ORVANT_RUNTIME_ACTION_CODES_H
-#define ORVANT_RUNTIME_ACTION_CODES_H
 
 #include <cstdint>
 
@@ -26,5 +26,3 @@ constexpr std::int32_t ActGetMinSpiralRadius = 2360;
 constexpr std::int32_t ActGetMaxSpiralRadius = 2361;
 
 } // namespace orvant
-
-#endif

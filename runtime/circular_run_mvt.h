@@ -1,7 +1,7 @@
+#pragma once
+
 // The runtime state of one circular movement: one per object in play, made by the definition's
 // CreateRunMvt, stepped by the host once per step of its game loop.
-#ifndef ORVANT_RUNTIME_CIRCULAR_RUN_MVT_H
-#define ORVANT_RUNTIME_CIRCULAR_RUN_MVT_H
 
 #include "definition/completion_action.h"
 #include "runtime/run_mvt_base.h"
@@ -63,5 +63,3 @@ private:
 };
 
 } // namespace orvant
-
-#endif

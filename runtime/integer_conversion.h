@@ -1,7 +1,7 @@
+#pragma once
+
 // The three rules by which a double becomes an integer the host sees. Each is written without
 // undefined or implementation-defined behaviour, so every build stores the same bits.
-#ifndef ORVANT_RUNTIME_INTEGER_CONVERSION_H
-#define ORVANT_RUNTIME_INTEGER_CONVERSION_H
 
 #include <cmath>
 #include <cstdint>
@@ -62,5 +62,3 @@ inline std::int32_t LowBits16Signed(std::int64_t value) {
 }
 
 } // namespace orvant
-
-#endif

@@ -1,7 +1,7 @@
+#pragma once
+
 // The constants of the runtime's unit conversions and motion step. Their exact values fix the
 // bits a movement computes, so that saved trajectories and hosts see the same positions.
-#ifndef ORVANT_RUNTIME_MOTION_CONSTANTS_H
-#define ORVANT_RUNTIME_MOTION_CONSTANTS_H
 
 namespace orvant {
 
@@ -17,5 +17,3 @@ constexpr double VelocityScale = 50.0;
 constexpr double SpiralEpsilon = 0.00001;
 
 } // namespace orvant
-
-#endif

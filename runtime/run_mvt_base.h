@@ -1,7 +1,7 @@
+#pragma once
+
 // The host's interface of runtime movements: 26 operations in the order the host calls them,
 // each with its default answer. Never reorder: the positions are the contract.
-#ifndef ORVANT_RUNTIME_RUN_MVT_BASE_H
-#define ORVANT_RUNTIME_RUN_MVT_BASE_H
 
 #include "host/abi.h"
 #include "services/memory.h"
@@ -71,5 +71,3 @@ static_assert(sizeof(RunMvtBase) == 4, "a runtime movement starts with its table
 #endif
 
 } // namespace orvant
-
-#endif

@@ -1,8 +1,8 @@
+#pragma once
+
 // How a definition's units (whole degrees, whole units per VelocityScale steps) become the
 // runtime's (radians, amounts per step) and back. Every operation is its own statement: the
 // order of rounding is part of what the host observes.
-#ifndef ORVANT_RUNTIME_UNIT_CONVERSION_H
-#define ORVANT_RUNTIME_UNIT_CONVERSION_H
 
 #include "runtime/motion_constants.h"
 
@@ -48,5 +48,3 @@ inline double DegreesFromAngle(double radians) {
 }
 
 } // namespace orvant
-
-#endif

@@ -1,7 +1,7 @@
+#pragma once
+
 // Where the module's heap memory comes from: every object it hands out and every property
 // value buffer. A failed allocation gives null; nothing is pooled or cached.
-#ifndef ORVANT_SERVICES_MEMORY_H
-#define ORVANT_SERVICES_MEMORY_H
 
 #include <cstddef>
 
@@ -24,5 +24,3 @@ void ReleaseMemory(void* block) noexcept;
     static void operator delete(void* block) noexcept {                                            \
         orvant::ReleaseMemory(block);                                                              \
     }
-
-#endif

@@ -1,8 +1,8 @@
+#pragma once
+
 // The module's own instance handle: set once by the entry routine at process attach, never
 // cleared. It is the module's only mutable global, kept beneath all that use it: the entry
 // routine writes it; the catalogue and the definition read it.
-#ifndef ORVANT_SERVICES_MODULE_INSTANCE_H
-#define ORVANT_SERVICES_MODULE_INSTANCE_H
 
 #include "services/windows_api.h"
 
@@ -12,5 +12,3 @@ namespace orvant {
 extern HINSTANCE ModuleInstance;
 
 } // namespace orvant
-
-#endif

@@ -1,8 +1,8 @@
+#pragma once
+
 // Native stand-in for the Windows services the module uses: the types, the loader's reasons,
 // LoadStringA and LoadIconA. It holds the movement's name and its icon, as the resources do in
 // the real module, and answers only for the handle of this module.
-#ifndef ORVANT_SERVICES_NATIVE_WINDOWS_STAND_IN_H
-#define ORVANT_SERVICES_NATIVE_WINDOWS_STAND_IN_H
 
 #include <cstdint>
 
@@ -47,5 +47,3 @@ int LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int size);
 
 // The shared handle of an icon group of this module, or null.
 HICON LoadIconA(HINSTANCE instance, LPCSTR name);
-
-#endif

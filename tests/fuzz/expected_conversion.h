@@ -1,8 +1,8 @@
+#pragma once
+
 // The fuzzer's own statement of the rules by which the movement's doubles become the integers
 // the host sees, and of the constants its arithmetic uses, written apart from the module's so
 // that a fault in either shows as a difference.
-#ifndef ORVANT_TESTS_FUZZ_EXPECTED_CONVERSION_H
-#define ORVANT_TESTS_FUZZ_EXPECTED_CONVERSION_H
 
 #include <cmath>
 #include <cstdint>
@@ -41,5 +41,3 @@ inline std::int32_t ExpectedLow16(std::int64_t value) {
 }
 
 } // namespace orvant::fuzz
-
-#endif

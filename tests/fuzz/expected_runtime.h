@@ -1,8 +1,8 @@
+#pragma once
+
 // What a runtime movement's operations must do, computed by the fuzzer from the state it reads
 // before each operation: the movement's record, the three fields of the object that the
 // movement writes, and the definition's settings that Initialize and Reset read.
-#ifndef ORVANT_TESTS_FUZZ_EXPECTED_RUNTIME_H
-#define ORVANT_TESTS_FUZZ_EXPECTED_RUNTIME_H
 
 #include <cstdint>
 
@@ -65,5 +65,3 @@ RunState ExpectedSetSpeed(const RunState& before, std::int32_t speed);
 Outcome ExpectedAction(const RunState& before, std::int32_t code, std::int32_t parameter);
 
 } // namespace orvant::fuzz
-
-#endif

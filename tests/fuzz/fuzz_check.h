@@ -1,7 +1,7 @@
+#pragma once
+
 // A fuzz target's verdict on one input: a broken invariant prints what broke and aborts, which
 // libFuzzer reports as a crash and saves the input for replay.
-#ifndef ORVANT_TESTS_FUZZ_FUZZ_CHECK_H
-#define ORVANT_TESTS_FUZZ_FUZZ_CHECK_H
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,5 +18,3 @@ inline void Require(bool holds, const char* invariant, const char* operation = n
 }
 
 } // namespace orvant::fuzz
-
-#endif

@@ -1,7 +1,7 @@
+#pragma once
+
 // The fuzzer's bytes read as a sequence of choices. Once the bytes run out every read gives 0,
 // so any input is a complete sequence.
-#ifndef ORVANT_TESTS_FUZZ_FUZZ_INPUT_H
-#define ORVANT_TESTS_FUZZ_FUZZ_INPUT_H
 
 #include <cstddef>
 #include <cstdint>
@@ -58,5 +58,3 @@ private:
 };
 
 } // namespace orvant::fuzz
-
-#endif

@@ -1,7 +1,7 @@
+#pragma once
+
 // A stand-in for the host's side of a step: a HostObject whose routine table records every call
 // of ReportMotion and CompleteStep, in order, with its arguments.
-#ifndef ORVANT_TESTS_SUPPORT_RECORDING_HOST_H
-#define ORVANT_TESTS_SUPPORT_RECORDING_HOST_H
 
 #include "host/host_object.h"
 #include "host/host_routines.h"
@@ -47,5 +47,3 @@ public:
 };
 
 } // namespace orvant::test
-
-#endif

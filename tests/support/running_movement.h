@@ -1,7 +1,7 @@
+#pragma once
+
 // A runtime movement made the way the host makes one: from a definition, through CreateRunMvt,
 // initialised with an object of a recording host. Change `definition` before Initialize.
-#ifndef ORVANT_TESTS_SUPPORT_RUNNING_MOVEMENT_H
-#define ORVANT_TESTS_SUPPORT_RUNNING_MOVEMENT_H
 
 #include "definition/circular_mvt.h"
 #include "runtime/circular_run_mvt.h"
@@ -58,5 +58,3 @@ public:
 };
 
 } // namespace orvant::test
-
-#endif

@@ -1,8 +1,8 @@
+#pragma once
+
 // The tests' stand-in for the module's memory: counts what the module obtains and gives back,
 // fails allocations on request, and fills every fresh block with a pattern so that a reader of
 // bytes nobody wrote sees them.
-#ifndef ORVANT_TESTS_SUPPORT_TEST_MEMORY_H
-#define ORVANT_TESTS_SUPPORT_TEST_MEMORY_H
 
 #include <cstddef>
 #include <cstdint>
@@ -44,5 +44,3 @@ private:
 };
 
 } // namespace orvant::test
-
-#endif

@@ -1,7 +1,7 @@
+#pragma once
+
 // What an angular velocity of the sheet (whole degrees per VelocityScale steps, positive
 // anticlockwise on screen) means to an author: per step, per turn, in seconds at a frame rate.
-#ifndef ORVANT_UNITS_ANGULAR_VELOCITY_H
-#define ORVANT_UNITS_ANGULAR_VELOCITY_H
 
 #include <cstdint>
 #include <string>
@@ -29,5 +29,3 @@ std::string ApparentMotion(double degreesPerStep);
 std::string AngularMeaning(std::int32_t angularVelocity, double framesPerSecond);
 
 } // namespace units
-
-#endif

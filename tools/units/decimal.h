@@ -1,7 +1,7 @@
+#pragma once
+
 // Numbers as an author reads them: decimals without trailing zeros, and times in seconds. The
 // same digits in mvxhost and on the preview page.
-#ifndef ORVANT_UNITS_DECIMAL_H
-#define ORVANT_UNITS_DECIMAL_H
 
 #include <string>
 
@@ -20,5 +20,3 @@ std::string Amount(const std::string& shown, const char* one, const char* many);
 std::string Seconds(double seconds);
 
 } // namespace units
-
-#endif

@@ -1,7 +1,7 @@
+#pragma once
+
 // Steps and frames, the two clocks an author works with: the module counts steps, the author
 // thinks in seconds of the game, and the host joins them by stepping each object once a frame.
-#ifndef ORVANT_UNITS_FRAMES_H
-#define ORVANT_UNITS_FRAMES_H
 
 #include <cstdint>
 #include <string>
@@ -23,5 +23,3 @@ std::string FramesPerSecondText(double framesPerSecond);
 double StepsToSeconds(double steps, double framesPerSecond);
 
 } // namespace units
-
-#endif

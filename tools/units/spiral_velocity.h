@@ -1,7 +1,7 @@
+#pragma once
+
 // What a spiral velocity of the sheet (whole pixels of radius per VelocityScale steps, positive
 // outwards) means to an author: per step, per second at a frame rate, and per turn.
-#ifndef ORVANT_UNITS_SPIRAL_VELOCITY_H
-#define ORVANT_UNITS_SPIRAL_VELOCITY_H
 
 #include <cstdint>
 #include <string>
@@ -16,5 +16,3 @@ std::string SpiralMeaning(std::int32_t spiralVelocity, std::int32_t angularVeloc
                           double framesPerSecond);
 
 } // namespace units
-
-#endif

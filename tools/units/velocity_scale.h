@@ -1,6 +1,6 @@
+#pragma once
+
 // The sheet's velocities are whole units per VelocityScale steps: degrees, or pixels of radius.
-#ifndef ORVANT_UNITS_VELOCITY_SCALE_H
-#define ORVANT_UNITS_VELOCITY_SCALE_H
 
 #include <cstdint>
 
@@ -13,5 +13,3 @@ constexpr double DegreesPerTurn = 360;
 constexpr double StepsPerTurnAtOne = DegreesPerTurn * VelocityScale;
 
 } // namespace units
-
-#endif

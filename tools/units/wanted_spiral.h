@@ -1,10 +1,10 @@
+#pragma once
+
 // "I want the radius from A to B in T seconds": the spiral to set for a wanted change of radius
 // at a frame rate. The movement starts at radius A in the band between A and B, so that the
 // completion action applies once the radius passes B; the spiral velocity is rarely whole, so
 // the answer names the value that would be exact and the nearest whole values either side of it,
 // with the times they really give.
-#ifndef ORVANT_UNITS_WANTED_SPIRAL_H
-#define ORVANT_UNITS_WANTED_SPIRAL_H
 
 #include <cstdint>
 #include <string>
@@ -44,5 +44,3 @@ std::string WantedSpiralText(const WantedSpiral& wanted, std::int32_t fromRadius
                              std::int32_t toRadius, double seconds, double framesPerSecond);
 
 } // namespace units
-
-#endif

@@ -1,9 +1,9 @@
+#pragma once
+
 // "I want one turn in T seconds": the angular velocity to type for a wanted turn time (or
 // turns per second) and direction at a frame rate. The sheet takes whole values only, so the
 // answer is the value that would be exact and the nearest whole values either side of it, with
 // the turn times they really give.
-#ifndef ORVANT_UNITS_WANTED_TURN_H
-#define ORVANT_UNITS_WANTED_TURN_H
 
 #include <cstdint>
 #include <string>
@@ -39,5 +39,3 @@ std::string WantedTurnText(const WantedTurn& wanted, double secondsPerTurn, Dire
                            double framesPerSecond);
 
 } // namespace units
-
-#endif

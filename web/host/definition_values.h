@@ -1,7 +1,7 @@
+#pragma once
+
 // A definition's settings read and written as the host's sheet does it, through property
 // values and the check box: one way for the page's exports and for the scenario's.
-#ifndef ORVANT_WEB_HOST_DEFINITION_VALUES_H
-#define ORVANT_WEB_HOST_DEFINITION_VALUES_H
 
 #include <cstdint>
 
@@ -18,5 +18,3 @@ std::int32_t PropertyNumber(orvant::MvtBase* definition, std::uint32_t propId);
 void SetPropertyBits(orvant::MvtBase* definition, std::uint32_t propId, std::int32_t bits);
 
 } // namespace web
-
-#endif

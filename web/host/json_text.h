@@ -1,8 +1,8 @@
+#pragma once
+
 // JSON text for the page's script, built in one string: every string escaped so that the script
 // reads back exactly the text it was given (quotes, backslashes, control characters, and every
 // character beyond ASCII as \u escapes, so that the whole text is ASCII).
-#ifndef ORVANT_WEB_HOST_JSON_TEXT_H
-#define ORVANT_WEB_HOST_JSON_TEXT_H
 
 #include <cstdint>
 #include <string>
@@ -37,5 +37,3 @@ private:
 };
 
 } // namespace web
-
-#endif

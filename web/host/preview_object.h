@@ -1,7 +1,7 @@
+#pragma once
+
 // One object in play on the page: the host's record of it, the host routines it reaches, and
 // the runtime movement that moves it.
-#ifndef ORVANT_WEB_HOST_PREVIEW_OBJECT_H
-#define ORVANT_WEB_HOST_PREVIEW_OBJECT_H
 
 #include "host/host_object.h"
 #include "host/host_routines.h"
@@ -31,5 +31,3 @@ PreviewObject* CreatePreviewObject();
 void DestroyPreviewObject(PreviewObject* preview);
 
 } // namespace web
-
-#endif

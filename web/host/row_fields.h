@@ -1,7 +1,7 @@
+#pragma once
+
 // The fields of a property-table row as the web host numbers them for PropertyRowField, in
 // their order in the table.
-#ifndef ORVANT_WEB_HOST_ROW_FIELDS_H
-#define ORVANT_WEB_HOST_ROW_FIELDS_H
 
 #include <cstdint>
 
@@ -15,5 +15,3 @@ enum RowField : std::uint32_t {
 };
 
 } // namespace web
-
-#endif

@@ -1,7 +1,7 @@
+#pragma once
+
 // What the page compares of a runtime movement's record from one step to the next: the record's
 // fields, copied, so that the web host can tell a step's event by the scenario's rule.
-#ifndef ORVANT_WEB_HOST_RUNTIME_STATE_H
-#define ORVANT_WEB_HOST_RUNTIME_STATE_H
 
 #include "scenario/step_event.h"
 
@@ -33,5 +33,3 @@ scenario::StepObservation Observe(const RuntimeState& before, const RuntimeState
                                   const RuntimeState& initial);
 
 } // namespace web
-
-#endif

@@ -1,6 +1,6 @@
+#pragma once
+
 // The scenario's values as the page's script reads them, in JSON (see scenario_api.cpp).
-#ifndef ORVANT_WEB_HOST_SCENARIO_JSON_H
-#define ORVANT_WEB_HOST_SCENARIO_JSON_H
 
 #include "scenario/event.h"
 #include "scenario/scenario.h"
@@ -37,5 +37,3 @@ void WriteScenario(JsonText& json, const scenario::Scenario& scenario,
 std::string TextOf(const char* text, std::uint32_t length);
 
 } // namespace web
-
-#endif

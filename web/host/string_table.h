@@ -1,7 +1,7 @@
+#pragma once
+
 // The module's string table as the page reads it: the same texts the resource script compiles
 // into the real module, by the same identifiers.
-#ifndef ORVANT_WEB_HOST_STRING_TABLE_H
-#define ORVANT_WEB_HOST_STRING_TABLE_H
 
 #include <cstdint>
 
@@ -11,5 +11,3 @@ namespace web {
 const char* FindText(std::uint32_t id);
 
 } // namespace web
-
-#endif
