@@ -1,4 +1,5 @@
 #pragma once
+// The module's five exports, as the host finds them.
 
 #include "platform/calling_convention.h"
 #include <cstdint>

@@ -1,4 +1,5 @@
 #pragma once
+// The host's object record and its routine table, by offset.
 
 #include "platform/calling_convention.h"
 #include <cstdint>

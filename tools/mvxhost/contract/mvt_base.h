@@ -1,4 +1,5 @@
 #pragma once
+// The movement definition's operation table, by position.
 
 #include "contract/operation.h"
 

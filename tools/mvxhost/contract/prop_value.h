@@ -1,4 +1,5 @@
 #pragma once
+// Property values: their operation table and the fields the host reads.
 
 #include <cstdint>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The host's property manager, as far as the module calls it.
 
 #include "contract/operation.h"
 

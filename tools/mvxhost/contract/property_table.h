@@ -1,4 +1,5 @@
 #pragma once
+// The property table the module hands to the sheet, row by row.
 
 #include <cstdint>
 

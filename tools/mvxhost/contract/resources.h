@@ -1,4 +1,5 @@
 #pragma once
+// The resources the host reads from the module.
 
 #include <cstdint>
 

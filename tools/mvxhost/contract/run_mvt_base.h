@@ -1,4 +1,5 @@
 #pragma once
+// The runtime movement's operation table, by position.
 
 #include "contract/operation.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// The 41-byte stored definition record, field by field.
 
 #include <cstdint>
 

@@ -1,3 +1,4 @@
+// mvxhost's entry: the help text, the choice of command and the exit code.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "bench/bench_command.h"
 #include "host/call_probe.h"
 #include "info/info_command.h"
+#include "option_pairs.h"
 #include "run/run_command.h"
 #include "scenario/control.h"
 #include "scenario/event.h"
@@ -129,18 +131,19 @@ bool asksForHelp(const std::vector<std::string>& words) {
 }
 
 int validateCommand(const std::vector<std::string>& args) {
-    if (args.empty()) {
-        throw UsageError("validate needs a module path");
-    }
+    OptionWords words;
+    words.noPath = "validate needs a module path";
+    words.known = {"--seed"};
+    words.unknown = "unknown option for validate: ";
+    words.noValue = [](const std::string& option) {
+        return "unknown option for validate: " + option;
+    };
     std::uint32_t seed = DefaultSeed;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--seed" && i + 1 < args.size()) {
-            seed = parseUnsigned("--seed", args[++i]);
-        } else {
-            throw UsageError("unknown option for validate: " + args[i]);
-        }
-    }
-    return validate::runValidate(args[0], seed);
+    const std::string modulePath =
+        readOptionPairs(args, words, [&](const std::string& option, const std::string& value) {
+            seed = parseUnsigned(option, value);
+        });
+    return validate::runValidate(modulePath, seed);
 }
 
 } // namespace

@@ -1,26 +1,55 @@
 #pragma once
+// Reading a command's line: the module's path, then options that each take one value.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "usage_error.h"
 
-// The command lines of info and run: the module's path first, then options that each take one
-// value. `take(option, value)` is called for each pair in order and refuses an unknown option.
-// Answers the module's path; a missing path or value is a UsageError.
+// What a command says when its line is wrong.
+struct OptionWords {
+    std::string noPath;          // the whole message for a line without a module path
+    bool optionIsNoPath = false; // a first word that starts with "--" is no path either
+    // The options the command knows, refused before their value is looked for; empty: `take`
+    // refuses an unknown option itself, once it has its value.
+    std::vector<std::string> known;
+    std::string unknown; // before an unknown option's name: "unknown option for bench: "
+    std::string (*noValue)(const std::string& option) = nullptr; // an option given last
+};
+
+// `take(option, value)` is called for each pair in order. Answers the module's path; anything
+// else is a UsageError in the command's words.
 template <typename Take>
-std::string readOptionPairs(const std::vector<std::string>& args, const std::string& command,
+std::string readOptionPairs(const std::vector<std::string>& args, const OptionWords& words,
                             Take take) {
-    if (args.empty() || args[0].rfind("--", 0) == 0) {
-        throw UsageError(command + " needs a module path first");
+    if (args.empty() || (words.optionIsNoPath && args[0].rfind("--", 0) == 0)) {
+        throw UsageError(words.noPath);
     }
     for (std::size_t i = 1; i < args.size(); i += 2) {
         const std::string& option = args[i];
+        if (!words.known.empty() &&
+            std::find(words.known.begin(), words.known.end(), option) == words.known.end()) {
+            throw UsageError(words.unknown + option);
+        }
         if (i + 1 >= args.size()) {
-            throw UsageError(option.rfind("--", 0) == 0 ? option + " needs a value"
-                                                        : "unexpected argument: " + option);
+            throw UsageError(words.noValue(option));
         }
         take(option, args[i + 1]);
     }
     return args[0];
+}
+
+// The command lines of info and run: `take` refuses an unknown option.
+template <typename Take>
+std::string readOptionPairs(const std::vector<std::string>& args, const std::string& command,
+                            Take take) {
+    OptionWords words;
+    words.noPath = command + " needs a module path first";
+    words.optionIsNoPath = true;
+    words.noValue = [](const std::string& option) {
+        return option.rfind("--", 0) == 0 ? option + " needs a value"
+                                          : "unexpected argument: " + option;
+    };
+    return readOptionPairs(args, words, take);
 }

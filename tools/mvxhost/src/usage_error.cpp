@@ -1,3 +1,4 @@
+// Reading the whole numbers of a command line.
 #include "usage_error.h"
 
 #include "scenario/number_text.h"

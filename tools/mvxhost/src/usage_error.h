@@ -1,4 +1,5 @@
 #pragma once
+// A bad command line or input file, and the whole numbers an author types.
 
 #include <cstdint>
 #include <stdexcept>

@@ -1,39 +1,37 @@
+// Reading the command line of `mvxhost bench`.
 #include "bench/bench_options.h"
 
 #include <iterator>
 
+#include "option_pairs.h"
 #include "usage_error.h"
 
 namespace bench {
 
 BenchOptions parseBenchOptions(const std::vector<std::string>& args) {
-    if (args.empty()) {
-        throw UsageError("bench needs a module path");
-    }
+    OptionWords words;
+    words.noPath = "bench needs a module path";
+    words.known = {"--objects", "--rounds"};
+    words.unknown = "unknown option for bench: ";
+    words.noValue = [](const std::string& option) {
+        return "option " + option + " of bench needs a value";
+    };
     BenchOptions options;
-    options.modulePath = args[0];
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (option != "--objects" && option != "--rounds") {
-            throw UsageError("unknown option for bench: " + option);
-        }
-        if (i + 1 >= args.size()) {
-            throw UsageError("option " + option + " of bench needs a value");
-        }
-        const std::string& value = args[++i];
-        if (option == "--objects") {
-            const std::uint32_t count = parseUnsigned("--objects", value);
-            if (count < 1 || count > MaxObjects) {
-                throw UsageError("--objects must lie from 1 to " + std::to_string(MaxObjects));
+    options.modulePath =
+        readOptionPairs(args, words, [&](const std::string& option, const std::string& value) {
+            if (option == "--objects") {
+                const std::uint32_t count = parseUnsigned("--objects", value);
+                if (count < 1 || count > MaxObjects) {
+                    throw UsageError("--objects must lie from 1 to " + std::to_string(MaxObjects));
+                }
+                options.objectCounts.push_back(count);
+            } else {
+                options.rounds = parseUnsigned("--rounds", value);
+                if (options.rounds < 1 || options.rounds > MaxRounds) {
+                    throw UsageError("--rounds must lie from 1 to " + std::to_string(MaxRounds));
+                }
             }
-            options.objectCounts.push_back(count);
-        } else {
-            options.rounds = parseUnsigned("--rounds", value);
-            if (options.rounds < 1 || options.rounds > MaxRounds) {
-                throw UsageError("--rounds must lie from 1 to " + std::to_string(MaxRounds));
-            }
-        }
-    }
+        });
     if (options.objectCounts.empty()) {
         options.objectCounts.assign(std::begin(DefaultObjectCounts), std::end(DefaultObjectCounts));
     }

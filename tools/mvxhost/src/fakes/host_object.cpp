@@ -1,10 +1,11 @@
-#include "host/host_object.h"
+// The host object's bytes and the routines the module calls back.
+#include "fakes/host_object.h"
 
 #include "platform/calling_convention.h"
 #include <cstring>
 #include <utility>
 
-namespace host {
+namespace fakes {
 namespace {
 
 constexpr std::uint32_t RoutineTableBytes = contract::host::CompleteStepOffset + 4;
@@ -131,4 +132,4 @@ void HostObject::write(std::uint32_t offset, std::int32_t value) {
     std::memcpy(bytes_ + offset, &value, sizeof value);
 }
 
-} // namespace host
+} // namespace fakes

@@ -1,10 +1,11 @@
 #pragma once
+// The tool's stand-in for the host's object record and routines, with a log of their calls.
 
 #include <cstdint>
 
 #include "contract/host_object.h"
 
-namespace host {
+namespace fakes {
 
 // What the host's routines saw during the calls since the last clear().
 struct RoutineLog {
@@ -57,4 +58,4 @@ private:
     RoutineLog log_;
 };
 
-} // namespace host
+} // namespace fakes

@@ -1,4 +1,5 @@
-#include "host/host_values.h"
+// The operation table of the host's property values, counting each call.
+#include "fakes/host_values.h"
 
 #include <cstddef>
 
@@ -7,7 +8,7 @@
 #include "contract/prop_value.h"
 #include "platform/calling_convention.h"
 
-namespace host {
+namespace fakes {
 
 struct HostValueOperations {
     static void* MVX_THISCALL destroy(void* self, std::uint32_t) {
@@ -60,4 +61,4 @@ HostValue HostValue::data(std::uint32_t size, const void* bytes) {
     return value;
 }
 
-} // namespace host
+} // namespace fakes

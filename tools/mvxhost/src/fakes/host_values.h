@@ -1,8 +1,9 @@
 #pragma once
+// The tool's stand-in for the property values the host makes.
 
 #include <cstdint>
 
-namespace host {
+namespace fakes {
 
 // A property value made by the host, as the host hands it to SetPropertyValue:
 // the PropValue table first, then the value's word at byte 4 (for a PropDword
@@ -38,4 +39,4 @@ private:
     friend struct HostValueOperations;
 };
 
-} // namespace host
+} // namespace fakes

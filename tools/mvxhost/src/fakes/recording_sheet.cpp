@@ -1,9 +1,10 @@
-#include "host/recording_sheet.h"
+// The recording sheet's operation table, one recorder per position.
+#include "fakes/recording_sheet.h"
 
 #include "platform/calling_convention.h"
 #include <utility>
 
-namespace host {
+namespace fakes {
 
 template <int Position>
 std::uint32_t MVX_THISCALL sheetOperation(void* self, std::uint32_t word) {
@@ -42,4 +43,4 @@ void RecordingSheet::clear() {
     }
 }
 
-} // namespace host
+} // namespace fakes

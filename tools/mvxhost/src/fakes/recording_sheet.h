@@ -1,9 +1,10 @@
 #pragma once
+// The tool's stand-in for the host's property sheet.
 
 #include "platform/calling_convention.h"
 #include <cstdint>
 
-namespace host {
+namespace fakes {
 
 // A stand-in for the host's property manager (PropertySheet): an object with its own
 // operation table whose every operation records the word it was given.
@@ -28,4 +29,4 @@ private:
     friend std::uint32_t MVX_THISCALL sheetOperation(void* self, std::uint32_t word);
 };
 
-} // namespace host
+} // namespace fakes

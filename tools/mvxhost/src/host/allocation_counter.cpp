@@ -1,3 +1,4 @@
+// Hooking the module's allocator imports, and the counts they keep.
 #include "host/allocation_counter.h"
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 #pragma once
+// Counting the module's own heap allocations and releases.
 
 #include <string>
 

@@ -1,3 +1,4 @@
+// The call probe: the assembly that calls the module, and the faults it records.
 #include "host/call_probe.h"
 
 #include <cstdio>
@@ -161,6 +162,22 @@ std::string crashText(const CallOutcome& outcome) {
                       static_cast<unsigned>(outcome.exceptionCode));
     }
     return text;
+}
+
+std::string describeFault(const CallFault& fault, FaultTelling telling) {
+    std::string where = std::string(fault.table) + " " + fault.operation;
+    if (telling == FaultTelling::PositionAndBytes && fault.position > 0) {
+        where += " (position " + std::to_string(fault.position) + ")";
+    }
+    if (fault.outcome.crashed) {
+        return where + " " + crashText(fault.outcome);
+    }
+    if (telling == FaultTelling::PositionAndBytes) {
+        return where + " left the stack " + std::to_string(fault.outcome.stackDelta) + " bytes off";
+    }
+    const std::int32_t words = fault.outcome.stackDelta / 4;
+    return where + (words > 0 ? " popped " + std::to_string(words) + " argument words too many"
+                              : " left " + std::to_string(-words) + " argument words on the stack");
 }
 
 int callFaultCount() {

@@ -1,4 +1,5 @@
 #pragma once
+// Calling into the module by position, with the stack and faults checked on every call.
 
 #include <cstdint>
 #include <initializer_list>
@@ -42,6 +43,10 @@ int callFaultCount();
 // instruction that made it, the same words on every host.
 std::string crashText(const CallOutcome& outcome);
 const CallFault& callFault(int index);
+// How a fault is told: validate counts the argument words a callee got wrong; the commands name
+// the operation's position and count the stack's bytes.
+enum class FaultTelling { ArgumentWords, PositionAndBytes };
+std::string describeFault(const CallFault& fault, FaultTelling telling);
 
 // Installs the top-level handler that turns a fault inside a probed call into
 // a reported crash. Faults elsewhere print `onFatal()` and exit with 1.

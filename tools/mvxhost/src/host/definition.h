@@ -1,4 +1,5 @@
 #pragma once
+// A movement definition, called through its operation table.
 
 #include <cstdint>
 

@@ -1,3 +1,4 @@
+// Loading a movement module and finding its five exports by name.
 #include "host/module.h"
 
 #include "host/call_probe.h"

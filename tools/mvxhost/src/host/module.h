@@ -1,4 +1,5 @@
 #pragma once
+// A loaded movement module and its five exports.
 
 #include <cstdint>
 #include <string>

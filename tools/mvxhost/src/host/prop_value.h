@@ -1,4 +1,5 @@
 #pragma once
+// A property value made by the module, read through its table.
 
 #include <cstdint>
 #include <cstring>

@@ -1,4 +1,5 @@
 #pragma once
+// A runtime movement, called through its operation table.
 
 #include <cstdint>
 

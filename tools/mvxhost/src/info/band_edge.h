@@ -1,4 +1,5 @@
 #pragma once
+// Where the spiral first leaves its band, as info tells it.
 
 #include <cstdint>
 

@@ -1,3 +1,4 @@
+// `mvxhost info`: the module's identity, its property sheet, the record and the author's units.
 #include "info/info_command.h"
 
 #include <cmath>
@@ -7,14 +8,12 @@
 
 #include "contract/property_table.h"
 #include "contract/resources.h"
+#include "hex_text.h"
 #include "info/band_edge.h"
 #include "info/record_layout.h"
-#include "info/setting_warnings.h"
-#include "info/sheet_view.h"
 #include "platform/loaded_module.h"
 #include "platform/version_block.h"
 #include "render/format.h"
-#include "run/run_command.h"
 #include "scenario/action_code.h"
 #include "scenario/band_edge.h"
 #include "scenario/completion.h"
@@ -24,6 +23,9 @@
 #include "scenario/setting.h"
 #include "scenario/unit_text.h"
 #include "session/movement_session.h"
+#include "session/setting_changes.h"
+#include "session/setting_warnings.h"
+#include "session/sheet_view.h"
 #include "session/stored_record_file.h"
 #include "units/frames.h"
 #include "units/wanted_spiral.h"
@@ -33,12 +35,6 @@ namespace info {
 namespace {
 
 namespace props = contract::props;
-
-std::string hex(std::uint32_t value, int digits) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%0*X", digits, value);
-    return text;
-}
 
 std::string fourCharacters(std::uint32_t identifier) {
     std::string text;
@@ -136,7 +132,7 @@ const char* settingName(std::uint32_t propId) {
     return setting != nullptr ? setting->name : nullptr;
 }
 
-std::string rowKind(const SheetRow& row) {
+std::string rowKind(const session::SheetRow& row) {
     switch (row.type) {
     case props::TypeCheckBox:
         return "check box";
@@ -206,10 +202,10 @@ std::string valuesFrom(const InfoOptions& options) {
 
 void printPropertySheet(std::string& out, const session::MovementSession& session,
                         const InfoOptions& options) {
-    const std::vector<SheetRow> rows = readPropertySheet(session);
+    const std::vector<session::SheetRow> rows = session::readPropertySheet(session);
     out += render::format("Property sheet (%u rows)%s\n", static_cast<unsigned>(rows.size()),
                           valuesFrom(options).c_str());
-    for (const SheetRow& row : rows) {
+    for (const session::SheetRow& row : rows) {
         if (row.type == props::TypeFolder) {
             out += render::format("  %s\n", row.name.c_str());
             if (!row.description.empty()) {
@@ -342,7 +338,7 @@ int runInfo(const InfoOptions& options) {
     } else if (options.hasRecordHex) {
         session::loadRecordBytes(session, options.recordHex, "--record-hex");
     }
-    run::applyChanges(session, options.changes);
+    session::applyChanges(session, options.changes);
     const double frames = options.framesPerSecond;
     std::string out = render::format("mvxhost info %s\n", options.modulePath.c_str());
     printCatalogue(out, session);
@@ -353,7 +349,7 @@ int runInfo(const InfoOptions& options) {
     out += recordLayout(session::savedRecord(session));
     printActionCodes(out);
     printControls(out);
-    const std::vector<std::string> warnings = settingWarnings(session, frames);
+    const std::vector<std::string> warnings = session::settingWarnings(session, frames);
     session.requireNoFaults();
     std::fputs(out.c_str(), stdout);
     std::fflush(stdout);

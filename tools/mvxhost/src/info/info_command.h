@@ -1,4 +1,5 @@
 #pragma once
+// The info command.
 
 #include "info/info_options.h"
 

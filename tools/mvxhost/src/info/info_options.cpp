@@ -1,12 +1,13 @@
+// Reading the command line of `mvxhost info`.
 #include "info/info_options.h"
 
 #include <cmath>
 #include <cstdint>
 
 #include "option_pairs.h"
-#include "run/run_options.h"
 #include "scenario/number_text.h"
 #include "scenario/typed_text.h"
+#include "session/setting_changes.h"
 #include "session/stored_record_file.h"
 #include "usage_error.h"
 
@@ -64,10 +65,10 @@ InfoOptions parseInfoOptions(const std::vector<std::string>& args) {
                 options.hasRecordHex = true;
                 options.recordHex = session::parseRecordHexOption(value);
             } else if (option == "--set") {
-                options.changes.push_back(run::parseSettingChange(value));
+                options.changes.push_back(session::parseSettingChange(value));
                 options.changeTexts.push_back(value);
             } else if (option == "--fps") {
-                options.framesPerSecond = run::parseFramesPerSecond(value);
+                options.framesPerSecond = session::parseFramesPerSecond(value);
             } else if (option == "--want-turn") {
                 options.wantedTurnSeconds = parseTurnSeconds(value);
             } else if (option == "--want-spiral") {

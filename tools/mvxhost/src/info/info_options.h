@@ -1,4 +1,5 @@
 #pragma once
+// The command line of `mvxhost info`.
 
 #include <cstdint>
 #include <string>

@@ -1,3 +1,4 @@
+// Listing the stored record field by field.
 #include "info/record_layout.h"
 
 #include <cstdint>

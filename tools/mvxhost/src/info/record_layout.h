@@ -1,4 +1,5 @@
 #pragma once
+// The stored record as info lists it, field by field.
 
 #include <string>
 

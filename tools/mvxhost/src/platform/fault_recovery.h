@@ -1,4 +1,5 @@
 #pragma once
+// Recovering from a fault inside a call into the module, on either platform.
 
 #include <cstdint>
 

@@ -1,4 +1,5 @@
 #pragma once
+// Reading and writing the files the user names, on either platform.
 
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+// A movement module loaded into this process, as each platform loads it.
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// Pages of memory with protections of their own.
 
 #include <cstddef>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The parts of a 32-bit PE image that mvxhost reads itself.
 
 #include <cstdint>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The C runtime's cosine and sine, as the module's imports are bound to them.
 
 #include "platform/calling_convention.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// The module's version block, as each platform reads it.
 
 #include <cstdint>
 #include <string>

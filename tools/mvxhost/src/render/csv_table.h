@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "run/trajectory.h"
+#include "trajectory/trajectory.h"
 
 namespace render {
 

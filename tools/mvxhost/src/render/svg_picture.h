@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "run/movement_events.h"
-#include "run/trajectory.h"
+#include "trajectory/movement_events.h"
+#include "trajectory/trajectory.h"
 
 namespace render {
 

@@ -1,3 +1,4 @@
+// The warnings about a run's events, worded for the author.
 #include "run/event_warnings.h"
 
 #include "scenario/event_line.h"

@@ -1,4 +1,5 @@
 #pragma once
+// What the run tells an author about its events before it runs.
 
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// Writing the run's outputs all or none, through temporary files.
 #include "run/output_files.h"
 
 #include <cstdio>

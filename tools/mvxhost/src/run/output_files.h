@@ -1,4 +1,5 @@
 #pragma once
+// The run's output files, written all or none.
 
 #include <string>
 #include <vector>

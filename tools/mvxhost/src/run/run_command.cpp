@@ -1,3 +1,4 @@
+// `mvxhost run`: reading, running, summarising and writing a run.
 #include "run/run_command.h"
 
 #include <cstdio>
@@ -5,21 +6,21 @@
 
 #include "contract/property_table.h"
 #include "contract/stored_record.h"
-#include "host/host_values.h"
-#include "info/setting_warnings.h"
 #include "render/csv_table.h"
 #include "render/format.h"
 #include "render/svg_picture.h"
 #include "run/event_warnings.h"
-#include "run/movement_events.h"
 #include "run/output_files.h"
+#include "run/run_movement.h"
 #include "run/run_options.h"
-#include "run/trajectory.h"
 #include "scenario/completion.h"
 #include "scenario/event_line.h"
 #include "scenario/setting.h"
 #include "session/movement_session.h"
+#include "session/setting_changes.h"
+#include "session/setting_warnings.h"
 #include "session/stored_record_file.h"
+#include "trajectory/movement_events.h"
 #include "units/decimal.h"
 #include "units/frames.h"
 #include "usage_error.h"
@@ -28,25 +29,6 @@ namespace run {
 namespace {
 
 namespace props = contract::props;
-
-} // namespace
-
-void applyChanges(const session::MovementSession& session,
-                  const std::vector<scenario::SettingChange>& changes) {
-    for (const scenario::SettingChange& change : changes) {
-        const std::uint32_t propId = change.setting->propId;
-        const auto bits = static_cast<std::int32_t>(change.bits);
-        if (change.setting->kind == scenario::SettingKind::Switch) {
-            session.definition().setPropertyCheck(propId, bits);
-        } else {
-            const host::HostValue value = host::HostValue::dword(bits);
-            session.definition().setPropertyValue(propId, value.object());
-        }
-    }
-    session.requireNoFaults();
-}
-
-namespace {
 
 std::string fileName(const std::string& path) {
     const std::size_t slash = path.find_last_of("/\\");
@@ -111,12 +93,12 @@ int runRun(const std::vector<std::string>& args) {
     if (options.hasRecordHex) {
         session::loadRecordBytes(session, options.recordHex, "--record-hex");
     }
-    applyChanges(session, options.changes);
+    session::applyChanges(session, options.changes);
     const std::string record = session::savedRecord(session);
     const std::uint32_t flags = session::recordWord(record, contract::record::FlagsOffset);
 
     // Said before the run, which goes ahead with the values as they are.
-    std::vector<std::string> warnings = info::settingWarnings(session, options.framesPerSecond);
+    std::vector<std::string> warnings = session::settingWarnings(session, options.framesPerSecond);
     for (const std::string& warning : eventWarnings(options.events)) {
         warnings.push_back(warning);
     }

@@ -1,11 +1,10 @@
-#include "run/trajectory.h"
+// Driving one runtime movement step by step, with the events before their steps.
+#include "run/run_movement.h"
 
-#include "host/host_object.h"
-#include "host/runtime_movement.h"
-#include "run/hosted_movement.h"
 #include "scenario/action_code.h"
 #include "scenario/apply.h"
 #include "scenario/scenario.h"
+#include "session/hosted_movement.h"
 #include "usage_error.h"
 
 namespace run {
@@ -13,8 +12,8 @@ namespace {
 
 namespace action = scenario::action;
 
-Readback readBack(const host::RuntimeMovement& movement, void* hostObject) {
-    auto get = [&](std::int32_t code) { return movement.action(hostObject, code, 0); };
+Readback readBack(session::HostedMovement& movement) {
+    auto get = [&](std::int32_t code) { return movement.Action(code, 0); };
     Readback values;
     values.centreX = get(action::GetCentreX);
     values.centreY = get(action::GetCentreY);
@@ -27,31 +26,6 @@ Readback readBack(const host::RuntimeMovement& movement, void* hostObject) {
     return values;
 }
 
-// A runtime movement of the session's definition, initialised for a new object.
-class StartedMovement {
-public:
-    explicit StartedMovement(const session::MovementSession& session)
-        : movement_(host::RuntimeMovement(session.definition().createRunMvt())) {
-        session.requireNoFaults();
-        if (!movement_) {
-            throw UsageError("CreateRunMvt gave no runtime movement");
-        }
-        movement_->initialize(session.definition().object(), object_.record());
-    }
-
-    const host::RuntimeMovement& movement() const { return *movement_; }
-    host::HostObject& object() { return object_; }
-    void* record() { return object_.record(); }
-    std::int32_t move() {
-        object_.log().clear();
-        return movement_->move(object_.record());
-    }
-
-private:
-    host::Owned<host::RuntimeMovement> movement_;
-    host::HostObject object_;
-};
-
 // Whether the movement stands stopped after `step`, told where the next Move cannot tell it: a
 // stop or start before that Move would hide what the step did. The run is played again on a
 // second runtime movement up to `step`, and Move called once more with nothing between.
@@ -59,29 +33,21 @@ bool stoppedAfterReplay(const session::MovementSession& session,
                         const std::vector<scenario::Event>& scheduled, std::uint32_t step) {
     bool stopped = false;
     {
-        StartedMovement replay(session);
-        HostedMovement hosted(replay.movement(), replay.object());
+        session::HostedMovement replay(session);
         std::size_t next = 0;
         for (std::uint32_t s = 1; s <= step; ++s) {
             for (; next < scheduled.size() && scheduled[next].step == s; ++next) {
-                scenario::ApplyEvent(hosted, scheduled[next]);
+                scenario::ApplyEvent(replay, scheduled[next]);
             }
-            replay.move();
+            replay.Move();
         }
-        stopped = replay.move() == 0;
+        stopped = replay.Move() == 0;
     }
     session.requireNoFaults();
     return stopped;
 }
 
 } // namespace
-
-bool Readback::operator==(const Readback& other) const {
-    return centreX == other.centreX && centreY == other.centreY &&
-           angularVelocity == other.angularVelocity && angle == other.angle &&
-           radius == other.radius && spiralVelocity == other.spiralVelocity &&
-           minSpiralRadius == other.minSpiralRadius && maxSpiralRadius == other.maxSpiralRadius;
-}
 
 Trajectory runMovement(const session::MovementSession& session, const RunOptions& options) {
     std::vector<scenario::Event> written;
@@ -92,9 +58,8 @@ Trajectory runMovement(const session::MovementSession& session, const RunOptions
 
     Trajectory trajectory;
     {
-        StartedMovement started(session);
-        HostedMovement hosted(started.movement(), started.object());
-        trajectory.initial = readBack(started.movement(), started.record());
+        session::HostedMovement started(session);
+        trajectory.initial = readBack(started);
         trajectory.steps.reserve(options.steps);
         std::size_t next = 0;
         Readback current = trajectory.initial;
@@ -110,16 +75,16 @@ Trajectory runMovement(const session::MovementSession& session, const RunOptions
                     stoppedAfterReplay(session, scheduled, step - 1);
             }
             for (std::size_t i = first; i < next; ++i) {
-                trajectory.events.push_back(scenario::ApplyEvent(hosted, scheduled[i]));
+                trajectory.events.push_back(scenario::ApplyEvent(started, scheduled[i]));
                 acted = true;
             }
             StepResult result;
             result.step = step;
-            result.before = acted ? readBack(started.movement(), started.record()) : current;
-            result.moving = started.move();
-            result.x = started.object().x();
-            result.y = started.object().y();
-            result.after = readBack(started.movement(), started.record());
+            result.before = acted ? readBack(started) : current;
+            result.moving = started.Move();
+            result.x = started.object.x();
+            result.y = started.object.y();
+            result.after = readBack(started);
             // A Move that did not move leaves the movement stopped; after one that did, the next
             // Move tells (below, or on the replay when a stop or start comes first).
             result.stoppedAfter = result.moving == 0;
@@ -133,7 +98,7 @@ Trajectory runMovement(const session::MovementSession& session, const RunOptions
         // One Move past the last, on the movement about to be deleted: whether the last step
         // stopped.
         if (!trajectory.steps.empty() && trajectory.steps.back().moving != 0) {
-            trajectory.steps.back().stoppedAfter = started.move() == 0;
+            trajectory.steps.back().stoppedAfter = started.Move() == 0;
         }
     }
     // Deleting the runtime movement counts too.

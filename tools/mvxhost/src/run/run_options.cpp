@@ -1,3 +1,4 @@
+// Reading the command line of `mvxhost run`, and its scenario files.
 #include "run/run_options.h"
 
 #include "option_pairs.h"
@@ -6,6 +7,7 @@
 #include "scenario/scenario.h"
 #include "scenario/typed_text.h"
 #include "session/input_file.h"
+#include "session/setting_changes.h"
 #include "session/stored_record_file.h"
 #include "usage_error.h"
 
@@ -39,24 +41,6 @@ void addScenarioFile(RunOptions& options, const std::string& path) {
 
 } // namespace
 
-scenario::SettingChange parseSettingChange(const std::string& text) {
-    const scenario::Parsed<scenario::SettingChange> change = scenario::ParseSettingChange(text);
-    if (!change.Ok()) {
-        throw UsageError("--set: " + change.problem);
-    }
-    return change.value;
-}
-
-std::uint32_t parseFramesPerSecond(const std::string& text) {
-    const scenario::Parsed<std::uint32_t> frames = scenario::ParseFramesPerSecond(text);
-    if (!frames.Ok()) {
-        throw UsageError("--fps is a whole number from 1 to " +
-                         std::to_string(units::MaxFramesPerSecond) + ", got " +
-                         scenario::Quoted(text));
-    }
-    return frames.value;
-}
-
 RunOptions parseRunOptions(const std::vector<std::string>& args) {
     RunOptions options;
     options.modulePath =
@@ -67,7 +51,7 @@ RunOptions parseRunOptions(const std::vector<std::string>& args) {
                 options.hasRecordHex = true;
                 options.recordHex = session::parseRecordHexOption(value);
             } else if (option == "--set") {
-                options.changes.push_back(parseSettingChange(value));
+                options.changes.push_back(session::parseSettingChange(value));
             } else if (option == "--steps") {
                 const scenario::Parsed<std::int64_t> steps =
                     scenario::ParseWhole(value, 0, scenario::MaxSteps);
@@ -92,7 +76,7 @@ RunOptions parseRunOptions(const std::vector<std::string>& args) {
             } else if (option == "--scenario") {
                 addScenarioFile(options, value);
             } else if (option == "--fps") {
-                options.framesPerSecond = parseFramesPerSecond(value);
+                options.framesPerSecond = session::parseFramesPerSecond(value);
             } else {
                 throw UsageError("unknown option for run: " + option);
             }

@@ -1,4 +1,5 @@
 #pragma once
+// The command line of `mvxhost run`.
 
 #include <cstdint>
 #include <string>
@@ -34,12 +35,5 @@ struct RunOptions {
 
 // Throws a UsageError naming the first bad argument.
 RunOptions parseRunOptions(const std::vector<std::string>& args);
-
-// NAME=VALUE of --set, which info takes too; a bad one is a UsageError.
-scenario::SettingChange parseSettingChange(const std::string& text);
-
-// The frame rate of --fps, 1 to units::MaxFramesPerSecond, which info takes too; anything else
-// is a UsageError.
-std::uint32_t parseFramesPerSecond(const std::string& text);
 
 } // namespace run

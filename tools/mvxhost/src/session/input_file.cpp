@@ -1,3 +1,4 @@
+// Reading an author's input file whole, within its limit.
 #include "session/input_file.h"
 
 #include <cstdio>

@@ -1,4 +1,5 @@
 #pragma once
+// The files an author hands to mvxhost, read whole.
 
 #include <cstddef>
 #include <string>

@@ -1,36 +1,17 @@
+// Loading the module and making its movement's definition for a command.
 #include "session/movement_session.h"
 
 #include <cstdio>
 
 #include "contract/prop_value.h"
 #include "contract/property_table.h"
+#include "hex_text.h"
 #include "host/call_probe.h"
 #include "host/prop_value.h"
 #include "platform/loaded_module.h"
 #include "usage_error.h"
 
 namespace session {
-namespace {
-
-std::string hexWord(std::uint32_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08X", value);
-    return text;
-}
-
-std::string describeFault(const host::CallFault& fault) {
-    std::string where = std::string(fault.table) + " " + fault.operation;
-    if (fault.position > 0) {
-        where += " (position " + std::to_string(fault.position) + ")";
-    }
-    if (fault.outcome.crashed) {
-        return where + " " + host::crashText(fault.outcome);
-    }
-    return where + " left the stack " + std::to_string(fault.outcome.stackDelta) + " bytes off";
-}
-
-} // namespace
-
 MovementSession::MovementSession(const std::string& modulePath) : modulePath_(modulePath) {
     std::string error;
     if (!module_.load(modulePath, error)) {
@@ -48,7 +29,7 @@ MovementSession::MovementSession(const std::string& modulePath) : modulePath_(mo
     definition_.reset(host::Definition(module_.createMvt(movementId_)));
     requireNoFaults();
     if (!definition_) {
-        throw UsageError("module " + modulePath + ": CreateMvt(" + hexWord(movementId_) +
+        throw UsageError("module " + modulePath + ": CreateMvt(" + hex(movementId_, 8) +
                          ") gave no definition");
     }
 }
@@ -72,7 +53,7 @@ std::int32_t MovementSession::setting(std::uint32_t propId) const {
     const host::PropValue value(definition().propertyValue(propId));
     if (!value) {
         requireNoFaults();
-        throw UsageError("GetPropertyValue(" + hexWord(propId) + ") gave no value");
+        throw UsageError("GetPropertyValue(" + hex(propId, 8) + ") gave no value");
     }
     const std::int32_t read = value.dwordValue();
     value.deleteObject();
@@ -81,7 +62,9 @@ std::int32_t MovementSession::setting(std::uint32_t propId) const {
 
 void MovementSession::requireNoFaults() const {
     if (host::callFaultCount() > 0) {
-        throw UsageError("the module misbehaved: " + describeFault(host::callFault(0)));
+        throw UsageError(
+            "the module misbehaved: " +
+            host::describeFault(host::callFault(0), host::FaultTelling::PositionAndBytes));
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+// The module and its one movement's definition, as info and run share them.
 
 #include <cstdint>
 #include <string>

@@ -1,22 +1,23 @@
-#include "info/setting_warnings.h"
+// The warnings about settings the host's sheet would not offer.
+#include "session/setting_warnings.h"
 
 #include <cstdint>
 
 #include "contract/property_table.h"
 #include "contract/stored_record.h"
-#include "info/sheet_view.h"
 #include "render/format.h"
 #include "scenario/setting.h"
+#include "session/sheet_view.h"
 #include "session/stored_record_file.h"
 #include "units/angular_velocity.h"
 
-namespace info {
+namespace session {
 namespace {
 
 namespace props = contract::props;
 
 // The value as the definition keeps it: the unsigned settings read as unsigned.
-std::int64_t keptValue(const session::MovementSession& session, std::uint32_t propId) {
+std::int64_t keptValue(const MovementSession& session, std::uint32_t propId) {
     const std::int32_t bits = session.setting(propId);
     if (scenario::IsUnsignedProperty(propId)) {
         return static_cast<std::uint32_t>(bits);
@@ -64,7 +65,7 @@ std::string completionName(const std::vector<SheetRow>& rows, std::int32_t value
     return "none: the radius runs on past the band";
 }
 
-void bandWarnings(std::vector<std::string>& warnings, const session::MovementSession& session,
+void bandWarnings(std::vector<std::string>& warnings, const MovementSession& session,
                   const std::vector<SheetRow>& rows) {
     if (session.setting(props::PropSpiralVelocity) == 0) {
         return; // the band plays no part while the spiral is off
@@ -91,8 +92,7 @@ void bandWarnings(std::vector<std::string>& warnings, const session::MovementSes
 
 } // namespace
 
-std::vector<std::string> settingWarnings(const session::MovementSession& session,
-                                         double framesPerSecond) {
+std::vector<std::string> settingWarnings(const MovementSession& session, double framesPerSecond) {
     const std::vector<SheetRow> rows = readPropertySheet(session);
     std::vector<std::string> warnings;
     for (const SheetRow& row : rows) {
@@ -136,4 +136,4 @@ std::vector<std::string> settingWarnings(const session::MovementSession& session
     return warnings;
 }
 
-} // namespace info
+} // namespace session

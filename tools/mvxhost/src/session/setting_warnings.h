@@ -1,11 +1,12 @@
 #pragma once
+// What the host's sheet would not offer in the settings, as info and run warn of it.
 
 #include <string>
 #include <vector>
 
 #include "session/movement_session.h"
 
-namespace info {
+namespace session {
 
 // One line for each setting of the definition that the host's property sheet
 // would not offer (a number outside its row's range, a list value that is no
@@ -14,7 +15,6 @@ namespace info {
 // starting: each says what the sheet allows and what the module will do. The
 // ranges and items are the module's own table, as the sheet reads it; times are
 // at the frame rate given.
-std::vector<std::string> settingWarnings(const session::MovementSession& session,
-                                         double framesPerSecond);
+std::vector<std::string> settingWarnings(const MovementSession& session, double framesPerSecond);
 
-} // namespace info
+} // namespace session

@@ -1,16 +1,17 @@
-#include "info/sheet_view.h"
+// Reading the property sheet through a recording sheet.
+#include "session/sheet_view.h"
 
 #include <cstring>
 
 #include "contract/prop_value.h"
 #include "contract/property_sheet.h"
 #include "contract/property_table.h"
+#include "fakes/recording_sheet.h"
 #include "host/prop_value.h"
-#include "host/recording_sheet.h"
 #include "scenario/setting.h"
 #include "usage_error.h"
 
-namespace info {
+namespace session {
 namespace {
 
 namespace props = contract::props;
@@ -30,7 +31,7 @@ std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-std::string currentValue(const session::MovementSession& session, const SheetRow& row) {
+std::string currentValue(const MovementSession& session, const SheetRow& row) {
     const host::Definition& definition = session.definition();
     if (row.type == props::TypeCheckBox) {
         return definition.propertyCheck(row.propId) != 0 ? "checked" : "not checked";
@@ -58,8 +59,8 @@ std::string currentValue(const session::MovementSession& session, const SheetRow
 
 } // namespace
 
-std::vector<SheetRow> readPropertySheet(const session::MovementSession& session) {
-    host::RecordingSheet sheet;
+std::vector<SheetRow> readPropertySheet(const MovementSession& session) {
+    fakes::RecordingSheet sheet;
     session.definition().insertProperties(sheet.object(), 0);
     session.requireNoFaults();
     const int insert = contract::sheet::InsertProps.position;
@@ -114,4 +115,4 @@ std::vector<SheetRow> readPropertySheet(const session::MovementSession& session)
     return rows;
 }
 
-} // namespace info
+} // namespace session

@@ -1,4 +1,5 @@
 #pragma once
+// The property sheet as the host shows it to an author.
 
 #include <cstdint>
 #include <string>
@@ -9,7 +10,7 @@
 // The property sheet as the host shows it to an author: the table that
 // InsertProperties hands over, read in place, with the texts it names loaded
 // from the module and each row's current value read through the definition.
-namespace info {
+namespace session {
 
 struct SheetRow {
     std::uint32_t propId = 0;
@@ -25,6 +26,6 @@ struct SheetRow {
 };
 
 // Installs the table on a recording sheet, reads it and removes it again.
-std::vector<SheetRow> readPropertySheet(const session::MovementSession& session);
+std::vector<SheetRow> readPropertySheet(const MovementSession& session);
 
-} // namespace info
+} // namespace session

@@ -1,3 +1,4 @@
+// The stored record to and from files and hexadecimal.
 #include "session/stored_record_file.h"
 
 #include "scenario/record_text.h"

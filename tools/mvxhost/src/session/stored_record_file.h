@@ -1,4 +1,5 @@
 #pragma once
+// The definition's stored record, to and from files.
 
 #include <cstdint>
 #include <string>

@@ -1,3 +1,4 @@
+// Checks of the action codes and the getters.
 #include <climits>
 #include <vector>
 
@@ -7,8 +8,8 @@
 namespace validate {
 namespace {
 
-namespace rec = contract::record;
-namespace act = scenario::action;
+namespace record = contract::record;
+namespace action = scenario::action;
 
 struct Set {
     std::int32_t code;
@@ -24,51 +25,57 @@ struct Case {
 
 void checkSetThenGet(Suite& suite, const Context& context) {
     const Case cases[] = {
-        {"2345 with -50", {{act::SetCentreX, -50}}, act::GetCentreX, -50},
-        {"2346 with 16001", {{act::SetCentreY, 16001}}, act::GetCentreY, 16001},
-        {"2349 with 120", {{act::SetRadius, 120}}, act::GetRadius, 120},
-        {"2349 with -5 gives 0", {{act::SetRadius, -5}}, act::GetRadius, 0},
-        {"2351 with -1 gives 0", {{act::SetMinSpiralRadius, -1}}, act::GetMinSpiralRadius, 0},
-        {"2352 with 16001", {{act::SetMaxSpiralRadius, 16001}}, act::GetMaxSpiralRadius, 16001},
+        {"2345 with -50", {{action::SetCentreX, -50}}, action::GetCentreX, -50},
+        {"2346 with 16001", {{action::SetCentreY, 16001}}, action::GetCentreY, 16001},
+        {"2349 with 120", {{action::SetRadius, 120}}, action::GetRadius, 120},
+        {"2349 with -5 gives 0", {{action::SetRadius, -5}}, action::GetRadius, 0},
+        {"2351 with -1 gives 0", {{action::SetMinSpiralRadius, -1}}, action::GetMinSpiralRadius, 0},
+        {"2352 with 16001",
+         {{action::SetMaxSpiralRadius, 16001}},
+         action::GetMaxSpiralRadius,
+         16001},
         {"2351 with 300 above a maximum of 100",
-         {{act::SetMinSpiralRadius, 300}, {act::SetMaxSpiralRadius, 100}},
-         act::GetMinSpiralRadius,
+         {{action::SetMinSpiralRadius, 300}, {action::SetMaxSpiralRadius, 100}},
+         action::GetMinSpiralRadius,
          300},
         {"2352 with 100 below a minimum of 300",
-         {{act::SetMinSpiralRadius, 300}, {act::SetMaxSpiralRadius, 100}},
-         act::GetMaxSpiralRadius,
+         {{action::SetMinSpiralRadius, 300}, {action::SetMaxSpiralRadius, 100}},
+         action::GetMaxSpiralRadius,
          100},
-        {"2352 with -9 gives 0", {{act::SetMaxSpiralRadius, -9}}, act::GetMaxSpiralRadius, 0},
-        {"2347 with 100", {{act::SetAngularVelocity, 100}}, act::GetAngularVelocity, 100},
+        {"2352 with -9 gives 0", {{action::SetMaxSpiralRadius, -9}}, action::GetMaxSpiralRadius, 0},
+        {"2347 with 100", {{action::SetAngularVelocity, 100}}, action::GetAngularVelocity, 100},
         {"2347 with 13 reads back 12",
-         {{act::SetAngularVelocity, 13}},
-         act::GetAngularVelocity,
+         {{action::SetAngularVelocity, 13}},
+         action::GetAngularVelocity,
          12},
         {"2347 with 29 reads back 28",
-         {{act::SetAngularVelocity, 29}},
-         act::GetAngularVelocity,
+         {{action::SetAngularVelocity, 29}},
+         action::GetAngularVelocity,
          28},
-        {"2348 with 29 reads back 28", {{act::SetAngle, 29}}, act::GetAngle, 28},
-        {"2348 with 30", {{act::SetAngle, 30}}, act::GetAngle, 30},
-        {"2348 with -29 reads back -28", {{act::SetAngle, -29}}, act::GetAngle, -28},
-        {"2348 with 360", {{act::SetAngle, 360}}, act::GetAngle, 360},
-        {"2348 with 400 is not reduced", {{act::SetAngle, 400}}, act::GetAngle, 400},
-        {"2350 with 75", {{act::SetSpiralVelocity, 75}}, act::GetSpiralVelocity, 75},
-        {"2350 with -75", {{act::SetSpiralVelocity, -75}}, act::GetSpiralVelocity, -75},
-        {"2350 with 29 reads back 28", {{act::SetSpiralVelocity, 29}}, act::GetSpiralVelocity, 28},
+        {"2348 with 29 reads back 28", {{action::SetAngle, 29}}, action::GetAngle, 28},
+        {"2348 with 30", {{action::SetAngle, 30}}, action::GetAngle, 30},
+        {"2348 with -29 reads back -28", {{action::SetAngle, -29}}, action::GetAngle, -28},
+        {"2348 with 360", {{action::SetAngle, 360}}, action::GetAngle, 360},
+        {"2348 with 400 is not reduced", {{action::SetAngle, 400}}, action::GetAngle, 400},
+        {"2350 with 75", {{action::SetSpiralVelocity, 75}}, action::GetSpiralVelocity, 75},
+        {"2350 with -75", {{action::SetSpiralVelocity, -75}}, action::GetSpiralVelocity, -75},
+        {"2350 with 29 reads back 28",
+         {{action::SetSpiralVelocity, 29}},
+         action::GetSpiralVelocity,
+         28},
     };
     suite.run("action codes: each set code, read back by its get code", [&](Check& c) {
         for (const Case& one : cases) {
             std::string why;
             std::unique_ptr<Run> r = startRun(context, recordWith({}), why);
-            if (!c.expect(r != nullptr, why)) {
+            if (!runsStarted(c, why, r)) {
                 return;
             }
             for (const Set& set : one.sets) {
-                c.equal(std::string(one.name) + ": set result", r->action(set.code, set.parameter),
+                c.equal(std::string(one.name) + ": set result", r->Action(set.code, set.parameter),
                         0);
             }
-            c.equal(one.name, r->action(one.getCode, 0x7FFF), one.expected);
+            c.equal(one.name, r->Action(one.getCode, 0x7FFF), one.expected);
         }
     });
 }
@@ -77,58 +84,59 @@ void checkEffects(Suite& suite, const Context& context) {
     suite.run("action 2347 writes the HostObject's speed; Reverse shows as -100", [&](Check& c) {
         std::string why;
         std::unique_ptr<Run> r = startRun(context, recordWith({}), why);
-        if (!c.expect(r != nullptr, why)) {
+        if (!runsStarted(c, why, r)) {
             return;
         }
-        r->action(act::SetAngularVelocity, 100);
+        r->Action(action::SetAngularVelocity, 100);
         c.equal("speed", r->object.speed(), 100);
         c.equal("GetSpeed", r->movement->getSpeed(r->object.record()), 100);
         r->movement->reverse(r->object.record());
-        c.equal("code 2356 after Reverse", r->action(act::GetAngularVelocity, 0), -100);
-        r->action(act::SetAngularVelocity, 13);
+        c.equal("code 2356 after Reverse", r->Action(action::GetAngularVelocity, 0), -100);
+        r->Action(action::SetAngularVelocity, 13);
         c.equal("GetSpeed after 2347 with 13", r->movement->getSpeed(r->object.record()), 13);
-        c.equal("code 2356 after 2347 with 13", r->action(act::GetAngularVelocity, 0), 12);
+        c.equal("code 2356 after 2347 with 13", r->Action(action::GetAngularVelocity, 0), 12);
     });
 
     suite.run("action 2353 takes 0 to 3 only", [&](Check& c) {
         // Radius 498, spiral 100: the second step leaves the band.
         std::string why;
         std::unique_ptr<Run> r = startRun(
-            context, recordWith({{rec::RadiusOffset, 498}, {rec::SpiralVelocityOffset, 100}}), why);
-        if (!c.expect(r != nullptr, why)) {
+            context, recordWith({{record::RadiusOffset, 498}, {record::SpiralVelocityOffset, 100}}),
+            why);
+        if (!runsStarted(c, why, r)) {
             return;
         }
         for (std::int32_t value : {2, 4, -1, 7}) {
-            c.equal("2353 with " + std::to_string(value), r->action(act::SetOnCompletion, value),
+            c.equal("2353 with " + std::to_string(value), r->Action(action::SetOnCompletion, value),
                     0);
         }
         r->step();
         r->step();
         c.equal("spiral velocity after leaving the band (reverse spiral)",
-                r->action(act::GetSpiralVelocity, 0), -100);
+                r->Action(action::GetSpiralVelocity, 0), -100);
         c.equal("next Move", r->step().result, 1);
     });
 
     suite.run("actions show at the next Move: radius 100, spiral 75, then 101.5", [&](Check& c) {
         std::string why;
         std::unique_ptr<Run> r = startRun(context, recordWith({}), why);
-        if (!c.expect(r != nullptr, why)) {
+        if (!runsStarted(c, why, r)) {
             return;
         }
-        r->action(act::SetRadius, 100);
-        r->action(act::SetSpiralVelocity, 75);
+        r->Action(action::SetRadius, 100);
+        r->Action(action::SetSpiralVelocity, 75);
         const Run::Step first = r->step();
         c.equal("placed x with radius 100", first.x, 300);
-        c.equal("radius after one Move", r->action(act::GetRadius, 0), 101);
-        r->action(act::SetSpiralVelocity, 0);
+        c.equal("radius after one Move", r->Action(action::GetRadius, 0), 101);
+        r->Action(action::SetSpiralVelocity, 0);
         for (int i = 0; i < 5; ++i) {
             r->step();
         }
-        c.equal("radius with spiral 0", r->action(act::GetRadius, 0), 101);
-        r->action(act::SetAngle, 180);
-        r->action(act::SetCentreX, 0);
-        r->action(act::SetCentreY, 0);
-        r->action(act::SetRadius, 10);
+        c.equal("radius with spiral 0", r->Action(action::GetRadius, 0), 101);
+        r->Action(action::SetAngle, 180);
+        r->Action(action::SetCentreX, 0);
+        r->Action(action::SetCentreY, 0);
+        r->Action(action::SetRadius, 10);
         const Run::Step moved = r->step();
         c.equal("Move after 2348 180, centre (0, 0), radius 10",
                 std::to_string(moved.x) + "," + std::to_string(moved.y), std::string("-10,0"));
@@ -137,15 +145,15 @@ void checkEffects(Suite& suite, const Context& context) {
     suite.run("codes 2344, 2362 and 0 return 0 and change nothing", [&](Check& c) {
         std::string why;
         std::unique_ptr<Run> r =
-            startRun(context, recordWith({{rec::SpiralVelocityOffset, 50}}), why);
+            startRun(context, recordWith({{record::SpiralVelocityOffset, 50}}), why);
         std::unique_ptr<Run> twin =
-            startRun(context, recordWith({{rec::SpiralVelocityOffset, 50}}), why);
-        if (!c.expect(r != nullptr && twin != nullptr, why)) {
+            startRun(context, recordWith({{record::SpiralVelocityOffset, 50}}), why);
+        if (!runsStarted(c, why, r, twin)) {
             return;
         }
         for (std::int32_t code : {2344, 2362, 0}) {
             for (std::int32_t parameter : {0, 1, -1, INT_MAX}) {
-                c.equal("code " + std::to_string(code), r->action(code, parameter), 0);
+                c.equal("code " + std::to_string(code), r->Action(code, parameter), 0);
             }
         }
         c.equal("speed", r->object.speed(), twin->object.speed());

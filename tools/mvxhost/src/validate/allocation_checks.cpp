@@ -1,3 +1,4 @@
+// Checks that the module allocates nothing while it steps.
 #include "scenario/action_code.h"
 #include "validate/areas.h"
 
@@ -10,13 +11,13 @@ void checkAllocations(Suite& suite, const Context& context) {
             return;
         }
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition)) {
             return;
         }
         // Spiralling with resets, so that Reset runs too.
         load(*definition, recordWith({{contract::record::SpiralVelocityOffset, 500},
                                       {contract::record::OnCompletionOffset, 1}}));
-        host::HostObject object;
+        fakes::HostObject object;
         host::Owned<host::RuntimeMovement> movement(
             host::RuntimeMovement(definition->createRunMvt()));
         if (!c.expect(static_cast<bool>(movement), "CreateRunMvt gave null")) {

@@ -1,4 +1,5 @@
 #pragma once
+// The areas of the validate suite.
 
 #include "validate/check.h"
 #include "validate/fixtures.h"

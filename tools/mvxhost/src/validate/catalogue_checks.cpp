@@ -1,3 +1,4 @@
+// Checks of the exports, the catalogue and CreateMvt.
 #include <cstring>
 
 #include "contract/exports.h"
@@ -98,7 +99,7 @@ void checkIdentifiers(Suite& suite, const Context& context) {
 void checkCreation(Suite& suite, const Context& context) {
     suite.run("CreateMvt(0x314C5054) gives a definition", [&](Check& c) {
         host::Owned<host::Definition> definition = newDefinition(context);
-        c.expect(static_cast<bool>(definition), "CreateMvt gave null");
+        definitionsMade(c, definition);
     });
     for (std::uint32_t identifier : {0x54504C31u, 0u}) {
         suite.run("CreateMvt(" + hex(identifier) + ") is refused", [&](Check& c) {
@@ -110,7 +111,7 @@ void checkCreation(Suite& suite, const Context& context) {
     suite.run("two CreateMvt calls give distinct definitions", [&](Check& c) {
         host::Owned<host::Definition> first = newDefinition(context);
         host::Owned<host::Definition> second = newDefinition(context);
-        if (c.expect(first && second, "CreateMvt gave null")) {
+        if (definitionsMade(c, first, second)) {
             c.expect(first->object() != second->object(), "the same object twice");
         }
     });

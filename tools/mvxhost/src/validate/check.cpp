@@ -1,3 +1,4 @@
+// Checks, suites and the lines they print.
 #include "validate/check.h"
 
 #include <cstdio>
@@ -10,23 +11,7 @@ namespace {
 constexpr int PrintedDetails = 3;
 Suite* runningSuite = nullptr;
 
-std::string describeFault(const host::CallFault& fault) {
-    std::string text = std::string(fault.table) + " " + fault.operation;
-    if (fault.outcome.crashed) {
-        return text + " " + host::crashText(fault.outcome);
-    }
-    const std::int32_t words = fault.outcome.stackDelta / 4;
-    return text + (words > 0 ? " popped " + std::to_string(words) + " argument words too many"
-                             : " left " + std::to_string(-words) + " argument words on the stack");
-}
-
 } // namespace
-
-std::string hex(std::uint32_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%X", value);
-    return text;
-}
 
 std::string describe(std::int32_t value) {
     return std::to_string(value);
@@ -84,7 +69,8 @@ void Suite::run(const std::string& name, const Body& body) {
     body(check);
     const int faults = host::callFaultCount() - faultsBefore;
     if (faults > 0) {
-        std::string text = describeFault(host::callFault(faultsBefore));
+        std::string text =
+            host::describeFault(host::callFault(faultsBefore), host::FaultTelling::ArgumentWords);
         if (faults > 1) {
             text += " (and " + std::to_string(faults - 1) + " more faulty calls)";
         }

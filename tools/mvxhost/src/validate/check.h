@@ -1,9 +1,12 @@
 #pragma once
+// One check and the suite that runs and prints them.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
+
+#include "hex_text.h"
 
 namespace validate {
 
@@ -14,7 +17,6 @@ std::string describe(long value);
 std::string describe(const void* value);
 std::string describe(const std::string& value);
 std::string describe(const char* value);
-std::string hex(std::uint32_t value);
 
 // One check: collects what went wrong; the first few details are printed.
 class Check {

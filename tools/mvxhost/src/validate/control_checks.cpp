@@ -1,16 +1,13 @@
+// Checks of the controls: Stop, Start, Reverse, Reset, the speed and the position.
 #include "scenario/action_code.h"
 #include "validate/areas.h"
 
 namespace validate {
 namespace {
 
-namespace rec = contract::record;
-namespace act = scenario::action;
-namespace run = contract::run;
-
-std::uint32_t u(std::int32_t value) {
-    return static_cast<std::uint32_t>(value);
-}
+namespace record = contract::record;
+namespace action = scenario::action;
+namespace runMvt = contract::run;
 
 std::string at(std::int32_t x, std::int32_t y) {
     return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
@@ -30,29 +27,29 @@ void checkPositions(Suite& suite, const Context& context) {
     // Angular velocity 0 keeps the angle where the record starts it.
     const Case cases[] = {
         {"centre (200, 200), radius 100, angle 0, to (350, 250)",
-         recordWith({{rec::RadiusOffset, 100}, {rec::AngularVelocityOffset, 0}}), 350, 250, 250,
-         250, 350, 250},
+         recordWith({{record::RadiusOffset, 100}, {record::AngularVelocityOffset, 0}}), 350, 250,
+         250, 250, 350, 250},
         {"centre (200, 200), radius 100, angle 45, to (300, 300)",
-         recordWith({{rec::RadiusOffset, 100},
-                     {rec::StartAngleOffset, 45},
-                     {rec::AngularVelocityOffset, 0}}),
+         recordWith({{record::RadiusOffset, 100},
+                     {record::StartAngleOffset, 45},
+                     {record::AngularVelocityOffset, 0}}),
          300, 300, 229, 370, 299, 299},
         {"centre (0, 0), radius 100, angle 45, to (60, -60)",
-         recordWith({{rec::CentreXOffset, 0},
-                     {rec::CentreYOffset, 0},
-                     {rec::RadiusOffset, 100},
-                     {rec::StartAngleOffset, 45},
-                     {rec::AngularVelocityOffset, 0}}),
+         recordWith({{record::CentreXOffset, 0},
+                     {record::CentreYOffset, 0},
+                     {record::RadiusOffset, 100},
+                     {record::StartAngleOffset, 45},
+                     {record::AngularVelocityOffset, 0}}),
          60, -60, -10, 10, 60, -60},
         {"centre (200, 200), radius 50, angle 90, to (100, 100)",
-         recordWith({{rec::StartAngleOffset, 90}, {rec::AngularVelocityOffset, 0}}), 100, 100, 99,
-         150, 99, 100},
+         recordWith({{record::StartAngleOffset, 90}, {record::AngularVelocityOffset, 0}}), 100, 100,
+         99, 150, 99, 100},
     };
     for (const Case& one : cases) {
         suite.run(std::string("SetPosition: ") + one.name, [&](Check& c) {
             std::string why;
             std::unique_ptr<Run> r = startRun(context, one.record, why);
-            if (!c.expect(r != nullptr, why)) {
+            if (!runsStarted(c, why, r)) {
                 return;
             }
             r->object.setX(-1234);
@@ -73,25 +70,28 @@ void checkPositions(Suite& suite, const Context& context) {
 
     suite.run("SetXPosition and SetYPosition move one half of the centre", [&](Check& c) {
         const Record record =
-            recordWith({{rec::RadiusOffset, 100}, {rec::AngularVelocityOffset, 0}});
+            recordWith({{record::RadiusOffset, 100}, {record::AngularVelocityOffset, 0}});
         std::string why;
         std::unique_ptr<Run> r = startRun(context, record, why);
-        if (!c.expect(r != nullptr, why)) {
+        if (!runsStarted(c, why, r)) {
             return;
         }
         r->movement->setXPosition(r->object.record(), 350);
         c.equal("centre after SetXPosition 350",
-                at(r->action(act::GetCentreX, 0), r->action(act::GetCentreY, 0)), at(250, 200));
+                at(r->Action(action::GetCentreX, 0), r->Action(action::GetCentreY, 0)),
+                at(250, 200));
         r->movement->setYPosition(r->object.record(), 250);
         c.equal("centre after SetYPosition 250",
-                at(r->action(act::GetCentreX, 0), r->action(act::GetCentreY, 0)), at(250, 250));
+                at(r->Action(action::GetCentreX, 0), r->Action(action::GetCentreY, 0)),
+                at(250, 250));
     });
 
     suite.run("SetPosition on a stopped movement shows only after Start and Move", [&](Check& c) {
         std::string why;
         std::unique_ptr<Run> r = startRun(
-            context, recordWith({{rec::RadiusOffset, 100}, {rec::AngularVelocityOffset, 0}}), why);
-        if (!c.expect(r != nullptr, why)) {
+            context, recordWith({{record::RadiusOffset, 100}, {record::AngularVelocityOffset, 0}}),
+            why);
+        if (!runsStarted(c, why, r)) {
             return;
         }
         r->step();
@@ -127,7 +127,7 @@ void checkSpeed(Suite& suite, const Context& context) {
         for (const Case& one : cases) {
             std::string why;
             std::unique_ptr<Run> r = startRun(context, recordWith({}), why);
-            if (!c.expect(r != nullptr, why)) {
+            if (!runsStarted(c, why, r)) {
                 return;
             }
             r->movement->setSpeed(r->object.record(), one.speed);
@@ -137,19 +137,20 @@ void checkSpeed(Suite& suite, const Context& context) {
             const std::string what = one.name;
             c.equal(what + ": HostObject speed", r->object.speed(), one.speed);
             c.equal(what + ": GetSpeed", r->movement->getSpeed(r->object.record()), one.getSpeed);
-            c.equal(what + ": code 2356", r->action(act::GetAngularVelocity, 0), one.actionSpeed);
+            c.equal(what + ": code 2356", r->Action(action::GetAngularVelocity, 0),
+                    one.actionSpeed);
         }
     });
 
     suite.run("SetSpeed after a Reverse turns the first way again; 0 stands still", [&](Check& c) {
         std::string why;
         std::unique_ptr<Run> r = startRun(context, recordWith({}), why);
-        if (!c.expect(r != nullptr, why)) {
+        if (!runsStarted(c, why, r)) {
             return;
         }
         r->movement->reverse(r->object.record());
         r->movement->setSpeed(r->object.record(), 100);
-        c.equal("code 2356", r->action(act::GetAngularVelocity, 0), 100);
+        c.equal("code 2356", r->Action(action::GetAngularVelocity, 0), 100);
         r->step();
         const Run::Step second = r->step();
         c.expect(second.y < 200, "the object turned toward larger y: " + at(second.x, second.y));
@@ -162,12 +163,12 @@ void checkSpeed(Suite& suite, const Context& context) {
     suite.run("GetSpeed reads the HostObject's speed, whoever wrote it", [&](Check& c) {
         std::string why;
         std::unique_ptr<Run> r = startRun(context, recordWith({}), why);
-        if (!c.expect(r != nullptr, why)) {
+        if (!runsStarted(c, why, r)) {
             return;
         }
         r->object.setSpeed(-77);
         c.equal("GetSpeed", r->movement->getSpeed(r->object.record()), -77);
-        c.equal("code 2356 keeps the movement's own step", r->action(act::GetAngularVelocity, 0),
+        c.equal("code 2356 keeps the movement's own step", r->Action(action::GetAngularVelocity, 0),
                 180);
     });
 }
@@ -176,11 +177,11 @@ void checkStopStart(Suite& suite, const Context& context) {
     suite.run(
         "Stop twice then Start once moves; Stop and Start change no parameter", [&](Check& c) {
             std::string why;
-            std::unique_ptr<Run> r = startRun(
-                context,
-                recordWith({{rec::SpiralVelocityOffset, 50}, {rec::AngularVelocityOffset, u(-90)}}),
-                why);
-            if (!c.expect(r != nullptr, why)) {
+            std::unique_ptr<Run> r = startRun(context,
+                                              recordWith({{record::SpiralVelocityOffset, 50},
+                                                          {record::AngularVelocityOffset, u(-90)}}),
+                                              why);
+            if (!runsStarted(c, why, r)) {
                 return;
             }
             r->step();
@@ -202,27 +203,28 @@ void checkStopStart(Suite& suite, const Context& context) {
         [&](Check& c) {
             std::string why;
             std::unique_ptr<Run> r =
-                startRun(context, recordWith({{rec::SpiralVelocityOffset, 50}}), why);
+                startRun(context, recordWith({{record::SpiralVelocityOffset, 50}}), why);
             std::unique_ptr<Run> twin =
-                startRun(context, recordWith({{rec::SpiralVelocityOffset, 50}}), why);
-            if (!c.expect(r != nullptr && twin != nullptr, why)) {
+                startRun(context, recordWith({{record::SpiralVelocityOffset, 50}}), why);
+            if (!runsStarted(c, why, r, twin)) {
                 return;
             }
             r->step();
             twin->step();
             const std::uint32_t object = host::word(r->object.record());
             const contract::Operation* twoWords[] = {
-                &run::Position10, &run::Position14, &run::Position15, &run::Position16,
-                &run::Position17, &run::Position18, &run::Position19, &run::Position20};
+                &runMvt::Position10, &runMvt::Position14, &runMvt::Position15, &runMvt::Position16,
+                &runMvt::Position17, &runMvt::Position18, &runMvt::Position19, &runMvt::Position20};
             for (const contract::Operation* operation : twoWords) {
                 r->movement->call(*operation, {object, 0xFFFFFFFFu});
                 r->movement->call(*operation, {0, 12345});
             }
-            c.equal("position 21",
-                    static_cast<std::int32_t>(r->movement->call(run::Position21, {object, 1, 2})),
-                    0);
+            c.equal(
+                "position 21",
+                static_cast<std::int32_t>(r->movement->call(runMvt::Position21, {object, 1, 2})),
+                0);
             for (const contract::Operation* operation :
-                 {&run::Position24, &run::Position25, &run::Position26}) {
+                 {&runMvt::Position24, &runMvt::Position25, &runMvt::Position26}) {
                 c.equal(operation->name,
                         static_cast<std::int32_t>(r->movement->call(*operation, {object})), 0);
             }

@@ -1,3 +1,4 @@
+// Checks of the definition's answers, its copies and its release.
 #include "contract/exports.h"
 #include "validate/areas.h"
 
@@ -10,7 +11,7 @@ namespace mvt = contract::mvt;
 void checkAnswers(Suite& suite, const Context& context) {
     suite.run("MovesAtStart of a new definition is 1", [&](Check& c) {
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (definitionsMade(c, definition)) {
             c.equal("MovesAtStart", definition->movesAtStart(), 1);
         }
     });
@@ -18,7 +19,7 @@ void checkAnswers(Suite& suite, const Context& context) {
     suite.run("AcceptsCode is 1 for 0x0400, 0x0500, 0x0600, 0x0A00 alone, high half ignored",
               [&](Check& c) {
                   host::Owned<host::Definition> definition = newDefinition(context);
-                  if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+                  if (!definitionsMade(c, definition)) {
                       return;
                   }
                   struct Case {
@@ -37,7 +38,7 @@ void checkAnswers(Suite& suite, const Context& context) {
 
     suite.run("GetModuleInstance is the module's handle", [&](Check& c) {
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (definitionsMade(c, definition)) {
             c.equal("GetModuleInstance", static_cast<const void*>(definition->moduleInstance()),
                     static_cast<const void*>(context.module.handle()));
         }
@@ -46,7 +47,7 @@ void checkAnswers(Suite& suite, const Context& context) {
     suite.run("positions left at their defaults: 2, 5, 8, 15 to 18, 20, 21, 23", [&](Check& c) {
         host::Owned<host::Definition> definition = newDefinition(context);
         host::Owned<host::Definition> untouched = newDefinition(context);
-        if (!c.expect(definition && untouched, "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition, untouched)) {
             return;
         }
         struct Case {
@@ -88,13 +89,13 @@ void checkAnswers(Suite& suite, const Context& context) {
 void checkCopies(Suite& suite, const Context& context) {
     suite.run("IsEqual of a definition with itself is 1", [&](Check& c) {
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (definitionsMade(c, definition)) {
             c.equal("IsEqual", definition->isEqual(*definition), 1);
         }
     });
     suite.run("Clone gives a distinct definition equal to its source", [&](Check& c) {
         host::Owned<host::Definition> source = newDefinition(context);
-        if (!c.expect(static_cast<bool>(source), "CreateMvt gave null")) {
+        if (!definitionsMade(c, source)) {
             return;
         }
         host::Owned<host::Definition> copy(source->clone());
@@ -121,7 +122,7 @@ void checkRelease(Suite& suite, const Context& context, const std::string& name,
         const long allocationsBefore = host::AllocationCounter::allocations();
         const long releasesBefore = host::AllocationCounter::releases();
         host::Definition definition(context.module.createMvt(contract::CircularMvtId));
-        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition)) {
             return;
         }
         const long allocated = host::AllocationCounter::allocations() - allocationsBefore;

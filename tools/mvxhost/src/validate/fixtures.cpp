@@ -1,6 +1,8 @@
+// The definitions, records and runs the checks start from.
 #include "validate/fixtures.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "contract/exports.h"
 #include "scenario/action_code.h"
@@ -48,8 +50,13 @@ host::Owned<host::Definition> newDefinition(const Context& context) {
 }
 
 bool save(const host::Definition& definition, Record& record) {
+    // Room past the record: a Save that writes more is for the guarded check to tell, and must
+    // not overwrite the checks' own stack.
+    std::array<std::uint8_t, contract::record::Size + 64> buffer{};
+    std::memcpy(buffer.data(), record.data(), record.size());
     std::uint32_t size = 0;
-    const std::int32_t result = definition.save(record.data(), &size);
+    const std::int32_t result = definition.save(buffer.data(), &size);
+    std::memcpy(record.data(), buffer.data(), record.size());
     return result == 1 && size == contract::record::Size;
 }
 
@@ -58,10 +65,10 @@ bool load(const host::Definition& definition, const Record& record) {
 }
 
 Run::Step Run::step() {
-    host::RoutineLog& log = object.log();
+    fakes::RoutineLog& log = object.log();
     log.clear();
     Step result;
-    result.result = move();
+    result.result = Move();
     result.x = object.x();
     result.y = object.y();
     routineFault.clear();
@@ -88,7 +95,7 @@ Run::Step Run::step() {
 std::array<std::int32_t, 8> Run::parameters() {
     std::array<std::int32_t, 8> values{};
     for (int i = 0; i < 8; ++i) {
-        values[i] = action(scenario::action::GetCentreX + i, 0);
+        values[i] = Action(scenario::action::GetCentreX + i, 0);
     }
     return values;
 }
@@ -118,7 +125,7 @@ std::unique_ptr<Run> startRun(const Context& context, const Record& record, std:
     auto run = std::make_unique<Run>();
     run->definition.reset(newDefinition(context).release());
     if (!run->definition) {
-        why = "CreateMvt gave null";
+        why = NoDefinition;
         return nullptr;
     }
     if (!load(*run->definition, record)) {

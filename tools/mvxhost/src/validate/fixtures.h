@@ -1,4 +1,5 @@
 #pragma once
+// What the checks start from: definitions, records and started runs.
 
 #include <array>
 #include <cstdint>
@@ -8,13 +9,15 @@
 #include <utility>
 
 #include "contract/stored_record.h"
+#include "fakes/host_object.h"
+#include "fakes/host_values.h"
 #include "host/allocation_counter.h"
 #include "host/definition.h"
-#include "host/host_object.h"
-#include "host/host_values.h"
 #include "host/module.h"
 #include "host/prop_value.h"
 #include "host/runtime_movement.h"
+#include "session/hosted_movement.h"
+#include "validate/check.h"
 
 namespace validate {
 
@@ -24,6 +27,11 @@ struct Context {
     std::uint32_t seed;
 };
 
+// A signed value's 32 bits, to compare with what the module stores unsigned.
+inline std::uint32_t u(std::int32_t value) {
+    return static_cast<std::uint32_t>(value);
+}
+
 using Record = std::array<std::uint8_t, contract::record::Size>;
 
 std::uint32_t wordAt(const Record& record, std::uint32_t offset);
@@ -32,22 +40,30 @@ void putWord(Record& record, std::uint32_t offset, std::uint32_t value);
 Record recordWith(std::initializer_list<std::pair<std::uint32_t, std::uint32_t>> words);
 std::string describeRecord(const Record& record);
 
+// What a check says when CreateMvt made no definition.
+constexpr const char* NoDefinition = "CreateMvt gave null";
+
 host::Owned<host::Definition> newDefinition(const Context& context);
+
+// Whether every definition (or runtime movement) was made; a failed check says CreateMvt gave
+// null.
+template <typename... Made>
+bool definitionsMade(Check& c, const Made&... made) {
+    return c.expect((static_cast<bool>(made) && ...), NoDefinition);
+}
 // Saves into `record`; false when Save did not answer 1 with size 41.
 bool save(const host::Definition& definition, Record& record);
 bool load(const host::Definition& definition, const Record& record);
 
-// One runtime movement initialised from a definition loaded with `record`.
-struct Run {
+// The definition a run is made from: made before its runtime movement and deleted after it, and
+// laid out before it, as the host keeps them.
+struct RunDefinition {
     host::Owned<host::Definition> definition;
-    host::Owned<host::RuntimeMovement> movement;
-    host::HostObject object;
+};
 
+// One runtime movement initialised from a definition loaded with `record`.
+struct Run : RunDefinition, session::HostedMovement {
     bool ready() const { return definition && movement; }
-    std::int32_t move() { return movement->move(object.record()); }
-    std::int32_t action(std::int32_t code, std::int32_t parameter) {
-        return movement->action(object.record(), code, parameter);
-    }
 
     struct Step {
         std::int32_t result;
@@ -71,8 +87,8 @@ struct TwinRuns {
 
     bool ready() const { return first && second; }
 
-    host::HostObject firstObject;
-    host::HostObject secondObject;
+    fakes::HostObject firstObject;
+    fakes::HostObject secondObject;
     host::Owned<host::RuntimeMovement> first;
     host::Owned<host::RuntimeMovement> second;
 };
@@ -80,5 +96,11 @@ struct TwinRuns {
 // Null when the definition or the runtime movement could not be made, with
 // the reason in `why`.
 std::unique_ptr<Run> startRun(const Context& context, const Record& record, std::string& why);
+
+// Whether every run was started; a failed check says why not (startRun's `why`).
+template <typename... Runs>
+bool runsStarted(Check& c, const std::string& why, const Runs&... runs) {
+    return c.expect(((runs != nullptr) && ...), why);
+}
 
 } // namespace validate

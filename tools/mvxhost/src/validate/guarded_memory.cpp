@@ -1,3 +1,4 @@
+// Blocks that end at an inaccessible page.
 #include "validate/guarded_memory.h"
 
 #include "platform/pages.h"

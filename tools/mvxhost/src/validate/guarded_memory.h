@@ -1,4 +1,5 @@
 #pragma once
+// Blocks that end at an inaccessible page, to catch reads and writes past them.
 
 #include <cstdint>
 

@@ -1,3 +1,4 @@
+// Checks of the property values the module makes.
 #include <cstring>
 
 #include "contract/prop_value.h"
@@ -9,7 +10,7 @@ namespace {
 
 namespace props = contract::props;
 namespace value = contract::value;
-namespace rec = contract::record;
+namespace record = contract::record;
 
 // A value the module made, deleted through its own Delete at the end.
 struct ModuleValue {
@@ -35,10 +36,11 @@ std::string bytesOf(const host::PropValue& v) {
 void checkDwords(Suite& suite, const Context& context) {
     suite.run("PropDword: class id, CreateCopy and IsEqual", [&](Check& c) {
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition)) {
             return;
         }
-        load(*definition, recordWith({{rec::RadiusOffset, 0xFFFFFFFFu}, {rec::CentreXOffset, 1}}));
+        load(*definition,
+             recordWith({{record::RadiusOffset, 0xFFFFFFFFu}, {record::CentreXOffset, 1}}));
         ModuleValue minusOne(definition->propertyValue(props::PropRadius));
         ModuleValue one(definition->propertyValue(props::PropCentreX));
         ModuleValue zero(definition->propertyValue(props::PropGeneralFolder));
@@ -64,7 +66,7 @@ void checkDwords(Suite& suite, const Context& context) {
 
     suite.run("PropDword IsEqual with null or a PropData is 0", [&](Check& c) {
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition)) {
             return;
         }
         ModuleValue radius(definition->propertyValue(props::PropRadius));
@@ -72,7 +74,7 @@ void checkDwords(Suite& suite, const Context& context) {
             return;
         }
         // A PropData whose size word equals the PropDword's value.
-        const host::HostValue data = host::HostValue::data(50, "fifty");
+        const fakes::HostValue data = fakes::HostValue::data(50, "fifty");
         c.equal("IsEqual(null)", radius->isEqual(nullptr), 0);
         c.equal("IsEqual(PropData)", radius->isEqual(data.object()), 0);
     });
@@ -82,7 +84,7 @@ void checkData(Suite& suite, const Context& context) {
     suite.run("PropData of the version: \"1.0\" and its terminator, copied into a new buffer",
               [&](Check& c) {
                   host::Owned<host::Definition> definition = newDefinition(context);
-                  if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+                  if (!definitionsMade(c, definition)) {
                       return;
                   }
                   ModuleValue version(definition->propertyValue(props::PropVersion));
@@ -106,7 +108,7 @@ void checkData(Suite& suite, const Context& context) {
 
     suite.run("PropData IsEqual compares size, then every byte", [&](Check& c) {
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition)) {
             return;
         }
         ModuleValue version(definition->propertyValue(props::PropVersion));
@@ -130,18 +132,18 @@ void checkData(Suite& suite, const Context& context) {
             {"empty", 0, nullptr, 0},
         };
         for (const Case& one : cases) {
-            const host::HostValue other = host::HostValue::data(one.size, one.bytes);
+            const fakes::HostValue other = fakes::HostValue::data(one.size, one.bytes);
             c.equal(std::string("IsEqual, ") + one.what, version->isEqual(other.object()),
                     one.equal);
         }
         c.equal("version IsEqual author", version->isEqual(author->object()), 0);
         c.equal("IsEqual(null)", version->isEqual(nullptr), 0);
-        c.equal("IsEqual(PropDword)", version->isEqual(host::HostValue::dword(4).object()), 0);
+        c.equal("IsEqual(PropDword)", version->isEqual(fakes::HostValue::dword(4).object()), 0);
     });
 
     suite.run("PropData of the author: its text and terminator", [&](Check& c) {
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition)) {
             return;
         }
         ModuleValue author(definition->propertyValue(props::PropAuthor));
@@ -170,7 +172,7 @@ void checkRelease(Suite& suite, const Context& context, const std::string& name,
             return;
         }
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition)) {
             return;
         }
         const long allocationsBefore = host::AllocationCounter::allocations();

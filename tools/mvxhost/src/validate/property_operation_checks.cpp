@@ -1,3 +1,4 @@
+// Checks of GetPropertyValue, SetPropertyValue and SetPropertyCheck.
 #include "contract/prop_value.h"
 #include "contract/property_table.h"
 #include "validate/areas.h"
@@ -6,7 +7,7 @@ namespace validate {
 namespace {
 
 namespace props = contract::props;
-namespace rec = contract::record;
+namespace record = contract::record;
 
 // The nine numeric and list properties and where the record keeps each one.
 struct Mapped {
@@ -16,15 +17,15 @@ struct Mapped {
 };
 
 const Mapped mappedProperties[] = {
-    {props::PropCentreX, rec::CentreXOffset, 200},
-    {props::PropCentreY, rec::CentreYOffset, 200},
-    {props::PropRadius, rec::RadiusOffset, 50},
-    {props::PropAngularVelocity, rec::AngularVelocityOffset, 180},
-    {props::PropStartAngle, rec::StartAngleOffset, 0},
-    {props::PropSpiralVelocity, rec::SpiralVelocityOffset, 0},
-    {props::PropMinSpiralRadius, rec::MinSpiralRadiusOffset, 5},
-    {props::PropMaxSpiralRadius, rec::MaxSpiralRadiusOffset, 500},
-    {props::PropOnCompletion, rec::OnCompletionOffset, 0},
+    {props::PropCentreX, record::CentreXOffset, 200},
+    {props::PropCentreY, record::CentreYOffset, 200},
+    {props::PropRadius, record::RadiusOffset, 50},
+    {props::PropAngularVelocity, record::AngularVelocityOffset, 180},
+    {props::PropStartAngle, record::StartAngleOffset, 0},
+    {props::PropSpiralVelocity, record::SpiralVelocityOffset, 0},
+    {props::PropMinSpiralRadius, record::MinSpiralRadiusOffset, 5},
+    {props::PropMaxSpiralRadius, record::MaxSpiralRadiusOffset, 500},
+    {props::PropOnCompletion, record::OnCompletionOffset, 0},
 };
 
 Record saved(const host::Definition& definition) {
@@ -37,7 +38,7 @@ void checkGetters(Suite& suite, const Context& context) {
     suite.run("GetPropertyValue reads each of the nine settings of a new definition",
               [&](Check& c) {
                   host::Owned<host::Definition> definition = newDefinition(context);
-                  if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+                  if (!definitionsMade(c, definition)) {
                       return;
                   }
                   for (const Mapped& one : mappedProperties) {
@@ -57,10 +58,10 @@ void checkGetters(Suite& suite, const Context& context) {
 
     suite.run("GetPropertyValue of identifiers without a value gives a PropDword 0", [&](Check& c) {
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition)) {
             return;
         }
-        load(*definition, recordWith({{rec::FlagsOffset, 0xFFFFFFFFu}}));
+        load(*definition, recordWith({{record::FlagsOffset, 0xFFFFFFFFu}}));
         for (std::uint32_t propId :
              {props::PropMoveAtStart, props::PropGeneralFolder, props::PropCircularFolder,
               props::PropSpiralFolder, props::PropAboutFolder, 0u, 0x52010u, 0xFFFFFFFFu}) {
@@ -77,7 +78,7 @@ void checkGetters(Suite& suite, const Context& context) {
 
     suite.run("each GetPropertyValue call gives a new value", [&](Check& c) {
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition)) {
             return;
         }
         for (std::uint32_t propId : {props::PropRadius, props::PropAuthor, props::PropVersion}) {
@@ -99,7 +100,7 @@ void checkGetters(Suite& suite, const Context& context) {
 void checkSetters(Suite& suite, const Context& context) {
     suite.run("SetPropertyValue writes all 32 bits of each of the nine settings", [&](Check& c) {
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition)) {
             return;
         }
         const std::int32_t values[] = {-7,  0x7FFFFFFF, INT32_MIN, 123456789, -16001,
@@ -109,7 +110,7 @@ void checkSetters(Suite& suite, const Context& context) {
             Record expected = saved(*definition);
             const std::int32_t written = values[index++];
             putWord(expected, one.recordOffset, static_cast<std::uint32_t>(written));
-            host::HostValue value = host::HostValue::dword(written);
+            fakes::HostValue value = fakes::HostValue::dword(written);
             definition->setPropertyValue(one.propId, value.object(), 0x77777777);
             c.equal("record after setting " + hex(one.propId), describeRecord(saved(*definition)),
                     describeRecord(expected));
@@ -126,7 +127,7 @@ void checkSetters(Suite& suite, const Context& context) {
 
     suite.run("SetPropertyValue takes values outside the sheet's ranges unchanged", [&](Check& c) {
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition)) {
             return;
         }
         struct Case {
@@ -135,12 +136,12 @@ void checkSetters(Suite& suite, const Context& context) {
             std::uint32_t offset;
             std::uint32_t stored;
         };
-        const Case cases[] = {{props::PropRadius, -1, rec::RadiusOffset, 4294967295u},
-                              {props::PropStartAngle, 400, rec::StartAngleOffset, 400},
-                              {props::PropOnCompletion, 7, rec::OnCompletionOffset, 7},
-                              {props::PropCentreX, 16001, rec::CentreXOffset, 16001}};
+        const Case cases[] = {{props::PropRadius, -1, record::RadiusOffset, 4294967295u},
+                              {props::PropStartAngle, 400, record::StartAngleOffset, 400},
+                              {props::PropOnCompletion, 7, record::OnCompletionOffset, 7},
+                              {props::PropCentreX, 16001, record::CentreXOffset, 16001}};
         for (const Case& one : cases) {
-            host::HostValue value = host::HostValue::dword(one.value);
+            fakes::HostValue value = fakes::HostValue::dword(one.value);
             definition->setPropertyValue(one.propId, value.object());
             c.equal("stored " + hex(one.propId), wordAt(saved(*definition), one.offset),
                     one.stored);
@@ -151,7 +152,7 @@ void checkSetters(Suite& suite, const Context& context) {
         "SetPropertyValue ignores texts, the check box, headings, null and non-PropDword values",
         [&](Check& c) {
             host::Owned<host::Definition> definition = newDefinition(context);
-            if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+            if (!definitionsMade(c, definition)) {
                 return;
             }
             const Record before = saved(*definition);
@@ -159,13 +160,13 @@ void checkSetters(Suite& suite, const Context& context) {
                  {props::PropAuthor, props::PropVersion, props::PropMoveAtStart,
                   props::PropGeneralFolder, props::PropCircularFolder, props::PropSpiralFolder,
                   props::PropAboutFolder, 0u, 0x52010u}) {
-                host::HostValue value = host::HostValue::dword(0);
+                fakes::HostValue value = fakes::HostValue::dword(0);
                 definition->setPropertyValue(propId, value.object());
             }
             for (std::uint32_t propId = props::PropGeneralFolder; propId <= props::PropVersion;
                  ++propId) {
                 definition->setPropertyValue(propId, nullptr);
-                host::HostValue data = host::HostValue::data(123, "x");
+                fakes::HostValue data = fakes::HostValue::data(123, "x");
                 definition->setPropertyValue(propId, data.object());
             }
             c.equal("record", describeRecord(saved(*definition)), describeRecord(before));
@@ -173,10 +174,10 @@ void checkSetters(Suite& suite, const Context& context) {
 
     suite.run("SetPropertyCheck sets and clears bit 0 of flags alone", [&](Check& c) {
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition)) {
             return;
         }
-        load(*definition, recordWith({{rec::FlagsOffset, 0xF0u}}));
+        load(*definition, recordWith({{record::FlagsOffset, 0xF0u}}));
         struct Case {
             std::uint32_t propId;
             std::int32_t state;
@@ -196,7 +197,7 @@ void checkSetters(Suite& suite, const Context& context) {
             definition->setPropertyCheck(one.propId, one.state, 0x77777777);
             const std::string what =
                 "SetPropertyCheck(" + hex(one.propId) + ", " + std::to_string(one.state) + ")";
-            c.equal(what + " flags", wordAt(saved(*definition), rec::FlagsOffset), one.flags);
+            c.equal(what + " flags", wordAt(saved(*definition), record::FlagsOffset), one.flags);
             c.equal(what + " GetPropertyCheck", definition->propertyCheck(props::PropMoveAtStart),
                     one.check);
         }

@@ -1,8 +1,9 @@
+// Checks of the property table and the sheet's operations.
 #include <cstring>
 
 #include "contract/property_sheet.h"
 #include "contract/property_table.h"
-#include "host/recording_sheet.h"
+#include "fakes/recording_sheet.h"
 #include "validate/areas.h"
 
 namespace validate {
@@ -71,10 +72,10 @@ void checkPropertyTable(Suite& suite, const Context& context) {
     suite.run(
         "InsertProperties and RemoveProperties hand the sheet one table address", [&](Check& c) {
             host::Owned<host::Definition> definition = newDefinition(context);
-            if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+            if (!definitionsMade(c, definition)) {
                 return;
             }
-            host::RecordingSheet propertySheet;
+            fakes::RecordingSheet propertySheet;
             definition->insertProperties(propertySheet.object(), 0x5A5A5A5A);
             c.equal("InsertProps calls", propertySheet.calls(sheet::InsertProps.position), 1);
             c.equal("other sheet operations called", propertySheet.totalCalls(), 1);

@@ -1,3 +1,4 @@
+// Checks of Save, Load, Clone and IsEqual through the stored record.
 #include "contract/exports.h"
 #include "contract/property_table.h"
 #include "platform/pages.h"
@@ -6,7 +7,7 @@
 namespace validate {
 namespace {
 
-namespace rec = contract::record;
+namespace record = contract::record;
 
 Record defaultRecord() {
     return recordWith({});
@@ -14,16 +15,16 @@ Record defaultRecord() {
 
 // Every setting changed from its default, flags with bits above bit 0.
 Record changedRecord() {
-    return recordWith({{rec::CentreXOffset, 0xFFFFFFFFu},
-                       {rec::CentreYOffset, 12345},
-                       {rec::RadiusOffset, 77},
-                       {rec::StartAngleOffset, 90},
-                       {rec::MinSpiralRadiusOffset, 11},
-                       {rec::MaxSpiralRadiusOffset, 333},
-                       {rec::FlagsOffset, 0xF0000003u},
-                       {rec::OnCompletionOffset, 2},
-                       {rec::AngularVelocityOffset, static_cast<std::uint32_t>(-90)},
-                       {rec::SpiralVelocityOffset, 25}});
+    return recordWith({{record::CentreXOffset, 0xFFFFFFFFu},
+                       {record::CentreYOffset, 12345},
+                       {record::RadiusOffset, 77},
+                       {record::StartAngleOffset, 90},
+                       {record::MinSpiralRadiusOffset, 11},
+                       {record::MaxSpiralRadiusOffset, 333},
+                       {record::FlagsOffset, 0xF0000003u},
+                       {record::OnCompletionOffset, 2},
+                       {record::AngularVelocityOffset, static_cast<std::uint32_t>(-90)},
+                       {record::SpiralVelocityOffset, 25}});
 }
 
 // A page that faults when touched, for blocks Load must not read.
@@ -40,16 +41,16 @@ void checkSave(Suite& suite, const Context& context) {
     suite.run("Save with a null buffer stores 41 in the size location and returns 1",
               [&](Check& c) {
                   host::Owned<host::Definition> definition = newDefinition(context);
-                  if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+                  if (!definitionsMade(c, definition)) {
                       return;
                   }
                   std::uint32_t size = 0xDEADBEEF;
                   c.equal("result", definition->save(nullptr, &size, 0x1234), 1);
-                  c.equal("size", size, rec::Size);
+                  c.equal("size", size, record::Size);
               });
     suite.run("Save of the default settings gives the default record", [&](Check& c) {
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition)) {
             return;
         }
         Record saved{};
@@ -63,14 +64,14 @@ void checkLoad(Suite& suite, const Context& context) {
     suite.run("Load of the default record restores the defaults", [&](Check& c) {
         host::Owned<host::Definition> definition = newDefinition(context);
         host::Owned<host::Definition> fresh = newDefinition(context);
-        if (!c.expect(definition && fresh, "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition, fresh)) {
             return;
         }
-        c.equal("Load of the changed record", definition->load(changedRecord().data(), rec::Size),
-                1);
+        c.equal("Load of the changed record",
+                definition->load(changedRecord().data(), record::Size), 1);
         c.equal("IsEqual after the change", definition->isEqual(*fresh), 0);
-        c.equal("Load of the default record", definition->load(defaultRecord().data(), rec::Size),
-                1);
+        c.equal("Load of the default record",
+                definition->load(defaultRecord().data(), record::Size), 1);
         c.equal("IsEqual with a new definition", definition->isEqual(*fresh), 1);
         Record saved{};
         save(*definition, saved);
@@ -79,7 +80,7 @@ void checkLoad(Suite& suite, const Context& context) {
 
     suite.run("Load refuses other sizes without reading the block", [&](Check& c) {
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition)) {
             return;
         }
         load(*definition, changedRecord());
@@ -94,15 +95,15 @@ void checkLoad(Suite& suite, const Context& context) {
 
     suite.run("Load refuses a record whose version byte is not 0", [&](Check& c) {
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition)) {
             return;
         }
         load(*definition, changedRecord());
         for (std::uint8_t version : {1, 0x7F, 0x80, 0xFF}) {
             Record record = defaultRecord();
-            record[rec::VersionOffset] = version;
+            record[record::VersionOffset] = version;
             c.equal("Load with version " + std::to_string(version),
-                    definition->load(record.data(), rec::Size), 0);
+                    definition->load(record.data(), record::Size), 0);
         }
         Record saved{};
         save(*definition, saved);
@@ -113,7 +114,7 @@ void checkLoad(Suite& suite, const Context& context) {
               [&](Check& c) {
                   host::Owned<host::Definition> source = newDefinition(context);
                   host::Owned<host::Definition> target = newDefinition(context);
-                  if (!c.expect(source && target, "CreateMvt gave null")) {
+                  if (!definitionsMade(c, source, target)) {
                       return;
                   }
                   load(*source, changedRecord());
@@ -129,11 +130,11 @@ void checkLoad(Suite& suite, const Context& context) {
     suite.run("Load keeps 32-bit values bit for bit (radius 4294967295, centreX -1)", [&](Check&
                                                                                               c) {
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition)) {
             return;
         }
         const Record record =
-            recordWith({{rec::RadiusOffset, 0xFFFFFFFFu}, {rec::CentreXOffset, 0xFFFFFFFFu}});
+            recordWith({{record::RadiusOffset, 0xFFFFFFFFu}, {record::CentreXOffset, 0xFFFFFFFFu}});
         c.equal("Load", load(*definition, record), true);
         for (std::uint32_t propId : {contract::props::PropRadius, contract::props::PropCentreX}) {
             host::PropValue value(definition->propertyValue(propId));
@@ -153,7 +154,7 @@ void checkSettings(Suite& suite, const Context& context) {
     suite.run("Clone copies changed settings; a later change to the copy leaves the source",
               [&](Check& c) {
                   host::Owned<host::Definition> source = newDefinition(context);
-                  if (!c.expect(static_cast<bool>(source), "CreateMvt gave null")) {
+                  if (!definitionsMade(c, source)) {
                       return;
                   }
                   load(*source, changedRecord());
@@ -166,7 +167,7 @@ void checkSettings(Suite& suite, const Context& context) {
                   save(*copy, copied);
                   c.equal("copy's record", describeRecord(copied), describeRecord(changedRecord()));
                   Record changed = changedRecord();
-                  putWord(changed, rec::RadiusOffset, 78);
+                  putWord(changed, record::RadiusOffset, 78);
                   load(*copy, changed);
                   c.equal("IsEqual after changing the copy's radius", copy->isEqual(*source), 0);
                   Record kept{};
@@ -175,15 +176,16 @@ void checkSettings(Suite& suite, const Context& context) {
               });
 
     suite.run("IsEqual tells apart definitions that differ in one setting", [&](Check& c) {
-        const std::uint32_t offsets[] = {rec::CentreXOffset,         rec::CentreYOffset,
-                                         rec::RadiusOffset,          rec::StartAngleOffset,
-                                         rec::MinSpiralRadiusOffset, rec::MaxSpiralRadiusOffset,
-                                         rec::FlagsOffset,           rec::OnCompletionOffset,
-                                         rec::AngularVelocityOffset, rec::SpiralVelocityOffset};
+        const std::uint32_t offsets[] = {
+            record::CentreXOffset,         record::CentreYOffset,
+            record::RadiusOffset,          record::StartAngleOffset,
+            record::MinSpiralRadiusOffset, record::MaxSpiralRadiusOffset,
+            record::FlagsOffset,           record::OnCompletionOffset,
+            record::AngularVelocityOffset, record::SpiralVelocityOffset};
         for (std::uint32_t offset : offsets) {
             host::Owned<host::Definition> first = newDefinition(context);
             host::Owned<host::Definition> second = newDefinition(context);
-            if (!c.expect(first && second, "CreateMvt gave null")) {
+            if (!definitionsMade(c, first, second)) {
                 return;
             }
             Record record = defaultRecord();
@@ -200,7 +202,7 @@ void checkSettings(Suite& suite, const Context& context) {
 
     suite.run("MovesAtStart follows bit 0 of flags alone", [&](Check& c) {
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition)) {
             return;
         }
         struct Case {
@@ -209,7 +211,7 @@ void checkSettings(Suite& suite, const Context& context) {
         };
         for (const Case& one :
              {Case{0, 0}, Case{1, 1}, Case{2, 0}, Case{3, 1}, Case{0xFFFFFFFEu, 0}}) {
-            load(*definition, recordWith({{rec::FlagsOffset, one.flags}}));
+            load(*definition, recordWith({{record::FlagsOffset, one.flags}}));
             c.equal("MovesAtStart with flags " + hex(one.flags), definition->movesAtStart(),
                     one.moves);
         }

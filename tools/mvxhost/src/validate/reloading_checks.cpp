@@ -1,3 +1,4 @@
+// Checks of loading and freeing the module again and again.
 #include "contract/exports.h"
 #include "platform/loaded_module.h"
 #include "validate/areas.h"
@@ -18,7 +19,7 @@ void checkReloading(Suite& suite, const std::string& modulePath) {
             c.equal(when + "GetNumberOfMvts", module.getNumberOfMvts(), 1);
             host::Owned<host::Definition> definition(
                 host::Definition(module.createMvt(contract::CircularMvtId)));
-            c.expect(static_cast<bool>(definition), when + "CreateMvt gave null");
+            c.expect(static_cast<bool>(definition), when + NoDefinition);
             definition.reset();
             module.unload();
             c.expect(!platform::isModuleLoaded(modulePath),

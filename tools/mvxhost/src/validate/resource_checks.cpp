@@ -1,3 +1,4 @@
+// Checks of the module's texts, icon and version block.
 #include <cstring>
 #include <vector>
 

@@ -1,3 +1,4 @@
+// Checks with random records, every action code and nearby identifiers.
 #include <climits>
 #include <cstring>
 #include <random>
@@ -13,9 +14,9 @@
 namespace validate {
 namespace {
 
-namespace rec = contract::record;
+namespace record = contract::record;
 namespace props = contract::props;
-namespace act = scenario::action;
+namespace action = scenario::action;
 
 constexpr int RandomCases = 10000;
 
@@ -30,31 +31,32 @@ Record randomRecord(std::mt19937& random) {
     for (std::uint8_t& byte : record) {
         byte = static_cast<std::uint8_t>(random());
     }
-    record[rec::VersionOffset] = rec::Version;
+    record[record::VersionOffset] = record::Version;
     return record;
 }
 
 void checkRandomLoads(Suite& suite, const Context& context) {
     suite.run("Load of 10000 random blocks: only 41 bytes with version 0 are taken", [&](Check& c) {
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition)) {
             return;
         }
         std::mt19937 random(context.seed);
-        constexpr std::uint32_t MaxSize = 2 * rec::Size;
+        constexpr std::uint32_t MaxSize = 2 * record::Size;
         GuardedBlock block(MaxSize);
         Record current = saved(*definition);
         for (int i = 0; i < RandomCases && c.passed(); ++i) {
             // Half the blocks are 41 bytes long, half of those with version 0.
-            const std::uint32_t size = (random() % 2 == 0) ? rec::Size : random() % (MaxSize + 1);
+            const std::uint32_t size =
+                (random() % 2 == 0) ? record::Size : random() % (MaxSize + 1);
             std::uint8_t* bytes = block.tail(size);
             for (std::uint32_t k = 0; k < size; ++k) {
                 bytes[k] = static_cast<std::uint8_t>(random());
             }
             if (size > 0 && random() % 2 == 0) {
-                bytes[0] = rec::Version;
+                bytes[0] = record::Version;
             }
-            const bool valid = size == rec::Size && bytes[0] == rec::Version;
+            const bool valid = size == record::Size && bytes[0] == record::Version;
             const std::int32_t result = definition->load(bytes, size, random());
             const std::string what =
                 "block " + std::to_string(i) + " of size " + std::to_string(size);
@@ -62,7 +64,7 @@ void checkRandomLoads(Suite& suite, const Context& context) {
                 break;
             }
             if (valid) {
-                std::memcpy(current.data(), bytes, rec::Size);
+                std::memcpy(current.data(), bytes, record::Size);
             }
             c.equal(what + ": settings afterwards", describeRecord(saved(*definition)),
                     describeRecord(current));
@@ -72,15 +74,15 @@ void checkRandomLoads(Suite& suite, const Context& context) {
     suite.run("Save, Load, Save gives the same bytes for 10000 random records", [&](Check& c) {
         host::Owned<host::Definition> first = newDefinition(context);
         host::Owned<host::Definition> second = newDefinition(context);
-        if (!c.expect(first && second, "CreateMvt gave null")) {
+        if (!definitionsMade(c, first, second)) {
             return;
         }
         std::mt19937 random(context.seed + 1);
         for (int i = 0; i < RandomCases && c.passed(); ++i) {
             const Record record = randomRecord(random);
-            c.equal("Load", first->load(record.data(), rec::Size), 1);
+            c.equal("Load", first->load(record.data(), record::Size), 1);
             const Record once = saved(*first);
-            c.equal("Load of the saved record", second->load(once.data(), rec::Size), 1);
+            c.equal("Load of the saved record", second->load(once.data(), record::Size), 1);
             c.equal("record " + std::to_string(i), describeRecord(saved(*second)),
                     describeRecord(record));
             c.equal("IsEqual", second->isEqual(*first), 1);
@@ -89,17 +91,17 @@ void checkRandomLoads(Suite& suite, const Context& context) {
 
     suite.run("Save writes exactly 41 bytes between guard bytes", [&](Check& c) {
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition)) {
             return;
         }
         constexpr std::uint32_t Guard = 64;
-        std::uint8_t buffer[Guard + rec::Size + Guard];
+        std::uint8_t buffer[Guard + record::Size + Guard];
         std::memset(buffer, 0xCC, sizeof buffer);
         std::uint32_t size = 0;
         c.equal("Save", definition->save(buffer + Guard, &size, 0), 1);
-        c.equal("size", size, rec::Size);
+        c.equal("size", size, record::Size);
         for (std::uint32_t i = 0; i < sizeof buffer; ++i) {
-            if ((i < Guard || i >= Guard + rec::Size) && buffer[i] != 0xCC) {
+            if ((i < Guard || i >= Guard + record::Size) && buffer[i] != 0xCC) {
                 c.fail("guard byte " +
                        std::to_string(static_cast<int>(i) - static_cast<int>(Guard)) +
                        " was written");
@@ -107,31 +109,31 @@ void checkRandomLoads(Suite& suite, const Context& context) {
             }
         }
         Record record;
-        std::memcpy(record.data(), buffer + Guard, rec::Size);
+        std::memcpy(record.data(), buffer + Guard, record::Size);
         c.equal("record", describeRecord(record), describeRecord(recordWith({})));
-        GuardedBlock exact(rec::Size);
+        GuardedBlock exact(record::Size);
         c.equal("Save into 41 bytes before a guard page",
-                definition->save(exact.tail(rec::Size), &size, 0), 1);
+                definition->save(exact.tail(record::Size), &size, 0), 1);
     });
 }
 
 void checkRuntimes(Suite& suite, const Context& context) {
     suite.run("two runtime movements of one definition agree for 10000 steps", [&](Check& c) {
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition)) {
             return;
         }
-        load(*definition, recordWith({{rec::SpiralVelocityOffset, 150},
-                                      {rec::OnCompletionOffset, 3},
-                                      {rec::MinSpiralRadiusOffset, 20},
-                                      {rec::MaxSpiralRadiusOffset, 120},
-                                      {rec::AngularVelocityOffset, 333}}));
+        load(*definition, recordWith({{record::SpiralVelocityOffset, 150},
+                                      {record::OnCompletionOffset, 3},
+                                      {record::MinSpiralRadiusOffset, 20},
+                                      {record::MaxSpiralRadiusOffset, 120},
+                                      {record::AngularVelocityOffset, 333}}));
         TwinRuns twins(*definition);
         if (!c.expect(twins.ready(), "CreateRunMvt gave null")) {
             return;
         }
-        host::HostObject& firstObject = twins.firstObject;
-        host::HostObject& secondObject = twins.secondObject;
+        fakes::HostObject& firstObject = twins.firstObject;
+        fakes::HostObject& secondObject = twins.secondObject;
         host::Owned<host::RuntimeMovement>& first = twins.first;
         host::Owned<host::RuntimeMovement>& second = twins.second;
         for (int step = 1; step <= RandomCases; ++step) {
@@ -151,8 +153,8 @@ void checkRuntimes(Suite& suite, const Context& context) {
     suite.run("every action code from -100 to 3000 and the 32-bit extremes", [&](Check& c) {
         std::string why;
         std::unique_ptr<Run> r =
-            startRun(context, recordWith({{rec::SpiralVelocityOffset, 50}}), why);
-        if (!c.expect(r != nullptr, why)) {
+            startRun(context, recordWith({{record::SpiralVelocityOffset, 50}}), why);
+        if (!runsStarted(c, why, r)) {
             return;
         }
         std::vector<std::int32_t> codes;
@@ -164,15 +166,15 @@ void checkRuntimes(Suite& suite, const Context& context) {
         }
         const std::int32_t parameters[] = {0, 1, -1, INT_MIN, INT_MAX};
         for (std::int32_t code : codes) {
-            const bool known = code >= act::First && code <= act::Last;
+            const bool known = code >= action::First && code <= action::Last;
             for (std::int32_t parameter : parameters) {
                 const auto before = known ? std::array<std::int32_t, 8>{} : r->parameters();
-                const std::int32_t result = r->action(code, parameter);
+                const std::int32_t result = r->Action(code, parameter);
                 if (!known) {
                     c.equal("code " + std::to_string(code) + " result", result, 0);
                     c.equal("code " + std::to_string(code) + " parameters",
                             describeParameters(r->parameters()), describeParameters(before));
-                } else if (code <= act::SetOnCompletion) {
+                } else if (code <= action::SetOnCompletion) {
                     c.equal("set code " + std::to_string(code) + " result", result, 0);
                 }
                 r->step();
@@ -189,7 +191,7 @@ void checkProperties(Suite& suite, const Context& context) {
         "every property identifier from 0x51FF0 to 0x52020 through the four operations",
         [&](Check& c) {
             host::Owned<host::Definition> definition = newDefinition(context);
-            if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+            if (!definitionsMade(c, definition)) {
                 return;
             }
             const Record defaults = saved(*definition);
@@ -210,14 +212,14 @@ void checkProperties(Suite& suite, const Context& context) {
                 }
                 value.deleteObject();
 
-                host::HostValue written = host::HostValue::dword(4242);
+                fakes::HostValue written = fakes::HostValue::dword(4242);
                 definition->setPropertyValue(propId, written.object());
                 const std::int32_t check = definition->propertyCheck(propId);
                 c.equal(at + "GetPropertyCheck", check, propId == props::PropMoveAtStart ? 1 : 0);
                 definition->setPropertyCheck(propId, propId == props::PropMoveAtStart ? 1 : 0);
                 const Record after = saved(*definition);
                 int changed = 0;
-                for (std::uint32_t offset = 1; offset < rec::Size; offset += 4) {
+                for (std::uint32_t offset = 1; offset < record::Size; offset += 4) {
                     changed += wordAt(after, offset) != wordAt(defaults, offset);
                 }
                 c.equal(at + "settings changed", changed, mapped ? 1 : 0);

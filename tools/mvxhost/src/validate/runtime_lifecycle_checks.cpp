@@ -1,3 +1,4 @@
+// Checks of CreateRunMvt, Initialize and the runtime movement's ends.
 #include "contract/property_table.h"
 #include "scenario/action_code.h"
 #include "validate/areas.h"
@@ -5,18 +6,14 @@
 namespace validate {
 namespace {
 
-namespace rec = contract::record;
-namespace act = scenario::action;
-namespace run = contract::run;
-
-std::uint32_t u(std::int32_t value) {
-    return static_cast<std::uint32_t>(value);
-}
+namespace record = contract::record;
+namespace action = scenario::action;
+namespace runMvt = contract::run;
 
 void checkCreation(Suite& suite, const Context& context) {
     suite.run("CreateRunMvt gives distinct runtime movements", [&](Check& c) {
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition)) {
             return;
         }
         host::Owned<host::RuntimeMovement> first(host::RuntimeMovement(definition->createRunMvt()));
@@ -31,7 +28,7 @@ void checkCreation(Suite& suite, const Context& context) {
     suite.run("Initialize from the default definition", [&](Check& c) {
         std::string why;
         std::unique_ptr<Run> r = startRun(context, recordWith({}), why);
-        if (!c.expect(r != nullptr, why)) {
+        if (!runsStarted(c, why, r)) {
             return;
         }
         c.equal("HostObject speed", r->object.speed(), 180);
@@ -41,7 +38,8 @@ void checkCreation(Suite& suite, const Context& context) {
         c.equal("parameters", describeParameters(r->parameters()),
                 describeParameters({200, 200, 180, 0, 50, 0, 5, 500}));
         c.equal("GetSpeed", r->movement->getSpeed(r->object.record()), 180);
-        c.equal("position 4", static_cast<std::int32_t>(r->movement->call(run::Position4, {})), 1);
+        c.equal("position 4", static_cast<std::int32_t>(r->movement->call(runMvt::Position4, {})),
+                1);
         const Run::Step first = r->step();
         c.equal("first Move",
                 std::to_string(first.result) + " (" + std::to_string(first.x) + ", " +
@@ -60,34 +58,34 @@ void checkCreation(Suite& suite, const Context& context) {
             };
             const Case cases[] = {
                 {"angular velocity -180, spiral -75",
-                 recordWith(
-                     {{rec::AngularVelocityOffset, u(-180)}, {rec::SpiralVelocityOffset, u(-75)}}),
+                 recordWith({{record::AngularVelocityOffset, u(-180)},
+                             {record::SpiralVelocityOffset, u(-75)}}),
                  -180,
                  {200, 200, -180, 0, 50, -75, 5, 500}},
                 {"centre (-7, 16001), band 300 to 100, angular velocity 100, spiral 1",
-                 recordWith({{rec::CentreXOffset, u(-7)},
-                             {rec::CentreYOffset, 16001},
-                             {rec::MinSpiralRadiusOffset, 300},
-                             {rec::MaxSpiralRadiusOffset, 100},
-                             {rec::AngularVelocityOffset, 100},
-                             {rec::SpiralVelocityOffset, 1}}),
+                 recordWith({{record::CentreXOffset, u(-7)},
+                             {record::CentreYOffset, 16001},
+                             {record::MinSpiralRadiusOffset, 300},
+                             {record::MaxSpiralRadiusOffset, 100},
+                             {record::AngularVelocityOffset, 100},
+                             {record::SpiralVelocityOffset, 1}}),
                  100,
                  {-7, 16001, 100, 0, 50, 1, 300, 100}},
                 {"start angle 30, radius 120, angular velocity 13",
-                 recordWith({{rec::StartAngleOffset, 30},
-                             {rec::RadiusOffset, 120},
-                             {rec::AngularVelocityOffset, 13}}),
+                 recordWith({{record::StartAngleOffset, 30},
+                             {record::RadiusOffset, 120},
+                             {record::AngularVelocityOffset, 13}}),
                  13,
                  {200, 200, 12, 30, 120, 0, 5, 500}},
                 {"start angle 360 stays TwoPi",
-                 recordWith({{rec::StartAngleOffset, 360}}),
+                 recordWith({{record::StartAngleOffset, 360}}),
                  180,
                  {200, 200, 180, 360, 50, 0, 5, 500}},
             };
             for (const Case& one : cases) {
                 std::string why;
                 std::unique_ptr<Run> r = startRun(context, one.record, why);
-                if (!c.expect(r != nullptr, why)) {
+                if (!runsStarted(c, why, r)) {
                     return;
                 }
                 c.equal(std::string(one.what) + ": speed", r->object.speed(), one.speed);
@@ -96,10 +94,10 @@ void checkCreation(Suite& suite, const Context& context) {
             }
             std::string why;
             std::unique_ptr<Run> r =
-                startRun(context, recordWith({{rec::StartAngleOffset, 0xFFFFFFFFu}}), why);
-            if (c.expect(r != nullptr, why)) {
+                startRun(context, recordWith({{record::StartAngleOffset, 0xFFFFFFFFu}}), why);
+            if (runsStarted(c, why, r)) {
                 // 74961320.56 radians: 4294967295 degrees, reported in its low 32 bits.
-                const std::int32_t angle = r->action(act::GetAngle, 0);
+                const std::int32_t angle = r->Action(action::GetAngle, 0);
                 c.expect(angle == -1 || angle == -2, "start angle 4294967295 reads back as " +
                                                          std::to_string(angle) +
                                                          ", not as 4294967295 degrees");
@@ -115,8 +113,8 @@ void checkCreation(Suite& suite, const Context& context) {
              {Case{0, 0}, Case{1, 1}, Case{2, 0}, Case{3, 0}, Case{0x80000001u, 0}}) {
             std::string why;
             std::unique_ptr<Run> r =
-                startRun(context, recordWith({{rec::FlagsOffset, one.flags}}), why);
-            if (!c.expect(r != nullptr, why)) {
+                startRun(context, recordWith({{record::FlagsOffset, one.flags}}), why);
+            if (!runsStarted(c, why, r)) {
                 return;
             }
             c.equal("first Move with flags " + hex(one.flags), r->step().result, one.moves);
@@ -128,14 +126,14 @@ void checkReinitialize(Suite& suite, const Context& context) {
     suite.run(
         "Initialize again sets everything afresh from the definition it is given", [&](Check& c) {
             std::string why;
-            std::unique_ptr<Run> r = startRun(context, recordWith({{rec::FlagsOffset, 0}}), why);
-            if (!c.expect(r != nullptr, why)) {
+            std::unique_ptr<Run> r = startRun(context, recordWith({{record::FlagsOffset, 0}}), why);
+            if (!runsStarted(c, why, r)) {
                 return;
             }
-            r->action(act::SetRadius, 90);
-            r->action(act::SetCentreX, 0);
+            r->Action(action::SetRadius, 90);
+            r->Action(action::SetCentreX, 0);
             host::Owned<host::Definition> other = newDefinition(context);
-            load(*other, recordWith({{rec::AngularVelocityOffset, 100}}));
+            load(*other, recordWith({{record::AngularVelocityOffset, 100}}));
             r->movement->initialize(other->object(), r->object.record());
             c.equal("speed", r->object.speed(), 100);
             c.equal("parameters", describeParameters(r->parameters()),
@@ -150,21 +148,21 @@ void checkReinitialize(Suite& suite, const Context& context) {
             // Radius 498, spiral 100: the second step leaves the band and resets.
             std::string why;
             std::unique_ptr<Run> r = startRun(context,
-                                              recordWith({{rec::RadiusOffset, 498},
-                                                          {rec::SpiralVelocityOffset, 100},
-                                                          {rec::OnCompletionOffset, 1}}),
+                                              recordWith({{record::RadiusOffset, 498},
+                                                          {record::SpiralVelocityOffset, 100},
+                                                          {record::OnCompletionOffset, 1}}),
                                               why);
-            if (!c.expect(r != nullptr, why)) {
+            if (!runsStarted(c, why, r)) {
                 return;
             }
             r->movement->setSpeed(r->object.record(), 100);
             r->movement->setPosition(r->object.record(), 0, 0);
             // Edit the definition: a new radius and centre, flags 0, onCompletion stop.
-            load(*r->definition, recordWith({{rec::RadiusOffset, 60},
-                                             {rec::CentreXOffset, 100},
-                                             {rec::SpiralVelocityOffset, 100},
-                                             {rec::FlagsOffset, 0},
-                                             {rec::OnCompletionOffset, 0}}));
+            load(*r->definition, recordWith({{record::RadiusOffset, 60},
+                                             {record::CentreXOffset, 100},
+                                             {record::SpiralVelocityOffset, 100},
+                                             {record::FlagsOffset, 0},
+                                             {record::OnCompletionOffset, 0}}));
             r->step();
             r->step();
             c.equal("parameters after the reset", describeParameters(r->parameters()),
@@ -182,18 +180,18 @@ void checkReinitialize(Suite& suite, const Context& context) {
 void checkIndependence(Suite& suite, const Context& context) {
     suite.run("two runtime movements of one definition are independent", [&](Check& c) {
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition)) {
             return;
         }
         TwinRuns twins(*definition);
         if (!c.expect(twins.ready(), "CreateRunMvt gave null")) {
             return;
         }
-        host::HostObject& firstObject = twins.firstObject;
-        host::HostObject& secondObject = twins.secondObject;
+        fakes::HostObject& firstObject = twins.firstObject;
+        fakes::HostObject& secondObject = twins.secondObject;
         host::Owned<host::RuntimeMovement>& first = twins.first;
         host::Owned<host::RuntimeMovement>& second = twins.second;
-        first->action(firstObject.record(), act::SetRadius, 10);
+        first->action(firstObject.record(), action::SetRadius, 10);
         first->move(firstObject.record());
         second->move(secondObject.record());
         c.equal("second movement's first position", secondObject.x(), 250);
@@ -209,11 +207,11 @@ void checkIndependence(Suite& suite, const Context& context) {
             return;
         }
         host::Owned<host::Definition> definition = newDefinition(context);
-        if (!c.expect(static_cast<bool>(definition), "CreateMvt gave null")) {
+        if (!definitionsMade(c, definition)) {
             return;
         }
         for (int viaDestructor = 0; viaDestructor <= 1; ++viaDestructor) {
-            host::HostObject object;
+            fakes::HostObject object;
             const long allocationsBefore = host::AllocationCounter::allocations();
             const long releasesBefore = host::AllocationCounter::releases();
             host::RuntimeMovement movement(definition->createRunMvt());

@@ -1,3 +1,4 @@
+// Checks of Move, step by step, against the listed steps.
 #include <cstdlib>
 #include <vector>
 
@@ -7,12 +8,8 @@
 namespace validate {
 namespace {
 
-namespace rec = contract::record;
-namespace act = scenario::action;
-
-std::uint32_t u(std::int32_t value) {
-    return static_cast<std::uint32_t>(value);
-}
+namespace record = contract::record;
+namespace action = scenario::action;
 
 struct Placed {
     int step;
@@ -33,7 +30,7 @@ void runTrajectory(Suite& suite, const Context& context, const Trajectory& traje
     suite.run(std::string("Move: ") + trajectory.name, [&](Check& c) {
         std::string why;
         std::unique_ptr<Run> run = startRun(context, trajectory.record, why);
-        if (!c.expect(run != nullptr, why)) {
+        if (!runsStarted(c, why, run)) {
             return;
         }
         std::size_t next = 0;
@@ -65,11 +62,11 @@ std::vector<Placed> sameEveryStep(int from, int to, std::int32_t result, std::in
 }
 
 void checkTrajectories(Suite& suite, const Context& context) {
-    const Record spiralStop = recordWith({{rec::SpiralVelocityOffset, 100}});
+    const Record spiralStop = recordWith({{record::SpiralVelocityOffset, 100}});
     const Record spiralReset =
-        recordWith({{rec::SpiralVelocityOffset, 100}, {rec::OnCompletionOffset, 1}});
+        recordWith({{record::SpiralVelocityOffset, 100}, {record::OnCompletionOffset, 1}});
     const Record spiralReverse =
-        recordWith({{rec::SpiralVelocityOffset, 100}, {rec::OnCompletionOffset, 3}});
+        recordWith({{record::SpiralVelocityOffset, 100}, {record::OnCompletionOffset, 3}});
     std::vector<Placed> fastTurn = sameEveryStep(1, 156, 1, 250, 200);
     fastTurn.push_back({157, 1, 249, 200});
 
@@ -83,46 +80,46 @@ void checkTrajectories(Suite& suite, const Context& context) {
           {76, 1, 199, 250},
           {101, 1, 250, 200}}},
         {"angular velocity -180 wraps below 0",
-         recordWith({{rec::AngularVelocityOffset, u(-180)}}),
+         recordWith({{record::AngularVelocityOffset, u(-180)}}),
          {{1, 1, 250, 200}, {2, 1, 249, 203}}},
         {"start angle 359 wraps above TwoPi",
-         recordWith({{rec::StartAngleOffset, 359}}),
+         recordWith({{record::StartAngleOffset, 359}}),
          {{1, 1, 249, 200}, {2, 1, 249, 197}}},
         {"start angle 360, angular velocity 0: stays at TwoPi",
-         recordWith({{rec::StartAngleOffset, 360}, {rec::AngularVelocityOffset, 0}}),
+         recordWith({{record::StartAngleOffset, 360}, {record::AngularVelocityOffset, 0}}),
          sameEveryStep(1, 5, 1, 250, 200)},
         {"angular velocity 36000: a whole turn a step, drifting at step 157",
-         recordWith({{rec::AngularVelocityOffset, 36000}}), fastTurn},
+         recordWith({{record::AngularVelocityOffset, 36000}}), fastTurn},
         {"centre (0, 0), radius 100, start angle 45 truncates toward zero",
-         recordWith({{rec::CentreXOffset, 0},
-                     {rec::CentreYOffset, 0},
-                     {rec::RadiusOffset, 100},
-                     {rec::StartAngleOffset, 45}}),
+         recordWith({{record::CentreXOffset, 0},
+                     {record::CentreYOffset, 0},
+                     {record::RadiusOffset, 100},
+                     {record::StartAngleOffset, 45}}),
          {{1, 1, 70, -70}}},
         {"centre (32767, 0), radius 10: x wraps to -32759",
-         recordWith({{rec::CentreXOffset, 32767},
-                     {rec::CentreYOffset, 0},
-                     {rec::RadiusOffset, 10},
-                     {rec::AngularVelocityOffset, 0}}),
+         recordWith({{record::CentreXOffset, 32767},
+                     {record::CentreYOffset, 0},
+                     {record::RadiusOffset, 10},
+                     {record::AngularVelocityOffset, 0}}),
          {{1, 1, -32759, 0}, {2, 1, -32759, 0}}},
         {"centre (40000, -40000), radius 0 wraps both ways",
-         recordWith({{rec::CentreXOffset, 40000},
-                     {rec::CentreYOffset, u(-40000)},
-                     {rec::RadiusOffset, 0}}),
+         recordWith({{record::CentreXOffset, 40000},
+                     {record::CentreYOffset, u(-40000)},
+                     {record::RadiusOffset, 0}}),
          {{1, 1, -25536, 25536}}},
         {"centre (2147483647, -2147483648), radius 0: both on the 32-bit edge",
-         recordWith({{rec::CentreXOffset, 0x7FFFFFFFu},
-                     {rec::CentreYOffset, 0x80000000u},
-                     {rec::RadiusOffset, 0}}),
+         recordWith({{record::CentreXOffset, 0x7FFFFFFFu},
+                     {record::CentreYOffset, 0x80000000u},
+                     {record::RadiusOffset, 0}}),
          {{1, 1, -1, 0}}},
         {"centre (2147483647, 0), radius 2: x just past the 32-bit range keeps its low bits",
-         recordWith({{rec::CentreXOffset, 0x7FFFFFFFu},
-                     {rec::CentreYOffset, 0},
-                     {rec::RadiusOffset, 2},
-                     {rec::AngularVelocityOffset, 0}}),
+         recordWith({{record::CentreXOffset, 0x7FFFFFFFu},
+                     {record::CentreYOffset, 0},
+                     {record::RadiusOffset, 2},
+                     {record::AngularVelocityOffset, 0}}),
          {{1, 1, 1, 0}, {2, 1, 1, 0}}},
         {"radius 4294967295 is read unsigned",
-         recordWith({{rec::RadiusOffset, 0xFFFFFFFFu}, {rec::StartAngleOffset, 45}}),
+         recordWith({{record::RadiusOffset, 0xFFFFFFFFu}, {record::StartAngleOffset, 45}}),
          {{1, 1, -3077, 3477}}},
         {"spiral 100, stop: radius 500 is inside, 502 stops after placing",
          spiralStop,
@@ -138,24 +135,24 @@ void checkTrajectories(Suite& suite, const Context& context) {
          spiralReverse,
          {{226, 1, 200, -300}, {227, 1, 168, -301}, {228, 1, 200, -300}, {229, 1, 231, -297}}},
         {"inverted band (500 to 5), reset: every step at the start",
-         recordWith({{rec::SpiralVelocityOffset, 100},
-                     {rec::OnCompletionOffset, 1},
-                     {rec::MinSpiralRadiusOffset, 500},
-                     {rec::MaxSpiralRadiusOffset, 5}}),
+         recordWith({{record::SpiralVelocityOffset, 100},
+                     {record::OnCompletionOffset, 1},
+                     {record::MinSpiralRadiusOffset, 500},
+                     {record::MaxSpiralRadiusOffset, 5}}),
          sameEveryStep(1, 5, 1, 250, 200)},
         {"inverted band (500 to 5), stop: the first step stops",
-         recordWith({{rec::SpiralVelocityOffset, 100},
-                     {rec::MinSpiralRadiusOffset, 500},
-                     {rec::MaxSpiralRadiusOffset, 5}}),
+         recordWith({{record::SpiralVelocityOffset, 100},
+                     {record::MinSpiralRadiusOffset, 500},
+                     {record::MaxSpiralRadiusOffset, 5}}),
          {{1, 1, 250, 200}, {2, 0, 250, 200}}},
         {"radius 1000 outside the band, no spiral: moves on",
-         recordWith({{rec::RadiusOffset, 1000}}),
+         recordWith({{record::RadiusOffset, 1000}}),
          {{1, 1, 1200, 200}, {2, 1, 1198, 137}}},
         {"radius 1000, spiral -100, stop: 998 is still outside",
-         recordWith({{rec::RadiusOffset, 1000}, {rec::SpiralVelocityOffset, u(-100)}}),
+         recordWith({{record::RadiusOffset, 1000}, {record::SpiralVelocityOffset, u(-100)}}),
          {{1, 1, 1200, 200}, {2, 0, 1200, 200}}},
-        {"flags 0: stopped from the start, the object stays", recordWith({{rec::FlagsOffset, 0}}),
-         sameEveryStep(1, 3, 0, 0, 0)},
+        {"flags 0: stopped from the start, the object stays",
+         recordWith({{record::FlagsOffset, 0}}), sameEveryStep(1, 3, 0, 0, 0)},
     };
     for (const Trajectory& trajectory : trajectories) {
         runTrajectory(suite, context, trajectory);
@@ -179,14 +176,14 @@ void checkBandEdge(Suite& suite, const Context& context) {
     suite.run("Move: spiral 100, stop, then Start lets one more step run", [&](Check& c) {
         std::string why;
         std::unique_ptr<Run> run =
-            startRun(context, recordWith({{rec::SpiralVelocityOffset, 100}}), why);
-        if (!c.expect(run != nullptr, why) || !runTo(c, *run, 225)) {
+            startRun(context, recordWith({{record::SpiralVelocityOffset, 100}}), why);
+        if (!runsStarted(c, why, run) || !runTo(c, *run, 225)) {
             return;
         }
-        c.equal("radius after step 225", run->action(act::GetRadius, 0), 500);
+        c.equal("radius after step 225", run->Action(action::GetRadius, 0), 500);
         Run::Step got = run->step();
         c.equal("step 226 result", got.result, 1);
-        c.equal("radius after step 226", run->action(act::GetRadius, 0), 502);
+        c.equal("radius after step 226", run->Action(action::GetRadius, 0), 502);
         got = run->step();
         c.equal("step 227 result", got.result, 0);
         c.equal("step 227 ReportMotion", run->routineFault, std::string());
@@ -195,7 +192,7 @@ void checkBandEdge(Suite& suite, const Context& context) {
         c.equal("step after Start result", got.result, 1);
         c.equal("step after Start x", got.x, 168);
         c.equal("step after Start y", got.y, -301);
-        c.equal("radius after it", run->action(act::GetRadius, 0), 504);
+        c.equal("radius after it", run->Action(action::GetRadius, 0), 504);
         got = run->step();
         c.equal("the next step result", got.result, 0);
     });
@@ -203,27 +200,28 @@ void checkBandEdge(Suite& suite, const Context& context) {
     suite.run("Move: spiral 100, reverse spiral swings between the limits", [&](Check& c) {
         std::string why;
         std::unique_ptr<Run> run = startRun(
-            context, recordWith({{rec::SpiralVelocityOffset, 100}, {rec::OnCompletionOffset, 2}}),
+            context,
+            recordWith({{record::SpiralVelocityOffset, 100}, {record::OnCompletionOffset, 2}}),
             why);
-        if (!c.expect(run != nullptr, why) || !runTo(c, *run, 226)) {
+        if (!runsStarted(c, why, run) || !runTo(c, *run, 226)) {
             return;
         }
-        c.equal("spiral velocity after step 226", run->action(act::GetSpiralVelocity, 0), -100);
+        c.equal("spiral velocity after step 226", run->Action(action::GetSpiralVelocity, 0), -100);
         const Run::Step got = run->step();
         c.equal("step 227 position", std::to_string(got.x) + "," + std::to_string(got.y),
                 std::string("168,-301"));
-        c.equal("radius after step 227", run->action(act::GetRadius, 0), 500);
+        c.equal("radius after step 227", run->Action(action::GetRadius, 0), 500);
         if (!runTo(c, *run, 474 - 227)) {
             return;
         }
-        c.equal("radius after step 474", run->action(act::GetRadius, 0), 6);
+        c.equal("radius after step 474", run->Action(action::GetRadius, 0), 6);
         run->step();
-        c.equal("radius after step 475", run->action(act::GetRadius, 0), 4);
-        c.equal("spiral velocity after step 475", run->action(act::GetSpiralVelocity, 0), 100);
+        c.equal("radius after step 475", run->Action(action::GetRadius, 0), 4);
+        c.equal("spiral velocity after step 475", run->Action(action::GetSpiralVelocity, 0), 100);
         const Run::Step placed = run->step();
         c.expect(std::abs(placed.x - 200) <= 4 && std::abs(placed.y - 200) <= 4,
                  "step 476 is not placed with radius 4");
-        c.equal("radius after step 476", run->action(act::GetRadius, 0), 6);
+        c.equal("radius after step 476", run->Action(action::GetRadius, 0), 6);
     });
 
     suite.run("Move: the angle wraps by one TwoPi at most, and TwoPi itself stays", [&](Check& c) {
@@ -234,26 +232,26 @@ void checkBandEdge(Suite& suite, const Context& context) {
         };
         const Case cases[] = {
             {"start angle 360, angular velocity 0",
-             recordWith({{rec::StartAngleOffset, 360}, {rec::AngularVelocityOffset, 0}}),
+             recordWith({{record::StartAngleOffset, 360}, {record::AngularVelocityOffset, 0}}),
              {360, 360, 360}},
             {"angular velocity 36000",
-             recordWith({{rec::AngularVelocityOffset, 36000}}),
+             recordWith({{record::AngularVelocityOffset, 36000}}),
              {360, 720, 1080, 1440}},
-            {"start angle 359", recordWith({{rec::StartAngleOffset, 359}}), {2, 6}},
+            {"start angle 359", recordWith({{record::StartAngleOffset, 359}}), {2, 6}},
             {"angular velocity -180",
-             recordWith({{rec::AngularVelocityOffset, u(-180)}}),
+             recordWith({{record::AngularVelocityOffset, u(-180)}}),
              {356, 352}},
         };
         for (const Case& one : cases) {
             std::string why;
             std::unique_ptr<Run> run = startRun(context, one.record, why);
-            if (!c.expect(run != nullptr, why)) {
+            if (!runsStarted(c, why, run)) {
                 return;
             }
             for (std::size_t i = 0; i < one.angles.size(); ++i) {
                 run->step();
                 c.equal(std::string(one.what) + ": angle after step " + std::to_string(i + 1),
-                        run->action(act::GetAngle, 0), one.angles[i]);
+                        run->Action(action::GetAngle, 0), one.angles[i]);
             }
         }
     });
@@ -261,9 +259,10 @@ void checkBandEdge(Suite& suite, const Context& context) {
     suite.run("Move: onCompletion 7 does nothing at the limit", [&](Check& c) {
         std::string why;
         std::unique_ptr<Run> run = startRun(
-            context, recordWith({{rec::SpiralVelocityOffset, 100}, {rec::OnCompletionOffset, 7}}),
+            context,
+            recordWith({{record::SpiralVelocityOffset, 100}, {record::OnCompletionOffset, 7}}),
             why);
-        if (!c.expect(run != nullptr, why)) {
+        if (!runsStarted(c, why, run)) {
             return;
         }
         for (int step = 1; step <= 300; ++step) {
@@ -272,24 +271,24 @@ void checkBandEdge(Suite& suite, const Context& context) {
                 break;
             }
         }
-        c.equal("radius after 300 steps", run->action(act::GetRadius, 0), 650);
-        c.equal("spiral velocity", run->action(act::GetSpiralVelocity, 0), 100);
+        c.equal("radius after 300 steps", run->Action(action::GetRadius, 0), 650);
+        c.equal("spiral velocity", run->Action(action::GetSpiralVelocity, 0), 100);
     });
 
     suite.run("Move: inverted band, reverse spiral alternates 52 and 50", [&](Check& c) {
         std::string why;
         std::unique_ptr<Run> run = startRun(context,
-                                            recordWith({{rec::SpiralVelocityOffset, 100},
-                                                        {rec::OnCompletionOffset, 2},
-                                                        {rec::MinSpiralRadiusOffset, 500},
-                                                        {rec::MaxSpiralRadiusOffset, 5}}),
+                                            recordWith({{record::SpiralVelocityOffset, 100},
+                                                        {record::OnCompletionOffset, 2},
+                                                        {record::MinSpiralRadiusOffset, 500},
+                                                        {record::MaxSpiralRadiusOffset, 5}}),
                                             why);
-        if (!c.expect(run != nullptr, why)) {
+        if (!runsStarted(c, why, run)) {
             return;
         }
         for (int step = 1; step <= 6; ++step) {
             run->step();
-            c.equal("radius after step " + std::to_string(step), run->action(act::GetRadius, 0),
+            c.equal("radius after step " + std::to_string(step), run->Action(action::GetRadius, 0),
                     step % 2 == 1 ? 52 : 50);
         }
     });
@@ -297,7 +296,7 @@ void checkBandEdge(Suite& suite, const Context& context) {
     suite.run("Move: a stopped movement changes nothing", [&](Check& c) {
         std::string why;
         std::unique_ptr<Run> run = startRun(context, recordWith({}), why);
-        if (!c.expect(run != nullptr, why)) {
+        if (!runsStarted(c, why, run)) {
             return;
         }
         run->step();

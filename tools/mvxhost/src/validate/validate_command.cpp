@@ -1,3 +1,4 @@
+// `mvxhost validate`: loading the module and running every area.
 #include "validate/validate_command.h"
 
 #include <cstdio>

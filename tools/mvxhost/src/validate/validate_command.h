@@ -1,4 +1,5 @@
 #pragma once
+// The validate command.
 
 #include <cstdint>
 #include <string>

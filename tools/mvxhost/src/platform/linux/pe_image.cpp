@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "hex_text.h"
 #include "platform/calling_convention.h"
 #include "platform/pages.h"
 
@@ -28,12 +29,6 @@ std::vector<std::unique_ptr<Image>>& registry() {
 
 std::uint32_t roundUp(std::uint32_t value, std::uint32_t unit) {
     return (value + unit - 1) / unit * unit;
-}
-
-std::string hex(std::uint32_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08X", value);
-    return text;
 }
 
 bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
@@ -302,7 +297,7 @@ MapOutcome loadImage(const std::string& canonicalPath) {
     const auto actual = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(base));
     if (actual != preferred && (layout.file->characteristics & FileRelocationsStripped) != 0) {
         unmap(*image);
-        outcome.reason = "no base relocations, and its base " + hex(preferred) + " is taken";
+        outcome.reason = "no base relocations, and its base " + hex(preferred, 8) + " is taken";
         return outcome;
     }
     if (image->entryRva != 0 && !image->holds(image->entryRva, 1)) {

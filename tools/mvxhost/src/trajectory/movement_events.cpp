@@ -1,4 +1,5 @@
-#include "run/movement_events.h"
+// Finding where the completion action showed in a run.
+#include "trajectory/movement_events.h"
 
 #include "scenario/action_code.h"
 #include "scenario/completion.h"

@@ -1,0 +1,47 @@
+// Reading --set and --fps, and handing the changes to the definition.
+#include "session/setting_changes.h"
+
+#include "fakes/host_values.h"
+#include "scenario/frame_rate.h"
+#include "scenario/number_text.h"
+#include "scenario/setting.h"
+#include "scenario/typed_text.h"
+#include "units/frames.h"
+#include "usage_error.h"
+
+namespace session {
+
+scenario::SettingChange parseSettingChange(const std::string& text) {
+    const scenario::Parsed<scenario::SettingChange> change = scenario::ParseSettingChange(text);
+    if (!change.Ok()) {
+        throw UsageError("--set: " + change.problem);
+    }
+    return change.value;
+}
+
+std::uint32_t parseFramesPerSecond(const std::string& text) {
+    const scenario::Parsed<std::uint32_t> frames = scenario::ParseFramesPerSecond(text);
+    if (!frames.Ok()) {
+        throw UsageError("--fps is a whole number from 1 to " +
+                         std::to_string(units::MaxFramesPerSecond) + ", got " +
+                         scenario::Quoted(text));
+    }
+    return frames.value;
+}
+
+void applyChanges(const MovementSession& session,
+                  const std::vector<scenario::SettingChange>& changes) {
+    for (const scenario::SettingChange& change : changes) {
+        const std::uint32_t propId = change.setting->propId;
+        const auto bits = static_cast<std::int32_t>(change.bits);
+        if (change.setting->kind == scenario::SettingKind::Switch) {
+            session.definition().setPropertyCheck(propId, bits);
+        } else {
+            const fakes::HostValue value = fakes::HostValue::dword(bits);
+            session.definition().setPropertyValue(propId, value.object());
+        }
+    }
+    session.requireNoFaults();
+}
+
+} // namespace session

@@ -1,0 +1,23 @@
+#pragma once
+// The --set changes and the frame rate that run and info both read, and applying the changes.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "scenario/setting_text.h"
+#include "session/movement_session.h"
+
+namespace session {
+
+// NAME=VALUE of --set; a bad one is a UsageError.
+scenario::SettingChange parseSettingChange(const std::string& text);
+
+// The frame rate of --fps, 1 to units::MaxFramesPerSecond; anything else is a UsageError.
+std::uint32_t parseFramesPerSecond(const std::string& text);
+
+// Hands each --set change to the definition through the property sheet's operations, in order.
+void applyChanges(const MovementSession& session,
+                  const std::vector<scenario::SettingChange>& changes);
+
+} // namespace session
