@@ -14,42 +14,42 @@ using Word = std::uint32_t;
 
 // Operations that take `Words` argument words and return `Result`.
 template <Word Result>
-Word __attribute__((thiscall)) answer0(void*) {
+Word __attribute__((thiscall)) Answer0(void*) {
     return Result;
 }
 template <Word Result>
-Word __attribute__((thiscall)) answer1(void*, Word) {
+Word __attribute__((thiscall)) Answer1(void*, Word) {
     return Result;
 }
 template <Word Result>
-Word __attribute__((thiscall)) answer2(void*, Word, Word) {
+Word __attribute__((thiscall)) Answer2(void*, Word, Word) {
     return Result;
 }
 template <Word Result>
-Word __attribute__((thiscall)) answer3(void*, Word, Word, Word) {
+Word __attribute__((thiscall)) Answer3(void*, Word, Word, Word) {
     return Result;
 }
 
-void* __attribute__((thiscall)) destroy(void* self, Word flags) {
+void* __attribute__((thiscall)) Destroy(void* self, Word flags) {
     if ((flags & 1) != 0) {
         std::free(self);
     }
     return self;
 }
-void __attribute__((thiscall)) deleteObject(void* self) {
+void __attribute__((thiscall)) DeleteObject(void* self) {
     std::free(self);
 }
 // Fault: position 16 pops no argument words (two are passed).
-Word __attribute__((thiscall)) position16(void*) {
+Word __attribute__((thiscall)) Position16(void*) {
     return 0;
 }
 // Fault: AcceptsCode reads through a null pointer.
-Word __attribute__((thiscall)) acceptsCode(void*, Word code) {
+Word __attribute__((thiscall)) AcceptsCode(void*, Word code) {
     volatile Word* nowhere = nullptr;
     return *nowhere + code;
 }
 // Fault: Save writes 42 bytes.
-Word __attribute__((thiscall)) save(void*, Word buffer, Word size, Word) {
+Word __attribute__((thiscall)) Save(void*, Word buffer, Word size, Word) {
     if (buffer != 0) {
         std::memset(reinterpret_cast<void*>(static_cast<std::uintptr_t>(buffer)), 0, 42);
     }
@@ -58,32 +58,32 @@ Word __attribute__((thiscall)) save(void*, Word buffer, Word size, Word) {
 }
 
 const void* const definitionTable[26] = {
-    reinterpret_cast<const void*>(&destroy),      // 1
-    reinterpret_cast<const void*>(&answer0<0>),   // 2
-    reinterpret_cast<const void*>(&deleteObject), // 3
-    reinterpret_cast<const void*>(&answer0<0>),   // 4 GetModuleInstance
-    reinterpret_cast<const void*>(&answer2<0>),   // 5
-    reinterpret_cast<const void*>(&answer0<0>),   // 6 Clone
-    reinterpret_cast<const void*>(&answer1<0>),   // 7 IsEqual
-    reinterpret_cast<const void*>(&answer0<1>),   // 8
-    reinterpret_cast<const void*>(&answer2<0>),   // 9 InsertProperties
-    reinterpret_cast<const void*>(&answer1<0>),   // 10 RemoveProperties
-    reinterpret_cast<const void*>(&answer2<0>),   // 11 GetPropertyValue
-    reinterpret_cast<const void*>(&answer3<0>),   // 12 SetPropertyValue
-    reinterpret_cast<const void*>(&answer2<0>),   // 13 GetPropertyCheck
-    reinterpret_cast<const void*>(&answer3<0>),   // 14 SetPropertyCheck
-    reinterpret_cast<const void*>(&answer2<1>),   // 15
-    reinterpret_cast<const void*>(&position16),   // 16
-    reinterpret_cast<const void*>(&answer2<0>),   // 17
-    reinterpret_cast<const void*>(&answer3<0>),   // 18
-    reinterpret_cast<const void*>(&acceptsCode),  // 19 AcceptsCode
-    reinterpret_cast<const void*>(&answer0<0>),   // 20
-    reinterpret_cast<const void*>(&answer1<0>),   // 21
-    reinterpret_cast<const void*>(&answer0<1>),   // 22 MovesAtStart
-    reinterpret_cast<const void*>(&answer0<0>),   // 23
-    reinterpret_cast<const void*>(&answer3<1>),   // 24 Load
-    reinterpret_cast<const void*>(&save),         // 25 Save
-    reinterpret_cast<const void*>(&answer0<0>),   // 26 CreateRunMvt
+    reinterpret_cast<const void*>(&Destroy),      // 1
+    reinterpret_cast<const void*>(&Answer0<0>),   // 2
+    reinterpret_cast<const void*>(&DeleteObject), // 3
+    reinterpret_cast<const void*>(&Answer0<0>),   // 4 GetModuleInstance
+    reinterpret_cast<const void*>(&Answer2<0>),   // 5
+    reinterpret_cast<const void*>(&Answer0<0>),   // 6 Clone
+    reinterpret_cast<const void*>(&Answer1<0>),   // 7 IsEqual
+    reinterpret_cast<const void*>(&Answer0<1>),   // 8
+    reinterpret_cast<const void*>(&Answer2<0>),   // 9 InsertProperties
+    reinterpret_cast<const void*>(&Answer1<0>),   // 10 RemoveProperties
+    reinterpret_cast<const void*>(&Answer2<0>),   // 11 GetPropertyValue
+    reinterpret_cast<const void*>(&Answer3<0>),   // 12 SetPropertyValue
+    reinterpret_cast<const void*>(&Answer2<0>),   // 13 GetPropertyCheck
+    reinterpret_cast<const void*>(&Answer3<0>),   // 14 SetPropertyCheck
+    reinterpret_cast<const void*>(&Answer2<1>),   // 15
+    reinterpret_cast<const void*>(&Position16),   // 16
+    reinterpret_cast<const void*>(&Answer2<0>),   // 17
+    reinterpret_cast<const void*>(&Answer3<0>),   // 18
+    reinterpret_cast<const void*>(&AcceptsCode),  // 19 AcceptsCode
+    reinterpret_cast<const void*>(&Answer0<0>),   // 20
+    reinterpret_cast<const void*>(&Answer1<0>),   // 21
+    reinterpret_cast<const void*>(&Answer0<1>),   // 22 MovesAtStart
+    reinterpret_cast<const void*>(&Answer0<0>),   // 23
+    reinterpret_cast<const void*>(&Answer3<1>),   // 24 Load
+    reinterpret_cast<const void*>(&Save),         // 25 Save
+    reinterpret_cast<const void*>(&Answer0<0>),   // 26 CreateRunMvt
 };
 
 } // namespace

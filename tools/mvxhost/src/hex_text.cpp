@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-std::string hex(std::uint32_t value, int digits) {
+std::string Hex(std::uint32_t value, int digits) {
     char text[16];
     std::snprintf(text, sizeof text, "0x%0*X", digits, value);
     return text;

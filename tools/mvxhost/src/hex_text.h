@@ -5,4 +5,4 @@
 #include <string>
 
 // At least `digits` digits, with leading zeros; 0: as few as the value needs.
-std::string hex(std::uint32_t value, int digits = 0);
+std::string Hex(std::uint32_t value, int digits = 0);

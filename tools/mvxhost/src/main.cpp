@@ -84,7 +84,7 @@ const char* const Usage =
     "\n"
     "Exit codes: 0 done; 1 validate ran and a check failed; 2 a bad command line or input.\n";
 
-void printUsage(std::FILE* stream) {
+void PrintUsage(std::FILE* stream) {
     std::fputs(Usage, stream);
     std::string line = "\nSettings for --set, with their defaults:";
     for (const scenario::Setting& setting : scenario::Settings) {
@@ -117,7 +117,7 @@ void printUsage(std::FILE* stream) {
 }
 
 // -h, --help or help as a word of its own; an option's value does not count.
-bool asksForHelp(const std::vector<std::string>& words) {
+bool AsksForHelp(const std::vector<std::string>& words) {
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
         if (word == "-h" || word == "--help" || word == "help") {
@@ -130,7 +130,7 @@ bool asksForHelp(const std::vector<std::string>& words) {
     return false;
 }
 
-int validateCommand(const std::vector<std::string>& args) {
+int ValidateCommand(const std::vector<std::string>& args) {
     OptionWords words;
     words.noPath = "validate needs a module path";
     words.known = {"--seed"};
@@ -140,39 +140,39 @@ int validateCommand(const std::vector<std::string>& args) {
     };
     std::uint32_t seed = DefaultSeed;
     const std::string modulePath =
-        readOptionPairs(args, words, [&](const std::string& option, const std::string& value) {
-            seed = parseUnsigned(option, value);
+        ReadOptionPairs(args, words, [&](const std::string& option, const std::string& value) {
+            seed = ParseUnsigned(option, value);
         });
-    return validate::runValidate(modulePath, seed);
+    return validate::RunValidate(modulePath, seed);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    host::installCrashRecovery(&validate::Suite::reportFatal);
+    host::InstallCrashRecovery(&validate::Suite::ReportFatal);
     const std::vector<std::string> words(argv + 1, argv + argc);
     if (words.empty()) {
-        printUsage(stderr);
+        PrintUsage(stderr);
         return 2;
     }
-    if (asksForHelp(words)) {
-        printUsage(stdout);
+    if (AsksForHelp(words)) {
+        PrintUsage(stdout);
         return 0;
     }
     const std::string& command = words[0];
     const std::vector<std::string> args(words.begin() + 1, words.end());
     try {
         if (command == "validate") {
-            return validateCommand(args);
+            return ValidateCommand(args);
         }
         if (command == "info") {
-            return info::runInfo(info::parseInfoOptions(args));
+            return info::RunInfo(info::ParseInfoOptions(args));
         }
         if (command == "run") {
-            return run::runRun(args);
+            return run::RunRun(args);
         }
         if (command == "bench") {
-            return bench::runBench(args);
+            return bench::RunBench(args);
         }
         throw UsageError("unknown command: " + command + " (mvxhost help lists them)");
     } catch (const UsageError& error) {

@@ -18,10 +18,10 @@ struct OptionWords {
     std::string (*noValue)(const std::string& option) = nullptr; // an option given last
 };
 
-// `take(option, value)` is called for each pair in order. Answers the module's path; anything
+// `Take(option, value)` is called for each pair in order. Answers the module's path; anything
 // else is a UsageError in the command's words.
 template <typename Take>
-std::string readOptionPairs(const std::vector<std::string>& args, const OptionWords& words,
+std::string ReadOptionPairs(const std::vector<std::string>& args, const OptionWords& words,
                             Take take) {
     if (args.empty() || (words.optionIsNoPath && args[0].rfind("--", 0) == 0)) {
         throw UsageError(words.noPath);
@@ -42,7 +42,7 @@ std::string readOptionPairs(const std::vector<std::string>& args, const OptionWo
 
 // The command lines of info and run: `take` refuses an unknown option.
 template <typename Take>
-std::string readOptionPairs(const std::vector<std::string>& args, const std::string& command,
+std::string ReadOptionPairs(const std::vector<std::string>& args, const std::string& command,
                             Take take) {
     OptionWords words;
     words.noPath = command + " needs a module path first";
@@ -51,5 +51,5 @@ std::string readOptionPairs(const std::vector<std::string>& args, const std::str
         return option.rfind("--", 0) == 0 ? option + " needs a value"
                                           : "unexpected argument: " + option;
     };
-    return readOptionPairs(args, words, take);
+    return ReadOptionPairs(args, words, take);
 }

@@ -6,7 +6,7 @@
 namespace {
 
 // The scenario's one syntax of whole numbers, its refusal naming `what`.
-std::int64_t parseWhole(const std::string& what, const std::string& text, std::int64_t minimum,
+std::int64_t ParseWhole(const std::string& what, const std::string& text, std::int64_t minimum,
                         std::int64_t maximum) {
     const scenario::Parsed<std::int64_t> number = scenario::ParseWhole(text, minimum, maximum);
     if (!number.Ok()) {
@@ -17,10 +17,10 @@ std::int64_t parseWhole(const std::string& what, const std::string& text, std::i
 
 } // namespace
 
-std::int32_t parseInteger(const std::string& what, const std::string& text) {
-    return static_cast<std::int32_t>(parseWhole(what, text, INT32_MIN, INT32_MAX));
+std::int32_t ParseInteger(const std::string& what, const std::string& text) {
+    return static_cast<std::int32_t>(ParseWhole(what, text, INT32_MIN, INT32_MAX));
 }
 
-std::uint32_t parseUnsigned(const std::string& what, const std::string& text) {
-    return static_cast<std::uint32_t>(parseWhole(what, text, 0, UINT32_MAX));
+std::uint32_t ParseUnsigned(const std::string& what, const std::string& text) {
+    return static_cast<std::uint32_t>(ParseWhole(what, text, 0, UINT32_MAX));
 }

@@ -13,5 +13,5 @@ public:
 
 // Whole numbers as an author writes them everywhere (scenario/number_text.h);
 // anything else, or out of range, is a UsageError naming `what`.
-std::int32_t parseInteger(const std::string& what, const std::string& text);
-std::uint32_t parseUnsigned(const std::string& what, const std::string& text);
+std::int32_t ParseInteger(const std::string& what, const std::string& text);
+std::uint32_t ParseUnsigned(const std::string& what, const std::string& text);

@@ -19,28 +19,28 @@ namespace {
 
 class Stopwatch {
 public:
-    double now() const { return platform::secondsNow(); }
-    double nsSince(double start) const { return (now() - start) * 1e9; }
+    double Now() const { return platform::SecondsNow(); }
+    double NsSince(double start) const { return (Now() - start) * 1e9; }
 };
 
-orvant::RoundSummary measure(ModulePopulation& population, std::uint32_t passes,
+orvant::RoundSummary Measure(ModulePopulation& population, std::uint32_t passes,
                              std::uint32_t rounds, const platform::RuntimeMath& math) {
     const Stopwatch stopwatch;
-    const double calls = static_cast<double>(population.size()) * passes;
-    const std::uint32_t expectedMoved = population.size() * passes;
+    const double calls = static_cast<double>(population.Size()) * passes;
+    const std::uint32_t expectedMoved = population.Size() * passes;
     const auto timeMove = [&] {
-        const double start = stopwatch.now();
-        const std::uint32_t moved = moveRound(population, passes);
-        const double ns = stopwatch.nsSince(start) / calls;
+        const double start = stopwatch.Now();
+        const std::uint32_t moved = MoveRound(population, passes);
+        const double ns = stopwatch.NsSince(start) / calls;
         if (moved != expectedMoved) {
             throw UsageError("Move reported a stopped movement: the default definition moves");
         }
         return ns;
     };
     const auto timeFloor = [&] {
-        const double start = stopwatch.now();
-        floorRound(population, passes, math);
-        return stopwatch.nsSince(start) / calls;
+        const double start = stopwatch.Now();
+        FloorRound(population, passes, math);
+        return stopwatch.NsSince(start) / calls;
     };
     // One untimed round of each brings the objects into the caches and the code into memory.
     timeMove();
@@ -54,28 +54,28 @@ orvant::RoundSummary measure(ModulePopulation& population, std::uint32_t passes,
 
 } // namespace
 
-int runBench(const std::vector<std::string>& args) {
-    const BenchOptions options = parseBenchOptions(args);
+int RunBench(const std::vector<std::string>& args) {
+    const BenchOptions options = ParseBenchOptions(args);
     const session::MovementSession session(options.modulePath);
-    const platform::RuntimeMath math = platform::moduleRuntimeMath();
+    const platform::RuntimeMath math = platform::ModuleRuntimeMath();
     if (math.cos == nullptr || math.sin == nullptr) {
         throw UsageError("the C runtime's cos and sin cannot be found");
     }
     std::printf("Move of \"%s\" beside the floor (the module's cos and sin, angle step, x and y "
                 "stores, two host calls),\n%u interleaved rounds per size, ns per call\n",
-                session.movementName().c_str(), options.rounds);
+                session.MovementName().c_str(), options.rounds);
     std::printf("%9s %8s %9s %9s %11s %15s\n", "objects", "passes", "Move", "floor", "Move/floor",
                 "quartiles");
     for (const std::uint32_t count : options.objectCounts) {
-        ModulePopulation population(session.definition(), count);
+        ModulePopulation population(session.Definition(), count);
         const std::uint32_t passes = orvant::PassesPerRound(count);
-        const orvant::RoundSummary summary = measure(population, passes, options.rounds, math);
+        const orvant::RoundSummary summary = Measure(population, passes, options.rounds, math);
         std::printf("%9u %8u %9.2f %9.2f %11.3f %7.3f - %5.3f\n", count, passes,
                     summary.medianMoveNs, summary.medianFloorNs, summary.medianRatio,
                     summary.lowerQuartileRatio, summary.upperQuartileRatio);
         std::fflush(stdout);
     }
-    session.requireNoFaults();
+    session.RequireNoFaults();
     return 0;
 }
 

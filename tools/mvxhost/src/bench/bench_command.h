@@ -8,6 +8,6 @@ namespace bench {
 
 // `mvxhost bench MODULE [--objects N]... [--rounds R]`: Move of the module's movement beside
 // the floor, per population size. Returns the exit code; errors are UsageErrors.
-int runBench(const std::vector<std::string>& args);
+int RunBench(const std::vector<std::string>& args);
 
 } // namespace bench

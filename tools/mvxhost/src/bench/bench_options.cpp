@@ -8,7 +8,7 @@
 
 namespace bench {
 
-BenchOptions parseBenchOptions(const std::vector<std::string>& args) {
+BenchOptions ParseBenchOptions(const std::vector<std::string>& args) {
     OptionWords words;
     words.noPath = "bench needs a module path";
     words.known = {"--objects", "--rounds"};
@@ -18,15 +18,15 @@ BenchOptions parseBenchOptions(const std::vector<std::string>& args) {
     };
     BenchOptions options;
     options.modulePath =
-        readOptionPairs(args, words, [&](const std::string& option, const std::string& value) {
+        ReadOptionPairs(args, words, [&](const std::string& option, const std::string& value) {
             if (option == "--objects") {
-                const std::uint32_t count = parseUnsigned("--objects", value);
+                const std::uint32_t count = ParseUnsigned("--objects", value);
                 if (count < 1 || count > MaxObjects) {
                     throw UsageError("--objects must lie from 1 to " + std::to_string(MaxObjects));
                 }
                 options.objectCounts.push_back(count);
             } else {
-                options.rounds = parseUnsigned("--rounds", value);
+                options.rounds = ParseUnsigned("--rounds", value);
                 if (options.rounds < 1 || options.rounds > MaxRounds) {
                     throw UsageError("--rounds must lie from 1 to " + std::to_string(MaxRounds));
                 }

@@ -20,6 +20,6 @@ inline constexpr std::uint32_t MaxObjects = 1 << 21;
 inline constexpr std::uint32_t MaxRounds = 10001;
 
 // Throws a UsageError naming the first bad argument.
-BenchOptions parseBenchOptions(const std::vector<std::string>& args);
+BenchOptions ParseBenchOptions(const std::vector<std::string>& args);
 
 } // namespace bench

@@ -14,31 +14,31 @@ namespace hostRecord = contract::host;
 constexpr double TwoPi = 6.283185307; // the module's turn
 
 template <typename Field>
-Field readField(const void* object, std::uint32_t offset) {
+Field ReadField(const void* object, std::uint32_t offset) {
     Field value;
     std::memcpy(&value, static_cast<const std::uint8_t*>(object) + offset, sizeof value);
     return value;
 }
 
-void writeField(void* object, std::uint32_t offset, std::int32_t value) {
+void WriteField(void* object, std::uint32_t offset, std::int32_t value) {
     std::memcpy(static_cast<std::uint8_t*>(object) + offset, &value, sizeof value);
 }
 
 } // namespace
 
-void floorRound(ModulePopulation& population, std::uint32_t passes,
+void FloorRound(ModulePopulation& population, std::uint32_t passes,
                 const platform::RuntimeMath& math) {
-    const std::uint32_t count = population.size();
+    const std::uint32_t count = population.Size();
     for (std::uint32_t pass = 0; pass < passes; ++pass) {
         for (std::uint32_t index = 0; index < count; ++index) {
-            FloorState& state = population.floorState(index);
+            FloorState& state = population.FloorStateAt(index);
             void* object = state.object;
             const double cosine = math.cos(state.angle);
             const double sine = math.sin(state.angle);
             const double x = cosine * state.radius + static_cast<double>(state.centreX);
             const double y = static_cast<double>(state.centreY) - sine * state.radius;
-            writeField(object, hostRecord::XOffset, static_cast<std::int32_t>(x));
-            writeField(object, hostRecord::YOffset, static_cast<std::int32_t>(y));
+            WriteField(object, hostRecord::XOffset, static_cast<std::int32_t>(x));
+            WriteField(object, hostRecord::YOffset, static_cast<std::int32_t>(y));
             // Within one turn as Move keeps it: a cosine and a sine cost more for larger angles.
             double angle = state.angle + state.angularStep;
             if (angle > TwoPi) {
@@ -46,10 +46,10 @@ void floorRound(ModulePopulation& population, std::uint32_t passes,
             }
             state.angle = angle;
             const auto* routines =
-                readField<const std::uint8_t*>(object, hostRecord::RoutinesOffset);
-            readField<hostRecord::ReportMotionFn>(routines, hostRecord::ReportMotionOffset)(object,
+                ReadField<const std::uint8_t*>(object, hostRecord::RoutinesOffset);
+            ReadField<hostRecord::ReportMotionFn>(routines, hostRecord::ReportMotionOffset)(object,
                                                                                             1);
-            readField<hostRecord::CompleteStepFn>(routines, hostRecord::CompleteStepOffset)(object);
+            ReadField<hostRecord::CompleteStepFn>(routines, hostRecord::CompleteStepOffset)(object);
         }
     }
 }

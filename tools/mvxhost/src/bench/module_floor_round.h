@@ -13,7 +13,7 @@ namespace bench {
 // stored into the host's record with the 32-bit truncation it needs, the angle turned on
 // within one turn, and the host's two routines through the record's table. Its state is as big
 // as a runtime movement and laid out like one, so both read the same bytes per object.
-void floorRound(ModulePopulation& population, std::uint32_t passes,
+void FloorRound(ModulePopulation& population, std::uint32_t passes,
                 const platform::RuntimeMath& math);
 
 } // namespace bench

@@ -10,6 +10,6 @@ namespace bench {
 // `passes` steps of every object, in order: Move called straight through each movement's own
 // table, by position, the way the host calls it once per object and frame. Returns the sum of
 // Move's results.
-std::uint32_t moveRound(ModulePopulation& population, std::uint32_t passes);
+std::uint32_t MoveRound(ModulePopulation& population, std::uint32_t passes);
 
 } // namespace bench

@@ -54,13 +54,13 @@ public:
     ModulePopulation& operator=(const ModulePopulation&) = delete;
     ~ModulePopulation();
 
-    std::uint32_t size() const { return static_cast<std::uint32_t>(records_.size()); }
-    void* record(std::uint32_t index) { return records_[index].bytes; }
-    void* movement(std::uint32_t index) const { return movements_[index]; }
-    FloorState& floorState(std::uint32_t index) const { return *floor_[index]; }
+    std::uint32_t Size() const { return static_cast<std::uint32_t>(records_.size()); }
+    void* Record(std::uint32_t index) { return records_[index].bytes; }
+    void* Movement(std::uint32_t index) const { return movements_[index]; }
+    FloorState& FloorStateAt(std::uint32_t index) const { return *floor_[index]; }
 
 private:
-    void release();
+    void Release();
 
     std::vector<ObjectRecord> records_;
     std::vector<void*> movements_;

@@ -14,11 +14,11 @@ constexpr std::uint32_t RoutineSlots = RoutineTableBytes / 4;
 // the module never touches.
 constexpr std::uint32_t LogOffset = 16;
 
-std::uint8_t patternByte(std::uint32_t offset) {
+std::uint8_t PatternByte(std::uint32_t offset) {
     return static_cast<std::uint8_t>(0xA5 ^ (offset * 7));
 }
 
-bool isModuleField(std::uint32_t offset) {
+bool IsModuleField(std::uint32_t offset) {
     for (std::uint32_t field :
          {contract::host::XOffset, contract::host::YOffset, contract::host::SpeedOffset}) {
         if (offset >= field && offset < field + 4) {
@@ -28,40 +28,40 @@ bool isModuleField(std::uint32_t offset) {
     return false;
 }
 
-bool isHostField(std::uint32_t offset) {
+bool IsHostField(std::uint32_t offset) {
     return (offset >= contract::host::RoutinesOffset &&
             offset < contract::host::RoutinesOffset + 4) ||
            (offset >= LogOffset && offset < LogOffset + 4);
 }
 
-RoutineLog& logOf(void* hostObject) {
+RoutineLog& LogOf(void* hostObject) {
     RoutineLog* log;
     std::memcpy(&log, static_cast<std::uint8_t*>(hostObject) + LogOffset, sizeof log);
     return *log;
 }
 
-void note(void* hostObject, bool completeStep, std::int32_t moving) {
-    RoutineLog& log = logOf(hostObject);
+void Note(void* hostObject, bool completeStep, std::int32_t moving) {
+    RoutineLog& log = LogOf(hostObject);
     if (log.count < RoutineLog::Capacity) {
         log.calls[log.count] = RoutineLog::Call{completeStep, moving, hostObject};
     }
     ++log.count;
 }
 
-std::int32_t MVX_CDECL reportMotion(void* hostObject, std::int32_t moving) {
-    note(hostObject, false, moving);
+std::int32_t MVX_CDECL ReportMotion(void* hostObject, std::int32_t moving) {
+    Note(hostObject, false, moving);
     return 0;
 }
 
-std::int32_t MVX_CDECL completeStep(void* hostObject) {
-    note(hostObject, true, 0);
+std::int32_t MVX_CDECL CompleteStep(void* hostObject) {
+    Note(hostObject, true, 0);
     return 0;
 }
 
 // Any other routine of the table: records which one was called.
 template <std::uint32_t Slot>
-std::int32_t MVX_CDECL unexpectedRoutine(void* hostObject) {
-    RoutineLog& log = logOf(hostObject);
+std::int32_t MVX_CDECL UnexpectedRoutine(void* hostObject) {
+    RoutineLog& log = LogOf(hostObject);
     ++log.unexpected;
     log.unexpectedOffset = Slot * 4;
     return 0;
@@ -70,21 +70,21 @@ std::int32_t MVX_CDECL unexpectedRoutine(void* hostObject) {
 template <std::uint32_t... Slots>
 struct RoutineTable {
     const void* slots[sizeof...(Slots)] = {
-        reinterpret_cast<const void*>(&unexpectedRoutine<Slots>)...};
+        reinterpret_cast<const void*>(&UnexpectedRoutine<Slots>)...};
 };
 
 template <std::uint32_t... Slots>
-RoutineTable<Slots...> makeTable(std::integer_sequence<std::uint32_t, Slots...>) {
+RoutineTable<Slots...> MakeTable(std::integer_sequence<std::uint32_t, Slots...>) {
     return RoutineTable<Slots...>();
 }
 
-const void* const* routineTable() {
+const void* const* HostRoutineTable() {
     static auto table = [] {
-        auto made = makeTable(std::make_integer_sequence<std::uint32_t, RoutineSlots>());
+        auto made = MakeTable(std::make_integer_sequence<std::uint32_t, RoutineSlots>());
         made.slots[contract::host::ReportMotionOffset / 4] =
-            reinterpret_cast<const void*>(&reportMotion);
+            reinterpret_cast<const void*>(&ReportMotion);
         made.slots[contract::host::CompleteStepOffset / 4] =
-            reinterpret_cast<const void*>(&completeStep);
+            reinterpret_cast<const void*>(&CompleteStep);
         return made;
     }();
     return table.slots;
@@ -94,41 +94,41 @@ const void* const* routineTable() {
 
 HostObject::HostObject() {
     for (std::uint32_t i = 0; i < RecordBytes; ++i) {
-        bytes_[i] = patternByte(i);
+        bytes_[i] = PatternByte(i);
     }
-    const void* const* routines = routineTable();
+    const void* const* routines = HostRoutineTable();
     std::memcpy(bytes_ + contract::host::RoutinesOffset, &routines, sizeof routines);
     RoutineLog* log = &log_;
     std::memcpy(bytes_ + LogOffset, &log, sizeof log);
-    setX(0);
-    setY(0);
-    setSpeed(0);
+    SetX(0);
+    SetY(0);
+    SetSpeed(0);
 }
 
-int HostObject::firstForeignWrite() const {
+int HostObject::FirstForeignWrite() const {
     for (std::uint32_t i = 0; i < RecordBytes; ++i) {
-        if (isModuleField(i) || isHostField(i)) {
+        if (IsModuleField(i) || IsHostField(i)) {
             continue;
         }
-        if (bytes_[i] != patternByte(i)) {
+        if (bytes_[i] != PatternByte(i)) {
             return static_cast<int>(i);
         }
     }
     const void* const* routines;
     std::memcpy(&routines, bytes_ + contract::host::RoutinesOffset, sizeof routines);
-    if (routines != routineTable()) {
+    if (routines != HostRoutineTable()) {
         return static_cast<int>(contract::host::RoutinesOffset);
     }
     return -1;
 }
 
-std::int32_t HostObject::read(std::uint32_t offset) const {
+std::int32_t HostObject::Read(std::uint32_t offset) const {
     std::int32_t value;
     std::memcpy(&value, bytes_ + offset, sizeof value);
     return value;
 }
 
-void HostObject::write(std::uint32_t offset, std::int32_t value) {
+void HostObject::Write(std::uint32_t offset, std::int32_t value) {
     std::memcpy(bytes_ + offset, &value, sizeof value);
 }
 

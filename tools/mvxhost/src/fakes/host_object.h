@@ -7,7 +7,7 @@
 
 namespace fakes {
 
-// What the host's routines saw during the calls since the last clear().
+// What the host's routines saw during the calls since the last Clear().
 struct RoutineLog {
     static constexpr int Capacity = 16;
     struct Call {
@@ -20,7 +20,7 @@ struct RoutineLog {
     int unexpected = 0; // calls of any other routine in the table
     std::uint32_t unexpectedOffset = 0;
 
-    void clear() {
+    void Clear() {
         count = 0;
         unexpected = 0;
         unexpectedOffset = 0;
@@ -38,21 +38,21 @@ public:
     HostObject(const HostObject&) = delete;
     HostObject& operator=(const HostObject&) = delete;
 
-    void* record() { return bytes_; }
-    std::int32_t x() const { return read(contract::host::XOffset); }
-    std::int32_t y() const { return read(contract::host::YOffset); }
-    std::int32_t speed() const { return read(contract::host::SpeedOffset); }
-    void setX(std::int32_t value) { write(contract::host::XOffset, value); }
-    void setY(std::int32_t value) { write(contract::host::YOffset, value); }
-    void setSpeed(std::int32_t value) { write(contract::host::SpeedOffset, value); }
+    void* Record() { return bytes_; }
+    std::int32_t X() const { return Read(contract::host::XOffset); }
+    std::int32_t Y() const { return Read(contract::host::YOffset); }
+    std::int32_t Speed() const { return Read(contract::host::SpeedOffset); }
+    void SetX(std::int32_t value) { Write(contract::host::XOffset, value); }
+    void SetY(std::int32_t value) { Write(contract::host::YOffset, value); }
+    void SetSpeed(std::int32_t value) { Write(contract::host::SpeedOffset, value); }
 
-    RoutineLog& log() { return log_; }
+    RoutineLog& Log() { return log_; }
     // Offset of the first byte outside the module's four fields that changed, or -1.
-    int firstForeignWrite() const;
+    int FirstForeignWrite() const;
 
 private:
-    std::int32_t read(std::uint32_t offset) const;
-    void write(std::uint32_t offset, std::int32_t value);
+    std::int32_t Read(std::uint32_t offset) const;
+    void Write(std::uint32_t offset, std::int32_t value);
 
     alignas(8) std::uint8_t bytes_[RecordBytes];
     RoutineLog log_;

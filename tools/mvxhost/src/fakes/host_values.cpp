@@ -11,21 +11,21 @@
 namespace fakes {
 
 struct HostValueOperations {
-    static void* MVX_THISCALL destroy(void* self, std::uint32_t) {
+    static void* MVX_THISCALL Destroy(void* self, std::uint32_t) {
         ++static_cast<HostValue*>(self)->destroyed_;
         return self;
     }
-    static void MVX_THISCALL deleteValue(void* self) { ++static_cast<HostValue*>(self)->deleted_; }
-    static void* MVX_THISCALL createCopy(void* self) {
+    static void MVX_THISCALL DeleteValue(void* self) { ++static_cast<HostValue*>(self)->deleted_; }
+    static void* MVX_THISCALL CreateCopy(void* self) {
         ++static_cast<HostValue*>(self)->copied_;
         return nullptr;
     }
-    static std::int32_t MVX_THISCALL isEqual(void* self, const void* other) {
+    static std::int32_t MVX_THISCALL IsEqual(void* self, const void* other) {
         auto* value = static_cast<HostValue*>(self);
         ++value->compared_;
         return other != nullptr && static_cast<const HostValue*>(other)->word4_ == value->word4_;
     }
-    static std::uint32_t MVX_THISCALL classId(void* self) {
+    static std::uint32_t MVX_THISCALL ClassId(void* self) {
         auto* value = static_cast<HostValue*>(self);
         ++value->identified_;
         return value->classId_;
@@ -35,11 +35,11 @@ struct HostValueOperations {
 namespace {
 
 const void* const valueTable[] = {
-    reinterpret_cast<const void*>(&HostValueOperations::destroy),
-    reinterpret_cast<const void*>(&HostValueOperations::deleteValue),
-    reinterpret_cast<const void*>(&HostValueOperations::createCopy),
-    reinterpret_cast<const void*>(&HostValueOperations::isEqual),
-    reinterpret_cast<const void*>(&HostValueOperations::classId),
+    reinterpret_cast<const void*>(&HostValueOperations::Destroy),
+    reinterpret_cast<const void*>(&HostValueOperations::DeleteValue),
+    reinterpret_cast<const void*>(&HostValueOperations::CreateCopy),
+    reinterpret_cast<const void*>(&HostValueOperations::IsEqual),
+    reinterpret_cast<const void*>(&HostValueOperations::ClassId),
 };
 
 } // namespace
@@ -51,11 +51,11 @@ HostValue::HostValue(std::uint32_t classId, std::int32_t word4)
     static_assert(offsetof(HostValue, word8_) == contract::value::PropDataDataOffset);
 }
 
-HostValue HostValue::dword(std::int32_t value) {
+HostValue HostValue::Dword(std::int32_t value) {
     return HostValue(contract::value::PropDwordClassId, value);
 }
 
-HostValue HostValue::data(std::uint32_t size, const void* bytes) {
+HostValue HostValue::Data(std::uint32_t size, const void* bytes) {
     HostValue value(contract::value::PropDataClassId, static_cast<std::int32_t>(size));
     value.word8_ = bytes;
     return value;

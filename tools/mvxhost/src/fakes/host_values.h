@@ -11,17 +11,17 @@ namespace fakes {
 // counts the operations the module calls on it.
 class HostValue {
 public:
-    static HostValue dword(std::int32_t value);
+    static HostValue Dword(std::int32_t value);
     // A value of the other class (a PropData): size, then the data pointer.
-    static HostValue data(std::uint32_t size, const void* bytes = nullptr);
+    static HostValue Data(std::uint32_t size, const void* bytes = nullptr);
 
-    const void* object() const { return this; }
-    std::int32_t word4() const { return word4_; }
-    int destroyed() const { return destroyed_; }
-    int deleted() const { return deleted_; }
-    int copied() const { return copied_; }
-    int compared() const { return compared_; }
-    int identified() const { return identified_; }
+    const void* Object() const { return this; }
+    std::int32_t Word4() const { return word4_; }
+    int Destroyed() const { return destroyed_; }
+    int Deleted() const { return deleted_; }
+    int Copied() const { return copied_; }
+    int Compared() const { return compared_; }
+    int Identified() const { return identified_; }
 
 private:
     HostValue(std::uint32_t classId, std::int32_t word4);

@@ -7,7 +7,7 @@
 namespace fakes {
 
 template <int Position>
-std::uint32_t MVX_THISCALL sheetOperation(void* self, std::uint32_t word) {
+std::uint32_t MVX_THISCALL SheetOperation(void* self, std::uint32_t word) {
     auto* sheet = static_cast<RecordingSheet*>(self);
     ++sheet->calls_[Position - 1];
     sheet->words_[Position - 1] = word;
@@ -17,18 +17,18 @@ std::uint32_t MVX_THISCALL sheetOperation(void* self, std::uint32_t word) {
 namespace {
 
 template <int... Positions>
-const void* const* makeTable(std::integer_sequence<int, Positions...>) {
+const void* const* MakeTable(std::integer_sequence<int, Positions...>) {
     static const void* const table[] = {
-        reinterpret_cast<const void*>(&sheetOperation<Positions + 1>)...};
+        reinterpret_cast<const void*>(&SheetOperation<Positions + 1>)...};
     return table;
 }
 
 } // namespace
 
 RecordingSheet::RecordingSheet()
-    : table_(makeTable(std::make_integer_sequence<int, Operations>())) {}
+    : table_(MakeTable(std::make_integer_sequence<int, Operations>())) {}
 
-int RecordingSheet::totalCalls() const {
+int RecordingSheet::TotalCalls() const {
     int total = 0;
     for (int count : calls_) {
         total += count;
@@ -36,7 +36,7 @@ int RecordingSheet::totalCalls() const {
     return total;
 }
 
-void RecordingSheet::clear() {
+void RecordingSheet::Clear() {
     for (int i = 0; i < Operations; ++i) {
         calls_[i] = 0;
         words_[i] = 0;

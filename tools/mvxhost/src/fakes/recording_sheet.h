@@ -13,12 +13,12 @@ public:
     static constexpr int Operations = 8;
 
     RecordingSheet();
-    void* object() { return this; }
+    void* Object() { return this; }
 
-    int calls(int position) const { return calls_[position - 1]; }
-    int totalCalls() const;
-    std::uint32_t lastWord(int position) const { return words_[position - 1]; }
-    void clear();
+    int Calls(int position) const { return calls_[position - 1]; }
+    int TotalCalls() const;
+    std::uint32_t LastWord(int position) const { return words_[position - 1]; }
+    void Clear();
 
 private:
     const void* const* table_; // first word, as the module reads it
@@ -26,7 +26,7 @@ private:
     std::uint32_t words_[Operations] = {};
 
     template <int Position>
-    friend std::uint32_t MVX_THISCALL sheetOperation(void* self, std::uint32_t word);
+    friend std::uint32_t MVX_THISCALL SheetOperation(void* self, std::uint32_t word);
 };
 
 } // namespace fakes

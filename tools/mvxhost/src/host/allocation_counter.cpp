@@ -38,73 +38,73 @@ HeapFreeFn originalHeapFree;
 LocalAllocFn originalLocalAlloc, originalGlobalAlloc;
 LocalFreeFn originalLocalFree, originalGlobalFree;
 
-void* MVX_CDECL countedMalloc(std::size_t size) {
+void* MVX_CDECL CountedMalloc(std::size_t size) {
     ++allocationCount;
     return originalMalloc(size);
 }
-void* MVX_CDECL countedNew(std::size_t size) {
+void* MVX_CDECL CountedNew(std::size_t size) {
     ++allocationCount;
     return originalNew(size);
 }
-void* MVX_CDECL countedNewArray(std::size_t size) {
+void* MVX_CDECL CountedNewArray(std::size_t size) {
     ++allocationCount;
     return originalNewArray(size);
 }
-void* MVX_CDECL countedCalloc(std::size_t count, std::size_t size) {
+void* MVX_CDECL CountedCalloc(std::size_t count, std::size_t size) {
     ++allocationCount;
     return originalCalloc(count, size);
 }
-void* MVX_CDECL countedRealloc(void* block, std::size_t size) {
+void* MVX_CDECL CountedRealloc(void* block, std::size_t size) {
     ++allocationCount;
     return originalRealloc(block, size);
 }
-void MVX_CDECL countedFree(void* block) {
+void MVX_CDECL CountedFree(void* block) {
     if (block != nullptr) {
         ++releaseCount;
     }
     originalFree(block);
 }
-void MVX_CDECL countedDelete(void* block) {
+void MVX_CDECL CountedDelete(void* block) {
     if (block != nullptr) {
         ++releaseCount;
     }
     originalDelete(block);
 }
-void MVX_CDECL countedDeleteArray(void* block) {
+void MVX_CDECL CountedDeleteArray(void* block) {
     if (block != nullptr) {
         ++releaseCount;
     }
     originalDeleteArray(block);
 }
-void* MVX_STDCALL countedHeapAlloc(Handle heap, Word flags, std::size_t size) {
+void* MVX_STDCALL CountedHeapAlloc(Handle heap, Word flags, std::size_t size) {
     ++allocationCount;
     return originalHeapAlloc(heap, flags, size);
 }
-void* MVX_STDCALL countedHeapReAlloc(Handle heap, Word flags, void* block, std::size_t size) {
+void* MVX_STDCALL CountedHeapReAlloc(Handle heap, Word flags, void* block, std::size_t size) {
     ++allocationCount;
     return originalHeapReAlloc(heap, flags, block, size);
 }
-std::int32_t MVX_STDCALL countedHeapFree(Handle heap, Word flags, void* block) {
+std::int32_t MVX_STDCALL CountedHeapFree(Handle heap, Word flags, void* block) {
     if (block != nullptr) {
         ++releaseCount;
     }
     return originalHeapFree(heap, flags, block);
 }
-Handle MVX_STDCALL countedLocalAlloc(std::uint32_t flags, std::size_t size) {
+Handle MVX_STDCALL CountedLocalAlloc(std::uint32_t flags, std::size_t size) {
     ++allocationCount;
     return originalLocalAlloc(flags, size);
 }
-Handle MVX_STDCALL countedLocalFree(Handle block) {
+Handle MVX_STDCALL CountedLocalFree(Handle block) {
     if (block != nullptr) {
         ++releaseCount;
     }
     return originalLocalFree(block);
 }
-Handle MVX_STDCALL countedGlobalAlloc(std::uint32_t flags, std::size_t size) {
+Handle MVX_STDCALL CountedGlobalAlloc(std::uint32_t flags, std::size_t size) {
     ++allocationCount;
     return originalGlobalAlloc(flags, size);
 }
-Handle MVX_STDCALL countedGlobalFree(Handle block) {
+Handle MVX_STDCALL CountedGlobalFree(Handle block) {
     if (block != nullptr) {
         ++releaseCount;
     }
@@ -118,39 +118,39 @@ struct Hook {
 };
 
 const Hook hooks[] = {
-    {"malloc", reinterpret_cast<void*>(&countedMalloc), reinterpret_cast<void**>(&originalMalloc)},
-    {"calloc", reinterpret_cast<void*>(&countedCalloc), reinterpret_cast<void**>(&originalCalloc)},
-    {"realloc", reinterpret_cast<void*>(&countedRealloc),
+    {"malloc", reinterpret_cast<void*>(&CountedMalloc), reinterpret_cast<void**>(&originalMalloc)},
+    {"calloc", reinterpret_cast<void*>(&CountedCalloc), reinterpret_cast<void**>(&originalCalloc)},
+    {"realloc", reinterpret_cast<void*>(&CountedRealloc),
      reinterpret_cast<void**>(&originalRealloc)},
-    {"free", reinterpret_cast<void*>(&countedFree), reinterpret_cast<void**>(&originalFree)},
-    {"??2@YAPAXI@Z", reinterpret_cast<void*>(&countedNew), reinterpret_cast<void**>(&originalNew)},
-    {"??_U@YAPAXI@Z", reinterpret_cast<void*>(&countedNewArray),
+    {"free", reinterpret_cast<void*>(&CountedFree), reinterpret_cast<void**>(&originalFree)},
+    {"??2@YAPAXI@Z", reinterpret_cast<void*>(&CountedNew), reinterpret_cast<void**>(&originalNew)},
+    {"??_U@YAPAXI@Z", reinterpret_cast<void*>(&CountedNewArray),
      reinterpret_cast<void**>(&originalNewArray)},
-    {"??3@YAXPAX@Z", reinterpret_cast<void*>(&countedDelete),
+    {"??3@YAXPAX@Z", reinterpret_cast<void*>(&CountedDelete),
      reinterpret_cast<void**>(&originalDelete)},
-    {"??_V@YAXPAX@Z", reinterpret_cast<void*>(&countedDeleteArray),
+    {"??_V@YAXPAX@Z", reinterpret_cast<void*>(&CountedDeleteArray),
      reinterpret_cast<void**>(&originalDeleteArray)},
-    {"HeapAlloc", reinterpret_cast<void*>(&countedHeapAlloc),
+    {"HeapAlloc", reinterpret_cast<void*>(&CountedHeapAlloc),
      reinterpret_cast<void**>(&originalHeapAlloc)},
-    {"HeapReAlloc", reinterpret_cast<void*>(&countedHeapReAlloc),
+    {"HeapReAlloc", reinterpret_cast<void*>(&CountedHeapReAlloc),
      reinterpret_cast<void**>(&originalHeapReAlloc)},
-    {"HeapFree", reinterpret_cast<void*>(&countedHeapFree),
+    {"HeapFree", reinterpret_cast<void*>(&CountedHeapFree),
      reinterpret_cast<void**>(&originalHeapFree)},
-    {"LocalAlloc", reinterpret_cast<void*>(&countedLocalAlloc),
+    {"LocalAlloc", reinterpret_cast<void*>(&CountedLocalAlloc),
      reinterpret_cast<void**>(&originalLocalAlloc)},
-    {"LocalFree", reinterpret_cast<void*>(&countedLocalFree),
+    {"LocalFree", reinterpret_cast<void*>(&CountedLocalFree),
      reinterpret_cast<void**>(&originalLocalFree)},
-    {"GlobalAlloc", reinterpret_cast<void*>(&countedGlobalAlloc),
+    {"GlobalAlloc", reinterpret_cast<void*>(&CountedGlobalAlloc),
      reinterpret_cast<void**>(&originalGlobalAlloc)},
-    {"GlobalFree", reinterpret_cast<void*>(&countedGlobalFree),
+    {"GlobalFree", reinterpret_cast<void*>(&CountedGlobalFree),
      reinterpret_cast<void**>(&originalGlobalFree)},
 };
 
 // Visits every by-name import entry of the module: (name, import slot).
 template <typename Visit>
-void forEachImport(platform::ModuleHandle module, Visit visit) {
+void ForEachImport(platform::ModuleHandle module, Visit visit) {
     namespace pe = platform::pe;
-    const pe::NtHeaders32* nt = pe::ntHeaders(module);
+    const pe::NtHeaders32* nt = pe::NtHeaders(module);
     if (nt == nullptr) {
         return;
     }
@@ -158,18 +158,18 @@ void forEachImport(platform::ModuleHandle module, Visit visit) {
     if (directory.rva == 0) {
         return;
     }
-    for (auto* descriptor = pe::atRva<pe::ImportDescriptor>(module, directory.rva);
+    for (auto* descriptor = pe::AtRva<pe::ImportDescriptor>(module, directory.rva);
          descriptor->dllNameRva != 0; ++descriptor) {
         const std::uint32_t namesRva =
             descriptor->namesRva != 0 ? descriptor->namesRva : descriptor->slotsRva;
-        const auto* names = pe::atRva<std::uint32_t>(module, namesRva);
-        auto* slots = pe::atRva<void*>(module, descriptor->slotsRva);
+        const auto* names = pe::AtRva<std::uint32_t>(module, namesRva);
+        auto* slots = pe::AtRva<void*>(module, descriptor->slotsRva);
         for (; *names != 0; ++names, ++slots) {
             if ((*names & pe::ImportByOrdinal) != 0) {
                 continue;
             }
             // A name entry: a 16-bit hint, then the name.
-            visit(pe::atRva<const char>(module, *names + 2), slots);
+            visit(pe::AtRva<const char>(module, *names + 2), slots);
         }
     }
 }
@@ -177,17 +177,17 @@ void forEachImport(platform::ModuleHandle module, Visit visit) {
 } // namespace
 
 AllocationCounter::~AllocationCounter() {
-    uninstall();
+    Uninstall();
 }
 
-int AllocationCounter::install(platform::ModuleHandle module) {
-    uninstall();
+int AllocationCounter::Install(platform::ModuleHandle module) {
+    Uninstall();
     module_ = module;
-    forEachImport(module, [this](const char* name, void** slot) {
+    ForEachImport(module, [this](const char* name, void** slot) {
         for (const Hook& hook : hooks) {
             if (std::strcmp(name, hook.name) == 0 && *slot != hook.replacement) {
                 *hook.original = *slot;
-                if (platform::writeImageWord(slot, hook.replacement)) {
+                if (platform::WriteImageWord(slot, hook.replacement)) {
                     ++hooked_;
                     names_ += (names_.empty() ? "" : ", ");
                     names_ += name;
@@ -198,14 +198,14 @@ int AllocationCounter::install(platform::ModuleHandle module) {
     return hooked_;
 }
 
-void AllocationCounter::uninstall() {
+void AllocationCounter::Uninstall() {
     if (module_ == nullptr) {
         return;
     }
-    forEachImport(module_, [](const char* name, void** slot) {
+    ForEachImport(module_, [](const char* name, void** slot) {
         for (const Hook& hook : hooks) {
             if (std::strcmp(name, hook.name) == 0 && *slot == hook.replacement) {
-                platform::writeImageWord(slot, *hook.original);
+                platform::WriteImageWord(slot, *hook.original);
             }
         }
     });
@@ -214,11 +214,11 @@ void AllocationCounter::uninstall() {
     names_.clear();
 }
 
-long AllocationCounter::allocations() {
+long AllocationCounter::Allocations() {
     return allocationCount;
 }
 
-long AllocationCounter::releases() {
+long AllocationCounter::Releases() {
     return releaseCount;
 }
 

@@ -18,15 +18,15 @@ public:
     ~AllocationCounter();
 
     // Hooks the module's imports; returns the number of entries replaced.
-    int install(platform::ModuleHandle module);
-    void uninstall();
+    int Install(platform::ModuleHandle module);
+    void Uninstall();
 
-    int hooked() const { return hooked_; }
+    int Hooked() const { return hooked_; }
     // The imported names that were hooked, comma separated.
-    const std::string& hookedNames() const { return names_; }
+    const std::string& HookedNames() const { return names_; }
 
-    static long allocations();
-    static long releases();
+    static long Allocations();
+    static long Releases();
 
 private:
     platform::ModuleHandle module_ = nullptr;

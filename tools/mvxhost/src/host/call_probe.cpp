@@ -10,9 +10,9 @@
 // The probe's symbols are named in the assembly itself, the same on Windows (which would prefix
 // C names with '_') and on Linux (which would not).
 extern "C" {
-std::uint32_t mvxCallProbe(const void* function, void* self, const std::uint32_t* words,
+std::uint32_t MvxCallProbe(const void* function, void* self, const std::uint32_t* words,
                            std::uint32_t count, std::int32_t* stackDelta) asm("mvx_call_probe");
-void mvxProbeResume() asm("mvx_probe_resume");
+void MvxProbeResume() asm("mvx_probe_resume");
 std::uint32_t mvxProbeSavedEsp asm("mvx_probe_saved_esp") = 0;
 std::uint32_t mvxProbeSavedEbp asm("mvx_probe_saved_ebp") = 0;
 }
@@ -73,14 +73,14 @@ volatile bool probeCrashed = false;
 volatile std::uint32_t probeExceptionCode = 0;
 volatile std::uint32_t probeFaultAddress = 0;
 
-std::vector<CallFault>& faults() {
+std::vector<CallFault>& Faults() {
     static std::vector<CallFault> list;
     return list;
 }
 
 // A fault during a probed call resumes at the probe's exit with its saved stack; any other
 // fault is fatal.
-bool probeFault(std::uint32_t code, std::uint32_t address, platform::ResumePoint& resume) {
+bool ProbeFault(std::uint32_t code, std::uint32_t address, platform::ResumePoint& resume) {
     if (!probeActive) {
         return false;
     }
@@ -90,26 +90,26 @@ bool probeFault(std::uint32_t code, std::uint32_t address, platform::ResumePoint
     probeFaultAddress = address;
     resume.esp = mvxProbeSavedEsp;
     resume.ebp = mvxProbeSavedEbp;
-    resume.eip = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&mvxProbeResume));
+    resume.eip = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(&MvxProbeResume));
     return true;
 }
 
-void record(const char* table, const char* name, int position, int expectedWords,
+void Record(const char* table, const char* name, int position, int expectedWords,
             const CallOutcome& outcome) {
     (void)expectedWords;
     if (outcome.crashed || outcome.stackDelta != 0) {
-        faults().push_back(CallFault{table, name, position, outcome});
+        Faults().push_back(CallFault{table, name, position, outcome});
     }
 }
 
 } // namespace
 
-CallOutcome invoke(const void* function, void* self, const std::uint32_t* words,
+CallOutcome Invoke(const void* function, void* self, const std::uint32_t* words,
                    std::uint32_t count) {
     CallOutcome outcome;
     probeCrashed = false;
     probeActive = true;
-    outcome.result = mvxCallProbe(function, self, words, count, &outcome.stackDelta);
+    outcome.result = MvxCallProbe(function, self, words, count, &outcome.stackDelta);
     probeActive = false;
     if (probeCrashed) {
         outcome.crashed = true;
@@ -120,7 +120,7 @@ CallOutcome invoke(const void* function, void* self, const std::uint32_t* words,
     return outcome;
 }
 
-std::uint32_t callOperation(void* object, const contract::Operation& operation,
+std::uint32_t CallOperation(void* object, const contract::Operation& operation,
                             std::initializer_list<std::uint32_t> words) {
     if (static_cast<int>(words.size()) != operation.argumentWords) {
         std::fprintf(stderr, "mvxhost: internal error: %s %s called with %u words\n",
@@ -131,27 +131,27 @@ std::uint32_t callOperation(void* object, const contract::Operation& operation,
         CallOutcome outcome;
         outcome.crashed = true;
         outcome.exceptionCode = platform::ExceptionAccessViolation;
-        record(operation.table, operation.name, operation.position, operation.argumentWords,
+        Record(operation.table, operation.name, operation.position, operation.argumentWords,
                outcome);
         return 0;
     }
     const void* const* table = *static_cast<const void* const* const*>(object);
     const void* function = table[operation.position - 1];
     const CallOutcome outcome =
-        invoke(function, object, words.begin(), static_cast<std::uint32_t>(words.size()));
-    record(operation.table, operation.name, operation.position, operation.argumentWords, outcome);
+        Invoke(function, object, words.begin(), static_cast<std::uint32_t>(words.size()));
+    Record(operation.table, operation.name, operation.position, operation.argumentWords, outcome);
     return outcome.result;
 }
 
-std::uint32_t callExport(const void* function, const char* name, int argumentWords,
+std::uint32_t CallExport(const void* function, const char* name, int argumentWords,
                          std::initializer_list<std::uint32_t> words) {
     const CallOutcome outcome =
-        invoke(function, nullptr, words.begin(), static_cast<std::uint32_t>(words.size()));
-    record("exports", name, 0, argumentWords, outcome);
+        Invoke(function, nullptr, words.begin(), static_cast<std::uint32_t>(words.size()));
+    Record("exports", name, 0, argumentWords, outcome);
     return outcome.result;
 }
 
-std::string crashText(const CallOutcome& outcome) {
+std::string CrashText(const CallOutcome& outcome) {
     char text[64];
     if (outcome.faultAddress != 0) {
         std::snprintf(text, sizeof text, "crashed (exception 0x%08X at 0x%08X)",
@@ -164,13 +164,13 @@ std::string crashText(const CallOutcome& outcome) {
     return text;
 }
 
-std::string describeFault(const CallFault& fault, FaultTelling telling) {
+std::string DescribeFault(const CallFault& fault, FaultTelling telling) {
     std::string where = std::string(fault.table) + " " + fault.operation;
     if (telling == FaultTelling::PositionAndBytes && fault.position > 0) {
         where += " (position " + std::to_string(fault.position) + ")";
     }
     if (fault.outcome.crashed) {
-        return where + " " + crashText(fault.outcome);
+        return where + " " + CrashText(fault.outcome);
     }
     if (telling == FaultTelling::PositionAndBytes) {
         return where + " left the stack " + std::to_string(fault.outcome.stackDelta) + " bytes off";
@@ -180,16 +180,16 @@ std::string describeFault(const CallFault& fault, FaultTelling telling) {
                               : " left " + std::to_string(-words) + " argument words on the stack");
 }
 
-int callFaultCount() {
-    return static_cast<int>(faults().size());
+int CallFaultCount() {
+    return static_cast<int>(Faults().size());
 }
 
-const CallFault& callFault(int index) {
-    return faults()[static_cast<std::size_t>(index)];
+const CallFault& CallFaultAt(int index) {
+    return Faults()[static_cast<std::size_t>(index)];
 }
 
-void installCrashRecovery(void (*onFatal)(std::uint32_t exceptionCode)) {
-    platform::installFaultFilter(&probeFault, onFatal);
+void InstallCrashRecovery(void (*onFatal)(std::uint32_t exceptionCode)) {
+    platform::InstallFaultFilter(&ProbeFault, onFatal);
 }
 
 } // namespace host

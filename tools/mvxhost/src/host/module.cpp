@@ -6,14 +6,14 @@
 namespace host {
 
 Module::~Module() {
-    unload();
+    Unload();
 }
 
-bool Module::load(const std::string& path, std::string& error) {
-    unload();
+bool Module::Load(const std::string& path, std::string& error) {
+    Unload();
     failure_ = Failure::None;
     path_ = path;
-    const platform::LoadOutcome outcome = platform::loadModule(path);
+    const platform::LoadOutcome outcome = platform::LoadModule(path);
     if (outcome.handle == nullptr) {
         error = "cannot load module " + path + ": " + outcome.reason;
         failure_ = outcome.failure == platform::LoadFailure::NoFile ? Failure::NoFile
@@ -23,11 +23,11 @@ bool Module::load(const std::string& path, std::string& error) {
     handle_ = outcome.handle;
     int index = 0;
     for (const contract::Export& entry : contract::AllExports) {
-        const void* address = platform::findExport(handle_, entry.name);
+        const void* address = platform::FindExport(handle_, entry.name);
         if (address == nullptr) {
             error = "module " + path + " is not a movement module: it has no export " + entry.name;
             failure_ = Failure::NoExport;
-            unload();
+            Unload();
             return false;
         }
         exports_[index++] = address;
@@ -35,9 +35,9 @@ bool Module::load(const std::string& path, std::string& error) {
     return true;
 }
 
-void Module::unload() {
+void Module::Unload() {
     if (handle_ != nullptr) {
-        platform::freeModule(handle_);
+        platform::UnloadModule(handle_);
         handle_ = nullptr;
     }
     for (const void*& address : exports_) {
@@ -45,7 +45,7 @@ void Module::unload() {
     }
 }
 
-const void* Module::exportAddress(const contract::Export& entry) const {
+const void* Module::ExportAddress(const contract::Export& entry) const {
     for (int i = 0; i < 5; ++i) {
         if (contract::AllExports[i].ordinal == entry.ordinal) {
             return exports_[i];
@@ -54,30 +54,30 @@ const void* Module::exportAddress(const contract::Export& entry) const {
     return nullptr;
 }
 
-std::int32_t Module::getNumberOfMvts() const {
+std::int32_t Module::GetNumberOfMvts() const {
     const auto& e = contract::GetNumberOfMvts;
-    return static_cast<std::int32_t>(callExport(exportAddress(e), e.name, e.argumentWords, {}));
+    return static_cast<std::int32_t>(CallExport(ExportAddress(e), e.name, e.argumentWords, {}));
 }
 
-void Module::getMvtName(std::int32_t index, char* buffer, std::int32_t size) const {
+void Module::GetMvtName(std::int32_t index, char* buffer, std::int32_t size) const {
     const auto& e = contract::GetMvtName;
-    callExport(exportAddress(e), e.name, e.argumentWords, {word(index), word(buffer), word(size)});
+    CallExport(ExportAddress(e), e.name, e.argumentWords, {Word(index), Word(buffer), Word(size)});
 }
 
-std::uint32_t Module::getMvtId(std::int32_t index) const {
+std::uint32_t Module::GetMvtId(std::int32_t index) const {
     const auto& e = contract::GetMvtID;
-    return callExport(exportAddress(e), e.name, e.argumentWords, {word(index)});
+    return CallExport(ExportAddress(e), e.name, e.argumentWords, {Word(index)});
 }
 
-platform::IconHandle Module::getMvtIcon(std::int32_t index) const {
+platform::IconHandle Module::GetMvtIcon(std::int32_t index) const {
     const auto& e = contract::GetMvtIcon;
-    return pointer<const void>(
-        callExport(exportAddress(e), e.name, e.argumentWords, {word(index)}));
+    return Pointer<const void>(
+        CallExport(ExportAddress(e), e.name, e.argumentWords, {Word(index)}));
 }
 
-void* Module::createMvt(std::uint32_t identifier) const {
+void* Module::CreateMvt(std::uint32_t identifier) const {
     const auto& e = contract::CreateMvt;
-    return pointer<void>(callExport(exportAddress(e), e.name, e.argumentWords, {word(identifier)}));
+    return Pointer<void>(CallExport(ExportAddress(e), e.name, e.argumentWords, {Word(identifier)}));
 }
 
 } // namespace host

@@ -18,23 +18,23 @@ public:
     ~Module();
 
     // Loads the module; on failure returns false with one line in `error`.
-    bool load(const std::string& path, std::string& error);
+    bool Load(const std::string& path, std::string& error);
     // Why the last load failed: the path is no library at all, or a library
     // that is no movement module.
     enum class Failure { None, NoFile, NotLibrary, NoExport };
-    Failure failure() const { return failure_; }
-    void unload();
+    Failure LastFailure() const { return failure_; }
+    void Unload();
 
-    platform::ModuleHandle handle() const { return handle_; }
-    const std::string& path() const { return path_; }
+    platform::ModuleHandle Handle() const { return handle_; }
+    const std::string& Path() const { return path_; }
 
-    std::int32_t getNumberOfMvts() const;
-    void getMvtName(std::int32_t index, char* buffer, std::int32_t size) const;
-    std::uint32_t getMvtId(std::int32_t index) const;
-    platform::IconHandle getMvtIcon(std::int32_t index) const;
-    void* createMvt(std::uint32_t identifier) const;
+    std::int32_t GetNumberOfMvts() const;
+    void GetMvtName(std::int32_t index, char* buffer, std::int32_t size) const;
+    std::uint32_t GetMvtId(std::int32_t index) const;
+    platform::IconHandle GetMvtIcon(std::int32_t index) const;
+    void* CreateMvt(std::uint32_t identifier) const;
 
-    const void* exportAddress(const contract::Export& entry) const;
+    const void* ExportAddress(const contract::Export& entry) const;
 
 private:
     platform::ModuleHandle handle_ = nullptr;

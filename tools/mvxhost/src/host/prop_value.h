@@ -15,32 +15,32 @@ namespace host {
 class PropValue {
 public:
     explicit PropValue(void* object = nullptr) : object_(object) {}
-    void* object() const { return object_; }
+    void* Object() const { return object_; }
     explicit operator bool() const { return object_ != nullptr; }
 
-    void destroy(std::uint32_t flags) const { call(contract::value::Destructor, {flags}); }
-    void deleteObject() const { call(contract::value::Delete, {}); }
-    PropValue createCopy() const {
-        return PropValue(pointer<void>(call(contract::value::CreateCopy, {})));
+    void Destroy(std::uint32_t flags) const { Call(contract::value::Destructor, {flags}); }
+    void DeleteObject() const { Call(contract::value::Delete, {}); }
+    PropValue CreateCopy() const {
+        return PropValue(Pointer<void>(Call(contract::value::CreateCopy, {})));
     }
-    std::int32_t isEqual(const void* other) const {
-        return static_cast<std::int32_t>(call(contract::value::IsEqual, {word(other)}));
+    std::int32_t IsEqual(const void* other) const {
+        return static_cast<std::int32_t>(Call(contract::value::IsEqual, {Word(other)}));
     }
-    std::uint32_t classId() const { return call(contract::value::GetClassId, {}); }
+    std::uint32_t ClassId() const { return Call(contract::value::GetClassId, {}); }
 
-    std::int32_t dwordValue() const {
-        return field<std::int32_t>(contract::value::PropDwordValueOffset);
+    std::int32_t DwordValue() const {
+        return Field<std::int32_t>(contract::value::PropDwordValueOffset);
     }
-    std::uint32_t dataSize() const {
-        return field<std::uint32_t>(contract::value::PropDataSizeOffset);
+    std::uint32_t DataSize() const {
+        return Field<std::uint32_t>(contract::value::PropDataSizeOffset);
     }
-    const std::uint8_t* dataBytes() const {
-        return field<const std::uint8_t*>(contract::value::PropDataDataOffset);
+    const std::uint8_t* DataBytes() const {
+        return Field<const std::uint8_t*>(contract::value::PropDataDataOffset);
     }
     // The text a PropData holds, without its terminator.
-    std::string dataText() const {
-        const std::uint8_t* bytes = dataBytes();
-        const std::uint32_t size = dataSize();
+    std::string DataText() const {
+        const std::uint8_t* bytes = DataBytes();
+        const std::uint32_t size = DataSize();
         if (bytes == nullptr || size == 0) {
             return std::string();
         }
@@ -51,14 +51,14 @@ public:
         return text;
     }
 
-    std::uint32_t call(const contract::Operation& operation,
+    std::uint32_t Call(const contract::Operation& operation,
                        std::initializer_list<std::uint32_t> words) const {
-        return callOperation(object_, operation, words);
+        return CallOperation(object_, operation, words);
     }
 
 private:
     template <typename T>
-    T field(std::uint32_t offset) const {
+    T Field(std::uint32_t offset) const {
         T value;
         std::memcpy(&value, static_cast<const std::uint8_t*>(object_) + offset, sizeof value);
         return value;

@@ -12,47 +12,47 @@ namespace host {
 class RuntimeMovement {
 public:
     explicit RuntimeMovement(void* object = nullptr) : object_(object) {}
-    void* object() const { return object_; }
+    void* Object() const { return object_; }
     explicit operator bool() const { return object_ != nullptr; }
 
-    void destroy(std::uint32_t flags) const { call(contract::run::Destructor, {flags}); }
-    void initialize(void* definition, void* hostObject) const {
-        call(contract::run::Initialize, {word(definition), word(hostObject)});
+    void Destroy(std::uint32_t flags) const { Call(contract::run::Destructor, {flags}); }
+    void Initialize(void* definition, void* hostObject) const {
+        Call(contract::run::Initialize, {Word(definition), Word(hostObject)});
     }
-    void deleteObject() const { call(contract::run::Delete, {}); }
-    std::int32_t move(void* hostObject) const {
-        return static_cast<std::int32_t>(call(contract::run::Move, {word(hostObject)}));
+    void DeleteObject() const { Call(contract::run::Delete, {}); }
+    std::int32_t Move(void* hostObject) const {
+        return static_cast<std::int32_t>(Call(contract::run::Move, {Word(hostObject)}));
     }
-    void setPosition(void* hostObject, std::int32_t x, std::int32_t y) const {
-        call(contract::run::SetPosition, {word(hostObject), word(x), word(y)});
+    void SetPosition(void* hostObject, std::int32_t x, std::int32_t y) const {
+        Call(contract::run::SetPosition, {Word(hostObject), Word(x), Word(y)});
     }
-    void setXPosition(void* hostObject, std::int32_t x) const {
-        call(contract::run::SetXPosition, {word(hostObject), word(x)});
+    void SetXPosition(void* hostObject, std::int32_t x) const {
+        Call(contract::run::SetXPosition, {Word(hostObject), Word(x)});
     }
-    void setYPosition(void* hostObject, std::int32_t y) const {
-        call(contract::run::SetYPosition, {word(hostObject), word(y)});
+    void SetYPosition(void* hostObject, std::int32_t y) const {
+        Call(contract::run::SetYPosition, {Word(hostObject), Word(y)});
     }
-    void stop(void* hostObject, std::uint32_t hostWord = 0) const {
-        call(contract::run::Stop, {word(hostObject), hostWord});
+    void Stop(void* hostObject, std::uint32_t hostWord = 0) const {
+        Call(contract::run::Stop, {Word(hostObject), hostWord});
     }
-    void reverse(void* hostObject) const { call(contract::run::Reverse, {word(hostObject)}); }
-    void start(void* hostObject) const { call(contract::run::Start, {word(hostObject)}); }
-    void setSpeed(void* hostObject, std::int32_t speed) const {
-        call(contract::run::SetSpeed, {word(hostObject), word(speed)});
+    void Reverse(void* hostObject) const { Call(contract::run::Reverse, {Word(hostObject)}); }
+    void Start(void* hostObject) const { Call(contract::run::Start, {Word(hostObject)}); }
+    void SetSpeed(void* hostObject, std::int32_t speed) const {
+        Call(contract::run::SetSpeed, {Word(hostObject), Word(speed)});
     }
-    std::int32_t action(void* hostObject, std::int32_t code, std::int32_t parameter) const {
+    std::int32_t Action(void* hostObject, std::int32_t code, std::int32_t parameter) const {
         return static_cast<std::int32_t>(
-            call(contract::run::Action, {word(hostObject), word(code), word(parameter)}));
+            Call(contract::run::Action, {Word(hostObject), Word(code), Word(parameter)}));
     }
-    std::int32_t getSpeed(void* hostObject) const {
-        return static_cast<std::int32_t>(call(contract::run::GetSpeed, {word(hostObject)}));
+    std::int32_t GetSpeed(void* hostObject) const {
+        return static_cast<std::int32_t>(Call(contract::run::GetSpeed, {Word(hostObject)}));
     }
     // The movement's own position 27, which its Move calls for the reset completion action.
-    void reset(void* hostObject) const { call(contract::run::Reset, {word(hostObject)}); }
+    void Reset(void* hostObject) const { Call(contract::run::Reset, {Word(hostObject)}); }
 
-    std::uint32_t call(const contract::Operation& operation,
+    std::uint32_t Call(const contract::Operation& operation,
                        std::initializer_list<std::uint32_t> words) const {
-        return callOperation(object_, operation, words);
+        return CallOperation(object_, operation, words);
     }
 
 private:

@@ -13,28 +13,28 @@ namespace props = contract::props;
 
 } // namespace
 
-scenario::BandSettings bandSettings(const session::MovementSession& session) {
+scenario::BandSettings BandSettings(const session::MovementSession& session) {
     scenario::BandSettings settings;
     settings.startsStopped =
-        session::recordWord(session::savedRecord(session), contract::record::FlagsOffset) !=
+        session::RecordWord(session::SavedRecord(session), contract::record::FlagsOffset) !=
         contract::record::MoveAtStartFlag;
-    settings.radius = static_cast<std::uint32_t>(session.setting(props::PropRadius));
-    settings.spiralVelocity = session.setting(props::PropSpiralVelocity);
-    settings.minSpiralRadius = session.setting(props::PropMinSpiralRadius);
-    settings.maxSpiralRadius = session.setting(props::PropMaxSpiralRadius);
-    settings.onCompletion = session.setting(props::PropOnCompletion);
+    settings.radius = static_cast<std::uint32_t>(session.Setting(props::PropRadius));
+    settings.spiralVelocity = session.Setting(props::PropSpiralVelocity);
+    settings.minSpiralRadius = session.Setting(props::PropMinSpiralRadius);
+    settings.maxSpiralRadius = session.Setting(props::PropMaxSpiralRadius);
+    settings.onCompletion = session.Setting(props::PropOnCompletion);
     return settings;
 }
 
-scenario::BandEdge findBandEdge(const session::MovementSession& session,
+scenario::BandEdge FindBandEdge(const session::MovementSession& session,
                                 const scenario::BandSettings& settings, std::uint32_t maxSteps) {
     if (settings.spiralVelocity == 0) {
         return scenario::BandEdge{}; // no spiral: no runtime movement to make
     }
     session::HostedMovement searched(session);
     const scenario::BandEdge edge = scenario::FindBandEdge(searched, settings, maxSteps);
-    searched.movement.reset();
-    session.requireNoFaults();
+    searched.movement.Reset();
+    session.RequireNoFaults();
     return edge;
 }
 

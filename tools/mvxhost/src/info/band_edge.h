@@ -11,10 +11,10 @@
 namespace info {
 
 // The settings of the definition as it stands that decide the edge.
-scenario::BandSettings bandSettings(const session::MovementSession& session);
+scenario::BandSettings BandSettings(const session::MovementSession& session);
 
 // A runtime movement of the definition, run for at most `maxSteps` steps.
-scenario::BandEdge findBandEdge(const session::MovementSession& session,
+scenario::BandEdge FindBandEdge(const session::MovementSession& session,
                                 const scenario::BandSettings& settings, std::uint32_t maxSteps);
 
 } // namespace info

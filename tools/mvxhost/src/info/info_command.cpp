@@ -36,7 +36,7 @@ namespace {
 
 namespace props = contract::props;
 
-std::string fourCharacters(std::uint32_t identifier) {
+std::string FourCharacters(std::uint32_t identifier) {
     std::string text;
     for (int i = 0; i < 4; ++i) {
         const char c = static_cast<char>(identifier >> (8 * i));
@@ -45,94 +45,94 @@ std::string fourCharacters(std::uint32_t identifier) {
     return text;
 }
 
-std::string dottedVersion(std::uint32_t high, std::uint32_t low) {
+std::string DottedVersion(std::uint32_t high, std::uint32_t low) {
     return std::to_string(high >> 16) + "." + std::to_string(high & 0xFFFF) + "." +
            std::to_string(low >> 16) + "." + std::to_string(low & 0xFFFF);
 }
 
 // The colour depth of the icon group's first image, as the resource declares it.
-int iconGroupDepth(platform::ModuleHandle module) {
+int IconGroupDepth(platform::ModuleHandle module) {
     const platform::ResourceBytes group =
-        platform::findResource(module, platform::ResourceGroupIcon, contract::IconGroupId);
+        platform::FindModuleResource(module, platform::ResourceGroupIcon, contract::IconGroupId);
     if (group.data == nullptr || group.size < 6 + 14) {
         return 0;
     }
     return group.data[6 + 6] | group.data[6 + 7] << 8;
 }
 
-void printCatalogue(std::string& out, const session::MovementSession& session) {
-    const host::Module& module = session.module();
-    out += render::format("Catalogue\n");
-    out += render::format("  movements: %d\n", static_cast<int>(module.getNumberOfMvts()));
-    out += render::format("  name: \"%s\"\n", session.movementName().c_str());
-    out += render::format("  identifier: %s \"%s\"\n", hex(session.movementId(), 8).c_str(),
-                          fourCharacters(session.movementId()).c_str());
+void PrintCatalogue(std::string& out, const session::MovementSession& session) {
+    const host::Module& module = session.Module();
+    out += render::Format("Catalogue\n");
+    out += render::Format("  movements: %d\n", static_cast<int>(module.GetNumberOfMvts()));
+    out += render::Format("  name: \"%s\"\n", session.MovementName().c_str());
+    out += render::Format("  identifier: %s \"%s\"\n", Hex(session.MovementId(), 8).c_str(),
+                          FourCharacters(session.MovementId()).c_str());
     platform::IconFacts icon;
-    if (!platform::describeIcon(module.getMvtIcon(0), icon)) {
-        out += render::format("  icon: none\n");
+    if (!platform::DescribeIcon(module.GetMvtIcon(0), icon)) {
+        out += render::Format("  icon: none\n");
         return;
     }
-    const int depth = iconGroupDepth(module.handle());
-    out += render::format("  icon: %d x %d, %d bits per pixel\n", icon.width, icon.height,
+    const int depth = IconGroupDepth(module.Handle());
+    out += render::Format("  icon: %d x %d, %d bits per pixel\n", icon.width, icon.height,
                           depth != 0 ? depth : icon.bitsPerPixel);
 }
 
-void printVersionBlock(std::string& out, const session::MovementSession& session) {
-    out += render::format("Version block\n");
+void PrintVersionBlock(std::string& out, const session::MovementSession& session) {
+    out += render::Format("Version block\n");
     platform::VersionBlock block;
     std::string error;
-    if (!block.read(session.module().handle(), session.module().path(), error)) {
-        out += render::format("  none: %s\n", error.c_str());
+    if (!block.Read(session.Module().Handle(), session.Module().Path(), error)) {
+        out += render::Format("  none: %s\n", error.c_str());
         return;
     }
-    const platform::FixedFileInfo& fixed = block.fixed();
-    out += render::format("  file version: %s\n",
-                          dottedVersion(fixed.fileVersionMs, fixed.fileVersionLs).c_str());
-    out += render::format("  product version: %s\n",
-                          dottedVersion(fixed.productVersionMs, fixed.productVersionLs).c_str());
+    const platform::FixedFileInfo& fixed = block.Fixed();
+    out += render::Format("  file version: %s\n",
+                          DottedVersion(fixed.fileVersionMs, fixed.fileVersionLs).c_str());
+    out += render::Format("  product version: %s\n",
+                          DottedVersion(fixed.productVersionMs, fixed.productVersionLs).c_str());
     out +=
-        render::format("  file flags: %s%s of mask %s\n", hex(fixed.fileFlags, 2).c_str(),
+        render::Format("  file flags: %s%s of mask %s\n", Hex(fixed.fileFlags, 2).c_str(),
                        fixed.fileFlags == platform::FileFlagSpecialBuild ? " (special build)" : "",
-                       hex(fixed.fileFlagsMask, 2).c_str());
-    out += render::format("  operating system: %s%s\n", hex(fixed.fileOs, 5).c_str(),
+                       Hex(fixed.fileFlagsMask, 2).c_str());
+    out += render::Format("  operating system: %s%s\n", Hex(fixed.fileOs, 5).c_str(),
                           fixed.fileOs == platform::FileOsNtWindows32 ? " (NT, Windows32)" : "");
-    out += render::format("  file type: %u%s, subtype %u\n", static_cast<unsigned>(fixed.fileType),
+    out += render::Format("  file type: %u%s, subtype %u\n", static_cast<unsigned>(fixed.fileType),
                           fixed.fileType == platform::FileTypeDll ? " (DLL)" : "",
                           static_cast<unsigned>(fixed.fileSubtype));
     if (fixed.fileDateMs == 0 && fixed.fileDateLs == 0) {
-        out += render::format("  file date: none\n");
+        out += render::Format("  file date: none\n");
     } else {
-        out += render::format("  file date: %s%08X\n", hex(fixed.fileDateMs, 8).c_str(),
+        out += render::Format("  file date: %s%08X\n", Hex(fixed.fileDateMs, 8).c_str(),
                               static_cast<unsigned>(fixed.fileDateLs));
     }
-    const std::uint32_t translation = block.translation();
+    const std::uint32_t translation = block.Translation();
     char name[16];
     if (translation != 0) {
         std::snprintf(name, sizeof name, "%04x%04x", translation & 0xFFFF, translation >> 16);
         out +=
-            render::format("  translation: language %s, code page %s\n",
-                           hex(translation & 0xFFFF, 4).c_str(), hex(translation >> 16, 4).c_str());
+            render::Format("  translation: language %s, code page %s\n",
+                           Hex(translation & 0xFFFF, 4).c_str(), Hex(translation >> 16, 4).c_str());
     } else {
         std::snprintf(name, sizeof name, "%s", contract::VersionStringBlock);
-        out += render::format("  translation: none\n");
+        out += render::Format("  translation: none\n");
     }
-    out += render::format("  strings \"%s\":\n", name);
+    out += render::Format("  strings \"%s\":\n", name);
     for (const contract::VersionString& entry : contract::VersionStrings) {
         std::string value;
-        if (block.text(name, entry.key, value)) {
-            out += render::format("    %s: \"%s\"\n", entry.key, value.c_str());
+        if (block.Text(name, entry.key, value)) {
+            out += render::Format("    %s: \"%s\"\n", entry.key, value.c_str());
         } else {
-            out += render::format("    %s: missing\n", entry.key);
+            out += render::Format("    %s: missing\n", entry.key);
         }
     }
 }
 
-const char* settingName(std::uint32_t propId) {
+const char* SettingName(std::uint32_t propId) {
     const scenario::Setting* setting = scenario::FindSettingByProperty(propId);
     return setting != nullptr ? setting->name : nullptr;
 }
 
-std::string rowKind(const session::SheetRow& row) {
+std::string RowKind(const session::SheetRow& row) {
     switch (row.type) {
     case props::TypeCheckBox:
         return "check box";
@@ -155,27 +155,27 @@ std::string rowKind(const session::SheetRow& row) {
 }
 
 // When the spiral first leaves its band, as the module runs it.
-std::string bandEdgeMeaning(const session::MovementSession& session, double framesPerSecond) {
-    const scenario::BandSettings settings = bandSettings(session);
-    const scenario::BandEdge edge = findBandEdge(session, settings, scenario::MaxSteps);
+std::string BandEdgeMeaning(const session::MovementSession& session, double framesPerSecond) {
+    const scenario::BandSettings settings = BandSettings(session);
+    const scenario::BandEdge edge = FindBandEdge(session, settings, scenario::MaxSteps);
     const std::string item =
         scenario::IsCompletion(settings.onCompletion)
-            ? session.text(props::CompletionListWords[1 + settings.onCompletion])
+            ? session.Text(props::CompletionListWords[1 + settings.onCompletion])
             : std::string();
     return scenario::BandEdgeText(edge, settings, framesPerSecond, item);
 }
 
 // What a velocity's number means, below its row: per step, per turn, in seconds.
-std::vector<std::string> velocityMeaning(const session::MovementSession& session,
+std::vector<std::string> VelocityMeaning(const session::MovementSession& session,
                                          std::uint32_t propId, double framesPerSecond) {
-    const std::int32_t angular = session.setting(props::PropAngularVelocity);
+    const std::int32_t angular = session.Setting(props::PropAngularVelocity);
     if (propId == props::PropAngularVelocity) {
         return {scenario::AngularVelocityMeaning(angular, framesPerSecond)};
     }
     if (propId == props::PropSpiralVelocity) {
         std::vector<std::string> lines = {scenario::SpiralVelocityMeaning(
-            session.setting(props::PropSpiralVelocity), angular, framesPerSecond)};
-        const std::string edge = bandEdgeMeaning(session, framesPerSecond);
+            session.Setting(props::PropSpiralVelocity), angular, framesPerSecond)};
+        const std::string edge = BandEdgeMeaning(session, framesPerSecond);
         if (!edge.empty()) {
             lines.push_back(edge);
         }
@@ -185,7 +185,7 @@ std::vector<std::string> velocityMeaning(const session::MovementSession& session
 }
 
 // Where the sheet's values come from: the defaults, a record, --set changes.
-std::string valuesFrom(const InfoOptions& options) {
+std::string ValuesFrom(const InfoOptions& options) {
     std::string text;
     if (!options.recordPath.empty()) {
         text += ", values from record " + options.recordPath;
@@ -200,38 +200,38 @@ std::string valuesFrom(const InfoOptions& options) {
     return text;
 }
 
-void printPropertySheet(std::string& out, const session::MovementSession& session,
+void PrintPropertySheet(std::string& out, const session::MovementSession& session,
                         const InfoOptions& options) {
-    const std::vector<session::SheetRow> rows = session::readPropertySheet(session);
-    out += render::format("Property sheet (%u rows)%s\n", static_cast<unsigned>(rows.size()),
-                          valuesFrom(options).c_str());
+    const std::vector<session::SheetRow> rows = session::ReadPropertySheet(session);
+    out += render::Format("Property sheet (%u rows)%s\n", static_cast<unsigned>(rows.size()),
+                          ValuesFrom(options).c_str());
     for (const session::SheetRow& row : rows) {
         if (row.type == props::TypeFolder) {
-            out += render::format("  %s\n", row.name.c_str());
+            out += render::Format("  %s\n", row.name.c_str());
             if (!row.description.empty()) {
-                out += render::format("      %s\n", row.description.c_str());
+                out += render::Format("      %s\n", row.description.c_str());
             }
             continue;
         }
-        out += render::format("    %s: %s (%s)", row.name.c_str(), row.value.c_str(),
-                              rowKind(row).c_str());
-        if (const char* name = settingName(row.propId)) {
-            out += render::format(" [--set %s]", name);
+        out += render::Format("    %s: %s (%s)", row.name.c_str(), row.value.c_str(),
+                              RowKind(row).c_str());
+        if (const char* name = SettingName(row.propId)) {
+            out += render::Format(" [--set %s]", name);
         }
-        out += render::format("\n");
+        out += render::Format("\n");
         if (!row.description.empty()) {
-            out += render::format("        %s\n", row.description.c_str());
+            out += render::Format("        %s\n", row.description.c_str());
         }
         for (const std::string& meaning :
-             velocityMeaning(session, row.propId, options.framesPerSecond)) {
-            out += render::format("        %s\n", meaning.c_str());
+             VelocityMeaning(session, row.propId, options.framesPerSecond)) {
+            out += render::Format("        %s\n", meaning.c_str());
         }
     }
 }
 
-void printFrames(std::string& out, const InfoOptions& options) {
+void PrintFrames(std::string& out, const InfoOptions& options) {
     const double frames = options.framesPerSecond;
-    out += render::format("Frames\n"
+    out += render::Format("Frames\n"
                           "  %s; the times here are at %s (--fps N to change)\n",
                           units::StepsAreFrames(), units::FramesPerSecondText(frames).c_str());
     if (options.wantedTurnSeconds != 0) {
@@ -240,13 +240,13 @@ void printFrames(std::string& out, const InfoOptions& options) {
                                                ? units::Direction::Clockwise
                                                : units::Direction::Anticlockwise;
         const units::WantedTurn wanted = units::WantTurnSeconds(seconds, direction, frames);
-        out += render::format("  Angular Velocity for --want-turn: %s\n",
+        out += render::Format("  Angular Velocity for --want-turn: %s\n",
                               units::WantedTurnText(wanted, seconds, direction, frames).c_str());
     }
     if (options.wantsSpiral) {
         const units::WantedSpiral wanted = units::WantSpiral(
             options.wantedSpiralFrom, options.wantedSpiralTo, options.wantedSpiralSeconds, frames);
-        out += render::format("  Spiral Velocity for --want-spiral: %s\n",
+        out += render::Format("  Spiral Velocity for --want-spiral: %s\n",
                               units::WantedSpiralText(wanted, options.wantedSpiralFrom,
                                                       options.wantedSpiralTo,
                                                       options.wantedSpiralSeconds, frames)
@@ -267,7 +267,7 @@ void printFrames(std::string& out, const InfoOptions& options) {
     }
 }
 
-void printDirections(std::string& out) {
+void PrintDirections(std::string& out) {
     out += "Directions\n"
            "  x grows to the right and y downwards, as on the game screen; units are pixels\n"
            "  angle 0 points right from the centre (growing x); angles are in degrees\n"
@@ -275,7 +275,7 @@ void printDirections(std::string& out) {
            "  above the centre), a negative one clockwise\n";
 }
 
-std::string codeRule(const scenario::action::Code& code) {
+std::string CodeRule(const scenario::action::Code& code) {
     namespace action = scenario::action;
     switch (code.rule) {
     case action::Rule::Any:
@@ -295,62 +295,62 @@ std::string codeRule(const scenario::action::Code& code) {
     return "";
 }
 
-void printActionCodes(std::string& out) {
+void PrintActionCodes(std::string& out) {
     namespace action = scenario::action;
     out += "Action codes (run --action NAME:PARAM@STEP or CODE:PARAM@STEP; a getter takes "
            "NAME@STEP or CODE@STEP)\n";
     for (const action::Code& code : action::Codes) {
         std::string line;
         if (code.getter) {
-            line = "returns " + scenario::UnitName(code.unit) + ", " + codeRule(code) +
+            line = "returns " + scenario::UnitName(code.unit) + ", " + CodeRule(code) +
                    "; its parameter is ignored";
         } else {
             line = code.unit == action::Unit::Completion
-                       ? "parameter: " + codeRule(code)
-                       : "parameter in " + scenario::UnitName(code.unit) + ": " + codeRule(code);
+                       ? "parameter: " + CodeRule(code)
+                       : "parameter in " + scenario::UnitName(code.unit) + ": " + CodeRule(code);
             const action::Code* getter = action::Find(code.readBack);
-            line += getter != nullptr ? render::format("; %s reads it back", getter->name)
+            line += getter != nullptr ? render::Format("; %s reads it back", getter->name)
                                       : std::string("; no code reads it back");
             line += "; returns 0";
         }
         out +=
-            render::format("  %d %-19s %s\n", static_cast<int>(code.code), code.name, line.c_str());
+            render::Format("  %d %-19s %s\n", static_cast<int>(code.code), code.name, line.c_str());
     }
-    out += render::format("  any other code returns 0 and changes nothing\n"
+    out += render::Format("  any other code returns 0 and changes nothing\n"
                           "  no code reads back whether the movement is stopped\n");
 }
 
 // The game's own operations on a running object, in the form run --action takes them.
-void printControls(std::string& out) {
+void PrintControls(std::string& out) {
     out += "Controls of the host (run --action FORM, with STEP from 1, before that step's Move)\n";
     for (const scenario::ControlWord& control : scenario::Controls) {
         out +=
-            render::format("  %-22s %s\n", scenario::ControlForm(control).c_str(), control.meaning);
+            render::Format("  %-22s %s\n", scenario::ControlForm(control).c_str(), control.meaning);
     }
 }
 
 } // namespace
 
-int runInfo(const InfoOptions& options) {
+int RunInfo(const InfoOptions& options) {
     const session::MovementSession session(options.modulePath);
     if (!options.recordPath.empty()) {
-        session::loadRecordFile(session, options.recordPath);
+        session::LoadRecordFile(session, options.recordPath);
     } else if (options.hasRecordHex) {
-        session::loadRecordBytes(session, options.recordHex, "--record-hex");
+        session::LoadRecordBytes(session, options.recordHex, "--record-hex");
     }
-    session::applyChanges(session, options.changes);
+    session::ApplyChanges(session, options.changes);
     const double frames = options.framesPerSecond;
-    std::string out = render::format("mvxhost info %s\n", options.modulePath.c_str());
-    printCatalogue(out, session);
-    printVersionBlock(out, session);
-    printPropertySheet(out, session, options);
-    printFrames(out, options);
-    printDirections(out);
-    out += recordLayout(session::savedRecord(session));
-    printActionCodes(out);
-    printControls(out);
-    const std::vector<std::string> warnings = session::settingWarnings(session, frames);
-    session.requireNoFaults();
+    std::string out = render::Format("mvxhost info %s\n", options.modulePath.c_str());
+    PrintCatalogue(out, session);
+    PrintVersionBlock(out, session);
+    PrintPropertySheet(out, session, options);
+    PrintFrames(out, options);
+    PrintDirections(out);
+    out += RecordLayout(session::SavedRecord(session));
+    PrintActionCodes(out);
+    PrintControls(out);
+    const std::vector<std::string> warnings = session::SettingWarnings(session, frames);
+    session.RequireNoFaults();
     std::fputs(out.c_str(), stdout);
     std::fflush(stdout);
     for (const std::string& warning : warnings) {

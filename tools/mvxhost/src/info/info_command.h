@@ -11,6 +11,6 @@ namespace info {
 // per turn and in seconds, where the spiral leaves its band, the stored
 // record's layout and the action codes. Returns the exit code; errors are
 // UsageErrors.
-int runInfo(const InfoOptions& options);
+int RunInfo(const InfoOptions& options);
 
 } // namespace info

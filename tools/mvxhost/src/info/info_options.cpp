@@ -15,7 +15,7 @@ namespace info {
 namespace {
 
 // Seconds of one turn, a decimal other than 0; negative for a clockwise turn.
-double parseTurnSeconds(const std::string& text) {
+double ParseTurnSeconds(const std::string& text) {
     const scenario::Parsed<double> seconds = scenario::ParseDecimal(text);
     if (!seconds.Ok() || !std::isfinite(seconds.value) || seconds.value == 0) {
         throw UsageError("--want-turn takes the seconds of one turn, negative for clockwise, "
@@ -26,7 +26,7 @@ double parseTurnSeconds(const std::string& text) {
 }
 
 // FROM:TO:SECONDS, two radii in whole pixels that differ and a decimal above 0.
-void parseWantedSpiral(const std::string& text, InfoOptions& options) {
+void ParseWantedSpiral(const std::string& text, InfoOptions& options) {
     const std::size_t first = text.find(':');
     const std::size_t second = first == std::string::npos ? first : text.find(':', first + 1);
     const auto refuse = [&] {
@@ -55,29 +55,29 @@ void parseWantedSpiral(const std::string& text, InfoOptions& options) {
 
 } // namespace
 
-InfoOptions parseInfoOptions(const std::vector<std::string>& args) {
+InfoOptions ParseInfoOptions(const std::vector<std::string>& args) {
     InfoOptions options;
     options.modulePath =
-        readOptionPairs(args, "info", [&](const std::string& option, const std::string& value) {
+        ReadOptionPairs(args, "info", [&](const std::string& option, const std::string& value) {
             if (option == "--record") {
                 options.recordPath = value;
             } else if (option == "--record-hex") {
                 options.hasRecordHex = true;
-                options.recordHex = session::parseRecordHexOption(value);
+                options.recordHex = session::ParseRecordHexOption(value);
             } else if (option == "--set") {
-                options.changes.push_back(session::parseSettingChange(value));
+                options.changes.push_back(session::ParseSettingChange(value));
                 options.changeTexts.push_back(value);
             } else if (option == "--fps") {
-                options.framesPerSecond = session::parseFramesPerSecond(value);
+                options.framesPerSecond = session::ParseFramesPerSecond(value);
             } else if (option == "--want-turn") {
-                options.wantedTurnSeconds = parseTurnSeconds(value);
+                options.wantedTurnSeconds = ParseTurnSeconds(value);
             } else if (option == "--want-spiral") {
-                parseWantedSpiral(value, options);
+                ParseWantedSpiral(value, options);
             } else {
                 throw UsageError("unknown option for info: " + option);
             }
         });
-    session::requireOneRecord(!options.recordPath.empty(), options.hasRecordHex);
+    session::RequireOneRecord(!options.recordPath.empty(), options.hasRecordHex);
     return options;
 }
 

@@ -32,6 +32,6 @@ struct InfoOptions {
 };
 
 // Throws a UsageError naming the first bad argument.
-InfoOptions parseInfoOptions(const std::vector<std::string>& args);
+InfoOptions ParseInfoOptions(const std::vector<std::string>& args);
 
 } // namespace info

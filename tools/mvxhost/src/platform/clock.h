@@ -3,6 +3,6 @@
 // The monotonic clock the benchmark reads.
 namespace platform {
 
-double secondsNow();
+double SecondsNow();
 
 } // namespace platform

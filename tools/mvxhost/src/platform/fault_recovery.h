@@ -27,6 +27,6 @@ using FaultFilter = bool (*)(std::uint32_t exceptionCode, std::uint32_t address,
                              ResumePoint& resume);
 using FatalReport = void (*)(std::uint32_t exceptionCode);
 
-void installFaultFilter(FaultFilter filter, FatalReport onFatal);
+void InstallFaultFilter(FaultFilter filter, FatalReport onFatal);
 
 } // namespace platform

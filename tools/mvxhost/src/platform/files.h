@@ -6,11 +6,11 @@
 // Files by the paths the user gave: on Windows (under Wine) a Linux path becomes drive Z:.
 namespace platform {
 
-std::string nativePath(const std::string& path);
+std::string NativePath(const std::string& path);
 // Moves `from` over `to`, replacing it; false when it cannot.
-bool replaceFile(const std::string& from, const std::string& to);
-void removeFile(const std::string& path);
+bool MoveFileOver(const std::string& from, const std::string& to);
+void RemoveFile(const std::string& path);
 // Standard output writes bytes as given: no line ends widened.
-void binaryStandardOutput();
+void BinaryStandardOutput();
 
 } // namespace platform

@@ -24,15 +24,15 @@ struct LoadOutcome {
     std::string reason;
 };
 
-LoadOutcome loadModule(const std::string& path);
+LoadOutcome LoadModule(const std::string& path);
 // Calls the entry point's detach and releases the image; the handle is invalid afterwards.
-void freeModule(ModuleHandle module);
-// Whether the platform still holds the module at `path` (after freeModule: false).
-bool isModuleLoaded(const std::string& path);
+void UnloadModule(ModuleHandle module);
+// Whether the platform still holds the module at `path` (after UnloadModule: false).
+bool IsModuleLoaded(const std::string& path);
 
 // An export by name or by ordinal; null when there is none.
-const void* findExport(ModuleHandle module, const char* name);
-const void* findExportByOrdinal(ModuleHandle module, std::uint16_t ordinal);
+const void* FindExport(ModuleHandle module, const char* name);
+const void* FindExportByOrdinal(ModuleHandle module, std::uint16_t ordinal);
 
 // A resource's bytes in the module's image; `data` null when there is none.
 struct ResourceBytes {
@@ -45,12 +45,12 @@ constexpr std::uint16_t ResourceString = 6;
 constexpr std::uint16_t ResourceGroupIcon = 14;
 constexpr std::uint16_t ResourceVersion = 16;
 // A resource by numeric type and name; AnyLanguage takes the one the platform would choose.
-ResourceBytes findResource(ModuleHandle module, std::uint16_t type, std::uint16_t name,
-                           std::uint16_t language = AnyLanguage);
+ResourceBytes FindModuleResource(ModuleHandle module, std::uint16_t type, std::uint16_t name,
+                                 std::uint16_t language = AnyLanguage);
 
 // A text of the module's string table, as the module's own LoadStringA import reads it:
 // at most size - 1 characters and a terminating zero; returns the characters copied.
-int loadText(ModuleHandle module, std::uint32_t id, char* buffer, int size);
+int LoadText(ModuleHandle module, std::uint32_t id, char* buffer, int size);
 
 // What an icon handle shows: the icon's size (a mask without a colour image holds two images
 // and is twice as high: its half counts), its bits per pixel, and whether it has colour.
@@ -60,6 +60,6 @@ struct IconFacts {
     int bitsPerPixel = 0;
     bool colour = false;
 };
-bool describeIcon(IconHandle icon, IconFacts& facts);
+bool DescribeIcon(IconHandle icon, IconFacts& facts);
 
 } // namespace platform

@@ -9,11 +9,11 @@ namespace platform {
 constexpr std::size_t PageBytes = 4096;
 
 // Read-write pages, or null.
-void* allocatePages(std::size_t bytes);
+void* AllocatePages(std::size_t bytes);
 // Makes whole pages inaccessible; false when the platform refused.
-bool makeInaccessible(void* pages, std::size_t bytes);
-void releasePages(void* pages, std::size_t bytes);
+bool MakeInaccessible(void* pages, std::size_t bytes);
+void ReleasePages(void* pages, std::size_t bytes);
 // Writes one word that the module's image may hold read-only (an import slot).
-bool writeImageWord(void** slot, void* value);
+bool WriteImageWord(void** slot, void* value);
 
 } // namespace platform

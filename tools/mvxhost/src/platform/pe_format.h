@@ -166,7 +166,7 @@ static_assert(sizeof(ResourceDirectory) == 16, "resource directory");
 static_assert(sizeof(ResourceDataEntry) == 16, "resource data entry");
 
 // The NT headers of an image mapped at `base`, or null when it has none.
-inline const NtHeaders32* ntHeaders(const void* base) {
+inline const NtHeaders32* NtHeaders(const void* base) {
     const auto* bytes = static_cast<const std::uint8_t*>(base);
     const auto* dos = reinterpret_cast<const DosHeader*>(bytes);
     if (dos->magic != DosMagic) {
@@ -177,11 +177,11 @@ inline const NtHeaders32* ntHeaders(const void* base) {
 }
 
 template <typename T>
-T* atRva(void* base, std::uint32_t rva) {
+T* AtRva(void* base, std::uint32_t rva) {
     return reinterpret_cast<T*>(static_cast<std::uint8_t*>(base) + rva);
 }
 template <typename T>
-const T* atRva(const void* base, std::uint32_t rva) {
+const T* AtRva(const void* base, std::uint32_t rva) {
     return reinterpret_cast<const T*>(static_cast<const std::uint8_t*>(base) + rva);
 }
 

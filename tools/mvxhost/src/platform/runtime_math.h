@@ -16,6 +16,6 @@ struct RuntimeMath {
 };
 
 // Null functions when the C runtime cannot be found.
-RuntimeMath moduleRuntimeMath();
+RuntimeMath ModuleRuntimeMath();
 
 } // namespace platform

@@ -35,13 +35,13 @@ constexpr std::uint32_t FileFlagSpecialBuild = 0x20;
 // on Linux read from the loaded image's version resource.
 class VersionBlock {
 public:
-    bool read(ModuleHandle module, const std::string& path, std::string& error);
+    bool Read(ModuleHandle module, const std::string& path, std::string& error);
 
-    const FixedFileInfo& fixed() const { return fixed_; }
+    const FixedFileInfo& Fixed() const { return fixed_; }
     // Language in the low half, code page in the high half; 0 when there is none.
-    std::uint32_t translation() const { return translation_; }
+    std::uint32_t Translation() const { return translation_; }
     // A string of "\StringFileInfo\<block>\<key>"; false when it is missing.
-    bool text(const std::string& block, const std::string& key, std::string& value) const;
+    bool Text(const std::string& block, const std::string& key, std::string& value) const;
 
 private:
     std::vector<std::uint8_t> data_;

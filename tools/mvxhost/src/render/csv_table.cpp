@@ -6,21 +6,21 @@
 
 namespace render {
 
-std::string csvTable(const run::Trajectory& trajectory) {
+std::string CsvTable(const run::Trajectory& trajectory) {
     std::string text = std::string(scenario::CsvHeader) + "\n";
     for (const run::StepResult& step : trajectory.steps) {
-        text += format("%u,%d,%d,%d\n", static_cast<unsigned>(step.step), static_cast<int>(step.x),
+        text += Format("%u,%d,%d,%d\n", static_cast<unsigned>(step.step), static_cast<int>(step.x),
                        static_cast<int>(step.y), static_cast<int>(step.moving));
     }
     return text;
 }
 
-std::string csvDetailTable(const run::Trajectory& trajectory) {
+std::string CsvDetailTable(const run::Trajectory& trajectory) {
     std::string text =
         std::string(scenario::CsvHeader) + ",radius,angle,angularVelocity,spiralVelocity\n";
     for (const run::StepResult& step : trajectory.steps) {
         text +=
-            format("%u,%d,%d,%d,%d,%d,%d,%d\n", static_cast<unsigned>(step.step),
+            Format("%u,%d,%d,%d,%d,%d,%d,%d\n", static_cast<unsigned>(step.step),
                    static_cast<int>(step.x), static_cast<int>(step.y),
                    static_cast<int>(step.moving), static_cast<int>(step.after.radius),
                    static_cast<int>(step.after.angle), static_cast<int>(step.after.angularVelocity),

@@ -6,7 +6,7 @@
 
 namespace render {
 
-std::string format(const char* pattern, ...) {
+std::string Format(const char* pattern, ...) {
     std::va_list arguments;
     va_start(arguments, pattern);
     std::va_list measuring;

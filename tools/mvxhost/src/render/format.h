@@ -6,6 +6,6 @@
 namespace render {
 
 // printf into a string: output is built whole before any of it is written.
-std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
 
 } // namespace render

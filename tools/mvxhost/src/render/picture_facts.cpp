@@ -12,7 +12,7 @@
 namespace render {
 namespace {
 
-bool spiralRuns(const run::Trajectory& trajectory) {
+bool SpiralRuns(const run::Trajectory& trajectory) {
     if (trajectory.initial.spiralVelocity != 0) {
         return true;
     }
@@ -26,11 +26,11 @@ bool spiralRuns(const run::Trajectory& trajectory) {
 
 // For each segment i (placed[i] to placed[i + 1]): whether an earlier one is
 // the same, so that a path that goes round the same points again is drawn once.
-std::vector<bool> repeatedSegments(const std::vector<const run::StepResult*>& placed) {
+std::vector<bool> RepeatedSegments(const std::vector<const run::StepResult*>& placed) {
     const std::size_t count = placed.size() > 1 ? placed.size() - 1 : 0;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> keys(count);
     for (std::size_t i = 0; i < count; ++i) {
-        keys[i] = {segmentKey(*placed[i], *placed[i + 1]), static_cast<std::uint32_t>(i)};
+        keys[i] = {SegmentKey(*placed[i], *placed[i + 1]), static_cast<std::uint32_t>(i)};
     }
     std::sort(keys.begin(), keys.end());
     std::vector<bool> repeated(count, false);
@@ -44,7 +44,7 @@ std::vector<bool> repeatedSegments(const std::vector<const run::StepResult*>& pl
 
 // The largest turn of a step, in degrees with its sign, from the angular
 // velocity read back before each step (truncated: 16000 reads 15999).
-double fastestTurn(const run::Trajectory& trajectory) {
+double FastestTurn(const run::Trajectory& trajectory) {
     double most = static_cast<double>(trajectory.initial.angularVelocity);
     for (const run::StepResult& step : trajectory.steps) {
         if (std::abs(step.before.angularVelocity) > std::fabs(most)) {
@@ -55,7 +55,7 @@ double fastestTurn(const run::Trajectory& trajectory) {
 }
 
 // Each centre the get codes reported before a step, in the order first seen.
-std::vector<CentreChange> centres(const run::Trajectory& trajectory) {
+std::vector<CentreChange> Centres(const run::Trajectory& trajectory) {
     std::vector<CentreChange> seen{{0, trajectory.initial.centreX, trajectory.initial.centreY}};
     std::set<std::pair<std::int32_t, std::int32_t>> known{
         {trajectory.initial.centreX, trajectory.initial.centreY}};
@@ -69,7 +69,7 @@ std::vector<CentreChange> centres(const run::Trajectory& trajectory) {
 
 // What the view must hold: the path and the centres, and the band when it
 // is not much larger than they are.
-void fitView(PictureFacts& facts) {
+void FitView(PictureFacts& facts) {
     const run::Readback& initial = facts.trajectory.initial;
     ViewBox& box = facts.box;
     box = ViewBox{static_cast<double>(initial.centreX), static_cast<double>(initial.centreY),
@@ -98,15 +98,15 @@ void fitView(PictureFacts& facts) {
 
 } // namespace
 
-bool PictureFacts::jumpsBetween(const run::StepResult& a, const run::StepResult& b) const {
+bool PictureFacts::JumpsBetween(const run::StepResult& a, const run::StepResult& b) const {
     return resetSteps.count(a.step) != 0 ||
            centreJumps.lower_bound(a.step + 1) != centreJumps.upper_bound(b.step);
 }
 
-PictureFacts pictureFacts(const run::Trajectory& trajectory,
-                          const std::vector<run::MovementEvent>& events) {
+PictureFacts FindPictureFacts(const run::Trajectory& trajectory,
+                              const std::vector<run::MovementEvent>& events) {
     PictureFacts facts(trajectory, events);
-    facts.spiral = spiralRuns(trajectory);
+    facts.spiral = SpiralRuns(trajectory);
     facts.controls =
         std::any_of(trajectory.events.begin(), trajectory.events.end(), [](const auto& applied) {
             return applied.event.type == scenario::EventType::Control;
@@ -116,10 +116,10 @@ PictureFacts pictureFacts(const run::Trajectory& trajectory,
             facts.placed.push_back(&step);
         }
     }
-    facts.allCentres = centres(trajectory);
+    facts.allCentres = Centres(trajectory);
     facts.drawnCentres = std::min<std::size_t>(facts.allCentres.size(), ListedCentres + 1);
-    fitView(facts);
-    facts.turn = fastestTurn(trajectory);
+    FitView(facts);
+    facts.turn = FastestTurn(trajectory);
     facts.fast = std::fabs(facts.turn) > HalfTurn && facts.placed.size() > 1;
 
     for (const run::MovementEvent& event : events) {
@@ -136,25 +136,25 @@ PictureFacts pictureFacts(const run::Trajectory& trajectory,
             facts.centreJumps.insert(trajectory.steps[i].step);
         }
     }
-    facts.repeated = repeatedSegments(facts.placed);
+    facts.repeated = RepeatedSegments(facts.placed);
     for (std::size_t i = 0; i + 1 < facts.placed.size(); ++i) {
         const run::StepResult& a = *facts.placed[i];
         const run::StepResult& b = *facts.placed[i + 1];
-        if (!facts.jumpsBetween(a, b) && wrapsBetween(a, b)) {
+        if (!facts.JumpsBetween(a, b) && WrapsBetween(a, b)) {
             facts.wrapped = true;
         }
     }
     return facts;
 }
 
-bool wrapsBetween(const run::StepResult& a, const run::StepResult& b) {
+bool WrapsBetween(const run::StepResult& a, const run::StepResult& b) {
     constexpr std::int64_t HalfRange = 32768;
     const std::int64_t dx = static_cast<std::int64_t>(b.x) - a.x;
     const std::int64_t dy = static_cast<std::int64_t>(b.y) - a.y;
     return dx > HalfRange || dx < -HalfRange || dy > HalfRange || dy < -HalfRange;
 }
 
-std::uint64_t segmentKey(const run::StepResult& a, const run::StepResult& b) {
+std::uint64_t SegmentKey(const run::StepResult& a, const run::StepResult& b) {
     auto bits = [](std::int32_t v) { return static_cast<std::uint64_t>(v & 0xFFFF); };
     return bits(a.x) | bits(a.y) << 16 | bits(b.x) << 32 | bits(b.y) << 48;
 }

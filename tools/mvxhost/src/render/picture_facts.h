@@ -46,17 +46,17 @@ struct PictureFacts {
     bool wrapped = false;                // the position wrapped at the 16-bit limit
 
     // No path leads from a to b: the movement reset, or its centre moved, in between.
-    bool jumpsBetween(const run::StepResult& a, const run::StepResult& b) const;
+    bool JumpsBetween(const run::StepResult& a, const run::StepResult& b) const;
 };
 
-PictureFacts pictureFacts(const run::Trajectory& trajectory,
-                          const std::vector<run::MovementEvent>& events);
+PictureFacts FindPictureFacts(const run::Trajectory& trajectory,
+                              const std::vector<run::MovementEvent>& events);
 
 // The host keeps a position's low 16 bits: a jump of more than half that
 // range between two steps is the wrap, not a movement across the screen.
-bool wrapsBetween(const run::StepResult& a, const run::StepResult& b);
+bool WrapsBetween(const run::StepResult& a, const run::StepResult& b);
 
 // A segment between two positions, as one number: positions hold 16 bits.
-std::uint64_t segmentKey(const run::StepResult& a, const run::StepResult& b);
+std::uint64_t SegmentKey(const run::StepResult& a, const run::StepResult& b);
 
 } // namespace render

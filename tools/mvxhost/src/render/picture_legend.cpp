@@ -13,41 +13,41 @@
 namespace render {
 namespace {
 
-std::string pair(std::int32_t x, std::int32_t y) {
-    return format("(%d, %d)", static_cast<int>(x), static_cast<int>(y));
+std::string Pair(std::int32_t x, std::int32_t y) {
+    return Format("(%d, %d)", static_cast<int>(x), static_cast<int>(y));
 }
 
 class LegendWriter {
 public:
     LegendWriter(std::string& svg, double left, double top) : svg_(svg), left_(left), y_(top) {}
-    void heading(const std::string& text) {
+    void Heading(const std::string& text) {
         y_ += 8;
-        svg_ += format("<text x=\"%.1f\" y=\"%.1f\" font-weight=\"bold\">%s</text>\n", left_, y_,
-                       escaped(text).c_str());
+        svg_ += Format("<text x=\"%.1f\" y=\"%.1f\" font-weight=\"bold\">%s</text>\n", left_, y_,
+                       Escaped(text).c_str());
         y_ += LineHeight;
     }
     // Wrapped to the legend's width; continuation lines indented a little more.
-    void line(const std::string& text, const char* colour = nullptr, double indent = LegendIndent,
+    void Line(const std::string& text, const char* colour = nullptr, double indent = LegendIndent,
               double fontSize = LegendFont) {
         const std::vector<std::string> lines =
-            wrapText(text, fontSize, LegendWidth - indent - 10 - Margin);
+            WrapText(text, fontSize, LegendWidth - indent - 10 - Margin);
         const double lineHeight = fontSize < LegendFont ? LineHeight - 3 : LineHeight;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            svg_ += format(
+            svg_ += Format(
                 "<text x=\"%.1f\" y=\"%.1f\"%s%s>%s</text>\n", left_ + indent + (i == 0 ? 0 : 10),
-                y_, colour != nullptr ? format(" fill=\"%s\"", colour).c_str() : "",
-                fontSize != LegendFont ? format(" font-size=\"%.0f\"", fontSize).c_str() : "",
-                escaped(lines[i]).c_str());
+                y_, colour != nullptr ? Format(" fill=\"%s\"", colour).c_str() : "",
+                fontSize != LegendFont ? Format(" font-size=\"%.0f\"", fontSize).c_str() : "",
+                Escaped(lines[i]).c_str());
             y_ += lineHeight;
         }
     }
     // A key entry: the symbol is drawn by `draw` at the given point.
     template <typename Draw>
-    void key(const std::string& text, Draw draw) {
+    void Key(const std::string& text, Draw draw) {
         draw(Point{left_ + 10, y_ - 4});
-        line(text, nullptr, 28);
+        Line(text, nullptr, 28);
     }
-    double y() const { return y_; }
+    double Y() const { return y_; }
 
 private:
     std::string& svg_;
@@ -55,78 +55,78 @@ private:
     double y_;
 };
 
-void writeSettings(LegendWriter& text, const PictureLegend& legend, const PictureFacts& facts) {
-    text.heading("Settings");
+void WriteSettings(LegendWriter& text, const PictureLegend& legend, const PictureFacts& facts) {
+    text.Heading("Settings");
     for (const auto& [name, value] : legend.settings) {
-        text.line(name + " " + value);
+        text.Line(name + " " + value);
     }
     if (!facts.spiral) {
-        text.line("The spiral is off (spiralVelocity 0): the radius stays, and the band is not "
+        text.Line("The spiral is off (spiralVelocity 0): the radius stays, and the band is not "
                   "drawn.",
                   NoteColour);
     }
     if (!legend.warnings.empty()) {
-        text.heading("Warnings");
+        text.Heading("Warnings");
         for (const std::string& warning : legend.warnings) {
-            text.line(warning, WarningColour);
+            text.Line(warning, WarningColour);
         }
     }
     if (!legend.actions.empty()) {
-        text.heading(facts.controls ? "Events (A1, A2, ... on the path)"
+        text.Heading(facts.controls ? "Events (A1, A2, ... on the path)"
                                     : "Actions (A1, A2, ... on the path)");
         for (std::size_t i = 0; i < legend.actions.size(); ++i) {
-            text.line(format("A%u %s", static_cast<unsigned>(i + 1), legend.actions[i].c_str()));
+            text.Line(Format("A%u %s", static_cast<unsigned>(i + 1), legend.actions[i].c_str()));
         }
     }
 }
 
-void writeWhatHappened(LegendWriter& text, const PictureLegend& legend, const PictureFacts& facts) {
+void WriteWhatHappened(LegendWriter& text, const PictureLegend& legend, const PictureFacts& facts) {
     const run::Readback& initial = facts.trajectory.initial;
     const std::vector<const run::StepResult*>& placed = facts.placed;
     const std::vector<CentreChange>& allCentres = facts.allCentres;
     const std::vector<run::MovementEvent>& events = facts.events;
-    text.heading("What happened");
+    text.Heading("What happened");
     const std::size_t moved = placed.size();
-    text.line(format("%u of %u steps moved the object", static_cast<unsigned>(moved),
+    text.Line(Format("%u of %u steps moved the object", static_cast<unsigned>(moved),
                      static_cast<unsigned>(facts.trajectory.steps.size())));
-    text.line("centre " + pair(initial.centreX, initial.centreY));
+    text.Line("centre " + Pair(initial.centreX, initial.centreY));
     for (std::size_t i = 1; i < facts.drawnCentres; ++i) {
-        text.line(format("centre moved to %s before step %u",
-                         pair(allCentres[i].x, allCentres[i].y).c_str(),
+        text.Line(Format("centre moved to %s before step %u",
+                         Pair(allCentres[i].x, allCentres[i].y).c_str(),
                          static_cast<unsigned>(allCentres[i].step)),
                   MovedCentreColour);
     }
     if (allCentres.size() > facts.drawnCentres) {
-        text.line(format("and %u more centres",
+        text.Line(Format("and %u more centres",
                          static_cast<unsigned>(allCentres.size() - facts.drawnCentres)));
     }
     if (facts.trajectory.steps.empty()) {
-        text.line("No step was run (--steps 0).", NoteColour);
+        text.Line("No step was run (--steps 0).", NoteColour);
     } else if (moved == 0) {
-        text.line("It never moved: " + legend.neverMoved + ".", NoteColour);
+        text.Line("It never moved: " + legend.neverMoved + ".", NoteColour);
     } else {
-        text.line(format("start %s at step %u", pair(placed.front()->x, placed.front()->y).c_str(),
+        text.Line(Format("start %s at step %u", Pair(placed.front()->x, placed.front()->y).c_str(),
                          static_cast<unsigned>(placed.front()->step)),
                   StartColour);
-        text.line(format("last point %s at step %u",
-                         pair(placed.back()->x, placed.back()->y).c_str(),
+        text.Line(Format("last point %s at step %u",
+                         Pair(placed.back()->x, placed.back()->y).c_str(),
                          static_cast<unsigned>(placed.back()->step)));
     }
     for (std::size_t i = 0; i < events.size() && i < ListedEvents; ++i) {
-        text.line(format("step %u: %s at %s", static_cast<unsigned>(events[i].step),
+        text.Line(Format("step %u: %s at %s", static_cast<unsigned>(events[i].step),
                          scenario::Describe(events[i].kind),
-                         pair(events[i].x, events[i].y).c_str()),
-                  colourOf(events[i].kind));
+                         Pair(events[i].x, events[i].y).c_str()),
+                  ColourOf(events[i].kind));
     }
     if (events.size() > ListedEvents) {
-        text.line(format("and %u more", static_cast<unsigned>(events.size() - ListedEvents)));
+        text.Line(Format("and %u more", static_cast<unsigned>(events.size() - ListedEvents)));
     }
 }
 
-void writeNotes(LegendWriter& text, const PictureFacts& facts) {
+void WriteNotes(LegendWriter& text, const PictureFacts& facts) {
     const run::Readback& initial = facts.trajectory.initial;
     if (facts.fast) {
-        text.line("A step turns about " + units::Decimal(std::round(std::fabs(facts.turn))) +
+        text.Line("A step turns about " + units::Decimal(std::round(std::fabs(facts.turn))) +
                       " degrees, more than half a turn: the object " +
                       units::ApparentMotion(std::round(facts.turn)) +
                       ", and the arrows show that apparent motion. The numbers along the path "
@@ -134,56 +134,56 @@ void writeNotes(LegendWriter& text, const PictureFacts& facts) {
                   NoteColour);
     }
     if (facts.fitted) {
-        text.line(format("The view is fitted to the path: the spiral band (%d to %d) is much "
+        text.Line(Format("The view is fitted to the path: the spiral band (%d to %d) is much "
                          "larger, and only its parts inside the view are drawn.",
                          static_cast<int>(initial.minSpiralRadius),
                          static_cast<int>(initial.maxSpiralRadius)),
                   NoteColour);
     }
     if (facts.wrapped) {
-        text.line("The position wrapped at the 16-bit limit; the path breaks where it jumps "
+        text.Line("The position wrapped at the 16-bit limit; the path breaks where it jumps "
                   "across.",
                   NoteColour);
     }
 }
 
-void writeKey(LegendWriter& text, std::string& svg, const PictureFacts& facts,
+void WriteKey(LegendWriter& text, std::string& svg, const PictureFacts& facts,
               const MarkPlaces& marks) {
-    text.heading("Key");
+    text.Heading("Key");
     if (!facts.placed.empty()) {
-        text.key("path, one point per step", [&](Point p) {
-            svg += format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" "
+        text.Key("path, one point per step", [&](Point p) {
+            svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" "
                           "stroke=\"%s\" stroke-width=\"2\"/>\n",
                           p.x - 9, p.y, p.x + 9, p.y, PathColour);
         });
-        text.key("start point; hollow: last point", [&](Point p) {
-            svg += format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"6\" fill=\"%s\"/>\n", p.x, p.y,
+        text.Key("start point; hollow: last point", [&](Point p) {
+            svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"6\" fill=\"%s\"/>\n", p.x, p.y,
                           StartColour);
         });
     }
-    text.key("centre", [&](Point p) { drawCross(svg, p, 7, CentreColour); });
+    text.Key("centre", [&](Point p) { DrawCross(svg, p, 7, CentreColour); });
     if (facts.drawnCentres > 1) {
-        text.key(facts.controls ? "centre moved by an action or a control"
+        text.Key(facts.controls ? "centre moved by an action or a control"
                                 : "centre moved by an action",
-                 [&](Point p) { drawCross(svg, p, 7, MovedCentreColour); });
-        text.key("the jump the move of the centre makes", [&](Point p) {
-            svg += format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" "
+                 [&](Point p) { DrawCross(svg, p, 7, MovedCentreColour); });
+        text.Key("the jump the move of the centre makes", [&](Point p) {
+            svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" "
                           "stroke-width=\"1\" stroke-dasharray=\"3 4\"/>\n",
                           p.x - 9, p.y, p.x + 9, p.y, MovedCentreColour);
         });
     }
     if (facts.spiral) {
-        text.key("spiral band: min and max spiral radius", [&](Point p) {
-            svg += format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" "
+        text.Key("spiral band: min and max spiral radius", [&](Point p) {
+            svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" "
                           "stroke-width=\"1.5\" stroke-dasharray=\"6 4\"/>\n",
                           p.x - 9, p.y, p.x + 9, p.y, BandColour);
         });
     }
     if (!marks.actions.empty()) {
-        text.key(facts.controls ? "action or control applied before that step's move"
+        text.Key(facts.controls ? "action or control applied before that step's move"
                                 : "action applied before that step's move",
                  [&](Point p) {
-                     svg += format(
+                     svg += Format(
                          "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"white\" stroke=\"%s\" "
                          "stroke-width=\"2.5\"/>\n",
                          p.x, p.y, ActionColour);
@@ -199,46 +199,46 @@ void writeKey(LegendWriter& text, std::string& svg, const PictureFacts& facts,
     for (const auto& entry : markerKeys) {
         const bool shown =
             std::any_of(facts.events.begin(), facts.events.end(), [&](const auto& event) {
-                return colourOf(event.kind) == colourOf(entry.kind);
+                return ColourOf(event.kind) == ColourOf(entry.kind);
             });
         if (shown) {
-            text.key(entry.caption, [&](Point p) { drawMarker(svg, entry.kind, p); });
+            text.Key(entry.caption, [&](Point p) { DrawMarker(svg, entry.kind, p); });
         }
     }
-    text.line("x grows to the right and y downwards, as on the game screen; units are pixels. "
+    text.Line("x grows to the right and y downwards, as on the game screen; units are pixels. "
               "A positive angular velocity turns anticlockwise.",
               NoteColour, 0, NoteFont);
 }
 
 } // namespace
 
-double drawTitle(std::string& svg, const PictureLegend& legend, double left, double textRoom) {
+double DrawTitle(std::string& svg, const PictureLegend& legend, double left, double textRoom) {
     double headY = 28;
-    for (const std::string& line : wrapText(legend.title, TitleFont, textRoom, true)) {
-        svg += format("<text x=\"%.1f\" y=\"%.1f\" font-size=\"20\" font-weight=\"bold\">%s"
+    for (const std::string& line : WrapText(legend.title, TitleFont, textRoom, true)) {
+        svg += Format("<text x=\"%.1f\" y=\"%.1f\" font-size=\"20\" font-weight=\"bold\">%s"
                       "</text>\n",
-                      left, headY, escaped(line).c_str());
+                      left, headY, Escaped(line).c_str());
         headY += 24;
     }
     headY -= 6;
-    for (const std::string& line : wrapText(legend.subtitle, SubtitleFont, textRoom)) {
-        svg += format("<text x=\"%.1f\" y=\"%.1f\" font-size=\"12\" fill=\"%s\">%s</text>\n", left,
-                      headY, NoteColour, escaped(line).c_str());
+    for (const std::string& line : WrapText(legend.subtitle, SubtitleFont, textRoom)) {
+        svg += Format("<text x=\"%.1f\" y=\"%.1f\" font-size=\"12\" fill=\"%s\">%s</text>\n", left,
+                      headY, NoteColour, Escaped(line).c_str());
         headY += 16;
     }
     return headY + 6;
 }
 
-double drawLegend(std::string& svg, const PictureLegend& legend, const PictureFacts& facts,
+double DrawLegend(std::string& svg, const PictureLegend& legend, const PictureFacts& facts,
                   const MarkPlaces& marks, double left, double top) {
     svg += "<g font-size=\"13\">\n";
     LegendWriter text(svg, left, top);
-    writeSettings(text, legend, facts);
-    writeWhatHappened(text, legend, facts);
-    writeNotes(text, facts);
-    writeKey(text, svg, facts, marks);
+    WriteSettings(text, legend, facts);
+    WriteWhatHappened(text, legend, facts);
+    WriteNotes(text, facts);
+    WriteKey(text, svg, facts, marks);
     svg += "</g>\n";
-    return text.y();
+    return text.Y();
 }
 
 } // namespace render

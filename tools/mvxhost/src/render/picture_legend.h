@@ -9,10 +9,10 @@
 namespace render {
 
 // The title and the subtitle, wrapped to `textRoom`; returns the drawing's top edge.
-double drawTitle(std::string& svg, const PictureLegend& legend, double left, double textRoom);
+double DrawTitle(std::string& svg, const PictureLegend& legend, double left, double textRoom);
 
 // Returns the legend's last baseline.
-double drawLegend(std::string& svg, const PictureLegend& legend, const PictureFacts& facts,
+double DrawLegend(std::string& svg, const PictureLegend& legend, const PictureFacts& facts,
                   const MarkPlaces& marks, double left, double top);
 
 } // namespace render

@@ -11,34 +11,34 @@
 namespace render {
 namespace {
 
-void drawActionMarker(std::string& svg, Point p, std::size_t number) {
-    svg += format("<circle class=\"action-marker\" data-action=\"A%u\" cx=\"%.1f\" cy=\"%.1f\" "
+void DrawActionMarker(std::string& svg, Point p, std::size_t number) {
+    svg += Format("<circle class=\"action-marker\" data-action=\"A%u\" cx=\"%.1f\" cy=\"%.1f\" "
                   "r=\"5\" fill=\"white\" stroke=\"%s\" stroke-width=\"2.5\"/>\n",
                   static_cast<unsigned>(number), p.x, p.y, ActionColour);
 }
 
-Box around(Point p, double half) {
+Box Around(Point p, double half) {
     return Box{p.x - half, p.y - half, p.x + half, p.y + half};
 }
 
 // A caption on a white halo, so that it stays readable over the path; placed
 // where it collides with nothing, or left out (the legend says it all).
-bool drawCaption(std::string& svg, LabelPlacer& placer, Point p, double gap,
+bool DrawCaption(std::string& svg, LabelPlacer& placer, Point p, double gap,
                  const std::string& text, const char* colour, const char* role) {
     double left = 0;
     double baseline = 0;
-    if (!placer.place(p.x, p.y, gap, text, CaptionFont, left, baseline)) {
+    if (!placer.Place(p.x, p.y, gap, text, CaptionFont, left, baseline)) {
         return false;
     }
-    svg += format("<text class=\"%s\" x=\"%.1f\" y=\"%.1f\" font-size=\"11\" fill=\"%s\" "
+    svg += Format("<text class=\"%s\" x=\"%.1f\" y=\"%.1f\" font-size=\"11\" fill=\"%s\" "
                   "stroke=\"white\" stroke-width=\"3\" paint-order=\"stroke\">%s</text>\n",
-                  role, left, baseline, colour, escaped(text).c_str());
+                  role, left, baseline, colour, Escaped(text).c_str());
     return true;
 }
 
 // Each applied action where it shows: the placement of the step it came
 // before, or the last one before that when the step did not move.
-void drawActionMarks(std::string& svg, LabelPlacer& placer, const PictureFacts& facts,
+void DrawActionMarks(std::string& svg, LabelPlacer& placer, const PictureFacts& facts,
                      const View& view, MarkPlaces& marks) {
     const run::Trajectory& trajectory = facts.trajectory;
     std::size_t next = 0;
@@ -51,79 +51,79 @@ void drawActionMarks(std::string& svg, LabelPlacer& placer, const PictureFacts& 
             }
         }
         const Point p =
-            lastPlaced != nullptr ? view.at(lastPlaced->x, lastPlaced->y) : marks.centre;
+            lastPlaced != nullptr ? view.At(lastPlaced->x, lastPlaced->y) : marks.centre;
         marks.actions.push_back(p);
-        drawActionMarker(svg, p, marks.actions.size());
-        placer.take(around(p, 6));
+        DrawActionMarker(svg, p, marks.actions.size());
+        placer.Take(Around(p, 6));
     }
 }
 
 } // namespace
 
-void drawCross(std::string& svg, Point p, double size, const char* colour) {
-    svg += format("<path d=\"M%.1f %.1fL%.1f %.1fM%.1f %.1fL%.1f %.1f\" stroke=\"%s\" "
+void DrawCross(std::string& svg, Point p, double size, const char* colour) {
+    svg += Format("<path d=\"M%.1f %.1fL%.1f %.1fM%.1f %.1fL%.1f %.1f\" stroke=\"%s\" "
                   "stroke-width=\"2\"/>\n",
                   p.x - size, p.y, p.x + size, p.y, p.x, p.y - size, p.x, p.y + size, colour);
 }
 
-void drawMarker(std::string& svg, scenario::StepEvent kind, Point p) {
-    const char* colour = colourOf(kind);
+void DrawMarker(std::string& svg, scenario::StepEvent kind, Point p) {
+    const char* colour = ColourOf(kind);
     switch (kind) {
     case scenario::StepEvent::Stopped:
-        svg += format("<rect x=\"%.1f\" y=\"%.1f\" width=\"12\" height=\"12\" fill=\"%s\" "
+        svg += Format("<rect x=\"%.1f\" y=\"%.1f\" width=\"12\" height=\"12\" fill=\"%s\" "
                       "stroke=\"white\"/>\n",
                       p.x - 6, p.y - 6, colour);
         break;
     case scenario::StepEvent::Reset:
-        svg += format("<path d=\"M%.1f %.1fl7 7l-7 7l-7 -7z\" fill=\"%s\" stroke=\"white\"/>\n",
+        svg += Format("<path d=\"M%.1f %.1fl7 7l-7 7l-7 -7z\" fill=\"%s\" stroke=\"white\"/>\n",
                       p.x, p.y - 7, colour);
         break;
     default:
-        svg += format("<path d=\"M%.1f %.1fl7 12h-14z\" fill=\"%s\" stroke=\"white\"/>\n", p.x,
+        svg += Format("<path d=\"M%.1f %.1fl7 12h-14z\" fill=\"%s\" stroke=\"white\"/>\n", p.x,
                       p.y - 7, colour);
     }
 }
 
-MarkPlaces drawMarks(std::string& svg, LabelPlacer& placer, const PictureFacts& facts,
+MarkPlaces DrawMarks(std::string& svg, LabelPlacer& placer, const PictureFacts& facts,
                      const View& view) {
     const run::Readback& initial = facts.trajectory.initial;
     const std::vector<const run::StepResult*>& placed = facts.placed;
-    MarkPlaces marks{view.at(initial.centreX, initial.centreY), Point{0, 0}, {}, {}};
-    drawCross(svg, marks.centre, 8, CentreColour);
-    placer.take(around(marks.centre, 8));
+    MarkPlaces marks{view.At(initial.centreX, initial.centreY), Point{0, 0}, {}, {}};
+    DrawCross(svg, marks.centre, 8, CentreColour);
+    placer.Take(Around(marks.centre, 8));
     for (std::size_t i = 1; i < facts.drawnCentres; ++i) {
-        const Point p = view.at(facts.allCentres[i].x, facts.allCentres[i].y);
-        drawCross(svg, p, 7, MovedCentreColour);
-        placer.take(around(p, 7));
+        const Point p = view.At(facts.allCentres[i].x, facts.allCentres[i].y);
+        DrawCross(svg, p, 7, MovedCentreColour);
+        placer.Take(Around(p, 7));
     }
     if (!placed.empty()) {
-        marks.start = view.at(placed.front()->x, placed.front()->y);
-        const Point end = view.at(placed.back()->x, placed.back()->y);
+        marks.start = view.At(placed.front()->x, placed.front()->y);
+        const Point end = view.At(placed.back()->x, placed.back()->y);
         if (placed.size() > 1) {
-            svg += format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"white\" "
+            svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"white\" "
                           "stroke=\"%s\" stroke-width=\"2\"/>\n",
                           end.x, end.y, PathColour);
-            placer.take(around(end, 6));
+            placer.Take(Around(end, 6));
         }
-        svg += format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"6\" fill=\"%s\" stroke=\"white\"/>\n",
+        svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"6\" fill=\"%s\" stroke=\"white\"/>\n",
                       marks.start.x, marks.start.y, StartColour);
-        placer.take(around(marks.start, 7));
+        placer.Take(Around(marks.start, 7));
     }
     std::set<std::pair<int, std::pair<std::int32_t, std::int32_t>>> marked;
     for (const run::MovementEvent& event : facts.events) {
         if (!marked.insert({static_cast<int>(event.kind), {event.x, event.y}}).second) {
             continue;
         }
-        const Point p = view.at(event.x, event.y);
-        drawMarker(svg, event.kind, p);
-        placer.take(around(p, 7));
+        const Point p = view.At(event.x, event.y);
+        DrawMarker(svg, event.kind, p);
+        placer.Take(Around(p, 7));
         marks.events.emplace_back(p, &event);
     }
-    drawActionMarks(svg, placer, facts, view, marks);
+    DrawActionMarks(svg, placer, facts, view, marks);
     return marks;
 }
 
-void drawCaptions(std::string& svg, LabelPlacer& placer, const PictureFacts& facts,
+void DrawCaptions(std::string& svg, LabelPlacer& placer, const PictureFacts& facts,
                   const View& view, const MarkPlaces& marks) {
     const run::Readback& initial = facts.trajectory.initial;
     const std::vector<const run::StepResult*>& placed = facts.placed;
@@ -131,13 +131,13 @@ void drawCaptions(std::string& svg, LabelPlacer& placer, const PictureFacts& fac
         const std::int32_t radii[] = {initial.minSpiralRadius, initial.maxSpiralRadius};
         const char* const names[] = {"min", "max"};
         for (int i = 0; i < 2; ++i) {
-            const double r = view.length(std::max(radii[i], 0));
+            const double r = view.Length(std::max(radii[i], 0));
             // The first point of the circle, from the upper right round, that carries it.
             for (double degrees : {45.0, 135.0, 315.0, 225.0, 90.0, 270.0, 0.0, 180.0}) {
                 const double a = degrees * 3.14159265358979 / 180;
                 const Point on{marks.centre.x + r * std::cos(a), marks.centre.y - r * std::sin(a)};
-                if (r >= 12 && drawCaption(svg, placer, on, 4,
-                                           format("%s %d", names[i], static_cast<int>(radii[i])),
+                if (r >= 12 && DrawCaption(svg, placer, on, 4,
+                                           Format("%s %d", names[i], static_cast<int>(radii[i])),
                                            BandColour, "band-caption")) {
                     break;
                 }
@@ -145,29 +145,29 @@ void drawCaptions(std::string& svg, LabelPlacer& placer, const PictureFacts& fac
         }
     }
     if (!placed.empty()) {
-        drawCaption(svg, placer, marks.start, 9, "start", StartColour, "caption");
+        DrawCaption(svg, placer, marks.start, 9, "start", StartColour, "caption");
     }
     int labelled = 0;
     for (const auto& [p, event] : marks.events) {
         if (labelled < LabelledEvents &&
-            drawCaption(svg, placer, p, 9, format("step %u", static_cast<unsigned>(event->step)),
-                        colourOf(event->kind), "caption")) {
+            DrawCaption(svg, placer, p, 9, Format("step %u", static_cast<unsigned>(event->step)),
+                        ColourOf(event->kind), "caption")) {
             ++labelled;
         }
     }
     for (std::size_t i = 0; i < marks.actions.size(); ++i) {
-        drawCaption(svg, placer, marks.actions[i], 8, format("A%u", static_cast<unsigned>(i + 1)),
+        DrawCaption(svg, placer, marks.actions[i], 8, Format("A%u", static_cast<unsigned>(i + 1)),
                     ActionColour, "caption");
     }
     for (std::size_t i = 1; i < facts.drawnCentres; ++i) {
-        drawCaption(svg, placer, view.at(facts.allCentres[i].x, facts.allCentres[i].y), 8,
-                    format("centre from step %u", static_cast<unsigned>(facts.allCentres[i].step)),
+        DrawCaption(svg, placer, view.At(facts.allCentres[i].x, facts.allCentres[i].y), 8,
+                    Format("centre from step %u", static_cast<unsigned>(facts.allCentres[i].step)),
                     MovedCentreColour, "caption");
     }
     if (facts.fast) {
         for (std::size_t i = 0; i < placed.size() && i < NumberedSteps; ++i) {
-            const Point p = view.at(placed[i]->x, placed[i]->y);
-            drawCaption(svg, placer, p, 6, std::to_string(placed[i]->step), PathColour,
+            const Point p = view.At(placed[i]->x, placed[i]->y);
+            DrawCaption(svg, placer, p, 6, std::to_string(placed[i]->step), PathColour,
                         "step-number");
         }
     }

@@ -21,15 +21,15 @@ struct MarkPlaces {
 };
 
 // Draws the marks in the clipped drawing, each keeping its place clear of captions.
-MarkPlaces drawMarks(std::string& svg, LabelPlacer& placer, const PictureFacts& facts,
+MarkPlaces DrawMarks(std::string& svg, LabelPlacer& placer, const PictureFacts& facts,
                      const View& view);
 
 // Captions, most telling first: each goes where it hides no other, or is left out.
-void drawCaptions(std::string& svg, LabelPlacer& placer, const PictureFacts& facts,
+void DrawCaptions(std::string& svg, LabelPlacer& placer, const PictureFacts& facts,
                   const View& view, const MarkPlaces& marks);
 
 // The symbols, for the legend's key too.
-void drawCross(std::string& svg, Point p, double size, const char* colour);
-void drawMarker(std::string& svg, scenario::StepEvent kind, Point p);
+void DrawCross(std::string& svg, Point p, double size, const char* colour);
+void DrawMarker(std::string& svg, scenario::StepEvent kind, Point p);
 
 } // namespace render

@@ -12,7 +12,7 @@ namespace render {
 namespace {
 
 // A small arrowhead at `tip`, pointing along (dx, dy).
-void drawArrow(std::string& svg, Point tip, double dx, double dy) {
+void DrawArrow(std::string& svg, Point tip, double dx, double dy) {
     const double length = std::hypot(dx, dy);
     if (length == 0) {
         return;
@@ -20,51 +20,51 @@ void drawArrow(std::string& svg, Point tip, double dx, double dy) {
     const double ux = dx / length;
     const double uy = dy / length;
     const Point back{tip.x - ux * 9, tip.y - uy * 9};
-    svg += format("<path d=\"M%.1f %.1fL%.1f %.1fL%.1f %.1fz\" fill=\"%s\"/>\n", tip.x, tip.y,
+    svg += Format("<path d=\"M%.1f %.1fL%.1f %.1fL%.1f %.1fz\" fill=\"%s\"/>\n", tip.x, tip.y,
                   back.x - uy * 4.5, back.y + ux * 4.5, back.x + uy * 4.5, back.y - ux * 4.5,
                   PathColour);
 }
 
 // Arrowheads show the way the object travels, reversals included.
-void drawArrows(std::string& svg, const PictureFacts& facts, const View& view) {
+void DrawArrows(std::string& svg, const PictureFacts& facts, const View& view) {
     const std::vector<const run::StepResult*>& placed = facts.placed;
     if (placed.size() < 2) {
         return;
     }
     const std::size_t every = std::max<std::size_t>(1, placed.size() / DirectionArrows);
     for (std::size_t i = every / 2; i + 1 < placed.size(); i += every) {
-        if (facts.jumpsBetween(*placed[i], *placed[i + 1]) ||
-            wrapsBetween(*placed[i], *placed[i + 1])) {
+        if (facts.JumpsBetween(*placed[i], *placed[i + 1]) ||
+            WrapsBetween(*placed[i], *placed[i + 1])) {
             continue;
         }
-        const Point a = view.at(placed[i]->x, placed[i]->y);
-        const Point b = view.at(placed[i + 1]->x, placed[i + 1]->y);
-        drawArrow(svg, b, b.x - a.x, b.y - a.y);
+        const Point a = view.At(placed[i]->x, placed[i]->y);
+        const Point b = view.At(placed[i + 1]->x, placed[i + 1]->y);
+        DrawArrow(svg, b, b.x - a.x, b.y - a.y);
     }
 }
 
 } // namespace
 
-void drawBand(std::string& svg, const PictureFacts& facts, const View& view) {
+void DrawBand(std::string& svg, const PictureFacts& facts, const View& view) {
     if (!facts.spiral) {
         return;
     }
     const run::Readback& initial = facts.trajectory.initial;
-    const Point centre = view.at(initial.centreX, initial.centreY);
+    const Point centre = view.At(initial.centreX, initial.centreY);
     for (std::int32_t radius : {initial.minSpiralRadius, initial.maxSpiralRadius}) {
-        svg += format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.1f\" fill=\"none\" "
+        svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.1f\" fill=\"none\" "
                       "stroke=\"%s\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"/>\n",
-                      centre.x, centre.y, view.length(std::max(radius, 0)), BandColour);
+                      centre.x, centre.y, view.Length(std::max(radius, 0)), BandColour);
     }
 }
 
-void drawPath(std::string& svg, const PictureFacts& facts, const View& view) {
+void DrawPath(std::string& svg, const PictureFacts& facts, const View& view) {
     const std::vector<const run::StepResult*>& placed = facts.placed;
     std::string points;
     std::size_t pointCount = 0;
     auto flush = [&] {
         if (pointCount > 1) {
-            svg += format("<polyline points=\"%s\" fill=\"none\" stroke=\"%s\" "
+            svg += Format("<polyline points=\"%s\" fill=\"none\" stroke=\"%s\" "
                           "stroke-width=\"2\" stroke-linejoin=\"round\"/>\n",
                           points.c_str(), PathColour);
         }
@@ -72,28 +72,28 @@ void drawPath(std::string& svg, const PictureFacts& facts, const View& view) {
         pointCount = 0;
     };
     auto addPoint = [&](const run::StepResult& step) {
-        const Point p = view.at(step.x, step.y);
-        points += format("%s%.1f,%.1f", points.empty() ? "" : " ", p.x, p.y);
+        const Point p = view.At(step.x, step.y);
+        points += Format("%s%.1f,%.1f", points.empty() ? "" : " ", p.x, p.y);
         ++pointCount;
     };
     std::set<std::uint64_t> jumps;
     for (std::size_t i = 0; i + 1 < placed.size(); ++i) {
         const run::StepResult& a = *placed[i];
         const run::StepResult& b = *placed[i + 1];
-        if (facts.jumpsBetween(a, b)) {
+        if (facts.JumpsBetween(a, b)) {
             flush();
-            if (jumps.insert(segmentKey(a, b)).second) {
-                const Point p = view.at(a.x, a.y);
-                const Point q = view.at(b.x, b.y);
+            if (jumps.insert(SegmentKey(a, b)).second) {
+                const Point p = view.At(a.x, a.y);
+                const Point q = view.At(b.x, b.y);
                 const char* colour =
                     facts.resetSteps.count(a.step) != 0 ? ResetColour : MovedCentreColour;
-                svg += format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" "
+                svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" "
                               "stroke=\"%s\" stroke-width=\"1\" stroke-dasharray=\"3 4\"/>\n",
                               p.x, p.y, q.x, q.y, colour);
             }
             continue;
         }
-        if (wrapsBetween(a, b)) {
+        if (WrapsBetween(a, b)) {
             flush();
             continue;
         }
@@ -109,7 +109,7 @@ void drawPath(std::string& svg, const PictureFacts& facts, const View& view) {
         addPoint(b);
     }
     flush();
-    drawArrows(svg, facts, view);
+    DrawArrows(svg, facts, view);
 }
 
 } // namespace render

@@ -9,11 +9,11 @@
 namespace render {
 
 // The band's two circles about the initial centre, when the spiral runs.
-void drawBand(std::string& svg, const PictureFacts& facts, const View& view);
+void DrawBand(std::string& svg, const PictureFacts& facts, const View& view);
 
 // The path in pieces of bounded length, broken where the movement reset
 // and jumped back to its start or wrapped at the 16-bit limit, and drawn
 // once where it goes over the same segment again; then its arrowheads.
-void drawPath(std::string& svg, const PictureFacts& facts, const View& view);
+void DrawPath(std::string& svg, const PictureFacts& facts, const View& view);
 
 } // namespace render

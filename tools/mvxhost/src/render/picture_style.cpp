@@ -3,7 +3,7 @@
 
 namespace render {
 
-std::string escaped(const std::string& text) {
+std::string Escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
@@ -26,7 +26,7 @@ std::string escaped(const std::string& text) {
     return out;
 }
 
-const char* colourOf(scenario::StepEvent kind) {
+const char* ColourOf(scenario::StepEvent kind) {
     switch (kind) {
     case scenario::StepEvent::Stopped:
         return StopColour;

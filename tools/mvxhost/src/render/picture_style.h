@@ -50,9 +50,9 @@ struct Point {
 };
 
 // Text with the characters that XML gives a meaning escaped.
-std::string escaped(const std::string& text);
+std::string Escaped(const std::string& text);
 
 // The marker's colour of a stop, a reset or a reversal: both reversals share one.
-const char* colourOf(scenario::StepEvent kind);
+const char* ColourOf(scenario::StepEvent kind);
 
 } // namespace render

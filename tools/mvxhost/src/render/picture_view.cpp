@@ -10,7 +10,7 @@
 namespace render {
 namespace {
 
-double gridSpacing(double shown) {
+double GridSpacing(double shown) {
     const double rough = shown / 8;
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
     for (double factor : {1.0, 2.0, 5.0, 10.0}) {
@@ -21,8 +21,8 @@ double gridSpacing(double shown) {
     return 10 * power;
 }
 
-std::vector<double> gridLines(double from, double shown) {
-    const double spacing = gridSpacing(shown);
+std::vector<double> GridLines(double from, double shown) {
+    const double spacing = GridSpacing(shown);
     std::vector<double> lines;
     for (double v = std::ceil(from / spacing) * spacing; v <= from + shown; v += spacing) {
         lines.push_back(v);
@@ -30,8 +30,8 @@ std::vector<double> gridLines(double from, double shown) {
     return lines;
 }
 
-std::string axisLabel(double value) {
-    return format("%.0f", value == 0 ? 0.0 : value);
+std::string AxisLabel(double value) {
+    return Format("%.0f", value == 0 ? 0.0 : value);
 }
 
 } // namespace
@@ -46,53 +46,53 @@ View::View(const ViewBox& box, double drawLeft, double drawTop)
     top_ = (box.minY + box.maxY) / 2 - shown / 2;
 }
 
-double drawingLeft(const ViewBox& box) {
+double DrawingLeft(const ViewBox& box) {
     double axisWidth = 0;
     const View probe(box, 0, 0);
-    for (double y : gridLines(probe.top(), probe.shown())) {
-        axisWidth = std::max(axisWidth, textWidth(axisLabel(y), AxisFont));
+    for (double y : GridLines(probe.Top(), probe.Shown())) {
+        axisWidth = std::max(axisWidth, TextWidth(AxisLabel(y), AxisFont));
     }
     return std::max(50.0, Margin + axisWidth + 6);
 }
 
-void drawGrid(std::string& svg, const View& view) {
-    const std::vector<double> xs = gridLines(view.left(), view.shown());
-    const std::vector<double> ys = gridLines(view.top(), view.shown());
-    const double top = view.drawTop();
-    const double left = view.drawLeft();
+void DrawGrid(std::string& svg, const View& view) {
+    const std::vector<double> xs = GridLines(view.Left(), view.Shown());
+    const std::vector<double> ys = GridLines(view.Top(), view.Shown());
+    const double top = view.DrawTop();
+    const double left = view.DrawLeft();
     svg += "<g stroke=\"#ececec\" stroke-width=\"1\">\n";
     for (double x : xs) {
-        const double px = view.at(x, 0).x;
-        svg += format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", px, top, px,
+        const double px = view.At(x, 0).x;
+        svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", px, top, px,
                       top + DrawSize);
     }
     for (double y : ys) {
-        const double py = view.at(0, y).y;
-        svg += format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", left, py,
+        const double py = view.At(0, y).y;
+        svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", left, py,
                       left + DrawSize, py);
     }
     svg += "</g>\n<g font-size=\"10\" fill=\"#777777\">\n";
     for (double x : xs) {
-        const std::string label = axisLabel(x);
-        svg += format("<text x=\"%.1f\" y=\"%.1f\">%s</text>\n",
-                      view.at(x, 0).x - textWidth(label, AxisFont) / 2, top + DrawSize + 14,
+        const std::string label = AxisLabel(x);
+        svg += Format("<text x=\"%.1f\" y=\"%.1f\">%s</text>\n",
+                      view.At(x, 0).x - TextWidth(label, AxisFont) / 2, top + DrawSize + 14,
                       label.c_str());
     }
     for (double y : ys) {
-        const std::string label = axisLabel(y);
-        svg += format("<text x=\"%.1f\" y=\"%.1f\">%s</text>\n",
-                      left - 6 - textWidth(label, AxisFont), view.at(0, y).y + 3, label.c_str());
+        const std::string label = AxisLabel(y);
+        svg += Format("<text x=\"%.1f\" y=\"%.1f\">%s</text>\n",
+                      left - 6 - TextWidth(label, AxisFont), view.At(0, y).y + 3, label.c_str());
     }
     svg += "</g>\n";
-    svg += format("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"none\" "
+    svg += Format("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"none\" "
                   "stroke=\"#bbbbbb\"/>\n",
                   left, top, DrawSize, DrawSize);
 }
 
-void beginDrawing(std::string& svg, const View& view) {
-    svg += format("<clipPath id=\"drawing\"><rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" "
+void BeginDrawing(std::string& svg, const View& view) {
+    svg += Format("<clipPath id=\"drawing\"><rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" "
                   "height=\"%.1f\"/></clipPath>\n<g clip-path=\"url(#drawing)\">\n",
-                  view.drawLeft(), view.drawTop(), DrawSize, DrawSize);
+                  view.DrawLeft(), view.DrawTop(), DrawSize, DrawSize);
 }
 
 } // namespace render

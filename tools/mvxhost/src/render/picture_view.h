@@ -13,16 +13,16 @@ namespace render {
 class View {
 public:
     View(const ViewBox& box, double drawLeft, double drawTop);
-    Point at(double x, double y) const {
+    Point At(double x, double y) const {
         return Point{drawLeft_ + (x - left_) * scale_, drawTop_ + (y - top_) * scale_};
     }
-    double length(double objectPixels) const { return objectPixels * scale_; }
-    double left() const { return left_; }
-    double top() const { return top_; }
-    double shown() const { return DrawSize / scale_; }
-    double drawLeft() const { return drawLeft_; }
-    double drawTop() const { return drawTop_; }
-    Box area() const { return Box{drawLeft_, drawTop_, drawLeft_ + DrawSize, drawTop_ + DrawSize}; }
+    double Length(double objectPixels) const { return objectPixels * scale_; }
+    double Left() const { return left_; }
+    double Top() const { return top_; }
+    double Shown() const { return DrawSize / scale_; }
+    double DrawLeft() const { return drawLeft_; }
+    double DrawTop() const { return drawTop_; }
+    Box Area() const { return Box{drawLeft_, drawTop_, drawLeft_ + DrawSize, drawTop_ + DrawSize}; }
 
 private:
     double drawLeft_;
@@ -33,11 +33,11 @@ private:
 };
 
 // The drawing's left edge: the margin holds the y axis's widest label.
-double drawingLeft(const ViewBox& box);
+double DrawingLeft(const ViewBox& box);
 
-void drawGrid(std::string& svg, const View& view);
+void DrawGrid(std::string& svg, const View& view);
 
 // Opens the group clipped to the drawing square; the caller closes it with "</g>".
-void beginDrawing(std::string& svg, const View& view);
+void BeginDrawing(std::string& svg, const View& view);
 
 } // namespace render

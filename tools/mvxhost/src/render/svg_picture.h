@@ -24,7 +24,7 @@ struct PictureLegend {
 // object coordinates (y down, as on screen), the centre, the start point, the
 // spiral band's two circles when the spiral runs, markers where the movement
 // stopped, reset or reversed, and a legend of the settings.
-std::string svgPicture(const run::Trajectory& trajectory,
+std::string SvgPicture(const run::Trajectory& trajectory,
                        const std::vector<run::MovementEvent>& events, const PictureLegend& legend);
 
 } // namespace render

@@ -7,7 +7,7 @@ namespace render {
 namespace {
 
 // Characters, not bytes: a UTF-8 continuation byte adds nothing.
-std::size_t characters(const std::string& text) {
+std::size_t Characters(const std::string& text) {
     std::size_t count = 0;
     for (unsigned char c : text) {
         count += (c & 0xC0) != 0x80 ? 1 : 0;
@@ -17,11 +17,11 @@ std::size_t characters(const std::string& text) {
 
 } // namespace
 
-double textWidth(const std::string& text, double fontSize, bool bold) {
-    return static_cast<double>(characters(text)) * fontSize * (bold ? BoldCharWidth : CharWidth);
+double TextWidth(const std::string& text, double fontSize, bool bold) {
+    return static_cast<double>(Characters(text)) * fontSize * (bold ? BoldCharWidth : CharWidth);
 }
 
-std::vector<std::string> wrapText(const std::string& text, double fontSize, double width,
+std::vector<std::string> WrapText(const std::string& text, double fontSize, double width,
                                   bool bold) {
     const double perCharacter = fontSize * (bold ? BoldCharWidth : CharWidth);
     const std::size_t most =
@@ -35,7 +35,7 @@ std::vector<std::string> wrapText(const std::string& text, double fontSize, doub
             end = text.size();
         }
         std::string word = text.substr(start, end - start);
-        while (characters(word) > most) {
+        while (Characters(word) > most) {
             if (!line.empty()) {
                 lines.push_back(line);
                 line.clear();
@@ -53,7 +53,7 @@ std::vector<std::string> wrapText(const std::string& text, double fontSize, doub
         }
         if (line.empty()) {
             line = word;
-        } else if (characters(line) + 1 + characters(word) <= most) {
+        } else if (Characters(line) + 1 + Characters(word) <= most) {
             line += " " + word;
         } else {
             lines.push_back(line);
@@ -67,22 +67,22 @@ std::vector<std::string> wrapText(const std::string& text, double fontSize, doub
     return lines;
 }
 
-bool Box::overlaps(const Box& other) const {
+bool Box::Overlaps(const Box& other) const {
     return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
 }
 
-bool Box::inside(const Box& area) const {
+bool Box::Inside(const Box& area) const {
     return left >= area.left && right <= area.right && top >= area.top && bottom <= area.bottom;
 }
 
-Box textBox(double x, double baseline, const std::string& text, double fontSize, bool bold) {
-    return Box{x, baseline - Ascent * fontSize, x + textWidth(text, fontSize, bold),
+Box TextBox(double x, double baseline, const std::string& text, double fontSize, bool bold) {
+    return Box{x, baseline - Ascent * fontSize, x + TextWidth(text, fontSize, bold),
                baseline + Descent * fontSize};
 }
 
-bool LabelPlacer::place(double x, double y, double gap, const std::string& text, double fontSize,
+bool LabelPlacer::Place(double x, double y, double gap, const std::string& text, double fontSize,
                         double& left, double& baseline) {
-    const double width = textWidth(text, fontSize);
+    const double width = TextWidth(text, fontSize);
     const double up = Ascent * fontSize;
     const double down = Descent * fontSize;
     // The box's left edge and baseline for each side, at a distance d.
@@ -99,13 +99,13 @@ bool LabelPlacer::place(double x, double y, double gap, const std::string& text,
             const double boxBaseline = side.vertical < 0   ? y - d - down
                                        : side.vertical > 0 ? y + d + up
                                                            : y + (up - down) / 2;
-            const Box box = textBox(boxLeft, boxBaseline, text, fontSize);
-            if (!box.inside(area_)) {
+            const Box box = TextBox(boxLeft, boxBaseline, text, fontSize);
+            if (!box.Inside(area_)) {
                 continue;
             }
             bool free = true;
             for (const Box& other : taken_) {
-                if (box.overlaps(other)) {
+                if (box.Overlaps(other)) {
                     free = false;
                     break;
                 }

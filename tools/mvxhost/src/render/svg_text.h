@@ -15,11 +15,11 @@ inline constexpr double BoldCharWidth = 0.70; // the same, bold
 inline constexpr double Ascent = 0.78;        // of the font size, above the baseline
 inline constexpr double Descent = 0.24;       // below it
 
-double textWidth(const std::string& text, double fontSize, bool bold = false);
+double TextWidth(const std::string& text, double fontSize, bool bold = false);
 
 // Splits at spaces into lines of at most `width`; a word longer than that is
 // cut into pieces that fit.
-std::vector<std::string> wrapText(const std::string& text, double fontSize, double width,
+std::vector<std::string> WrapText(const std::string& text, double fontSize, double width,
                                   bool bold = false);
 
 struct Box {
@@ -27,12 +27,12 @@ struct Box {
     double top;
     double right;
     double bottom;
-    bool overlaps(const Box& other) const;
-    bool inside(const Box& area) const;
+    bool Overlaps(const Box& other) const;
+    bool Inside(const Box& area) const;
 };
 
 // The box of a text drawn with text-anchor="start" at (x, baseline).
-Box textBox(double x, double baseline, const std::string& text, double fontSize, bool bold = false);
+Box TextBox(double x, double baseline, const std::string& text, double fontSize, bool bold = false);
 
 // Finds a free place for each caption near its point: tries the sides and
 // corners around it at growing distances, inside the area, clear of every box
@@ -40,9 +40,9 @@ Box textBox(double x, double baseline, const std::string& text, double fontSize,
 class LabelPlacer {
 public:
     explicit LabelPlacer(Box area) : area_(area) {}
-    void take(const Box& box) { taken_.push_back(box); }
+    void Take(const Box& box) { taken_.push_back(box); }
     // On success gives the start of the baseline and takes the caption's box.
-    bool place(double x, double y, double gap, const std::string& text, double fontSize,
+    bool Place(double x, double y, double gap, const std::string& text, double fontSize,
                double& left, double& baseline);
 
 private:

@@ -5,7 +5,7 @@
 
 namespace run {
 
-std::vector<std::string> eventWarnings(const std::vector<EventRequest>& events) {
+std::vector<std::string> EventWarnings(const std::vector<EventRequest>& events) {
     std::vector<std::string> warnings;
     for (const EventRequest& request : events) {
         const std::string warning = scenario::EventWarning(request.event);

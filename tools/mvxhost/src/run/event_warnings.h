@@ -11,6 +11,6 @@ namespace run {
 
 // One line per event the module will not take as written: a code it does not know, a
 // parameter it turns into 0 or ignores; each names where the event was written.
-std::vector<std::string> eventWarnings(const std::vector<EventRequest>& events);
+std::vector<std::string> EventWarnings(const std::vector<EventRequest>& events);
 
 } // namespace run

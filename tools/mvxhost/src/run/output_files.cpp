@@ -9,8 +9,8 @@
 namespace run {
 namespace {
 
-bool writeWhole(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(platform::nativePath(path).c_str(), "wb");
+bool WriteWhole(const std::string& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(platform::NativePath(path).c_str(), "wb");
     if (file == nullptr) {
         return false;
     }
@@ -20,11 +20,11 @@ bool writeWhole(const std::string& path, const std::string& bytes) {
 
 } // namespace
 
-void writeOutputs(const std::vector<Output>& outputs) {
+void WriteOutputs(const std::vector<Output>& outputs) {
     std::vector<std::string> temporaries;
     auto discard = [&] {
         for (const std::string& temporary : temporaries) {
-            platform::removeFile(temporary);
+            platform::RemoveFile(temporary);
         }
     };
     const std::string* standardOutput = nullptr;
@@ -34,8 +34,8 @@ void writeOutputs(const std::vector<Output>& outputs) {
             continue;
         }
         const std::string temporary = output.path + ".mvxhost-partial";
-        if (!writeWhole(temporary, output.bytes)) {
-            platform::removeFile(temporary);
+        if (!WriteWhole(temporary, output.bytes)) {
+            platform::RemoveFile(temporary);
             discard();
             throw UsageError("cannot write " + output.path);
         }
@@ -46,7 +46,7 @@ void writeOutputs(const std::vector<Output>& outputs) {
         if (output.path == "-") {
             continue;
         }
-        if (!platform::replaceFile(temporaries[moved], output.path)) {
+        if (!platform::MoveFileOver(temporaries[moved], output.path)) {
             temporaries.erase(temporaries.begin(),
                               temporaries.begin() + static_cast<std::ptrdiff_t>(moved));
             discard();
@@ -56,7 +56,7 @@ void writeOutputs(const std::vector<Output>& outputs) {
     }
     if (standardOutput != nullptr) {
         // Line ends exactly as built, not widened by the C runtime's text mode.
-        platform::binaryStandardOutput();
+        platform::BinaryStandardOutput();
         std::fwrite(standardOutput->data(), 1, standardOutput->size(), stdout);
         std::fflush(stdout);
     }

@@ -15,6 +15,6 @@ struct Output {
 };
 
 // Throws a UsageError, leaving no output behind, when a file cannot be written.
-void writeOutputs(const std::vector<Output>& outputs);
+void WriteOutputs(const std::vector<Output>& outputs);
 
 } // namespace run

@@ -30,19 +30,19 @@ namespace {
 
 namespace props = contract::props;
 
-std::string fileName(const std::string& path) {
+std::string FileName(const std::string& path) {
     const std::size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string settingText(const session::MovementSession& session, const scenario::Setting& setting,
+std::string SettingText(const session::MovementSession& session, const scenario::Setting& setting,
                         std::int32_t value) {
     if (setting.isUnsigned) {
         return std::to_string(static_cast<std::uint32_t>(value));
     }
     if (setting.kind == scenario::SettingKind::Completion && scenario::IsCompletion(value)) {
         const std::uint32_t item = props::CompletionListWords[1 + value];
-        return std::to_string(value) + " (" + session.text(item) + ")";
+        return std::to_string(value) + " (" + session.Text(item) + ")";
     }
     if (setting.kind == scenario::SettingKind::Switch) {
         return value != 0 ? "1 (on)" : "0 (off)";
@@ -51,31 +51,31 @@ std::string settingText(const session::MovementSession& session, const scenario:
 }
 
 // Why a movement never moved: only the flags that Initialize reads stop it from the start.
-std::string startsStoppedReason(std::uint32_t flags) {
+std::string StartsStoppedReason(std::uint32_t flags) {
     if (flags == 0) {
         return "the movement starts stopped (moveAtStart off)";
     }
-    return render::format("the movement starts stopped (its flags are 0x%08X, not exactly 1)",
+    return render::Format("the movement starts stopped (its flags are 0x%08X, not exactly 1)",
                           static_cast<unsigned>(flags));
 }
 
-std::string eventSummary(const std::vector<MovementEvent>& events, double framesPerSecond) {
+std::string EventSummary(const std::vector<MovementEvent>& events, double framesPerSecond) {
     std::string text;
     constexpr std::size_t Shown = 4;
     for (std::size_t i = 0; i < events.size() && i < Shown; ++i) {
-        text += render::format(
+        text += render::Format(
             "; %s at step %u (%d, %d) at %s", scenario::Describe(events[i].kind),
             static_cast<unsigned>(events[i].step), static_cast<int>(events[i].x),
             static_cast<int>(events[i].y),
             units::Seconds(units::StepsToSeconds(events[i].step, framesPerSecond)).c_str());
     }
     if (events.size() > Shown) {
-        text += render::format("; %u more events", static_cast<unsigned>(events.size() - Shown));
+        text += render::Format("; %u more events", static_cast<unsigned>(events.size() - Shown));
     }
     return text;
 }
 
-void printLines(std::FILE* stream, const char* prefix, const std::vector<std::string>& lines) {
+void PrintLines(std::FILE* stream, const char* prefix, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         std::fprintf(stream, "%s%s\n", prefix, line.c_str());
     }
@@ -84,39 +84,39 @@ void printLines(std::FILE* stream, const char* prefix, const std::vector<std::st
 
 } // namespace
 
-int runRun(const std::vector<std::string>& args) {
-    const RunOptions options = parseRunOptions(args);
+int RunRun(const std::vector<std::string>& args) {
+    const RunOptions options = ParseRunOptions(args);
     const session::MovementSession session(options.modulePath);
     if (!options.recordPath.empty()) {
-        session::loadRecordFile(session, options.recordPath);
+        session::LoadRecordFile(session, options.recordPath);
     }
     if (options.hasRecordHex) {
-        session::loadRecordBytes(session, options.recordHex, "--record-hex");
+        session::LoadRecordBytes(session, options.recordHex, "--record-hex");
     }
-    session::applyChanges(session, options.changes);
-    const std::string record = session::savedRecord(session);
-    const std::uint32_t flags = session::recordWord(record, contract::record::FlagsOffset);
+    session::ApplyChanges(session, options.changes);
+    const std::string record = session::SavedRecord(session);
+    const std::uint32_t flags = session::RecordWord(record, contract::record::FlagsOffset);
 
     // Said before the run, which goes ahead with the values as they are.
-    std::vector<std::string> warnings = session::settingWarnings(session, options.framesPerSecond);
-    for (const std::string& warning : eventWarnings(options.events)) {
+    std::vector<std::string> warnings = session::SettingWarnings(session, options.framesPerSecond);
+    for (const std::string& warning : EventWarnings(options.events)) {
         warnings.push_back(warning);
     }
-    printLines(stderr, "mvxhost: warning: ", warnings);
+    PrintLines(stderr, "mvxhost: warning: ", warnings);
 
     std::int32_t onCompletion = 0;
     render::PictureLegend legend;
     for (const scenario::Setting& setting : scenario::Settings) {
-        const std::int32_t value = session.setting(setting.propId);
+        const std::int32_t value = session.Setting(setting.propId);
         if (setting.kind == scenario::SettingKind::Completion) {
             onCompletion = value;
         }
-        legend.settings.emplace_back(setting.name, settingText(session, setting, value));
+        legend.settings.emplace_back(setting.name, SettingText(session, setting, value));
     }
-    session.requireNoFaults();
+    session.RequireNoFaults();
 
-    const Trajectory trajectory = runMovement(session, options);
-    const std::vector<MovementEvent> events = findEvents(trajectory, onCompletion);
+    const Trajectory trajectory = RunMovement(session, options);
+    const std::vector<MovementEvent> events = FindEvents(trajectory, onCompletion);
     std::vector<std::string> eventLines;
     for (const scenario::AppliedEvent& applied : trajectory.events) {
         eventLines.push_back(scenario::EventLine(applied));
@@ -125,60 +125,60 @@ int runRun(const std::vector<std::string>& args) {
     for (const StepResult& step : trajectory.steps) {
         moving += step.moving != 0 ? 1 : 0;
     }
-    const std::string stoppedReason = startsStoppedReason(flags);
+    const std::string stoppedReason = StartsStoppedReason(flags);
 
     std::vector<Output> outputs;
     if (!options.csvPath.empty()) {
-        outputs.push_back(Output{options.csvPath, render::csvTable(trajectory)});
+        outputs.push_back(Output{options.csvPath, render::CsvTable(trajectory)});
     }
     if (!options.csvDetailPath.empty()) {
-        outputs.push_back(Output{options.csvDetailPath, render::csvDetailTable(trajectory)});
+        outputs.push_back(Output{options.csvDetailPath, render::CsvDetailTable(trajectory)});
     }
     if (!options.svgPath.empty()) {
-        legend.title = session.movementName();
+        legend.title = session.MovementName();
         legend.subtitle =
-            fileName(options.modulePath) + ", " + std::to_string(options.steps) + " steps" +
+            FileName(options.modulePath) + ", " + std::to_string(options.steps) + " steps" +
             (options.recordPath.empty() ? std::string()
-                                        : ", from record " + fileName(options.recordPath)) +
+                                        : ", from record " + FileName(options.recordPath)) +
             (options.hasRecordHex ? ", from the record of --record-hex" : "");
         legend.actions = eventLines;
         legend.warnings = warnings;
         legend.neverMoved = stoppedReason;
-        outputs.push_back(Output{options.svgPath, render::svgPicture(trajectory, events, legend)});
+        outputs.push_back(Output{options.svgPath, render::SvgPicture(trajectory, events, legend)});
     }
     if (!options.savePath.empty()) {
         outputs.push_back(Output{options.savePath, record});
     }
-    writeOutputs(outputs);
+    WriteOutputs(outputs);
 
     // With the CSV on standard output, the rest goes to standard error, so that
     // standard output is the CSV alone.
     const bool csvOnTerminal = options.csvPath == "-" || options.csvDetailPath == "-";
     std::FILE* report = csvOnTerminal ? stderr : stdout;
-    printLines(report, "", eventLines);
+    PrintLines(report, "", eventLines);
     const double frames = options.framesPerSecond;
     std::string summary =
-        render::format("%s (%s at %s), %u moving",
+        render::Format("%s (%s at %s), %u moving",
                        units::Amount(std::to_string(options.steps), "step", "steps").c_str(),
                        units::Seconds(units::StepsToSeconds(options.steps, frames)).c_str(),
                        units::FramesPerSecondText(frames).c_str(), static_cast<unsigned>(moving));
     if (!trajectory.steps.empty() && moving == 0) {
         summary +=
-            render::format(": %s, so the object stays where the host placed it, at (%d, %d)",
+            render::Format(": %s, so the object stays where the host placed it, at (%d, %d)",
                            stoppedReason.c_str(), static_cast<int>(trajectory.steps.back().x),
                            static_cast<int>(trajectory.steps.back().y));
     } else if (!trajectory.steps.empty()) {
         summary +=
-            render::format(", last position (%d, %d)", static_cast<int>(trajectory.steps.back().x),
+            render::Format(", last position (%d, %d)", static_cast<int>(trajectory.steps.back().x),
                            static_cast<int>(trajectory.steps.back().y));
     }
-    summary += eventSummary(events, frames);
+    summary += EventSummary(events, frames);
     for (const Output& output : outputs) {
         if (output.path != "-") {
             summary += "; wrote " + output.path;
         }
     }
-    printLines(report, "", {summary});
+    PrintLines(report, "", {summary});
     return 0;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 namespace action = scenario::action;
 
-Readback readBack(session::HostedMovement& movement) {
+Readback ReadBack(session::HostedMovement& movement) {
     auto get = [&](std::int32_t code) { return movement.Action(code, 0); };
     Readback values;
     values.centreX = get(action::GetCentreX);
@@ -29,7 +29,7 @@ Readback readBack(session::HostedMovement& movement) {
 // Whether the movement stands stopped after `step`, told where the next Move cannot tell it: a
 // stop or start before that Move would hide what the step did. The run is played again on a
 // second runtime movement up to `step`, and Move called once more with nothing between.
-bool stoppedAfterReplay(const session::MovementSession& session,
+bool StoppedAfterReplay(const session::MovementSession& session,
                         const std::vector<scenario::Event>& scheduled, std::uint32_t step) {
     bool stopped = false;
     {
@@ -43,13 +43,13 @@ bool stoppedAfterReplay(const session::MovementSession& session,
         }
         stopped = replay.Move() == 0;
     }
-    session.requireNoFaults();
+    session.RequireNoFaults();
     return stopped;
 }
 
 } // namespace
 
-Trajectory runMovement(const session::MovementSession& session, const RunOptions& options) {
+Trajectory RunMovement(const session::MovementSession& session, const RunOptions& options) {
     std::vector<scenario::Event> written;
     for (const EventRequest& request : options.events) {
         written.push_back(request.event);
@@ -59,7 +59,7 @@ Trajectory runMovement(const session::MovementSession& session, const RunOptions
     Trajectory trajectory;
     {
         session::HostedMovement started(session);
-        trajectory.initial = readBack(started);
+        trajectory.initial = ReadBack(started);
         trajectory.steps.reserve(options.steps);
         std::size_t next = 0;
         Readback current = trajectory.initial;
@@ -72,7 +72,7 @@ Trajectory runMovement(const session::MovementSession& session, const RunOptions
             }
             if (stopsOrStarts && !trajectory.steps.empty() && trajectory.steps.back().moving != 0) {
                 trajectory.steps.back().stoppedAfter =
-                    stoppedAfterReplay(session, scheduled, step - 1);
+                    StoppedAfterReplay(session, scheduled, step - 1);
             }
             for (std::size_t i = first; i < next; ++i) {
                 trajectory.events.push_back(scenario::ApplyEvent(started, scheduled[i]));
@@ -80,11 +80,11 @@ Trajectory runMovement(const session::MovementSession& session, const RunOptions
             }
             StepResult result;
             result.step = step;
-            result.before = acted ? readBack(started) : current;
+            result.before = acted ? ReadBack(started) : current;
             result.moving = started.Move();
-            result.x = started.object.x();
-            result.y = started.object.y();
-            result.after = readBack(started);
+            result.x = started.object.X();
+            result.y = started.object.Y();
+            result.after = ReadBack(started);
             // A Move that did not move leaves the movement stopped; after one that did, the next
             // Move tells (below, or on the replay when a stop or start comes first).
             result.stoppedAfter = result.moving == 0;
@@ -102,7 +102,7 @@ Trajectory runMovement(const session::MovementSession& session, const RunOptions
         }
     }
     // Deleting the runtime movement counts too.
-    session.requireNoFaults();
+    session.RequireNoFaults();
     return trajectory;
 }
 

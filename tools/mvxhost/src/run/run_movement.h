@@ -11,6 +11,6 @@ namespace run {
 
 // Creates and initialises one runtime movement from the session's definition,
 // runs `options.steps` Moves with the events before their steps, deletes it.
-Trajectory runMovement(const session::MovementSession& session, const RunOptions& options);
+Trajectory RunMovement(const session::MovementSession& session, const RunOptions& options);
 
 } // namespace run

@@ -17,13 +17,13 @@ namespace {
 // Far beyond any scenario an author writes by hand; the file is read whole first.
 constexpr std::size_t MaxScenarioFile = 16U << 20U;
 
-std::string readScenarioFile(const std::string& path) {
-    return session::readInputFile("scenario file", path, MaxScenarioFile, "");
+std::string ReadScenarioFile(const std::string& path) {
+    return session::ReadInputFile("scenario file", path, MaxScenarioFile, "");
 }
 
 // One event a line; the first bad line is the error, with a count of any others.
-void addScenarioFile(RunOptions& options, const std::string& path) {
-    const scenario::ParsedFile parsed = scenario::ParseScenarioFile(readScenarioFile(path));
+void AddScenarioFile(RunOptions& options, const std::string& path) {
+    const scenario::ParsedFile parsed = scenario::ParseScenarioFile(ReadScenarioFile(path));
     if (!parsed.problems.empty()) {
         const scenario::Problem& first = parsed.problems.front();
         std::string message = "--scenario " + path + " " + first.kind + ": " + first.text;
@@ -41,17 +41,17 @@ void addScenarioFile(RunOptions& options, const std::string& path) {
 
 } // namespace
 
-RunOptions parseRunOptions(const std::vector<std::string>& args) {
+RunOptions ParseRunOptions(const std::vector<std::string>& args) {
     RunOptions options;
     options.modulePath =
-        readOptionPairs(args, "run", [&](const std::string& option, const std::string& value) {
+        ReadOptionPairs(args, "run", [&](const std::string& option, const std::string& value) {
             if (option == "--record") {
                 options.recordPath = value;
             } else if (option == "--record-hex") {
                 options.hasRecordHex = true;
-                options.recordHex = session::parseRecordHexOption(value);
+                options.recordHex = session::ParseRecordHexOption(value);
             } else if (option == "--set") {
-                options.changes.push_back(session::parseSettingChange(value));
+                options.changes.push_back(session::ParseSettingChange(value));
             } else if (option == "--steps") {
                 const scenario::Parsed<std::int64_t> steps =
                     scenario::ParseWhole(value, 0, scenario::MaxSteps);
@@ -74,14 +74,14 @@ RunOptions parseRunOptions(const std::vector<std::string>& args) {
                 }
                 options.events.push_back(EventRequest{event.value, "--action " + value});
             } else if (option == "--scenario") {
-                addScenarioFile(options, value);
+                AddScenarioFile(options, value);
             } else if (option == "--fps") {
-                options.framesPerSecond = session::parseFramesPerSecond(value);
+                options.framesPerSecond = session::ParseFramesPerSecond(value);
             } else {
                 throw UsageError("unknown option for run: " + option);
             }
         });
-    session::requireOneRecord(!options.recordPath.empty(), options.hasRecordHex);
+    session::RequireOneRecord(!options.recordPath.empty(), options.hasRecordHex);
     for (const EventRequest& request : options.events) {
         const std::string late = scenario::AfterLastStep(request.event, options.steps);
         if (!late.empty()) {

@@ -34,6 +34,6 @@ struct RunOptions {
 };
 
 // Throws a UsageError naming the first bad argument.
-RunOptions parseRunOptions(const std::vector<std::string>& args);
+RunOptions ParseRunOptions(const std::vector<std::string>& args);
 
 } // namespace run

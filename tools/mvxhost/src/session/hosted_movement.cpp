@@ -6,12 +6,12 @@
 namespace session {
 
 HostedMovement::HostedMovement(const MovementSession& session)
-    : movement(host::RuntimeMovement(session.definition().createRunMvt())) {
-    session.requireNoFaults();
+    : movement(host::RuntimeMovement(session.Definition().CreateRunMvt())) {
+    session.RequireNoFaults();
     if (!movement) {
         throw UsageError("CreateRunMvt gave no runtime movement");
     }
-    movement->initialize(session.definition().object(), object.record());
+    movement->Initialize(session.Definition().Object(), object.Record());
 }
 
 } // namespace session

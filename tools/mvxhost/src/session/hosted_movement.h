@@ -23,28 +23,28 @@ struct HostedMovement {
     host::Owned<host::RuntimeMovement> movement;
     fakes::HostObject object;
 
-    void* record() { return object.record(); }
+    void* Record() { return object.Record(); }
 
     // The host's log of what the step reported covers this Move only: a run may take a million
     // steps.
     std::int32_t Move() {
-        object.log().clear();
-        return movement->move(object.record());
+        object.Log().Clear();
+        return movement->Move(object.Record());
     }
     std::int32_t Action(std::int32_t code, std::int32_t parameter) {
-        return movement->action(object.record(), code, parameter);
+        return movement->Action(object.Record(), code, parameter);
     }
-    void Stop() { movement->stop(object.record()); }
-    void Start() { movement->start(object.record()); }
-    void Reverse() { movement->reverse(object.record()); }
-    void Reset() { movement->reset(object.record()); }
-    void SetSpeed(std::int32_t speed) { movement->setSpeed(object.record(), speed); }
-    std::int32_t GetSpeed() { return movement->getSpeed(object.record()); }
+    void Stop() { movement->Stop(object.Record()); }
+    void Start() { movement->Start(object.Record()); }
+    void Reverse() { movement->Reverse(object.Record()); }
+    void Reset() { movement->Reset(object.Record()); }
+    void SetSpeed(std::int32_t speed) { movement->SetSpeed(object.Record(), speed); }
+    std::int32_t GetSpeed() { return movement->GetSpeed(object.Record()); }
     void SetPosition(std::int32_t x, std::int32_t y) {
-        movement->setPosition(object.record(), x, y);
+        movement->SetPosition(object.Record(), x, y);
     }
-    void SetXPosition(std::int32_t x) { movement->setXPosition(object.record(), x); }
-    void SetYPosition(std::int32_t y) { movement->setYPosition(object.record(), y); }
+    void SetXPosition(std::int32_t x) { movement->SetXPosition(object.Record(), x); }
+    void SetYPosition(std::int32_t y) { movement->SetYPosition(object.Record(), y); }
 };
 
 } // namespace session

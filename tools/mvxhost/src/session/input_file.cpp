@@ -8,9 +8,9 @@
 
 namespace session {
 
-std::string readInputFile(const std::string& what, const std::string& path, std::size_t limit,
+std::string ReadInputFile(const std::string& what, const std::string& path, std::size_t limit,
                           const std::string& tooLarge) {
-    std::FILE* file = std::fopen(platform::nativePath(path).c_str(), "rb");
+    std::FILE* file = std::fopen(platform::NativePath(path).c_str(), "rb");
     if (file == nullptr) {
         throw UsageError("cannot read " + what + " " + path);
     }

@@ -10,7 +10,7 @@ namespace session {
 
 // The file's bytes. A file that cannot be read, or one of more than `limit` bytes, is a
 // UsageError naming `what` ("record file") and the path; `tooLarge` ends the second message.
-std::string readInputFile(const std::string& what, const std::string& path, std::size_t limit,
+std::string ReadInputFile(const std::string& what, const std::string& path, std::size_t limit,
                           const std::string& tooLarge);
 
 } // namespace session

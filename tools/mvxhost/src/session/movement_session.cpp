@@ -14,57 +14,57 @@
 namespace session {
 MovementSession::MovementSession(const std::string& modulePath) : modulePath_(modulePath) {
     std::string error;
-    if (!module_.load(modulePath, error)) {
+    if (!module_.Load(modulePath, error)) {
         throw UsageError(error);
     }
-    if (module_.getNumberOfMvts() < 1) {
-        requireNoFaults();
+    if (module_.GetNumberOfMvts() < 1) {
+        RequireNoFaults();
         throw UsageError("module " + modulePath + " offers no movement");
     }
     char name[256] = {};
-    module_.getMvtName(0, name, sizeof name);
+    module_.GetMvtName(0, name, sizeof name);
     name[sizeof name - 1] = '\0';
     movementName_ = name;
-    movementId_ = module_.getMvtId(0);
-    definition_.reset(host::Definition(module_.createMvt(movementId_)));
-    requireNoFaults();
+    movementId_ = module_.GetMvtId(0);
+    definition_.Reset(host::Definition(module_.CreateMvt(movementId_)));
+    RequireNoFaults();
     if (!definition_) {
-        throw UsageError("module " + modulePath + ": CreateMvt(" + hex(movementId_, 8) +
+        throw UsageError("module " + modulePath + ": CreateMvt(" + Hex(movementId_, 8) +
                          ") gave no definition");
     }
 }
 
 MovementSession::~MovementSession() {
     // The definition's operations live in the module: delete it before unloading.
-    definition_.reset();
-    module_.unload();
+    definition_.Reset();
+    module_.Unload();
 }
 
-std::string MovementSession::text(std::uint32_t id) const {
+std::string MovementSession::Text(std::uint32_t id) const {
     char buffer[1024] = {};
-    const int length = platform::loadText(definition().moduleInstance(), id, buffer, sizeof buffer);
+    const int length = platform::LoadText(Definition().ModuleInstance(), id, buffer, sizeof buffer);
     return std::string(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
-std::int32_t MovementSession::setting(std::uint32_t propId) const {
+std::int32_t MovementSession::Setting(std::uint32_t propId) const {
     if (propId == contract::props::PropMoveAtStart) {
-        return definition().propertyCheck(propId);
+        return Definition().PropertyCheck(propId);
     }
-    const host::PropValue value(definition().propertyValue(propId));
+    const host::PropValue value(Definition().PropertyValue(propId));
     if (!value) {
-        requireNoFaults();
-        throw UsageError("GetPropertyValue(" + hex(propId, 8) + ") gave no value");
+        RequireNoFaults();
+        throw UsageError("GetPropertyValue(" + Hex(propId, 8) + ") gave no value");
     }
-    const std::int32_t read = value.dwordValue();
-    value.deleteObject();
+    const std::int32_t read = value.DwordValue();
+    value.DeleteObject();
     return read;
 }
 
-void MovementSession::requireNoFaults() const {
-    if (host::callFaultCount() > 0) {
+void MovementSession::RequireNoFaults() const {
+    if (host::CallFaultCount() > 0) {
         throw UsageError(
             "the module misbehaved: " +
-            host::describeFault(host::callFault(0), host::FaultTelling::PositionAndBytes));
+            host::DescribeFault(host::CallFaultAt(0), host::FaultTelling::PositionAndBytes));
     }
 }
 

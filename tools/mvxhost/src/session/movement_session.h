@@ -19,22 +19,22 @@ public:
     MovementSession& operator=(const MovementSession&) = delete;
     ~MovementSession();
 
-    const host::Module& module() const { return module_; }
-    const std::string& modulePath() const { return modulePath_; }
-    const host::Definition& definition() const { return *definition_; }
-    std::uint32_t movementId() const { return movementId_; }
-    const std::string& movementName() const { return movementName_; }
+    const host::Module& Module() const { return module_; }
+    const std::string& ModulePath() const { return modulePath_; }
+    const host::Definition& Definition() const { return *definition_; }
+    std::uint32_t MovementId() const { return movementId_; }
+    const std::string& MovementName() const { return movementName_; }
 
     // A text of the module's string table, loaded through the handle that
     // the definition's GetModuleInstance gives, as the host loads the sheet's texts.
-    std::string text(std::uint32_t id) const;
+    std::string Text(std::uint32_t id) const;
 
     // A setting as the property sheet reads it: GetPropertyValue's PropDword
     // (deleted afterwards), or GetPropertyCheck for the check box.
-    std::int32_t setting(std::uint32_t propId) const;
+    std::int32_t Setting(std::uint32_t propId) const;
 
     // Throws when any call into the module so far crashed or unbalanced the stack.
-    void requireNoFaults() const;
+    void RequireNoFaults() const;
 
 private:
     std::string modulePath_;

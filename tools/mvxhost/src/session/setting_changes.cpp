@@ -11,7 +11,7 @@
 
 namespace session {
 
-scenario::SettingChange parseSettingChange(const std::string& text) {
+scenario::SettingChange ParseSettingChange(const std::string& text) {
     const scenario::Parsed<scenario::SettingChange> change = scenario::ParseSettingChange(text);
     if (!change.Ok()) {
         throw UsageError("--set: " + change.problem);
@@ -19,7 +19,7 @@ scenario::SettingChange parseSettingChange(const std::string& text) {
     return change.value;
 }
 
-std::uint32_t parseFramesPerSecond(const std::string& text) {
+std::uint32_t ParseFramesPerSecond(const std::string& text) {
     const scenario::Parsed<std::uint32_t> frames = scenario::ParseFramesPerSecond(text);
     if (!frames.Ok()) {
         throw UsageError("--fps is a whole number from 1 to " +
@@ -29,19 +29,19 @@ std::uint32_t parseFramesPerSecond(const std::string& text) {
     return frames.value;
 }
 
-void applyChanges(const MovementSession& session,
+void ApplyChanges(const MovementSession& session,
                   const std::vector<scenario::SettingChange>& changes) {
     for (const scenario::SettingChange& change : changes) {
         const std::uint32_t propId = change.setting->propId;
         const auto bits = static_cast<std::int32_t>(change.bits);
         if (change.setting->kind == scenario::SettingKind::Switch) {
-            session.definition().setPropertyCheck(propId, bits);
+            session.Definition().SetPropertyCheck(propId, bits);
         } else {
-            const fakes::HostValue value = fakes::HostValue::dword(bits);
-            session.definition().setPropertyValue(propId, value.object());
+            const fakes::HostValue value = fakes::HostValue::Dword(bits);
+            session.Definition().SetPropertyValue(propId, value.Object());
         }
     }
-    session.requireNoFaults();
+    session.RequireNoFaults();
 }
 
 } // namespace session

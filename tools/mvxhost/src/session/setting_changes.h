@@ -11,13 +11,13 @@
 namespace session {
 
 // NAME=VALUE of --set; a bad one is a UsageError.
-scenario::SettingChange parseSettingChange(const std::string& text);
+scenario::SettingChange ParseSettingChange(const std::string& text);
 
 // The frame rate of --fps, 1 to units::MaxFramesPerSecond; anything else is a UsageError.
-std::uint32_t parseFramesPerSecond(const std::string& text);
+std::uint32_t ParseFramesPerSecond(const std::string& text);
 
 // Hands each --set change to the definition through the property sheet's operations, in order.
-void applyChanges(const MovementSession& session,
+void ApplyChanges(const MovementSession& session,
                   const std::vector<scenario::SettingChange>& changes);
 
 } // namespace session

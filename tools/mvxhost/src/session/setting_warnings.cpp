@@ -17,30 +17,30 @@ namespace {
 namespace props = contract::props;
 
 // The value as the definition keeps it: the unsigned settings read as unsigned.
-std::int64_t keptValue(const MovementSession& session, std::uint32_t propId) {
-    const std::int32_t bits = session.setting(propId);
+std::int64_t KeptValue(const MovementSession& session, std::uint32_t propId) {
+    const std::int32_t bits = session.Setting(propId);
     if (scenario::IsUnsignedProperty(propId)) {
         return static_cast<std::uint32_t>(bits);
     }
     return bits;
 }
 
-std::string shown(std::int64_t value, std::uint32_t propId) {
+std::string Shown(std::int64_t value, std::uint32_t propId) {
     std::string text = std::to_string(value);
     if (scenario::IsUnsignedProperty(propId) && value > INT32_MAX) {
-        text += render::format(" (the 32 bits of %d)", static_cast<int>(value - (1LL << 32)));
+        text += render::Format(" (the 32 bits of %d)", static_cast<int>(value - (1LL << 32)));
     }
     return text;
 }
 
 // What the module does with a number the sheet would not offer.
-std::string numberOutcome(const char* name, std::uint32_t propId, std::int64_t value,
+std::string NumberOutcome(const char* name, std::uint32_t propId, std::int64_t value,
                           double framesPerSecond) {
     if (propId == props::PropStartAngle) {
-        return render::format("the module starts at %lld degrees, the point of %lld degrees",
+        return render::Format("the module starts at %lld degrees, the point of %lld degrees",
                               static_cast<long long>(value), static_cast<long long>(value % 360));
     }
-    std::string outcome = render::format("the module takes it unchanged and runs with %s %lld",
+    std::string outcome = render::Format("the module takes it unchanged and runs with %s %lld",
                                          name, static_cast<long long>(value));
     if (propId == props::PropAngularVelocity) {
         outcome +=
@@ -55,7 +55,7 @@ std::string numberOutcome(const char* name, std::uint32_t propId, std::int64_t v
     return outcome;
 }
 
-std::string completionName(const std::vector<SheetRow>& rows, std::int32_t value) {
+std::string CompletionName(const std::vector<SheetRow>& rows, std::int32_t value) {
     for (const SheetRow& row : rows) {
         if (row.propId == props::PropOnCompletion && value >= 0 &&
             static_cast<std::size_t>(value) < row.listItems.size()) {
@@ -65,23 +65,23 @@ std::string completionName(const std::vector<SheetRow>& rows, std::int32_t value
     return "none: the radius runs on past the band";
 }
 
-void bandWarnings(std::vector<std::string>& warnings, const MovementSession& session,
+void BandWarnings(std::vector<std::string>& warnings, const MovementSession& session,
                   const std::vector<SheetRow>& rows) {
-    if (session.setting(props::PropSpiralVelocity) == 0) {
+    if (session.Setting(props::PropSpiralVelocity) == 0) {
         return; // the band plays no part while the spiral is off
     }
-    const std::int64_t minimum = keptValue(session, props::PropMinSpiralRadius);
-    const std::int64_t maximum = keptValue(session, props::PropMaxSpiralRadius);
-    const std::int64_t radius = keptValue(session, props::PropRadius);
-    const std::string action = completionName(rows, session.setting(props::PropOnCompletion));
+    const std::int64_t minimum = KeptValue(session, props::PropMinSpiralRadius);
+    const std::int64_t maximum = KeptValue(session, props::PropMaxSpiralRadius);
+    const std::int64_t radius = KeptValue(session, props::PropRadius);
+    const std::string action = CompletionName(rows, session.Setting(props::PropOnCompletion));
     if (minimum > maximum) {
-        warnings.push_back(render::format(
+        warnings.push_back(render::Format(
             "minSpiralRadius %lld is above maxSpiralRadius %lld: the host's sheet takes each "
             "on its own, but no radius lies inside such a band, so the module applies the "
             "completion action (%s) on every step the spiral runs",
             static_cast<long long>(minimum), static_cast<long long>(maximum), action.c_str()));
     } else if (radius < minimum || radius > maximum) {
-        warnings.push_back(render::format(
+        warnings.push_back(render::Format(
             "radius %lld lies outside the spiral band %lld to %lld: the host's sheet takes it, "
             "but the module does not bring it in, and applies the completion action (%s) at the "
             "first step that ends outside the band",
@@ -92,8 +92,8 @@ void bandWarnings(std::vector<std::string>& warnings, const MovementSession& ses
 
 } // namespace
 
-std::vector<std::string> settingWarnings(const MovementSession& session, double framesPerSecond) {
-    const std::vector<SheetRow> rows = readPropertySheet(session);
+std::vector<std::string> SettingWarnings(const MovementSession& session, double framesPerSecond) {
+    const std::vector<SheetRow> rows = ReadPropertySheet(session);
     std::vector<std::string> warnings;
     for (const SheetRow& row : rows) {
         const scenario::Setting* setting = scenario::FindSettingByProperty(row.propId);
@@ -101,22 +101,22 @@ std::vector<std::string> settingWarnings(const MovementSession& session, double 
             continue;
         }
         if (row.type == props::TypeNumber && row.hasRange) {
-            const std::int64_t value = keptValue(session, row.propId);
+            const std::int64_t value = KeptValue(session, row.propId);
             if (value < row.minimum || value > row.maximum) {
-                warnings.push_back(render::format(
+                warnings.push_back(render::Format(
                     "%s %s is outside the range the host's sheet allows for %s, %d to %d; %s",
-                    setting->name, shown(value, row.propId).c_str(), row.name.c_str(),
+                    setting->name, Shown(value, row.propId).c_str(), row.name.c_str(),
                     static_cast<int>(row.minimum), static_cast<int>(row.maximum),
-                    numberOutcome(setting->name, row.propId, value, framesPerSecond).c_str()));
+                    NumberOutcome(setting->name, row.propId, value, framesPerSecond).c_str()));
             }
         } else if (row.type == props::TypeList) {
-            const std::int32_t value = session.setting(row.propId);
+            const std::int32_t value = session.Setting(row.propId);
             if (value < 0 || static_cast<std::size_t>(value) >= row.listItems.size()) {
                 std::string items;
                 for (std::size_t i = 0; i < row.listItems.size(); ++i) {
                     items += (i == 0 ? "" : ", ") + std::to_string(i) + " " + row.listItems[i];
                 }
-                warnings.push_back(render::format(
+                warnings.push_back(render::Format(
                     "%s %d is none of the items the host's sheet offers for %s (%s); the module "
                     "takes it unchanged and does nothing when the spiral leaves its band, so the "
                     "radius runs on past it",
@@ -124,11 +124,11 @@ std::vector<std::string> settingWarnings(const MovementSession& session, double 
             }
         }
     }
-    bandWarnings(warnings, session, rows);
+    BandWarnings(warnings, session, rows);
     const std::uint32_t flags =
-        session::recordWord(session::savedRecord(session), contract::record::FlagsOffset);
+        session::RecordWord(session::SavedRecord(session), contract::record::FlagsOffset);
     if (flags != 0 && flags != contract::record::MoveAtStartFlag) {
-        warnings.push_back(render::format(
+        warnings.push_back(render::Format(
             "the stored flags are 0x%08X, not exactly 1: the host's sheet shows Move at Start "
             "%s (bit 0 alone), but the module starts the movement stopped",
             static_cast<unsigned>(flags), (flags & 1) != 0 ? "checked" : "not checked"));

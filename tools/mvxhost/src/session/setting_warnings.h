@@ -15,6 +15,6 @@ namespace session {
 // starting: each says what the sheet allows and what the module will do. The
 // ranges and items are the module's own table, as the sheet reads it; times are
 // at the frame rate given.
-std::vector<std::string> settingWarnings(const MovementSession& session, double framesPerSecond);
+std::vector<std::string> SettingWarnings(const MovementSession& session, double framesPerSecond);
 
 } // namespace session

@@ -21,30 +21,30 @@ constexpr int RowLimit = 256;
 // A list longer than this means its closing 0 is missing.
 constexpr int ListLimit = 64;
 
-std::uint32_t wordAt(const std::uint8_t* bytes, std::uint32_t offset) {
+std::uint32_t WordAt(const std::uint8_t* bytes, std::uint32_t offset) {
     std::uint32_t value;
     std::memcpy(&value, bytes + offset, sizeof value);
     return value;
 }
 
-std::string quoted(const std::string& text) {
+std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-std::string currentValue(const MovementSession& session, const SheetRow& row) {
-    const host::Definition& definition = session.definition();
+std::string CurrentValue(const MovementSession& session, const SheetRow& row) {
+    const host::Definition& definition = session.Definition();
     if (row.type == props::TypeCheckBox) {
-        return definition.propertyCheck(row.propId) != 0 ? "checked" : "not checked";
+        return definition.PropertyCheck(row.propId) != 0 ? "checked" : "not checked";
     }
-    const host::PropValue value(definition.propertyValue(row.propId));
+    const host::PropValue value(definition.PropertyValue(row.propId));
     if (!value) {
         return "(no value)";
     }
     std::string shown;
-    if (value.classId() == contract::value::PropDataClassId) {
-        shown = quoted(value.dataText());
+    if (value.ClassId() == contract::value::PropDataClassId) {
+        shown = Quoted(value.DataText());
     } else {
-        const std::int32_t number = value.dwordValue();
+        const std::int32_t number = value.DwordValue();
         shown = scenario::IsUnsignedProperty(row.propId)
                     ? std::to_string(static_cast<std::uint32_t>(number))
                     : std::to_string(number);
@@ -53,21 +53,21 @@ std::string currentValue(const MovementSession& session, const SheetRow& row) {
             shown += " (" + row.listItems[static_cast<std::size_t>(number)] + ")";
         }
     }
-    value.deleteObject();
+    value.DeleteObject();
     return shown;
 }
 
 } // namespace
 
-std::vector<SheetRow> readPropertySheet(const MovementSession& session) {
+std::vector<SheetRow> ReadPropertySheet(const MovementSession& session) {
     fakes::RecordingSheet sheet;
-    session.definition().insertProperties(sheet.object(), 0);
-    session.requireNoFaults();
+    session.Definition().InsertProperties(sheet.Object(), 0);
+    session.RequireNoFaults();
     const int insert = contract::sheet::InsertProps.position;
-    if (sheet.calls(insert) != 1 || sheet.lastWord(insert) == 0) {
+    if (sheet.Calls(insert) != 1 || sheet.LastWord(insert) == 0) {
         throw UsageError("InsertProperties did not hand a property table to the sheet");
     }
-    const auto* table = host::pointer<const std::uint8_t>(sheet.lastWord(insert));
+    const auto* table = host::Pointer<const std::uint8_t>(sheet.LastWord(insert));
 
     std::vector<SheetRow> rows;
     for (int index = 0;; ++index) {
@@ -76,42 +76,42 @@ std::vector<SheetRow> readPropertySheet(const MovementSession& session) {
         }
         const std::uint8_t* entry = table + index * props::RowBytes;
         SheetRow row;
-        row.propId = wordAt(entry, props::PropIdOffset);
+        row.propId = WordAt(entry, props::PropIdOffset);
         if (row.propId == 0) {
             break;
         }
-        row.type = wordAt(entry, props::TypeOffset);
-        row.options = wordAt(entry, props::OptionsOffset);
-        row.name = session.text(wordAt(entry, props::NameIdOffset));
-        const std::uint32_t infoId = wordAt(entry, props::InfoIdOffset);
+        row.type = WordAt(entry, props::TypeOffset);
+        row.options = WordAt(entry, props::OptionsOffset);
+        row.name = session.Text(WordAt(entry, props::NameIdOffset));
+        const std::uint32_t infoId = WordAt(entry, props::InfoIdOffset);
         if (infoId != 0) {
-            row.description = session.text(infoId);
+            row.description = session.Text(infoId);
         }
-        const auto* param = host::pointer<const std::uint8_t>(wordAt(entry, props::ParamOffset));
+        const auto* param = host::Pointer<const std::uint8_t>(WordAt(entry, props::ParamOffset));
         if (param != nullptr && row.type == props::TypeNumber) {
             row.hasRange = true;
-            row.minimum = static_cast<std::int32_t>(wordAt(param, 0));
-            row.maximum = static_cast<std::int32_t>(wordAt(param, 4));
+            row.minimum = static_cast<std::int32_t>(WordAt(param, 0));
+            row.maximum = static_cast<std::int32_t>(WordAt(param, 4));
         } else if (param != nullptr && row.type == props::TypeList) {
             // A leading 0, the items' text ids, a closing 0.
             for (int item = 1;; ++item) {
                 if (item == ListLimit) {
                     throw UsageError("the list of property " + row.name + " has no end");
                 }
-                const std::uint32_t textId = wordAt(param, 4 * item);
+                const std::uint32_t textId = WordAt(param, 4 * item);
                 if (textId == 0) {
                     break;
                 }
-                row.listItems.push_back(session.text(textId));
+                row.listItems.push_back(session.Text(textId));
             }
         }
         if (row.type != props::TypeFolder) {
-            row.value = currentValue(session, row);
+            row.value = CurrentValue(session, row);
         }
         rows.push_back(row);
     }
-    session.definition().removeProperties(sheet.object());
-    session.requireNoFaults();
+    session.Definition().RemoveProperties(sheet.Object());
+    session.RequireNoFaults();
     return rows;
 }
 

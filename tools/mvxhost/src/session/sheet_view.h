@@ -26,6 +26,6 @@ struct SheetRow {
 };
 
 // Installs the table on a recording sheet, reads it and removes it again.
-std::vector<SheetRow> readPropertySheet(const MovementSession& session);
+std::vector<SheetRow> ReadPropertySheet(const MovementSession& session);
 
 } // namespace session

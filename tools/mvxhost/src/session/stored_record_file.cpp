@@ -11,14 +11,14 @@ namespace {
 // Far beyond any stored record: Load decides, but the file is read whole first.
 constexpr long MaxRecordFile = 1 << 20;
 
-std::string readRecordFile(const std::string& path) {
-    return readInputFile("record file", path, static_cast<std::size_t>(MaxRecordFile),
+std::string ReadRecordFile(const std::string& path) {
+    return ReadInputFile("record file", path, static_cast<std::size_t>(MaxRecordFile),
                          " for a stored record");
 }
 
 } // namespace
 
-std::vector<std::uint8_t> parseRecordHexOption(const std::string& text) {
+std::vector<std::uint8_t> ParseRecordHexOption(const std::string& text) {
     const scenario::Parsed<std::vector<std::uint8_t>> record = scenario::ParseRecordHex(text);
     if (!record.Ok()) {
         throw UsageError("--record-hex: " + record.problem);
@@ -26,39 +26,39 @@ std::vector<std::uint8_t> parseRecordHexOption(const std::string& text) {
     return record.value;
 }
 
-void requireOneRecord(bool hasRecordFile, bool hasRecordHex) {
+void RequireOneRecord(bool hasRecordFile, bool hasRecordHex) {
     if (hasRecordFile && hasRecordHex) {
         throw UsageError("--record and --record-hex each give the stored record: take one");
     }
 }
 
-void loadRecordFile(const MovementSession& session, const std::string& path) {
-    const std::string bytes = readRecordFile(path);
-    loadRecordBytes(session, std::vector<std::uint8_t>(bytes.begin(), bytes.end()),
+void LoadRecordFile(const MovementSession& session, const std::string& path) {
+    const std::string bytes = ReadRecordFile(path);
+    LoadRecordBytes(session, std::vector<std::uint8_t>(bytes.begin(), bytes.end()),
                     "record file " + path);
 }
 
-void loadRecordBytes(const MovementSession& session, const std::vector<std::uint8_t>& bytes,
+void LoadRecordBytes(const MovementSession& session, const std::vector<std::uint8_t>& bytes,
                      const std::string& what) {
     const std::int32_t taken =
-        session.definition().load(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-    session.requireNoFaults();
+        session.Definition().Load(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    session.RequireNoFaults();
     if (taken != 1) {
         throw UsageError("Load refused " + what + ": " + scenario::RecordRefusal(bytes));
     }
 }
 
-std::string savedRecord(const MovementSession& session) {
+std::string SavedRecord(const MovementSession& session) {
     std::uint32_t size = 0;
-    session.definition().save(nullptr, &size);
-    session.requireNoFaults();
+    session.Definition().Save(nullptr, &size);
+    session.RequireNoFaults();
     if (size == 0 || size > static_cast<std::uint32_t>(MaxRecordFile)) {
         throw UsageError("Save reported a record of " + std::to_string(size) + " bytes");
     }
     std::string bytes(size, '\0');
     std::uint32_t written = size;
-    session.definition().save(&bytes[0], &written);
-    session.requireNoFaults();
+    session.Definition().Save(&bytes[0], &written);
+    session.RequireNoFaults();
     if (written != size) {
         throw UsageError("Save reported " + std::to_string(written) + " bytes after " +
                          std::to_string(size));
@@ -66,7 +66,7 @@ std::string savedRecord(const MovementSession& session) {
     return bytes;
 }
 
-std::uint32_t recordWord(const std::string& record, std::uint32_t offset) {
+std::uint32_t RecordWord(const std::string& record, std::uint32_t offset) {
     std::uint32_t value = 0;
     for (std::uint32_t i = 0; i < 4 && offset + i < record.size(); ++i) {
         value |= static_cast<std::uint32_t>(static_cast<unsigned char>(record[offset + i]))

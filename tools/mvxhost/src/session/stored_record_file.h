@@ -12,23 +12,23 @@ namespace session {
 
 // Reads the file and hands it to Load; a file Load refuses is a UsageError
 // that says what a stored record is beside what the file holds.
-void loadRecordFile(const MovementSession& session, const std::string& path);
+void LoadRecordFile(const MovementSession& session, const std::string& path);
 
 // Hands the bytes to Load, refused in the same words; `what` names where they came from.
-void loadRecordBytes(const MovementSession& session, const std::vector<std::uint8_t>& bytes,
+void LoadRecordBytes(const MovementSession& session, const std::vector<std::uint8_t>& bytes,
                      const std::string& what);
 
 // The bytes of --record-hex HEX, 82 hexadecimal digits as a preview link holds them; a
 // UsageError says what is wrong with the text.
-std::vector<std::uint8_t> parseRecordHexOption(const std::string& text);
+std::vector<std::uint8_t> ParseRecordHexOption(const std::string& text);
 
 // The one stored record of a command line: --record FILE or --record-hex HEX, never both.
-void requireOneRecord(bool hasRecordFile, bool hasRecordHex);
+void RequireOneRecord(bool hasRecordFile, bool hasRecordHex);
 
 // The record Save writes for the definition as it stands.
-std::string savedRecord(const MovementSession& session);
+std::string SavedRecord(const MovementSession& session);
 
 // A 32-bit field of a saved record, least significant byte first.
-std::uint32_t recordWord(const std::string& record, std::uint32_t offset);
+std::uint32_t RecordWord(const std::string& record, std::uint32_t offset);
 
 } // namespace session

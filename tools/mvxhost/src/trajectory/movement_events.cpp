@@ -6,7 +6,7 @@
 
 namespace run {
 
-std::vector<MovementEvent> findEvents(const Trajectory& trajectory, std::int32_t onCompletion) {
+std::vector<MovementEvent> FindEvents(const Trajectory& trajectory, std::int32_t onCompletion) {
     using scenario::StepEvent;
     std::vector<MovementEvent> events;
     const std::vector<StepResult>& steps = trajectory.steps;

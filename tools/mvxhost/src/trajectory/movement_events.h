@@ -21,6 +21,6 @@ struct MovementEvent {
 
 // `onCompletion` is the definition's setting; the run's setOnCompletion events change it as
 // the module does (0 to 3 only).
-std::vector<MovementEvent> findEvents(const Trajectory& trajectory, std::int32_t onCompletion);
+std::vector<MovementEvent> FindEvents(const Trajectory& trajectory, std::int32_t onCompletion);
 
 } // namespace run

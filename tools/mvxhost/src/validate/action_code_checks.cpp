@@ -23,7 +23,7 @@ struct Case {
     std::int32_t expected;
 };
 
-void checkSetThenGet(Suite& suite, const Context& context) {
+void CheckSetThenGet(Suite& suite, const Context& context) {
     const Case cases[] = {
         {"2345 with -50", {{action::SetCentreX, -50}}, action::GetCentreX, -50},
         {"2346 with 16001", {{action::SetCentreY, 16001}}, action::GetCentreY, 16001},
@@ -64,113 +64,113 @@ void checkSetThenGet(Suite& suite, const Context& context) {
          action::GetSpiralVelocity,
          28},
     };
-    suite.run("action codes: each set code, read back by its get code", [&](Check& c) {
+    suite.Run("action codes: each set code, read back by its get code", [&](Check& c) {
         for (const Case& one : cases) {
             std::string why;
-            std::unique_ptr<Run> r = startRun(context, recordWith({}), why);
-            if (!runsStarted(c, why, r)) {
+            std::unique_ptr<Run> r = StartRun(context, RecordWith({}), why);
+            if (!RunsStarted(c, why, r)) {
                 return;
             }
             for (const Set& set : one.sets) {
-                c.equal(std::string(one.name) + ": set result", r->Action(set.code, set.parameter),
+                c.Equal(std::string(one.name) + ": set result", r->Action(set.code, set.parameter),
                         0);
             }
-            c.equal(one.name, r->Action(one.getCode, 0x7FFF), one.expected);
+            c.Equal(one.name, r->Action(one.getCode, 0x7FFF), one.expected);
         }
     });
 }
 
-void checkEffects(Suite& suite, const Context& context) {
-    suite.run("action 2347 writes the HostObject's speed; Reverse shows as -100", [&](Check& c) {
+void CheckEffects(Suite& suite, const Context& context) {
+    suite.Run("action 2347 writes the HostObject's speed; Reverse shows as -100", [&](Check& c) {
         std::string why;
-        std::unique_ptr<Run> r = startRun(context, recordWith({}), why);
-        if (!runsStarted(c, why, r)) {
+        std::unique_ptr<Run> r = StartRun(context, RecordWith({}), why);
+        if (!RunsStarted(c, why, r)) {
             return;
         }
         r->Action(action::SetAngularVelocity, 100);
-        c.equal("speed", r->object.speed(), 100);
-        c.equal("GetSpeed", r->movement->getSpeed(r->object.record()), 100);
-        r->movement->reverse(r->object.record());
-        c.equal("code 2356 after Reverse", r->Action(action::GetAngularVelocity, 0), -100);
+        c.Equal("speed", r->object.Speed(), 100);
+        c.Equal("GetSpeed", r->movement->GetSpeed(r->object.Record()), 100);
+        r->movement->Reverse(r->object.Record());
+        c.Equal("code 2356 after Reverse", r->Action(action::GetAngularVelocity, 0), -100);
         r->Action(action::SetAngularVelocity, 13);
-        c.equal("GetSpeed after 2347 with 13", r->movement->getSpeed(r->object.record()), 13);
-        c.equal("code 2356 after 2347 with 13", r->Action(action::GetAngularVelocity, 0), 12);
+        c.Equal("GetSpeed after 2347 with 13", r->movement->GetSpeed(r->object.Record()), 13);
+        c.Equal("code 2356 after 2347 with 13", r->Action(action::GetAngularVelocity, 0), 12);
     });
 
-    suite.run("action 2353 takes 0 to 3 only", [&](Check& c) {
+    suite.Run("action 2353 takes 0 to 3 only", [&](Check& c) {
         // Radius 498, spiral 100: the second step leaves the band.
         std::string why;
-        std::unique_ptr<Run> r = startRun(
-            context, recordWith({{record::RadiusOffset, 498}, {record::SpiralVelocityOffset, 100}}),
+        std::unique_ptr<Run> r = StartRun(
+            context, RecordWith({{record::RadiusOffset, 498}, {record::SpiralVelocityOffset, 100}}),
             why);
-        if (!runsStarted(c, why, r)) {
+        if (!RunsStarted(c, why, r)) {
             return;
         }
         for (std::int32_t value : {2, 4, -1, 7}) {
-            c.equal("2353 with " + std::to_string(value), r->Action(action::SetOnCompletion, value),
+            c.Equal("2353 with " + std::to_string(value), r->Action(action::SetOnCompletion, value),
                     0);
         }
-        r->step();
-        r->step();
-        c.equal("spiral velocity after leaving the band (reverse spiral)",
+        r->StepOnce();
+        r->StepOnce();
+        c.Equal("spiral velocity after leaving the band (reverse spiral)",
                 r->Action(action::GetSpiralVelocity, 0), -100);
-        c.equal("next Move", r->step().result, 1);
+        c.Equal("next Move", r->StepOnce().result, 1);
     });
 
-    suite.run("actions show at the next Move: radius 100, spiral 75, then 101.5", [&](Check& c) {
+    suite.Run("actions show at the next Move: radius 100, spiral 75, then 101.5", [&](Check& c) {
         std::string why;
-        std::unique_ptr<Run> r = startRun(context, recordWith({}), why);
-        if (!runsStarted(c, why, r)) {
+        std::unique_ptr<Run> r = StartRun(context, RecordWith({}), why);
+        if (!RunsStarted(c, why, r)) {
             return;
         }
         r->Action(action::SetRadius, 100);
         r->Action(action::SetSpiralVelocity, 75);
-        const Run::Step first = r->step();
-        c.equal("placed x with radius 100", first.x, 300);
-        c.equal("radius after one Move", r->Action(action::GetRadius, 0), 101);
+        const Run::Step first = r->StepOnce();
+        c.Equal("placed x with radius 100", first.x, 300);
+        c.Equal("radius after one Move", r->Action(action::GetRadius, 0), 101);
         r->Action(action::SetSpiralVelocity, 0);
         for (int i = 0; i < 5; ++i) {
-            r->step();
+            r->StepOnce();
         }
-        c.equal("radius with spiral 0", r->Action(action::GetRadius, 0), 101);
+        c.Equal("radius with spiral 0", r->Action(action::GetRadius, 0), 101);
         r->Action(action::SetAngle, 180);
         r->Action(action::SetCentreX, 0);
         r->Action(action::SetCentreY, 0);
         r->Action(action::SetRadius, 10);
-        const Run::Step moved = r->step();
-        c.equal("Move after 2348 180, centre (0, 0), radius 10",
+        const Run::Step moved = r->StepOnce();
+        c.Equal("Move after 2348 180, centre (0, 0), radius 10",
                 std::to_string(moved.x) + "," + std::to_string(moved.y), std::string("-10,0"));
     });
 
-    suite.run("codes 2344, 2362 and 0 return 0 and change nothing", [&](Check& c) {
+    suite.Run("codes 2344, 2362 and 0 return 0 and change nothing", [&](Check& c) {
         std::string why;
         std::unique_ptr<Run> r =
-            startRun(context, recordWith({{record::SpiralVelocityOffset, 50}}), why);
+            StartRun(context, RecordWith({{record::SpiralVelocityOffset, 50}}), why);
         std::unique_ptr<Run> twin =
-            startRun(context, recordWith({{record::SpiralVelocityOffset, 50}}), why);
-        if (!runsStarted(c, why, r, twin)) {
+            StartRun(context, RecordWith({{record::SpiralVelocityOffset, 50}}), why);
+        if (!RunsStarted(c, why, r, twin)) {
             return;
         }
         for (std::int32_t code : {2344, 2362, 0}) {
             for (std::int32_t parameter : {0, 1, -1, INT_MAX}) {
-                c.equal("code " + std::to_string(code), r->Action(code, parameter), 0);
+                c.Equal("code " + std::to_string(code), r->Action(code, parameter), 0);
             }
         }
-        c.equal("speed", r->object.speed(), twin->object.speed());
-        c.equal("parameters", describeParameters(r->parameters()),
-                describeParameters(twin->parameters()));
-        const Run::Step mine = r->step();
-        const Run::Step theirs = twin->step();
-        c.equal("next Move", std::to_string(mine.x) + "," + std::to_string(mine.y),
+        c.Equal("speed", r->object.Speed(), twin->object.Speed());
+        c.Equal("parameters", DescribeParameters(r->Parameters()),
+                DescribeParameters(twin->Parameters()));
+        const Run::Step mine = r->StepOnce();
+        const Run::Step theirs = twin->StepOnce();
+        c.Equal("next Move", std::to_string(mine.x) + "," + std::to_string(mine.y),
                 std::to_string(theirs.x) + "," + std::to_string(theirs.y));
     });
 }
 
 } // namespace
 
-void checkActionCodes(Suite& suite, const Context& context) {
-    checkSetThenGet(suite, context);
-    checkEffects(suite, context);
+void CheckActionCodes(Suite& suite, const Context& context) {
+    CheckSetThenGet(suite, context);
+    CheckEffects(suite, context);
 }
 
 } // namespace validate

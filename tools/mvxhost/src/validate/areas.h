@@ -7,20 +7,20 @@
 // The binary-contract suite, one function per area of the contract.
 namespace validate {
 
-void checkCatalogue(Suite& suite, const Context& context);
-void checkResources(Suite& suite, const Context& context);
-void checkDefinition(Suite& suite, const Context& context);
-void checkRecord(Suite& suite, const Context& context);
-void checkPropValues(Suite& suite, const Context& context);
-void checkPropertyTable(Suite& suite, const Context& context);
-void checkPropertyOperations(Suite& suite, const Context& context);
-void checkRuntimeLifecycle(Suite& suite, const Context& context);
-void checkStep(Suite& suite, const Context& context);
-void checkControl(Suite& suite, const Context& context);
-void checkActionCodes(Suite& suite, const Context& context);
-void checkRobustness(Suite& suite, const Context& context);
-void checkAllocations(Suite& suite, const Context& context);
+void CheckCatalogue(Suite& suite, const Context& context);
+void CheckResources(Suite& suite, const Context& context);
+void CheckDefinition(Suite& suite, const Context& context);
+void CheckRecord(Suite& suite, const Context& context);
+void CheckPropValues(Suite& suite, const Context& context);
+void CheckPropertyTable(Suite& suite, const Context& context);
+void CheckPropertyOperations(Suite& suite, const Context& context);
+void CheckRuntimeLifecycle(Suite& suite, const Context& context);
+void CheckStep(Suite& suite, const Context& context);
+void CheckControl(Suite& suite, const Context& context);
+void CheckActionCodes(Suite& suite, const Context& context);
+void CheckRobustness(Suite& suite, const Context& context);
+void CheckAllocations(Suite& suite, const Context& context);
 // Runs with the module not loaded: loads and frees it itself.
-void checkReloading(Suite& suite, const std::string& modulePath);
+void CheckReloading(Suite& suite, const std::string& modulePath);
 
 } // namespace validate

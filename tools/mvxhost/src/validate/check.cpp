@@ -13,38 +13,38 @@ Suite* runningSuite = nullptr;
 
 } // namespace
 
-std::string describe(std::int32_t value) {
+std::string Describe(std::int32_t value) {
     return std::to_string(value);
 }
 
-std::string describe(std::uint32_t value) {
+std::string Describe(std::uint32_t value) {
     return value < 0x10000 ? std::to_string(value)
-                           : std::to_string(value) + " (" + hex(value) + ")";
+                           : std::to_string(value) + " (" + Hex(value) + ")";
 }
 
-std::string describe(std::int64_t value) {
+std::string Describe(std::int64_t value) {
     return std::to_string(value);
 }
 
-std::string describe(long value) {
+std::string Describe(long value) {
     return std::to_string(value);
 }
 
-std::string describe(const void* value) {
+std::string Describe(const void* value) {
     return value == nullptr
                ? std::string("null")
-               : hex(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(value)));
+               : Hex(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(value)));
 }
 
-std::string describe(const std::string& value) {
+std::string Describe(const std::string& value) {
     return "\"" + value + "\"";
 }
 
-std::string describe(const char* value) {
-    return value == nullptr ? std::string("null") : describe(std::string(value));
+std::string Describe(const char* value) {
+    return value == nullptr ? std::string("null") : Describe(std::string(value));
 }
 
-void Check::fail(const std::string& detail) {
+void Check::Fail(const std::string& detail) {
     if (failures_ < PrintedDetails) {
         details_ += (details_.empty() ? "" : "; ") + detail;
     } else if (failures_ == PrintedDetails) {
@@ -53,7 +53,7 @@ void Check::fail(const std::string& detail) {
     ++failures_;
 }
 
-void Check::failFirst(const std::string& detail) {
+void Check::FailFirst(const std::string& detail) {
     details_ = details_.empty() ? detail : detail + "; " + details_;
     ++failures_;
 }
@@ -62,44 +62,44 @@ Suite::Suite() {
     runningSuite = this;
 }
 
-void Suite::run(const std::string& name, const Body& body) {
+void Suite::Run(const std::string& name, const Body& body) {
     current_ = name;
-    const int faultsBefore = host::callFaultCount();
+    const int faultsBefore = host::CallFaultCount();
     Check check;
     body(check);
-    const int faults = host::callFaultCount() - faultsBefore;
+    const int faults = host::CallFaultCount() - faultsBefore;
     if (faults > 0) {
         std::string text =
-            host::describeFault(host::callFault(faultsBefore), host::FaultTelling::ArgumentWords);
+            host::DescribeFault(host::CallFaultAt(faultsBefore), host::FaultTelling::ArgumentWords);
         if (faults > 1) {
             text += " (and " + std::to_string(faults - 1) + " more faulty calls)";
         }
-        check.failFirst(text);
+        check.FailFirst(text);
     }
-    if (check.passed()) {
+    if (check.Passed()) {
         ++passed_;
         std::printf("ok  %s\n", name.c_str());
     } else {
         ++failed_;
-        std::printf("FAIL %s: %s\n", name.c_str(), check.details().c_str());
+        std::printf("FAIL %s: %s\n", name.c_str(), check.Details().c_str());
     }
     std::fflush(stdout);
     current_.clear();
 }
 
-void Suite::printSummary() const {
+void Suite::PrintSummary() const {
     std::printf("%d passed, %d failed\n", passed_, failed_);
     std::fflush(stdout);
 }
 
-void Suite::reportFatal(std::uint32_t exceptionCode) {
+void Suite::ReportFatal(std::uint32_t exceptionCode) {
     if (runningSuite == nullptr) {
-        std::fprintf(stderr, "mvxhost: fatal exception %s\n", hex(exceptionCode).c_str());
+        std::fprintf(stderr, "mvxhost: fatal exception %s\n", Hex(exceptionCode).c_str());
         return;
     }
     std::printf("FAIL %s: the host itself faulted (exception %s)\n",
                 runningSuite->current_.empty() ? "validate" : runningSuite->current_.c_str(),
-                hex(exceptionCode).c_str());
+                Hex(exceptionCode).c_str());
     std::printf("%d passed, %d failed\n", runningSuite->passed_, runningSuite->failed_ + 1);
     std::fflush(stdout);
 }

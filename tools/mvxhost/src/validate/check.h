@@ -10,37 +10,37 @@
 
 namespace validate {
 
-std::string describe(std::int32_t value);
-std::string describe(std::uint32_t value);
-std::string describe(std::int64_t value);
-std::string describe(long value);
-std::string describe(const void* value);
-std::string describe(const std::string& value);
-std::string describe(const char* value);
+std::string Describe(std::int32_t value);
+std::string Describe(std::uint32_t value);
+std::string Describe(std::int64_t value);
+std::string Describe(long value);
+std::string Describe(const void* value);
+std::string Describe(const std::string& value);
+std::string Describe(const char* value);
 
 // One check: collects what went wrong; the first few details are printed.
 class Check {
 public:
-    void fail(const std::string& detail);
-    bool expect(bool condition, const std::string& detail) {
+    void Fail(const std::string& detail);
+    bool Expect(bool condition, const std::string& detail) {
         if (!condition) {
-            fail(detail);
+            Fail(detail);
         }
         return condition;
     }
     template <typename A, typename B>
-    bool equal(const std::string& what, const A& actual, const B& expected) {
+    bool Equal(const std::string& what, const A& actual, const B& expected) {
         if (actual == expected) {
             return true;
         }
-        fail(what + " is " + describe(actual) + ", expected " + describe(expected));
+        Fail(what + " is " + Describe(actual) + ", expected " + Describe(expected));
         return false;
     }
     // A fault of the call itself (crash, unbalanced stack) goes before the rest.
-    void failFirst(const std::string& detail);
-    bool passed() const { return failures_ == 0; }
-    int failures() const { return failures_; }
-    const std::string& details() const { return details_; }
+    void FailFirst(const std::string& detail);
+    bool Passed() const { return failures_ == 0; }
+    int Failures() const { return failures_; }
+    const std::string& Details() const { return details_; }
 
 private:
     int failures_ = 0;
@@ -55,13 +55,13 @@ public:
     using Body = std::function<void(Check&)>;
 
     Suite();
-    void run(const std::string& name, const Body& body);
-    int passed() const { return passed_; }
-    int failed() const { return failed_; }
-    void printSummary() const;
+    void Run(const std::string& name, const Body& body);
+    int Passed() const { return passed_; }
+    int Failed() const { return failed_; }
+    void PrintSummary() const;
 
     // For the fatal-fault handler: the check that was running.
-    static void reportFatal(std::uint32_t exceptionCode);
+    static void ReportFatal(std::uint32_t exceptionCode);
 
 private:
     int passed_ = 0;

@@ -8,18 +8,18 @@ namespace {
 using contract::Operation;
 namespace mvt = contract::mvt;
 
-void checkAnswers(Suite& suite, const Context& context) {
-    suite.run("MovesAtStart of a new definition is 1", [&](Check& c) {
-        host::Owned<host::Definition> definition = newDefinition(context);
-        if (definitionsMade(c, definition)) {
-            c.equal("MovesAtStart", definition->movesAtStart(), 1);
+void CheckAnswers(Suite& suite, const Context& context) {
+    suite.Run("MovesAtStart of a new definition is 1", [&](Check& c) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        if (DefinitionsMade(c, definition)) {
+            c.Equal("MovesAtStart", definition->MovesAtStart(), 1);
         }
     });
 
-    suite.run("AcceptsCode is 1 for 0x0400, 0x0500, 0x0600, 0x0A00 alone, high half ignored",
+    suite.Run("AcceptsCode is 1 for 0x0400, 0x0500, 0x0600, 0x0A00 alone, high half ignored",
               [&](Check& c) {
-                  host::Owned<host::Definition> definition = newDefinition(context);
-                  if (!definitionsMade(c, definition)) {
+                  host::Owned<host::Definition> definition = NewDefinition(context);
+                  if (!DefinitionsMade(c, definition)) {
                       return;
                   }
                   struct Case {
@@ -31,23 +31,23 @@ void checkAnswers(Suite& suite, const Context& context) {
                                         {0, 0},      {0x0401, 0},     {0x0700, 0},
                                         {0x0800, 0}, {0x04000000, 0}, {0xFFFF, 0}};
                   for (const Case& one : cases) {
-                      c.equal("AcceptsCode(" + hex(one.code) + ")",
-                              definition->acceptsCode(one.code), one.accepted);
+                      c.Equal("AcceptsCode(" + Hex(one.code) + ")",
+                              definition->AcceptsCode(one.code), one.accepted);
                   }
               });
 
-    suite.run("GetModuleInstance is the module's handle", [&](Check& c) {
-        host::Owned<host::Definition> definition = newDefinition(context);
-        if (definitionsMade(c, definition)) {
-            c.equal("GetModuleInstance", static_cast<const void*>(definition->moduleInstance()),
-                    static_cast<const void*>(context.module.handle()));
+    suite.Run("GetModuleInstance is the module's handle", [&](Check& c) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        if (DefinitionsMade(c, definition)) {
+            c.Equal("GetModuleInstance", static_cast<const void*>(definition->ModuleInstance()),
+                    static_cast<const void*>(context.module.Handle()));
         }
     });
 
-    suite.run("positions left at their defaults: 2, 5, 8, 15 to 18, 20, 21, 23", [&](Check& c) {
-        host::Owned<host::Definition> definition = newDefinition(context);
-        host::Owned<host::Definition> untouched = newDefinition(context);
-        if (!definitionsMade(c, definition, untouched)) {
+    suite.Run("positions left at their defaults: 2, 5, 8, 15 to 18, 20, 21, 23", [&](Check& c) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        host::Owned<host::Definition> untouched = NewDefinition(context);
+        if (!DefinitionsMade(c, definition, untouched)) {
             return;
         }
         struct Case {
@@ -65,84 +65,84 @@ void checkAnswers(Suite& suite, const Context& context) {
             std::uint32_t result = 0;
             switch (one.operation.argumentWords) {
             case 0:
-                result = definition->call(one.operation, {});
+                result = definition->Call(one.operation, {});
                 break;
             case 1:
-                result = definition->call(one.operation, {0x1234});
+                result = definition->Call(one.operation, {0x1234});
                 break;
             case 2:
-                result = definition->call(one.operation, {0x1234, 0xFFFFFFFFu});
+                result = definition->Call(one.operation, {0x1234, 0xFFFFFFFFu});
                 break;
             default:
-                result = definition->call(one.operation, {0x1234, 0xFFFFFFFFu, 7});
+                result = definition->Call(one.operation, {0x1234, 0xFFFFFFFFu, 7});
                 break;
             }
             if (one.hasResult) {
-                c.equal(one.operation.name, static_cast<std::int32_t>(result), one.result);
+                c.Equal(one.operation.name, static_cast<std::int32_t>(result), one.result);
             }
         }
-        c.equal("IsEqual with an untouched definition afterwards", definition->isEqual(*untouched),
+        c.Equal("IsEqual with an untouched definition afterwards", definition->IsEqual(*untouched),
                 1);
     });
 }
 
-void checkCopies(Suite& suite, const Context& context) {
-    suite.run("IsEqual of a definition with itself is 1", [&](Check& c) {
-        host::Owned<host::Definition> definition = newDefinition(context);
-        if (definitionsMade(c, definition)) {
-            c.equal("IsEqual", definition->isEqual(*definition), 1);
+void CheckCopies(Suite& suite, const Context& context) {
+    suite.Run("IsEqual of a definition with itself is 1", [&](Check& c) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        if (DefinitionsMade(c, definition)) {
+            c.Equal("IsEqual", definition->IsEqual(*definition), 1);
         }
     });
-    suite.run("Clone gives a distinct definition equal to its source", [&](Check& c) {
-        host::Owned<host::Definition> source = newDefinition(context);
-        if (!definitionsMade(c, source)) {
+    suite.Run("Clone gives a distinct definition equal to its source", [&](Check& c) {
+        host::Owned<host::Definition> source = NewDefinition(context);
+        if (!DefinitionsMade(c, source)) {
             return;
         }
-        host::Owned<host::Definition> copy(source->clone());
-        if (!c.expect(static_cast<bool>(copy), "Clone gave null")) {
+        host::Owned<host::Definition> copy(source->Clone());
+        if (!c.Expect(static_cast<bool>(copy), "Clone gave null")) {
             return;
         }
-        c.expect(copy->object() != source->object(), "Clone gave the source itself");
-        c.equal("copy IsEqual source", copy->isEqual(*source), 1);
-        c.equal("source IsEqual copy", source->isEqual(*copy), 1);
-        c.equal("copy's GetModuleInstance", static_cast<const void*>(copy->moduleInstance()),
-                static_cast<const void*>(context.module.handle()));
+        c.Expect(copy->Object() != source->Object(), "Clone gave the source itself");
+        c.Equal("copy IsEqual source", copy->IsEqual(*source), 1);
+        c.Equal("source IsEqual copy", source->IsEqual(*copy), 1);
+        c.Equal("copy's GetModuleInstance", static_cast<const void*>(copy->ModuleInstance()),
+                static_cast<const void*>(context.module.Handle()));
     });
 }
 
 // Creates a definition, ends it with `end`, and compares what the module's
 // allocator saw.
-void checkRelease(Suite& suite, const Context& context, const std::string& name,
+void CheckRelease(Suite& suite, const Context& context, const std::string& name,
                   void (*end)(const host::Definition&)) {
-    suite.run(name, [&](Check& c) {
-        if (!c.expect(context.allocations.hooked() > 0,
+    suite.Run(name, [&](Check& c) {
+        if (!c.Expect(context.allocations.Hooked() > 0,
                       "the module imports no allocator, so its releases cannot be counted")) {
             return;
         }
-        const long allocationsBefore = host::AllocationCounter::allocations();
-        const long releasesBefore = host::AllocationCounter::releases();
-        host::Definition definition(context.module.createMvt(contract::CircularMvtId));
-        if (!definitionsMade(c, definition)) {
+        const long allocationsBefore = host::AllocationCounter::Allocations();
+        const long releasesBefore = host::AllocationCounter::Releases();
+        host::Definition definition(context.module.CreateMvt(contract::CircularMvtId));
+        if (!DefinitionsMade(c, definition)) {
             return;
         }
-        const long allocated = host::AllocationCounter::allocations() - allocationsBefore;
+        const long allocated = host::AllocationCounter::Allocations() - allocationsBefore;
         end(definition);
-        const long released = host::AllocationCounter::releases() - releasesBefore;
-        c.expect(allocated >= 1,
-                 "CreateMvt allocated nothing through " + context.allocations.hookedNames());
-        c.equal("blocks released", released, allocated);
+        const long released = host::AllocationCounter::Releases() - releasesBefore;
+        c.Expect(allocated >= 1,
+                 "CreateMvt allocated nothing through " + context.allocations.HookedNames());
+        c.Equal("blocks released", released, allocated);
     });
 }
 
 } // namespace
 
-void checkDefinition(Suite& suite, const Context& context) {
-    checkAnswers(suite, context);
-    checkCopies(suite, context);
-    checkRelease(suite, context, "Delete (position 3) releases the definition",
-                 [](const host::Definition& definition) { definition.deleteObject(); });
-    checkRelease(suite, context, "destructor (position 1) with flags 1 releases the definition",
-                 [](const host::Definition& definition) { definition.destroy(1); });
+void CheckDefinition(Suite& suite, const Context& context) {
+    CheckAnswers(suite, context);
+    CheckCopies(suite, context);
+    CheckRelease(suite, context, "Delete (position 3) releases the definition",
+                 [](const host::Definition& definition) { definition.DeleteObject(); });
+    CheckRelease(suite, context, "destructor (position 1) with flags 1 releases the definition",
+                 [](const host::Definition& definition) { definition.Destroy(1); });
 }
 
 } // namespace validate

@@ -9,31 +9,31 @@
 
 namespace validate {
 
-std::uint32_t wordAt(const Record& record, std::uint32_t offset) {
+std::uint32_t WordAt(const Record& record, std::uint32_t offset) {
     return static_cast<std::uint32_t>(record[offset]) |
            static_cast<std::uint32_t>(record[offset + 1]) << 8 |
            static_cast<std::uint32_t>(record[offset + 2]) << 16 |
            static_cast<std::uint32_t>(record[offset + 3]) << 24;
 }
 
-void putWord(Record& record, std::uint32_t offset, std::uint32_t value) {
+void PutWord(Record& record, std::uint32_t offset, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) {
         record[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
     }
 }
 
-Record recordWith(std::initializer_list<std::pair<std::uint32_t, std::uint32_t>> words) {
+Record RecordWith(std::initializer_list<std::pair<std::uint32_t, std::uint32_t>> words) {
     Record record;
     for (std::uint32_t i = 0; i < contract::record::Size; ++i) {
         record[i] = contract::record::DefaultRecord[i];
     }
     for (const auto& [offset, value] : words) {
-        putWord(record, offset, value);
+        PutWord(record, offset, value);
     }
     return record;
 }
 
-std::string describeRecord(const Record& record) {
+std::string DescribeRecord(const Record& record) {
     std::string text;
     for (std::uint8_t byte : record) {
         char part[4];
@@ -44,33 +44,33 @@ std::string describeRecord(const Record& record) {
     return text;
 }
 
-host::Owned<host::Definition> newDefinition(const Context& context) {
+host::Owned<host::Definition> NewDefinition(const Context& context) {
     return host::Owned<host::Definition>(
-        host::Definition(context.module.createMvt(contract::CircularMvtId)));
+        host::Definition(context.module.CreateMvt(contract::CircularMvtId)));
 }
 
-bool save(const host::Definition& definition, Record& record) {
+bool Save(const host::Definition& definition, Record& record) {
     // Room past the record: a Save that writes more is for the guarded check to tell, and must
     // not overwrite the checks' own stack.
     std::array<std::uint8_t, contract::record::Size + 64> buffer{};
     std::memcpy(buffer.data(), record.data(), record.size());
     std::uint32_t size = 0;
-    const std::int32_t result = definition.save(buffer.data(), &size);
+    const std::int32_t result = definition.Save(buffer.data(), &size);
     std::memcpy(record.data(), buffer.data(), record.size());
     return result == 1 && size == contract::record::Size;
 }
 
-bool load(const host::Definition& definition, const Record& record) {
-    return definition.load(record.data(), contract::record::Size) == 1;
+bool Load(const host::Definition& definition, const Record& record) {
+    return definition.Load(record.data(), contract::record::Size) == 1;
 }
 
-Run::Step Run::step() {
-    fakes::RoutineLog& log = object.log();
-    log.clear();
+Run::Step Run::StepOnce() {
+    fakes::RoutineLog& log = object.Log();
+    log.Clear();
     Step result;
     result.result = Move();
-    result.x = object.x();
-    result.y = object.y();
+    result.x = object.X();
+    result.y = object.Y();
     routineFault.clear();
     if (log.unexpected != 0) {
         routineFault =
@@ -81,18 +81,18 @@ Run::Step Run::step() {
     } else if (log.calls[0].moving != result.result) {
         routineFault = "ReportMotion was given " + std::to_string(log.calls[0].moving) +
                        " for a Move that returned " + std::to_string(result.result);
-    } else if (log.calls[0].hostObject != object.record() ||
-               log.calls[1].hostObject != object.record()) {
+    } else if (log.calls[0].hostObject != object.Record() ||
+               log.calls[1].hostObject != object.Record()) {
         routineFault = "a routine was given another HostObject";
     }
-    const int foreign = object.firstForeignWrite();
+    const int foreign = object.FirstForeignWrite();
     if (routineFault.empty() && foreign >= 0) {
         routineFault = "HostObject byte " + std::to_string(foreign) + " was written";
     }
     return result;
 }
 
-std::array<std::int32_t, 8> Run::parameters() {
+std::array<std::int32_t, 8> Run::Parameters() {
     std::array<std::int32_t, 8> values{};
     for (int i = 0; i < 8; ++i) {
         values[i] = Action(scenario::action::GetCentreX + i, 0);
@@ -100,7 +100,7 @@ std::array<std::int32_t, 8> Run::parameters() {
     return values;
 }
 
-std::string describeParameters(const std::array<std::int32_t, 8>& values) {
+std::string DescribeParameters(const std::array<std::int32_t, 8>& values) {
     static const char* const names[8] = {"centreX",         "centreY",        "angularVelocity",
                                          "angle",           "radius",         "spiralVelocity",
                                          "minSpiralRadius", "maxSpiralRadius"};
@@ -113,32 +113,32 @@ std::string describeParameters(const std::array<std::int32_t, 8>& values) {
 }
 
 TwinRuns::TwinRuns(const host::Definition& definition)
-    : first(host::RuntimeMovement(definition.createRunMvt())),
-      second(host::RuntimeMovement(definition.createRunMvt())) {
-    if (ready()) {
-        first->initialize(definition.object(), firstObject.record());
-        second->initialize(definition.object(), secondObject.record());
+    : first(host::RuntimeMovement(definition.CreateRunMvt())),
+      second(host::RuntimeMovement(definition.CreateRunMvt())) {
+    if (Ready()) {
+        first->Initialize(definition.Object(), firstObject.Record());
+        second->Initialize(definition.Object(), secondObject.Record());
     }
 }
 
-std::unique_ptr<Run> startRun(const Context& context, const Record& record, std::string& why) {
+std::unique_ptr<Run> StartRun(const Context& context, const Record& record, std::string& why) {
     auto run = std::make_unique<Run>();
-    run->definition.reset(newDefinition(context).release());
+    run->definition.Reset(NewDefinition(context).Release());
     if (!run->definition) {
         why = NoDefinition;
         return nullptr;
     }
-    if (!load(*run->definition, record)) {
+    if (!Load(*run->definition, record)) {
         why = "Load refused the record";
         return nullptr;
     }
-    run->movement.reset(host::RuntimeMovement(run->definition->createRunMvt()));
+    run->movement.Reset(host::RuntimeMovement(run->definition->CreateRunMvt()));
     if (!run->movement) {
         why = "CreateRunMvt gave null";
         return nullptr;
     }
-    run->movement->initialize(run->definition->object(), run->object.record());
-    run->object.log().clear();
+    run->movement->Initialize(run->definition->Object(), run->object.Record());
+    run->object.Log().Clear();
     return run;
 }
 

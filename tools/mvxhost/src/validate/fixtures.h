@@ -28,32 +28,32 @@ struct Context {
 };
 
 // A signed value's 32 bits, to compare with what the module stores unsigned.
-inline std::uint32_t u(std::int32_t value) {
+inline std::uint32_t U(std::int32_t value) {
     return static_cast<std::uint32_t>(value);
 }
 
 using Record = std::array<std::uint8_t, contract::record::Size>;
 
-std::uint32_t wordAt(const Record& record, std::uint32_t offset);
-void putWord(Record& record, std::uint32_t offset, std::uint32_t value);
+std::uint32_t WordAt(const Record& record, std::uint32_t offset);
+void PutWord(Record& record, std::uint32_t offset, std::uint32_t value);
 // The default record with some words replaced: {offset, value} pairs.
-Record recordWith(std::initializer_list<std::pair<std::uint32_t, std::uint32_t>> words);
-std::string describeRecord(const Record& record);
+Record RecordWith(std::initializer_list<std::pair<std::uint32_t, std::uint32_t>> words);
+std::string DescribeRecord(const Record& record);
 
 // What a check says when CreateMvt made no definition.
 constexpr const char* NoDefinition = "CreateMvt gave null";
 
-host::Owned<host::Definition> newDefinition(const Context& context);
+host::Owned<host::Definition> NewDefinition(const Context& context);
 
 // Whether every definition (or runtime movement) was made; a failed check says CreateMvt gave
 // null.
 template <typename... Made>
-bool definitionsMade(Check& c, const Made&... made) {
-    return c.expect((static_cast<bool>(made) && ...), NoDefinition);
+bool DefinitionsMade(Check& c, const Made&... made) {
+    return c.Expect((static_cast<bool>(made) && ...), NoDefinition);
 }
 // Saves into `record`; false when Save did not answer 1 with size 41.
-bool save(const host::Definition& definition, Record& record);
-bool load(const host::Definition& definition, const Record& record);
+bool Save(const host::Definition& definition, Record& record);
+bool Load(const host::Definition& definition, const Record& record);
 
 // The definition a run is made from: made before its runtime movement and deleted after it, and
 // laid out before it, as the host keeps them.
@@ -63,7 +63,7 @@ struct RunDefinition {
 
 // One runtime movement initialised from a definition loaded with `record`.
 struct Run : RunDefinition, session::HostedMovement {
-    bool ready() const { return definition && movement; }
+    bool Ready() const { return definition && movement; }
 
     struct Step {
         std::int32_t result;
@@ -71,21 +71,21 @@ struct Run : RunDefinition, session::HostedMovement {
         std::int32_t y;
     };
     // One Move; `routineFault` says what was wrong with the routines it called.
-    Step step();
+    Step StepOnce();
     std::string routineFault;
 
     // The eight values the get codes 2354 to 2361 report, in code order.
-    std::array<std::int32_t, 8> parameters();
+    std::array<std::int32_t, 8> Parameters();
 };
 
-std::string describeParameters(const std::array<std::int32_t, 8>& values);
+std::string DescribeParameters(const std::array<std::int32_t, 8>& values);
 
 // Two runtime movements made from one definition and initialised from it, each with its own
 // object. `ready` is false when either could not be made.
 struct TwinRuns {
     explicit TwinRuns(const host::Definition& definition);
 
-    bool ready() const { return first && second; }
+    bool Ready() const { return first && second; }
 
     fakes::HostObject firstObject;
     fakes::HostObject secondObject;
@@ -95,12 +95,12 @@ struct TwinRuns {
 
 // Null when the definition or the runtime movement could not be made, with
 // the reason in `why`.
-std::unique_ptr<Run> startRun(const Context& context, const Record& record, std::string& why);
+std::unique_ptr<Run> StartRun(const Context& context, const Record& record, std::string& why);
 
 // Whether every run was started; a failed check says why not (startRun's `why`).
 template <typename... Runs>
-bool runsStarted(Check& c, const std::string& why, const Runs&... runs) {
-    return c.expect(((runs != nullptr) && ...), why);
+bool RunsStarted(Check& c, const std::string& why, const Runs&... runs) {
+    return c.Expect(((runs != nullptr) && ...), why);
 }
 
 } // namespace validate

@@ -10,15 +10,15 @@ constexpr std::uint32_t PageBytes = platform::PageBytes;
 
 GuardedBlock::GuardedBlock(std::uint32_t capacity) {
     pages_ = (capacity + PageBytes - 1) / PageBytes + 1;
-    base_ = static_cast<std::uint8_t*>(platform::allocatePages(pages_ * PageBytes));
-    platform::makeInaccessible(base_ + (pages_ - 1) * PageBytes, PageBytes);
+    base_ = static_cast<std::uint8_t*>(platform::AllocatePages(pages_ * PageBytes));
+    platform::MakeInaccessible(base_ + (pages_ - 1) * PageBytes, PageBytes);
 }
 
 GuardedBlock::~GuardedBlock() {
-    platform::releasePages(base_, pages_ * PageBytes);
+    platform::ReleasePages(base_, pages_ * PageBytes);
 }
 
-std::uint8_t* GuardedBlock::tail(std::uint32_t size) const {
+std::uint8_t* GuardedBlock::Tail(std::uint32_t size) const {
     return base_ + (pages_ - 1) * PageBytes - size;
 }
 

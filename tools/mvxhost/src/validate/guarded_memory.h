@@ -15,7 +15,7 @@ public:
     ~GuardedBlock();
 
     // The last `size` bytes before the guard page (size <= capacity).
-    std::uint8_t* tail(std::uint32_t size) const;
+    std::uint8_t* Tail(std::uint32_t size) const;
 
 private:
     std::uint8_t* base_ = nullptr;

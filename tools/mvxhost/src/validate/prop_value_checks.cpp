@@ -20,100 +20,100 @@ struct ModuleValue {
     ModuleValue& operator=(const ModuleValue&) = delete;
     ~ModuleValue() {
         if (view) {
-            view.deleteObject();
+            view.DeleteObject();
         }
     }
     const host::PropValue* operator->() const { return &view; }
     explicit operator bool() const { return static_cast<bool>(view); }
 };
 
-std::string bytesOf(const host::PropValue& v) {
-    const std::uint8_t* data = v.dataBytes();
+std::string BytesOf(const host::PropValue& v) {
+    const std::uint8_t* data = v.DataBytes();
     return data == nullptr ? std::string("(no buffer)")
-                           : std::string(reinterpret_cast<const char*>(data), v.dataSize());
+                           : std::string(reinterpret_cast<const char*>(data), v.DataSize());
 }
 
-void checkDwords(Suite& suite, const Context& context) {
-    suite.run("PropDword: class id, CreateCopy and IsEqual", [&](Check& c) {
-        host::Owned<host::Definition> definition = newDefinition(context);
-        if (!definitionsMade(c, definition)) {
+void CheckDwords(Suite& suite, const Context& context) {
+    suite.Run("PropDword: class id, CreateCopy and IsEqual", [&](Check& c) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        if (!DefinitionsMade(c, definition)) {
             return;
         }
-        load(*definition,
-             recordWith({{record::RadiusOffset, 0xFFFFFFFFu}, {record::CentreXOffset, 1}}));
-        ModuleValue minusOne(definition->propertyValue(props::PropRadius));
-        ModuleValue one(definition->propertyValue(props::PropCentreX));
-        ModuleValue zero(definition->propertyValue(props::PropGeneralFolder));
-        ModuleValue otherZero(definition->propertyValue(props::PropSpiralVelocity));
-        if (!c.expect(minusOne && one && zero && otherZero, "GetPropertyValue gave null")) {
+        Load(*definition,
+             RecordWith({{record::RadiusOffset, 0xFFFFFFFFu}, {record::CentreXOffset, 1}}));
+        ModuleValue minusOne(definition->PropertyValue(props::PropRadius));
+        ModuleValue one(definition->PropertyValue(props::PropCentreX));
+        ModuleValue zero(definition->PropertyValue(props::PropGeneralFolder));
+        ModuleValue otherZero(definition->PropertyValue(props::PropSpiralVelocity));
+        if (!c.Expect(minusOne && one && zero && otherZero, "GetPropertyValue gave null")) {
             return;
         }
         for (const ModuleValue* v : {&minusOne, &one, &zero, &otherZero}) {
-            c.equal("GetClassId", (*v)->classId(), value::PropDwordClassId);
+            c.Equal("GetClassId", (*v)->ClassId(), value::PropDwordClassId);
         }
-        c.equal("value of radius -1", minusOne->dwordValue(), -1);
-        c.equal("0 IsEqual 0", zero->isEqual(otherZero->object()), 1);
-        c.equal("-1 IsEqual 1", minusOne->isEqual(one->object()), 0);
-        c.equal("IsEqual with itself", one->isEqual(one->object()), 1);
-        ModuleValue copy(minusOne->createCopy().object());
-        if (c.expect(static_cast<bool>(copy), "CreateCopy gave null")) {
-            c.expect(copy->object() != minusOne->object(), "CreateCopy gave the value itself");
-            c.equal("copy's GetClassId", copy->classId(), value::PropDwordClassId);
-            c.equal("copy's value", copy->dwordValue(), -1);
-            c.equal("copy IsEqual source", copy->isEqual(minusOne->object()), 1);
+        c.Equal("value of radius -1", minusOne->DwordValue(), -1);
+        c.Equal("0 IsEqual 0", zero->IsEqual(otherZero->Object()), 1);
+        c.Equal("-1 IsEqual 1", minusOne->IsEqual(one->Object()), 0);
+        c.Equal("IsEqual with itself", one->IsEqual(one->Object()), 1);
+        ModuleValue copy(minusOne->CreateCopy().Object());
+        if (c.Expect(static_cast<bool>(copy), "CreateCopy gave null")) {
+            c.Expect(copy->Object() != minusOne->Object(), "CreateCopy gave the value itself");
+            c.Equal("copy's GetClassId", copy->ClassId(), value::PropDwordClassId);
+            c.Equal("copy's value", copy->DwordValue(), -1);
+            c.Equal("copy IsEqual source", copy->IsEqual(minusOne->Object()), 1);
         }
     });
 
-    suite.run("PropDword IsEqual with null or a PropData is 0", [&](Check& c) {
-        host::Owned<host::Definition> definition = newDefinition(context);
-        if (!definitionsMade(c, definition)) {
+    suite.Run("PropDword IsEqual with null or a PropData is 0", [&](Check& c) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        if (!DefinitionsMade(c, definition)) {
             return;
         }
-        ModuleValue radius(definition->propertyValue(props::PropRadius));
-        if (!c.expect(static_cast<bool>(radius), "GetPropertyValue gave null")) {
+        ModuleValue radius(definition->PropertyValue(props::PropRadius));
+        if (!c.Expect(static_cast<bool>(radius), "GetPropertyValue gave null")) {
             return;
         }
         // A PropData whose size word equals the PropDword's value.
-        const fakes::HostValue data = fakes::HostValue::data(50, "fifty");
-        c.equal("IsEqual(null)", radius->isEqual(nullptr), 0);
-        c.equal("IsEqual(PropData)", radius->isEqual(data.object()), 0);
+        const fakes::HostValue data = fakes::HostValue::Data(50, "fifty");
+        c.Equal("IsEqual(null)", radius->IsEqual(nullptr), 0);
+        c.Equal("IsEqual(PropData)", radius->IsEqual(data.Object()), 0);
     });
 }
 
-void checkData(Suite& suite, const Context& context) {
-    suite.run("PropData of the version: \"1.0\" and its terminator, copied into a new buffer",
+void CheckData(Suite& suite, const Context& context) {
+    suite.Run("PropData of the version: \"1.0\" and its terminator, copied into a new buffer",
               [&](Check& c) {
-                  host::Owned<host::Definition> definition = newDefinition(context);
-                  if (!definitionsMade(c, definition)) {
+                  host::Owned<host::Definition> definition = NewDefinition(context);
+                  if (!DefinitionsMade(c, definition)) {
                       return;
                   }
-                  ModuleValue version(definition->propertyValue(props::PropVersion));
-                  if (!c.expect(static_cast<bool>(version), "GetPropertyValue gave null")) {
+                  ModuleValue version(definition->PropertyValue(props::PropVersion));
+                  if (!c.Expect(static_cast<bool>(version), "GetPropertyValue gave null")) {
                       return;
                   }
-                  c.equal("GetClassId", version->classId(), value::PropDataClassId);
-                  c.equal("size", version->dataSize(), 4u);
-                  c.equal("bytes", bytesOf(version.view), std::string("1.0", 4));
-                  c.equal("IsEqual with itself", version->isEqual(version->object()), 1);
-                  ModuleValue copy(version->createCopy().object());
-                  if (!c.expect(static_cast<bool>(copy), "CreateCopy gave null")) {
+                  c.Equal("GetClassId", version->ClassId(), value::PropDataClassId);
+                  c.Equal("size", version->DataSize(), 4u);
+                  c.Equal("bytes", BytesOf(version.view), std::string("1.0", 4));
+                  c.Equal("IsEqual with itself", version->IsEqual(version->Object()), 1);
+                  ModuleValue copy(version->CreateCopy().Object());
+                  if (!c.Expect(static_cast<bool>(copy), "CreateCopy gave null")) {
                       return;
                   }
-                  c.equal("copy's GetClassId", copy->classId(), value::PropDataClassId);
-                  c.equal("copy's bytes", bytesOf(copy.view), std::string("1.0", 4));
-                  c.expect(copy->dataBytes() != version->dataBytes(), "the copy shares the buffer");
-                  c.equal("copy IsEqual source", copy->isEqual(version->object()), 1);
-                  c.equal("source IsEqual copy", version->isEqual(copy->object()), 1);
+                  c.Equal("copy's GetClassId", copy->ClassId(), value::PropDataClassId);
+                  c.Equal("copy's bytes", BytesOf(copy.view), std::string("1.0", 4));
+                  c.Expect(copy->DataBytes() != version->DataBytes(), "the copy shares the buffer");
+                  c.Equal("copy IsEqual source", copy->IsEqual(version->Object()), 1);
+                  c.Equal("source IsEqual copy", version->IsEqual(copy->Object()), 1);
               });
 
-    suite.run("PropData IsEqual compares size, then every byte", [&](Check& c) {
-        host::Owned<host::Definition> definition = newDefinition(context);
-        if (!definitionsMade(c, definition)) {
+    suite.Run("PropData IsEqual compares size, then every byte", [&](Check& c) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        if (!DefinitionsMade(c, definition)) {
             return;
         }
-        ModuleValue version(definition->propertyValue(props::PropVersion));
-        ModuleValue author(definition->propertyValue(props::PropAuthor));
-        if (!c.expect(version && author, "GetPropertyValue gave null")) {
+        ModuleValue version(definition->PropertyValue(props::PropVersion));
+        ModuleValue author(definition->PropertyValue(props::PropAuthor));
+        if (!c.Expect(version && author, "GetPropertyValue gave null")) {
             return;
         }
         struct Case {
@@ -132,30 +132,30 @@ void checkData(Suite& suite, const Context& context) {
             {"empty", 0, nullptr, 0},
         };
         for (const Case& one : cases) {
-            const fakes::HostValue other = fakes::HostValue::data(one.size, one.bytes);
-            c.equal(std::string("IsEqual, ") + one.what, version->isEqual(other.object()),
+            const fakes::HostValue other = fakes::HostValue::Data(one.size, one.bytes);
+            c.Equal(std::string("IsEqual, ") + one.what, version->IsEqual(other.Object()),
                     one.equal);
         }
-        c.equal("version IsEqual author", version->isEqual(author->object()), 0);
-        c.equal("IsEqual(null)", version->isEqual(nullptr), 0);
-        c.equal("IsEqual(PropDword)", version->isEqual(fakes::HostValue::dword(4).object()), 0);
+        c.Equal("version IsEqual author", version->IsEqual(author->Object()), 0);
+        c.Equal("IsEqual(null)", version->IsEqual(nullptr), 0);
+        c.Equal("IsEqual(PropDword)", version->IsEqual(fakes::HostValue::Dword(4).Object()), 0);
     });
 
-    suite.run("PropData of the author: its text and terminator", [&](Check& c) {
-        host::Owned<host::Definition> definition = newDefinition(context);
-        if (!definitionsMade(c, definition)) {
+    suite.Run("PropData of the author: its text and terminator", [&](Check& c) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        if (!DefinitionsMade(c, definition)) {
             return;
         }
-        ModuleValue author(definition->propertyValue(props::PropAuthor));
-        if (!c.expect(static_cast<bool>(author), "GetPropertyValue gave null")) {
+        ModuleValue author(definition->PropertyValue(props::PropAuthor));
+        if (!c.Expect(static_cast<bool>(author), "GetPropertyValue gave null")) {
             return;
         }
-        c.equal("GetClassId", author->classId(), value::PropDataClassId);
-        const std::uint32_t size = author->dataSize();
-        const std::uint8_t* bytes = author->dataBytes();
-        if (c.expect(size > 1 && bytes != nullptr, "no text")) {
-            c.equal("last byte", static_cast<std::int32_t>(bytes[size - 1]), 0);
-            c.equal(
+        c.Equal("GetClassId", author->ClassId(), value::PropDataClassId);
+        const std::uint32_t size = author->DataSize();
+        const std::uint8_t* bytes = author->DataBytes();
+        if (c.Expect(size > 1 && bytes != nullptr, "no text")) {
+            c.Equal("last byte", static_cast<std::int32_t>(bytes[size - 1]), 0);
+            c.Equal(
                 "size", size,
                 static_cast<std::uint32_t>(std::strlen(reinterpret_cast<const char*>(bytes)) + 1));
         }
@@ -164,44 +164,44 @@ void checkData(Suite& suite, const Context& context) {
 
 // Creates a value and ends it with `end`; the module must give back exactly
 // what it took.
-void checkRelease(Suite& suite, const Context& context, const std::string& name,
+void CheckRelease(Suite& suite, const Context& context, const std::string& name,
                   std::uint32_t propId, void (*end)(const host::PropValue&)) {
-    suite.run(name, [&](Check& c) {
-        if (!c.expect(context.allocations.hooked() > 0,
+    suite.Run(name, [&](Check& c) {
+        if (!c.Expect(context.allocations.Hooked() > 0,
                       "the module imports no allocator, so its releases cannot be counted")) {
             return;
         }
-        host::Owned<host::Definition> definition = newDefinition(context);
-        if (!definitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        if (!DefinitionsMade(c, definition)) {
             return;
         }
-        const long allocationsBefore = host::AllocationCounter::allocations();
-        const long releasesBefore = host::AllocationCounter::releases();
-        host::PropValue v(definition->propertyValue(propId));
-        if (!c.expect(static_cast<bool>(v), "GetPropertyValue gave null")) {
+        const long allocationsBefore = host::AllocationCounter::Allocations();
+        const long releasesBefore = host::AllocationCounter::Releases();
+        host::PropValue v(definition->PropertyValue(propId));
+        if (!c.Expect(static_cast<bool>(v), "GetPropertyValue gave null")) {
             return;
         }
-        const long allocated = host::AllocationCounter::allocations() - allocationsBefore;
+        const long allocated = host::AllocationCounter::Allocations() - allocationsBefore;
         end(v);
-        const long released = host::AllocationCounter::releases() - releasesBefore;
-        c.equal("blocks released", released, allocated);
+        const long released = host::AllocationCounter::Releases() - releasesBefore;
+        c.Equal("blocks released", released, allocated);
     });
 }
 
 } // namespace
 
-void checkPropValues(Suite& suite, const Context& context) {
-    checkDwords(suite, context);
-    checkData(suite, context);
-    auto byDelete = [](const host::PropValue& v) { v.deleteObject(); };
-    auto byDestructor = [](const host::PropValue& v) { v.destroy(1); };
-    checkRelease(suite, context, "PropDword Delete releases the value", props::PropRadius,
+void CheckPropValues(Suite& suite, const Context& context) {
+    CheckDwords(suite, context);
+    CheckData(suite, context);
+    auto byDelete = [](const host::PropValue& v) { v.DeleteObject(); };
+    auto byDestructor = [](const host::PropValue& v) { v.Destroy(1); };
+    CheckRelease(suite, context, "PropDword Delete releases the value", props::PropRadius,
                  byDelete);
-    checkRelease(suite, context, "PropDword destructor with flags 1 releases the value",
+    CheckRelease(suite, context, "PropDword destructor with flags 1 releases the value",
                  props::PropRadius, byDestructor);
-    checkRelease(suite, context, "PropData Delete releases the value and its buffer",
+    CheckRelease(suite, context, "PropData Delete releases the value and its buffer",
                  props::PropVersion, byDelete);
-    checkRelease(suite, context,
+    CheckRelease(suite, context,
                  "PropData destructor with flags 1 releases the value and its buffer",
                  props::PropVersion, byDestructor);
 }

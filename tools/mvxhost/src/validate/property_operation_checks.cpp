@@ -28,106 +28,106 @@ const Mapped mappedProperties[] = {
     {props::PropOnCompletion, record::OnCompletionOffset, 0},
 };
 
-Record saved(const host::Definition& definition) {
+Record Saved(const host::Definition& definition) {
     Record record{};
-    save(definition, record);
+    Save(definition, record);
     return record;
 }
 
-void checkGetters(Suite& suite, const Context& context) {
-    suite.run("GetPropertyValue reads each of the nine settings of a new definition",
+void CheckGetters(Suite& suite, const Context& context) {
+    suite.Run("GetPropertyValue reads each of the nine settings of a new definition",
               [&](Check& c) {
-                  host::Owned<host::Definition> definition = newDefinition(context);
-                  if (!definitionsMade(c, definition)) {
+                  host::Owned<host::Definition> definition = NewDefinition(context);
+                  if (!DefinitionsMade(c, definition)) {
                       return;
                   }
                   for (const Mapped& one : mappedProperties) {
-                      host::PropValue value(definition->propertyValue(one.propId, 0x77777777));
-                      if (!c.expect(static_cast<bool>(value),
-                                    "GetPropertyValue(" + hex(one.propId) + ") gave null")) {
+                      host::PropValue value(definition->PropertyValue(one.propId, 0x77777777));
+                      if (!c.Expect(static_cast<bool>(value),
+                                    "GetPropertyValue(" + Hex(one.propId) + ") gave null")) {
                           continue;
                       }
-                      c.equal(hex(one.propId) + " class", value.classId(),
+                      c.Equal(Hex(one.propId) + " class", value.ClassId(),
                               contract::value::PropDwordClassId);
-                      c.equal(hex(one.propId) + " value", value.dwordValue(), one.defaultValue);
-                      value.deleteObject();
+                      c.Equal(Hex(one.propId) + " value", value.DwordValue(), one.defaultValue);
+                      value.DeleteObject();
                   }
-                  c.equal("GetPropertyCheck(PropMoveAtStart)",
-                          definition->propertyCheck(props::PropMoveAtStart, 0x77777777), 1);
+                  c.Equal("GetPropertyCheck(PropMoveAtStart)",
+                          definition->PropertyCheck(props::PropMoveAtStart, 0x77777777), 1);
               });
 
-    suite.run("GetPropertyValue of identifiers without a value gives a PropDword 0", [&](Check& c) {
-        host::Owned<host::Definition> definition = newDefinition(context);
-        if (!definitionsMade(c, definition)) {
+    suite.Run("GetPropertyValue of identifiers without a value gives a PropDword 0", [&](Check& c) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        if (!DefinitionsMade(c, definition)) {
             return;
         }
-        load(*definition, recordWith({{record::FlagsOffset, 0xFFFFFFFFu}}));
+        Load(*definition, RecordWith({{record::FlagsOffset, 0xFFFFFFFFu}}));
         for (std::uint32_t propId :
              {props::PropMoveAtStart, props::PropGeneralFolder, props::PropCircularFolder,
               props::PropSpiralFolder, props::PropAboutFolder, 0u, 0x52010u, 0xFFFFFFFFu}) {
-            host::PropValue value(definition->propertyValue(propId));
-            if (!c.expect(static_cast<bool>(value),
-                          "GetPropertyValue(" + hex(propId) + ") gave null")) {
+            host::PropValue value(definition->PropertyValue(propId));
+            if (!c.Expect(static_cast<bool>(value),
+                          "GetPropertyValue(" + Hex(propId) + ") gave null")) {
                 continue;
             }
-            c.equal(hex(propId) + " class", value.classId(), contract::value::PropDwordClassId);
-            c.equal(hex(propId) + " value", value.dwordValue(), 0);
-            value.deleteObject();
+            c.Equal(Hex(propId) + " class", value.ClassId(), contract::value::PropDwordClassId);
+            c.Equal(Hex(propId) + " value", value.DwordValue(), 0);
+            value.DeleteObject();
         }
     });
 
-    suite.run("each GetPropertyValue call gives a new value", [&](Check& c) {
-        host::Owned<host::Definition> definition = newDefinition(context);
-        if (!definitionsMade(c, definition)) {
+    suite.Run("each GetPropertyValue call gives a new value", [&](Check& c) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        if (!DefinitionsMade(c, definition)) {
             return;
         }
         for (std::uint32_t propId : {props::PropRadius, props::PropAuthor, props::PropVersion}) {
-            host::PropValue first(definition->propertyValue(propId));
-            host::PropValue second(definition->propertyValue(propId));
-            if (c.expect(first && second, "GetPropertyValue gave null")) {
-                c.expect(first.object() != second.object(), hex(propId) + ": the same value twice");
+            host::PropValue first(definition->PropertyValue(propId));
+            host::PropValue second(definition->PropertyValue(propId));
+            if (c.Expect(first && second, "GetPropertyValue gave null")) {
+                c.Expect(first.Object() != second.Object(), Hex(propId) + ": the same value twice");
             }
             if (first) {
-                first.deleteObject();
+                first.DeleteObject();
             }
             if (second) {
-                second.deleteObject();
+                second.DeleteObject();
             }
         }
     });
 }
 
-void checkSetters(Suite& suite, const Context& context) {
-    suite.run("SetPropertyValue writes all 32 bits of each of the nine settings", [&](Check& c) {
-        host::Owned<host::Definition> definition = newDefinition(context);
-        if (!definitionsMade(c, definition)) {
+void CheckSetters(Suite& suite, const Context& context) {
+    suite.Run("SetPropertyValue writes all 32 bits of each of the nine settings", [&](Check& c) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        if (!DefinitionsMade(c, definition)) {
             return;
         }
         const std::int32_t values[] = {-7,  0x7FFFFFFF, INT32_MIN, 123456789, -16001,
                                        359, 16000,      1,         3};
         int index = 0;
         for (const Mapped& one : mappedProperties) {
-            Record expected = saved(*definition);
+            Record expected = Saved(*definition);
             const std::int32_t written = values[index++];
-            putWord(expected, one.recordOffset, static_cast<std::uint32_t>(written));
-            fakes::HostValue value = fakes::HostValue::dword(written);
-            definition->setPropertyValue(one.propId, value.object(), 0x77777777);
-            c.equal("record after setting " + hex(one.propId), describeRecord(saved(*definition)),
-                    describeRecord(expected));
-            host::PropValue back(definition->propertyValue(one.propId));
+            PutWord(expected, one.recordOffset, static_cast<std::uint32_t>(written));
+            fakes::HostValue value = fakes::HostValue::Dword(written);
+            definition->SetPropertyValue(one.propId, value.Object(), 0x77777777);
+            c.Equal("record after setting " + Hex(one.propId), DescribeRecord(Saved(*definition)),
+                    DescribeRecord(expected));
+            host::PropValue back(definition->PropertyValue(one.propId));
             if (back) {
-                c.equal(hex(one.propId) + " read back", back.dwordValue(), written);
-                back.deleteObject();
+                c.Equal(Hex(one.propId) + " read back", back.DwordValue(), written);
+                back.DeleteObject();
             }
-            c.equal("value's word afterwards", value.word4(), written);
-            c.expect(value.deleted() == 0 && value.destroyed() == 0 && value.copied() == 0,
+            c.Equal("value's word afterwards", value.Word4(), written);
+            c.Expect(value.Deleted() == 0 && value.Destroyed() == 0 && value.Copied() == 0,
                      "the module deleted, destroyed or copied the host's value");
         }
     });
 
-    suite.run("SetPropertyValue takes values outside the sheet's ranges unchanged", [&](Check& c) {
-        host::Owned<host::Definition> definition = newDefinition(context);
-        if (!definitionsMade(c, definition)) {
+    suite.Run("SetPropertyValue takes values outside the sheet's ranges unchanged", [&](Check& c) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        if (!DefinitionsMade(c, definition)) {
             return;
         }
         struct Case {
@@ -141,43 +141,43 @@ void checkSetters(Suite& suite, const Context& context) {
                               {props::PropOnCompletion, 7, record::OnCompletionOffset, 7},
                               {props::PropCentreX, 16001, record::CentreXOffset, 16001}};
         for (const Case& one : cases) {
-            fakes::HostValue value = fakes::HostValue::dword(one.value);
-            definition->setPropertyValue(one.propId, value.object());
-            c.equal("stored " + hex(one.propId), wordAt(saved(*definition), one.offset),
+            fakes::HostValue value = fakes::HostValue::Dword(one.value);
+            definition->SetPropertyValue(one.propId, value.Object());
+            c.Equal("stored " + Hex(one.propId), WordAt(Saved(*definition), one.offset),
                     one.stored);
         }
     });
 
-    suite.run(
+    suite.Run(
         "SetPropertyValue ignores texts, the check box, headings, null and non-PropDword values",
         [&](Check& c) {
-            host::Owned<host::Definition> definition = newDefinition(context);
-            if (!definitionsMade(c, definition)) {
+            host::Owned<host::Definition> definition = NewDefinition(context);
+            if (!DefinitionsMade(c, definition)) {
                 return;
             }
-            const Record before = saved(*definition);
+            const Record before = Saved(*definition);
             for (std::uint32_t propId :
                  {props::PropAuthor, props::PropVersion, props::PropMoveAtStart,
                   props::PropGeneralFolder, props::PropCircularFolder, props::PropSpiralFolder,
                   props::PropAboutFolder, 0u, 0x52010u}) {
-                fakes::HostValue value = fakes::HostValue::dword(0);
-                definition->setPropertyValue(propId, value.object());
+                fakes::HostValue value = fakes::HostValue::Dword(0);
+                definition->SetPropertyValue(propId, value.Object());
             }
             for (std::uint32_t propId = props::PropGeneralFolder; propId <= props::PropVersion;
                  ++propId) {
-                definition->setPropertyValue(propId, nullptr);
-                fakes::HostValue data = fakes::HostValue::data(123, "x");
-                definition->setPropertyValue(propId, data.object());
+                definition->SetPropertyValue(propId, nullptr);
+                fakes::HostValue data = fakes::HostValue::Data(123, "x");
+                definition->SetPropertyValue(propId, data.Object());
             }
-            c.equal("record", describeRecord(saved(*definition)), describeRecord(before));
+            c.Equal("record", DescribeRecord(Saved(*definition)), DescribeRecord(before));
         });
 
-    suite.run("SetPropertyCheck sets and clears bit 0 of flags alone", [&](Check& c) {
-        host::Owned<host::Definition> definition = newDefinition(context);
-        if (!definitionsMade(c, definition)) {
+    suite.Run("SetPropertyCheck sets and clears bit 0 of flags alone", [&](Check& c) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        if (!DefinitionsMade(c, definition)) {
             return;
         }
-        load(*definition, recordWith({{record::FlagsOffset, 0xF0u}}));
+        Load(*definition, RecordWith({{record::FlagsOffset, 0xF0u}}));
         struct Case {
             std::uint32_t propId;
             std::int32_t state;
@@ -194,24 +194,24 @@ void checkSetters(Suite& suite, const Context& context) {
             {0u, 1, 0xF0, 0},
         };
         for (const Case& one : cases) {
-            definition->setPropertyCheck(one.propId, one.state, 0x77777777);
+            definition->SetPropertyCheck(one.propId, one.state, 0x77777777);
             const std::string what =
-                "SetPropertyCheck(" + hex(one.propId) + ", " + std::to_string(one.state) + ")";
-            c.equal(what + " flags", wordAt(saved(*definition), record::FlagsOffset), one.flags);
-            c.equal(what + " GetPropertyCheck", definition->propertyCheck(props::PropMoveAtStart),
+                "SetPropertyCheck(" + Hex(one.propId) + ", " + std::to_string(one.state) + ")";
+            c.Equal(what + " flags", WordAt(Saved(*definition), record::FlagsOffset), one.flags);
+            c.Equal(what + " GetPropertyCheck", definition->PropertyCheck(props::PropMoveAtStart),
                     one.check);
         }
         for (std::uint32_t propId : {props::PropRadius, props::PropGeneralFolder, 0u, 0x52010u}) {
-            c.equal("GetPropertyCheck(" + hex(propId) + ")", definition->propertyCheck(propId), 0);
+            c.Equal("GetPropertyCheck(" + Hex(propId) + ")", definition->PropertyCheck(propId), 0);
         }
     });
 }
 
 } // namespace
 
-void checkPropertyOperations(Suite& suite, const Context& context) {
-    checkGetters(suite, context);
-    checkSetters(suite, context);
+void CheckPropertyOperations(Suite& suite, const Context& context) {
+    CheckGetters(suite, context);
+    CheckSetters(suite, context);
 }
 
 } // namespace validate

@@ -12,13 +12,13 @@ namespace {
 namespace props = contract::props;
 namespace sheet = contract::sheet;
 
-std::uint32_t tableWord(const std::uint8_t* table, int row, std::uint32_t offset) {
+std::uint32_t TableWord(const std::uint8_t* table, int row, std::uint32_t offset) {
     std::uint32_t value;
     std::memcpy(&value, table + row * props::RowBytes + offset, sizeof value);
     return value;
 }
 
-const char* paramName(props::Param param) {
+const char* ParamName(props::Param param) {
     switch (param) {
     case props::Param::None:
         return "none";
@@ -35,20 +35,20 @@ const char* paramName(props::Param param) {
 }
 
 // Compares the block a row points to with what the row's parameter must hold.
-void checkParam(Check& c, const std::string& where, props::Param param, const std::uint8_t* block) {
+void CheckParam(Check& c, const std::string& where, props::Param param, const std::uint8_t* block) {
     if (param == props::Param::None) {
-        c.equal(where + " param", static_cast<const void*>(block),
+        c.Equal(where + " param", static_cast<const void*>(block),
                 static_cast<const void*>(nullptr));
         return;
     }
-    if (!c.expect(block != nullptr, where + " param is null, expected " + paramName(param))) {
+    if (!c.Expect(block != nullptr, where + " param is null, expected " + ParamName(param))) {
         return;
     }
     if (param == props::Param::CompletionList) {
         for (int i = 0; i < 6; ++i) {
             std::uint32_t item;
             std::memcpy(&item, block + 4 * i, sizeof item);
-            c.equal(where + " CompletionList word " + std::to_string(i), item,
+            c.Equal(where + " CompletionList word " + std::to_string(i), item,
                     props::CompletionListWords[i]);
         }
         return;
@@ -60,72 +60,72 @@ void checkParam(Check& c, const std::string& where, props::Param param, const st
     std::int32_t maximum;
     std::memcpy(&minimum, block, 4);
     std::memcpy(&maximum, block + 4, 4);
-    c.equal(where + " " + paramName(param) + " minimum", minimum, expected.minimum);
-    c.equal(where + " " + paramName(param) + " maximum", maximum, expected.maximum);
+    c.Equal(where + " " + ParamName(param) + " minimum", minimum, expected.minimum);
+    c.Equal(where + " " + ParamName(param) + " maximum", maximum, expected.maximum);
 }
 
 } // namespace
 
-void checkPropertyTable(Suite& suite, const Context& context) {
+void CheckPropertyTable(Suite& suite, const Context& context) {
     const std::uint8_t* table = nullptr;
 
-    suite.run(
+    suite.Run(
         "InsertProperties and RemoveProperties hand the sheet one table address", [&](Check& c) {
-            host::Owned<host::Definition> definition = newDefinition(context);
-            if (!definitionsMade(c, definition)) {
+            host::Owned<host::Definition> definition = NewDefinition(context);
+            if (!DefinitionsMade(c, definition)) {
                 return;
             }
             fakes::RecordingSheet propertySheet;
-            definition->insertProperties(propertySheet.object(), 0x5A5A5A5A);
-            c.equal("InsertProps calls", propertySheet.calls(sheet::InsertProps.position), 1);
-            c.equal("other sheet operations called", propertySheet.totalCalls(), 1);
-            const std::uint32_t inserted = propertySheet.lastWord(sheet::InsertProps.position);
-            propertySheet.clear();
-            definition->removeProperties(propertySheet.object());
-            c.equal("RemoveProps calls", propertySheet.calls(sheet::RemoveProps.position), 1);
-            c.equal("other sheet operations called", propertySheet.totalCalls(), 1);
-            const std::uint32_t removed = propertySheet.lastWord(sheet::RemoveProps.position);
-            c.expect(inserted != 0, "InsertProps was given a null table");
-            c.equal("RemoveProps table", removed, inserted);
+            definition->InsertProperties(propertySheet.Object(), 0x5A5A5A5A);
+            c.Equal("InsertProps calls", propertySheet.Calls(sheet::InsertProps.position), 1);
+            c.Equal("other sheet operations called", propertySheet.TotalCalls(), 1);
+            const std::uint32_t inserted = propertySheet.LastWord(sheet::InsertProps.position);
+            propertySheet.Clear();
+            definition->RemoveProperties(propertySheet.Object());
+            c.Equal("RemoveProps calls", propertySheet.Calls(sheet::RemoveProps.position), 1);
+            c.Equal("other sheet operations called", propertySheet.TotalCalls(), 1);
+            const std::uint32_t removed = propertySheet.LastWord(sheet::RemoveProps.position);
+            c.Expect(inserted != 0, "InsertProps was given a null table");
+            c.Equal("RemoveProps table", removed, inserted);
 
-            host::Owned<host::Definition> other = newDefinition(context);
+            host::Owned<host::Definition> other = NewDefinition(context);
             if (other) {
-                propertySheet.clear();
-                other->insertProperties(propertySheet.object(), 0);
-                c.equal("another definition's table",
-                        propertySheet.lastWord(sheet::InsertProps.position), inserted);
+                propertySheet.Clear();
+                other->InsertProperties(propertySheet.Object(), 0);
+                c.Equal("another definition's table",
+                        propertySheet.LastWord(sheet::InsertProps.position), inserted);
             }
-            table = host::pointer<const std::uint8_t>(inserted);
+            table = host::Pointer<const std::uint8_t>(inserted);
         });
 
-    suite.run("the property table: sixteen rows and an end row, 408 bytes", [&](Check& c) {
-        if (!c.expect(table != nullptr, "no table address from InsertProperties")) {
+    suite.Run("the property table: sixteen rows and an end row, 408 bytes", [&](Check& c) {
+        if (!c.Expect(table != nullptr, "no table address from InsertProperties")) {
             return;
         }
         const std::uint8_t* shared[5] = {};
         for (int row = 0; row < props::RowCount; ++row) {
             const props::Row& expected = props::Rows[row];
             const std::string where = "row " + std::to_string(row + 1);
-            c.equal(where + " propId", tableWord(table, row, props::PropIdOffset), expected.propId);
-            c.equal(where + " nameId", tableWord(table, row, props::NameIdOffset), expected.nameId);
-            c.equal(where + " infoId", tableWord(table, row, props::InfoIdOffset), expected.infoId);
-            c.equal(where + " type", tableWord(table, row, props::TypeOffset), expected.type);
-            c.equal(where + " options", tableWord(table, row, props::OptionsOffset),
+            c.Equal(where + " propId", TableWord(table, row, props::PropIdOffset), expected.propId);
+            c.Equal(where + " nameId", TableWord(table, row, props::NameIdOffset), expected.nameId);
+            c.Equal(where + " infoId", TableWord(table, row, props::InfoIdOffset), expected.infoId);
+            c.Equal(where + " type", TableWord(table, row, props::TypeOffset), expected.type);
+            c.Equal(where + " options", TableWord(table, row, props::OptionsOffset),
                     expected.options);
             const auto* block =
-                host::pointer<const std::uint8_t>(tableWord(table, row, props::ParamOffset));
-            checkParam(c, where, expected.param, block);
+                host::Pointer<const std::uint8_t>(TableWord(table, row, props::ParamOffset));
+            CheckParam(c, where, expected.param, block);
             const std::uint8_t*& first = shared[static_cast<int>(expected.param)];
             if (expected.param != props::Param::None && first == nullptr) {
                 first = block;
             } else if (expected.param != props::Param::None) {
-                c.equal(where + " shares " + paramName(expected.param),
+                c.Equal(where + " shares " + ParamName(expected.param),
                         static_cast<const void*>(block), static_cast<const void*>(first));
             }
         }
         for (std::uint32_t offset = 0; offset < props::RowBytes; offset += 4) {
-            c.equal("end row byte " + std::to_string(offset),
-                    tableWord(table, props::RowCount, offset), 0u);
+            c.Equal("end row byte " + std::to_string(offset),
+                    TableWord(table, props::RowCount, offset), 0u);
         }
     });
 }

@@ -9,13 +9,13 @@ namespace {
 
 namespace record = contract::record;
 
-Record defaultRecord() {
-    return recordWith({});
+Record DefaultRecord() {
+    return RecordWith({});
 }
 
 // Every setting changed from its default, flags with bits above bit 0.
-Record changedRecord() {
-    return recordWith({{record::CentreXOffset, 0xFFFFFFFFu},
+Record ChangedRecord() {
+    return RecordWith({{record::CentreXOffset, 0xFFFFFFFFu},
                        {record::CentreYOffset, 12345},
                        {record::RadiusOffset, 77},
                        {record::StartAngleOffset, 90},
@@ -28,154 +28,154 @@ Record changedRecord() {
 }
 
 // A page that faults when touched, for blocks Load must not read.
-const void* unreadableBlock() {
+const void* UnreadableBlock() {
     static void* page = [] {
-        void* pages = platform::allocatePages(platform::PageBytes);
-        platform::makeInaccessible(pages, platform::PageBytes);
+        void* pages = platform::AllocatePages(platform::PageBytes);
+        platform::MakeInaccessible(pages, platform::PageBytes);
         return pages;
     }();
     return page;
 }
 
-void checkSave(Suite& suite, const Context& context) {
-    suite.run("Save with a null buffer stores 41 in the size location and returns 1",
+void CheckSave(Suite& suite, const Context& context) {
+    suite.Run("Save with a null buffer stores 41 in the size location and returns 1",
               [&](Check& c) {
-                  host::Owned<host::Definition> definition = newDefinition(context);
-                  if (!definitionsMade(c, definition)) {
+                  host::Owned<host::Definition> definition = NewDefinition(context);
+                  if (!DefinitionsMade(c, definition)) {
                       return;
                   }
                   std::uint32_t size = 0xDEADBEEF;
-                  c.equal("result", definition->save(nullptr, &size, 0x1234), 1);
-                  c.equal("size", size, record::Size);
+                  c.Equal("result", definition->Save(nullptr, &size, 0x1234), 1);
+                  c.Equal("size", size, record::Size);
               });
-    suite.run("Save of the default settings gives the default record", [&](Check& c) {
-        host::Owned<host::Definition> definition = newDefinition(context);
-        if (!definitionsMade(c, definition)) {
+    suite.Run("Save of the default settings gives the default record", [&](Check& c) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        if (!DefinitionsMade(c, definition)) {
             return;
         }
         Record saved{};
-        if (c.expect(save(*definition, saved), "Save did not answer 1 with size 41")) {
-            c.equal("record", describeRecord(saved), describeRecord(defaultRecord()));
+        if (c.Expect(Save(*definition, saved), "Save did not answer 1 with size 41")) {
+            c.Equal("record", DescribeRecord(saved), DescribeRecord(DefaultRecord()));
         }
     });
 }
 
-void checkLoad(Suite& suite, const Context& context) {
-    suite.run("Load of the default record restores the defaults", [&](Check& c) {
-        host::Owned<host::Definition> definition = newDefinition(context);
-        host::Owned<host::Definition> fresh = newDefinition(context);
-        if (!definitionsMade(c, definition, fresh)) {
+void CheckLoad(Suite& suite, const Context& context) {
+    suite.Run("Load of the default record restores the defaults", [&](Check& c) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        host::Owned<host::Definition> fresh = NewDefinition(context);
+        if (!DefinitionsMade(c, definition, fresh)) {
             return;
         }
-        c.equal("Load of the changed record",
-                definition->load(changedRecord().data(), record::Size), 1);
-        c.equal("IsEqual after the change", definition->isEqual(*fresh), 0);
-        c.equal("Load of the default record",
-                definition->load(defaultRecord().data(), record::Size), 1);
-        c.equal("IsEqual with a new definition", definition->isEqual(*fresh), 1);
+        c.Equal("Load of the changed record",
+                definition->Load(ChangedRecord().data(), record::Size), 1);
+        c.Equal("IsEqual after the change", definition->IsEqual(*fresh), 0);
+        c.Equal("Load of the default record",
+                definition->Load(DefaultRecord().data(), record::Size), 1);
+        c.Equal("IsEqual with a new definition", definition->IsEqual(*fresh), 1);
         Record saved{};
-        save(*definition, saved);
-        c.equal("record", describeRecord(saved), describeRecord(defaultRecord()));
+        Save(*definition, saved);
+        c.Equal("record", DescribeRecord(saved), DescribeRecord(DefaultRecord()));
     });
 
-    suite.run("Load refuses other sizes without reading the block", [&](Check& c) {
-        host::Owned<host::Definition> definition = newDefinition(context);
-        if (!definitionsMade(c, definition)) {
+    suite.Run("Load refuses other sizes without reading the block", [&](Check& c) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        if (!DefinitionsMade(c, definition)) {
             return;
         }
-        load(*definition, changedRecord());
+        Load(*definition, ChangedRecord());
         for (std::uint32_t size : {0u, 1u, 40u, 42u, 82u, 0xFFFFFFFFu}) {
-            c.equal("Load with size " + std::to_string(size),
-                    definition->load(unreadableBlock(), size), 0);
+            c.Equal("Load with size " + std::to_string(size),
+                    definition->Load(UnreadableBlock(), size), 0);
         }
         Record saved{};
-        save(*definition, saved);
-        c.equal("settings", describeRecord(saved), describeRecord(changedRecord()));
+        Save(*definition, saved);
+        c.Equal("settings", DescribeRecord(saved), DescribeRecord(ChangedRecord()));
     });
 
-    suite.run("Load refuses a record whose version byte is not 0", [&](Check& c) {
-        host::Owned<host::Definition> definition = newDefinition(context);
-        if (!definitionsMade(c, definition)) {
+    suite.Run("Load refuses a record whose version byte is not 0", [&](Check& c) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        if (!DefinitionsMade(c, definition)) {
             return;
         }
-        load(*definition, changedRecord());
+        Load(*definition, ChangedRecord());
         for (std::uint8_t version : {1, 0x7F, 0x80, 0xFF}) {
-            Record record = defaultRecord();
+            Record record = DefaultRecord();
             record[record::VersionOffset] = version;
-            c.equal("Load with version " + std::to_string(version),
-                    definition->load(record.data(), record::Size), 0);
+            c.Equal("Load with version " + std::to_string(version),
+                    definition->Load(record.data(), record::Size), 0);
         }
         Record saved{};
-        save(*definition, saved);
-        c.equal("settings", describeRecord(saved), describeRecord(changedRecord()));
+        Save(*definition, saved);
+        c.Equal("settings", DescribeRecord(saved), DescribeRecord(ChangedRecord()));
     });
 
-    suite.run("Save then Load into another definition keeps every bit, flags included",
+    suite.Run("Save then Load into another definition keeps every bit, flags included",
               [&](Check& c) {
-                  host::Owned<host::Definition> source = newDefinition(context);
-                  host::Owned<host::Definition> target = newDefinition(context);
-                  if (!definitionsMade(c, source, target)) {
+                  host::Owned<host::Definition> source = NewDefinition(context);
+                  host::Owned<host::Definition> target = NewDefinition(context);
+                  if (!DefinitionsMade(c, source, target)) {
                       return;
                   }
-                  load(*source, changedRecord());
+                  Load(*source, ChangedRecord());
                   Record saved{};
-                  save(*source, saved);
-                  c.equal("Load", load(*target, saved), true);
-                  c.equal("IsEqual", target->isEqual(*source), 1);
+                  Save(*source, saved);
+                  c.Equal("Load", Load(*target, saved), true);
+                  c.Equal("IsEqual", target->IsEqual(*source), 1);
                   Record again{};
-                  save(*target, again);
-                  c.equal("record", describeRecord(again), describeRecord(changedRecord()));
+                  Save(*target, again);
+                  c.Equal("record", DescribeRecord(again), DescribeRecord(ChangedRecord()));
               });
 
-    suite.run("Load keeps 32-bit values bit for bit (radius 4294967295, centreX -1)", [&](Check&
+    suite.Run("Load keeps 32-bit values bit for bit (radius 4294967295, centreX -1)", [&](Check&
                                                                                               c) {
-        host::Owned<host::Definition> definition = newDefinition(context);
-        if (!definitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        if (!DefinitionsMade(c, definition)) {
             return;
         }
         const Record record =
-            recordWith({{record::RadiusOffset, 0xFFFFFFFFu}, {record::CentreXOffset, 0xFFFFFFFFu}});
-        c.equal("Load", load(*definition, record), true);
+            RecordWith({{record::RadiusOffset, 0xFFFFFFFFu}, {record::CentreXOffset, 0xFFFFFFFFu}});
+        c.Equal("Load", Load(*definition, record), true);
         for (std::uint32_t propId : {contract::props::PropRadius, contract::props::PropCentreX}) {
-            host::PropValue value(definition->propertyValue(propId));
-            if (c.expect(static_cast<bool>(value), "GetPropertyValue gave null")) {
-                c.equal("value of " + hex(propId), value.dwordValue(), -1);
-                value.deleteObject();
+            host::PropValue value(definition->PropertyValue(propId));
+            if (c.Expect(static_cast<bool>(value), "GetPropertyValue gave null")) {
+                c.Equal("value of " + Hex(propId), value.DwordValue(), -1);
+                value.DeleteObject();
             }
         }
         Record saved{};
-        save(*definition, saved);
-        c.equal("record", describeRecord(saved), describeRecord(record));
+        Save(*definition, saved);
+        c.Equal("record", DescribeRecord(saved), DescribeRecord(record));
     });
 }
 
 // Definition behaviour that needs changed settings, which only Load gives.
-void checkSettings(Suite& suite, const Context& context) {
-    suite.run("Clone copies changed settings; a later change to the copy leaves the source",
+void CheckSettings(Suite& suite, const Context& context) {
+    suite.Run("Clone copies changed settings; a later change to the copy leaves the source",
               [&](Check& c) {
-                  host::Owned<host::Definition> source = newDefinition(context);
-                  if (!definitionsMade(c, source)) {
+                  host::Owned<host::Definition> source = NewDefinition(context);
+                  if (!DefinitionsMade(c, source)) {
                       return;
                   }
-                  load(*source, changedRecord());
-                  host::Owned<host::Definition> copy(source->clone());
-                  if (!c.expect(static_cast<bool>(copy), "Clone gave null")) {
+                  Load(*source, ChangedRecord());
+                  host::Owned<host::Definition> copy(source->Clone());
+                  if (!c.Expect(static_cast<bool>(copy), "Clone gave null")) {
                       return;
                   }
-                  c.equal("IsEqual", copy->isEqual(*source), 1);
+                  c.Equal("IsEqual", copy->IsEqual(*source), 1);
                   Record copied{};
-                  save(*copy, copied);
-                  c.equal("copy's record", describeRecord(copied), describeRecord(changedRecord()));
-                  Record changed = changedRecord();
-                  putWord(changed, record::RadiusOffset, 78);
-                  load(*copy, changed);
-                  c.equal("IsEqual after changing the copy's radius", copy->isEqual(*source), 0);
+                  Save(*copy, copied);
+                  c.Equal("copy's record", DescribeRecord(copied), DescribeRecord(ChangedRecord()));
+                  Record changed = ChangedRecord();
+                  PutWord(changed, record::RadiusOffset, 78);
+                  Load(*copy, changed);
+                  c.Equal("IsEqual after changing the copy's radius", copy->IsEqual(*source), 0);
                   Record kept{};
-                  save(*source, kept);
-                  c.equal("source's record", describeRecord(kept), describeRecord(changedRecord()));
+                  Save(*source, kept);
+                  c.Equal("source's record", DescribeRecord(kept), DescribeRecord(ChangedRecord()));
               });
 
-    suite.run("IsEqual tells apart definitions that differ in one setting", [&](Check& c) {
+    suite.Run("IsEqual tells apart definitions that differ in one setting", [&](Check& c) {
         const std::uint32_t offsets[] = {
             record::CentreXOffset,         record::CentreYOffset,
             record::RadiusOffset,          record::StartAngleOffset,
@@ -183,26 +183,26 @@ void checkSettings(Suite& suite, const Context& context) {
             record::FlagsOffset,           record::OnCompletionOffset,
             record::AngularVelocityOffset, record::SpiralVelocityOffset};
         for (std::uint32_t offset : offsets) {
-            host::Owned<host::Definition> first = newDefinition(context);
-            host::Owned<host::Definition> second = newDefinition(context);
-            if (!definitionsMade(c, first, second)) {
+            host::Owned<host::Definition> first = NewDefinition(context);
+            host::Owned<host::Definition> second = NewDefinition(context);
+            if (!DefinitionsMade(c, first, second)) {
                 return;
             }
-            Record record = defaultRecord();
-            putWord(record, offset, wordAt(record, offset) ^ 0x80000000u);
-            load(*second, record);
-            c.equal("IsEqual with record offset " + std::to_string(offset) + " changed",
-                    first->isEqual(*second), 0);
+            Record record = DefaultRecord();
+            PutWord(record, offset, WordAt(record, offset) ^ 0x80000000u);
+            Load(*second, record);
+            c.Equal("IsEqual with record offset " + std::to_string(offset) + " changed",
+                    first->IsEqual(*second), 0);
             Record kept{};
-            save(*first, kept);
-            c.equal("the untouched one's record", describeRecord(kept),
-                    describeRecord(defaultRecord()));
+            Save(*first, kept);
+            c.Equal("the untouched one's record", DescribeRecord(kept),
+                    DescribeRecord(DefaultRecord()));
         }
     });
 
-    suite.run("MovesAtStart follows bit 0 of flags alone", [&](Check& c) {
-        host::Owned<host::Definition> definition = newDefinition(context);
-        if (!definitionsMade(c, definition)) {
+    suite.Run("MovesAtStart follows bit 0 of flags alone", [&](Check& c) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        if (!DefinitionsMade(c, definition)) {
             return;
         }
         struct Case {
@@ -211,8 +211,8 @@ void checkSettings(Suite& suite, const Context& context) {
         };
         for (const Case& one :
              {Case{0, 0}, Case{1, 1}, Case{2, 0}, Case{3, 1}, Case{0xFFFFFFFEu, 0}}) {
-            load(*definition, recordWith({{record::FlagsOffset, one.flags}}));
-            c.equal("MovesAtStart with flags " + hex(one.flags), definition->movesAtStart(),
+            Load(*definition, RecordWith({{record::FlagsOffset, one.flags}}));
+            c.Equal("MovesAtStart with flags " + Hex(one.flags), definition->MovesAtStart(),
                     one.moves);
         }
     });
@@ -220,10 +220,10 @@ void checkSettings(Suite& suite, const Context& context) {
 
 } // namespace
 
-void checkRecord(Suite& suite, const Context& context) {
-    checkSave(suite, context);
-    checkLoad(suite, context);
-    checkSettings(suite, context);
+void CheckRecord(Suite& suite, const Context& context) {
+    CheckSave(suite, context);
+    CheckLoad(suite, context);
+    CheckSettings(suite, context);
 }
 
 } // namespace validate

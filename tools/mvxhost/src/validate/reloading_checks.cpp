@@ -5,24 +5,24 @@
 
 namespace validate {
 
-void checkReloading(Suite& suite, const std::string& modulePath) {
+void CheckReloading(Suite& suite, const std::string& modulePath) {
     constexpr int Cycles = 50;
-    suite.run("load, use and free the module " + std::to_string(Cycles) + " times", [&](Check& c) {
-        for (int cycle = 1; cycle <= Cycles && c.passed(); ++cycle) {
+    suite.Run("load, use and free the module " + std::to_string(Cycles) + " times", [&](Check& c) {
+        for (int cycle = 1; cycle <= Cycles && c.Passed(); ++cycle) {
             const std::string when = "cycle " + std::to_string(cycle) + ": ";
             host::Module module;
             std::string error;
-            if (!module.load(modulePath, error)) {
-                c.fail(when + error);
+            if (!module.Load(modulePath, error)) {
+                c.Fail(when + error);
                 break;
             }
-            c.equal(when + "GetNumberOfMvts", module.getNumberOfMvts(), 1);
+            c.Equal(when + "GetNumberOfMvts", module.GetNumberOfMvts(), 1);
             host::Owned<host::Definition> definition(
-                host::Definition(module.createMvt(contract::CircularMvtId)));
-            c.expect(static_cast<bool>(definition), when + NoDefinition);
-            definition.reset();
-            module.unload();
-            c.expect(!platform::isModuleLoaded(modulePath),
+                host::Definition(module.CreateMvt(contract::CircularMvtId)));
+            c.Expect(static_cast<bool>(definition), when + NoDefinition);
+            definition.Reset();
+            module.Unload();
+            c.Expect(!platform::IsModuleLoaded(modulePath),
                      when + "still loaded after it was freed");
         }
     });

@@ -11,56 +11,56 @@
 namespace validate {
 namespace {
 
-std::string loadText(platform::ModuleHandle module, std::uint32_t id) {
+std::string LoadText(platform::ModuleHandle module, std::uint32_t id) {
     char buffer[512] = {};
-    const int length = platform::loadText(module, id, buffer, sizeof buffer);
+    const int length = platform::LoadText(module, id, buffer, sizeof buffer);
     return std::string(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
-platform::ResourceBytes inLanguage(platform::ModuleHandle module, std::uint16_t type,
+platform::ResourceBytes InLanguage(platform::ModuleHandle module, std::uint16_t type,
                                    std::uint16_t name) {
-    return platform::findResource(module, type, name, contract::ResourceLanguage);
+    return platform::FindModuleResource(module, type, name, contract::ResourceLanguage);
 }
 
 } // namespace
 
-void checkResources(Suite& suite, const Context& context) {
-    const platform::ModuleHandle module = context.module.handle();
+void CheckResources(Suite& suite, const Context& context) {
+    const platform::ModuleHandle module = context.module.Handle();
 
-    suite.run("the name and the property texts, in U.S. English", [&](Check& c) {
-        c.equal("text 1000", loadText(module, contract::MovementNameTextId),
+    suite.Run("the name and the property texts, in U.S. English", [&](Check& c) {
+        c.Equal("text 1000", LoadText(module, contract::MovementNameTextId),
                 std::string(contract::MovementName));
         std::vector<std::uint32_t> ids{static_cast<std::uint32_t>(contract::MovementNameTextId)};
         for (const contract::props::Text& text : contract::props::Texts) {
-            const std::string loaded = loadText(module, text.id);
+            const std::string loaded = LoadText(module, text.id);
             if (text.text == nullptr) {
-                c.expect(!loaded.empty(), "text " + std::to_string(text.id) + " is empty");
+                c.Expect(!loaded.empty(), "text " + std::to_string(text.id) + " is empty");
             } else {
-                c.equal("text " + std::to_string(text.id), loaded, std::string(text.text));
+                c.Equal("text " + std::to_string(text.id), loaded, std::string(text.text));
             }
             ids.push_back(text.id);
         }
         for (std::uint32_t id : ids) {
             const auto block = static_cast<std::uint16_t>(id / 16 + 1);
-            c.expect(inLanguage(module, platform::ResourceString, block).data != nullptr,
+            c.Expect(InLanguage(module, platform::ResourceString, block).data != nullptr,
                      "the string block of text " + std::to_string(id) +
                          " is not in language 0x0409");
         }
     });
 
-    suite.run("icon group 101: one 32 x 32 image of 256 colours, 2216 bytes", [&](Check& c) {
+    suite.Run("icon group 101: one 32 x 32 image of 256 colours, 2216 bytes", [&](Check& c) {
         const platform::ResourceBytes group =
-            inLanguage(module, platform::ResourceGroupIcon, contract::IconGroupId);
-        if (!c.expect(group.data != nullptr, "no icon group 101 in language 0x0409")) {
+            InLanguage(module, platform::ResourceGroupIcon, contract::IconGroupId);
+        if (!c.Expect(group.data != nullptr, "no icon group 101 in language 0x0409")) {
             return;
         }
         const std::uint8_t* bytes = group.data;
-        if (!c.expect(group.size >= 6 + 14, "the icon group is too short")) {
+        if (!c.Expect(group.size >= 6 + 14, "the icon group is too short")) {
             return;
         }
         std::uint16_t count;
         std::memcpy(&count, bytes + 4, 2);
-        c.equal("images", static_cast<std::int32_t>(count), 1);
+        c.Equal("images", static_cast<std::int32_t>(count), 1);
         const std::uint8_t* entry = bytes + 6;
         std::uint16_t bitCount;
         std::uint32_t imageBytes;
@@ -68,55 +68,55 @@ void checkResources(Suite& suite, const Context& context) {
         std::memcpy(&bitCount, entry + 6, 2);
         std::memcpy(&imageBytes, entry + 8, 4);
         std::memcpy(&imageId, entry + 12, 2);
-        c.equal("width", static_cast<std::int32_t>(entry[0]), contract::IconSize);
-        c.equal("height", static_cast<std::int32_t>(entry[1]), contract::IconSize);
-        c.equal("bits per pixel", static_cast<std::int32_t>(bitCount), contract::IconBitsPerPixel);
-        c.equal("bytes", imageBytes, contract::IconImageBytes);
-        c.equal("image id", static_cast<std::int32_t>(imageId), contract::IconImageId);
-        const platform::ResourceBytes image = inLanguage(module, platform::ResourceIcon, imageId);
-        if (c.expect(image.data != nullptr, "no icon image in language 0x0409")) {
-            c.equal("image resource bytes", image.size, contract::IconImageBytes);
+        c.Equal("width", static_cast<std::int32_t>(entry[0]), contract::IconSize);
+        c.Equal("height", static_cast<std::int32_t>(entry[1]), contract::IconSize);
+        c.Equal("bits per pixel", static_cast<std::int32_t>(bitCount), contract::IconBitsPerPixel);
+        c.Equal("bytes", imageBytes, contract::IconImageBytes);
+        c.Equal("image id", static_cast<std::int32_t>(imageId), contract::IconImageId);
+        const platform::ResourceBytes image = InLanguage(module, platform::ResourceIcon, imageId);
+        if (c.Expect(image.data != nullptr, "no icon image in language 0x0409")) {
+            c.Equal("image resource bytes", image.size, contract::IconImageBytes);
         }
     });
 
-    suite.run("the version block", [&](Check& c) {
-        c.expect(inLanguage(module, platform::ResourceVersion, contract::VersionResourceId).data !=
+    suite.Run("the version block", [&](Check& c) {
+        c.Expect(InLanguage(module, platform::ResourceVersion, contract::VersionResourceId).data !=
                      nullptr,
                  "no version resource 1 in language 0x0409");
         platform::VersionBlock version;
         std::string error;
-        if (!c.expect(version.read(module, context.module.path(), error), error)) {
+        if (!c.Expect(version.Read(module, context.module.Path(), error), error)) {
             return;
         }
-        const platform::FixedFileInfo& fixed = version.fixed();
-        c.equal("file version high", static_cast<std::uint32_t>(fixed.fileVersionMs),
+        const platform::FixedFileInfo& fixed = version.Fixed();
+        c.Equal("file version high", static_cast<std::uint32_t>(fixed.fileVersionMs),
                 contract::FileVersionMs);
-        c.equal("file version low", static_cast<std::uint32_t>(fixed.fileVersionLs),
+        c.Equal("file version low", static_cast<std::uint32_t>(fixed.fileVersionLs),
                 contract::FileVersionLs);
-        c.equal("product version high", static_cast<std::uint32_t>(fixed.productVersionMs),
+        c.Equal("product version high", static_cast<std::uint32_t>(fixed.productVersionMs),
                 contract::FileVersionMs);
-        c.equal("product version low", static_cast<std::uint32_t>(fixed.productVersionLs),
+        c.Equal("product version low", static_cast<std::uint32_t>(fixed.productVersionLs),
                 contract::FileVersionLs);
-        c.equal("flags mask", static_cast<std::uint32_t>(fixed.fileFlagsMask),
+        c.Equal("flags mask", static_cast<std::uint32_t>(fixed.fileFlagsMask),
                 contract::FileFlagsMask);
-        c.equal("flags", static_cast<std::uint32_t>(fixed.fileFlags), contract::FileFlags);
-        c.equal("OS", static_cast<std::uint32_t>(fixed.fileOs), contract::FileOs);
-        c.equal("type", static_cast<std::uint32_t>(fixed.fileType), contract::FileType);
-        c.equal("subtype", static_cast<std::uint32_t>(fixed.fileSubtype), contract::FileSubtype);
-        c.equal("date", static_cast<std::uint32_t>(fixed.fileDateMs | fixed.fileDateLs), 0u);
-        c.equal("translation", version.translation(),
+        c.Equal("flags", static_cast<std::uint32_t>(fixed.fileFlags), contract::FileFlags);
+        c.Equal("OS", static_cast<std::uint32_t>(fixed.fileOs), contract::FileOs);
+        c.Equal("type", static_cast<std::uint32_t>(fixed.fileType), contract::FileType);
+        c.Equal("subtype", static_cast<std::uint32_t>(fixed.fileSubtype), contract::FileSubtype);
+        c.Equal("date", static_cast<std::uint32_t>(fixed.fileDateMs | fixed.fileDateLs), 0u);
+        c.Equal("translation", version.Translation(),
                 static_cast<std::uint32_t>(contract::VersionTranslationLanguage) |
                     static_cast<std::uint32_t>(contract::VersionTranslationCodePage) << 16);
         for (const contract::VersionString& entry : contract::VersionStrings) {
             std::string value;
-            const bool present = version.text(contract::VersionStringBlock, entry.key, value);
-            if (!c.expect(present, std::string("no \"") + entry.key + "\" in block 040c04b0")) {
+            const bool present = version.Text(contract::VersionStringBlock, entry.key, value);
+            if (!c.Expect(present, std::string("no \"") + entry.key + "\" in block 040c04b0")) {
                 continue;
             }
             if (entry.value != nullptr) {
-                c.equal(entry.key, value, std::string(entry.value));
+                c.Equal(entry.key, value, std::string(entry.value));
             } else {
-                c.expect(!value.empty(), std::string("\"") + entry.key + "\" is empty");
+                c.Expect(!value.empty(), std::string("\"") + entry.key + "\" is empty");
             }
         }
     });

@@ -20,13 +20,13 @@ namespace action = scenario::action;
 
 constexpr int RandomCases = 10000;
 
-Record saved(const host::Definition& definition) {
+Record Saved(const host::Definition& definition) {
     Record record{};
-    save(definition, record);
+    Save(definition, record);
     return record;
 }
 
-Record randomRecord(std::mt19937& random) {
+Record RandomRecord(std::mt19937& random) {
     Record record;
     for (std::uint8_t& byte : record) {
         byte = static_cast<std::uint8_t>(random());
@@ -35,21 +35,21 @@ Record randomRecord(std::mt19937& random) {
     return record;
 }
 
-void checkRandomLoads(Suite& suite, const Context& context) {
-    suite.run("Load of 10000 random blocks: only 41 bytes with version 0 are taken", [&](Check& c) {
-        host::Owned<host::Definition> definition = newDefinition(context);
-        if (!definitionsMade(c, definition)) {
+void CheckRandomLoads(Suite& suite, const Context& context) {
+    suite.Run("Load of 10000 random blocks: only 41 bytes with version 0 are taken", [&](Check& c) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        if (!DefinitionsMade(c, definition)) {
             return;
         }
         std::mt19937 random(context.seed);
         constexpr std::uint32_t MaxSize = 2 * record::Size;
         GuardedBlock block(MaxSize);
-        Record current = saved(*definition);
-        for (int i = 0; i < RandomCases && c.passed(); ++i) {
+        Record current = Saved(*definition);
+        for (int i = 0; i < RandomCases && c.Passed(); ++i) {
             // Half the blocks are 41 bytes long, half of those with version 0.
             const std::uint32_t size =
                 (random() % 2 == 0) ? record::Size : random() % (MaxSize + 1);
-            std::uint8_t* bytes = block.tail(size);
+            std::uint8_t* bytes = block.Tail(size);
             for (std::uint32_t k = 0; k < size; ++k) {
                 bytes[k] = static_cast<std::uint8_t>(random());
             }
@@ -57,52 +57,52 @@ void checkRandomLoads(Suite& suite, const Context& context) {
                 bytes[0] = record::Version;
             }
             const bool valid = size == record::Size && bytes[0] == record::Version;
-            const std::int32_t result = definition->load(bytes, size, random());
+            const std::int32_t result = definition->Load(bytes, size, random());
             const std::string what =
                 "block " + std::to_string(i) + " of size " + std::to_string(size);
-            if (!c.equal(what + ": Load", result, valid ? 1 : 0)) {
+            if (!c.Equal(what + ": Load", result, valid ? 1 : 0)) {
                 break;
             }
             if (valid) {
                 std::memcpy(current.data(), bytes, record::Size);
             }
-            c.equal(what + ": settings afterwards", describeRecord(saved(*definition)),
-                    describeRecord(current));
+            c.Equal(what + ": settings afterwards", DescribeRecord(Saved(*definition)),
+                    DescribeRecord(current));
         }
     });
 
-    suite.run("Save, Load, Save gives the same bytes for 10000 random records", [&](Check& c) {
-        host::Owned<host::Definition> first = newDefinition(context);
-        host::Owned<host::Definition> second = newDefinition(context);
-        if (!definitionsMade(c, first, second)) {
+    suite.Run("Save, Load, Save gives the same bytes for 10000 random records", [&](Check& c) {
+        host::Owned<host::Definition> first = NewDefinition(context);
+        host::Owned<host::Definition> second = NewDefinition(context);
+        if (!DefinitionsMade(c, first, second)) {
             return;
         }
         std::mt19937 random(context.seed + 1);
-        for (int i = 0; i < RandomCases && c.passed(); ++i) {
-            const Record record = randomRecord(random);
-            c.equal("Load", first->load(record.data(), record::Size), 1);
-            const Record once = saved(*first);
-            c.equal("Load of the saved record", second->load(once.data(), record::Size), 1);
-            c.equal("record " + std::to_string(i), describeRecord(saved(*second)),
-                    describeRecord(record));
-            c.equal("IsEqual", second->isEqual(*first), 1);
+        for (int i = 0; i < RandomCases && c.Passed(); ++i) {
+            const Record record = RandomRecord(random);
+            c.Equal("Load", first->Load(record.data(), record::Size), 1);
+            const Record once = Saved(*first);
+            c.Equal("Load of the saved record", second->Load(once.data(), record::Size), 1);
+            c.Equal("record " + std::to_string(i), DescribeRecord(Saved(*second)),
+                    DescribeRecord(record));
+            c.Equal("IsEqual", second->IsEqual(*first), 1);
         }
     });
 
-    suite.run("Save writes exactly 41 bytes between guard bytes", [&](Check& c) {
-        host::Owned<host::Definition> definition = newDefinition(context);
-        if (!definitionsMade(c, definition)) {
+    suite.Run("Save writes exactly 41 bytes between guard bytes", [&](Check& c) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        if (!DefinitionsMade(c, definition)) {
             return;
         }
         constexpr std::uint32_t Guard = 64;
         std::uint8_t buffer[Guard + record::Size + Guard];
         std::memset(buffer, 0xCC, sizeof buffer);
         std::uint32_t size = 0;
-        c.equal("Save", definition->save(buffer + Guard, &size, 0), 1);
-        c.equal("size", size, record::Size);
+        c.Equal("Save", definition->Save(buffer + Guard, &size, 0), 1);
+        c.Equal("size", size, record::Size);
         for (std::uint32_t i = 0; i < sizeof buffer; ++i) {
             if ((i < Guard || i >= Guard + record::Size) && buffer[i] != 0xCC) {
-                c.fail("guard byte " +
+                c.Fail("guard byte " +
                        std::to_string(static_cast<int>(i) - static_cast<int>(Guard)) +
                        " was written");
                 break;
@@ -110,26 +110,26 @@ void checkRandomLoads(Suite& suite, const Context& context) {
         }
         Record record;
         std::memcpy(record.data(), buffer + Guard, record::Size);
-        c.equal("record", describeRecord(record), describeRecord(recordWith({})));
+        c.Equal("record", DescribeRecord(record), DescribeRecord(RecordWith({})));
         GuardedBlock exact(record::Size);
-        c.equal("Save into 41 bytes before a guard page",
-                definition->save(exact.tail(record::Size), &size, 0), 1);
+        c.Equal("Save into 41 bytes before a guard page",
+                definition->Save(exact.Tail(record::Size), &size, 0), 1);
     });
 }
 
-void checkRuntimes(Suite& suite, const Context& context) {
-    suite.run("two runtime movements of one definition agree for 10000 steps", [&](Check& c) {
-        host::Owned<host::Definition> definition = newDefinition(context);
-        if (!definitionsMade(c, definition)) {
+void CheckRuntimes(Suite& suite, const Context& context) {
+    suite.Run("two runtime movements of one definition agree for 10000 steps", [&](Check& c) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        if (!DefinitionsMade(c, definition)) {
             return;
         }
-        load(*definition, recordWith({{record::SpiralVelocityOffset, 150},
+        Load(*definition, RecordWith({{record::SpiralVelocityOffset, 150},
                                       {record::OnCompletionOffset, 3},
                                       {record::MinSpiralRadiusOffset, 20},
                                       {record::MaxSpiralRadiusOffset, 120},
                                       {record::AngularVelocityOffset, 333}}));
         TwinRuns twins(*definition);
-        if (!c.expect(twins.ready(), "CreateRunMvt gave null")) {
+        if (!c.Expect(twins.Ready(), "CreateRunMvt gave null")) {
             return;
         }
         fakes::HostObject& firstObject = twins.firstObject;
@@ -137,24 +137,24 @@ void checkRuntimes(Suite& suite, const Context& context) {
         host::Owned<host::RuntimeMovement>& first = twins.first;
         host::Owned<host::RuntimeMovement>& second = twins.second;
         for (int step = 1; step <= RandomCases; ++step) {
-            const std::int32_t a = first->move(firstObject.record());
-            const std::int32_t b = second->move(secondObject.record());
-            if (a != b || firstObject.x() != secondObject.x() ||
-                firstObject.y() != secondObject.y()) {
-                c.fail("step " + std::to_string(step) + ": (" + std::to_string(firstObject.x()) +
-                       ", " + std::to_string(firstObject.y()) + ") against (" +
-                       std::to_string(secondObject.x()) + ", " + std::to_string(secondObject.y()) +
+            const std::int32_t a = first->Move(firstObject.Record());
+            const std::int32_t b = second->Move(secondObject.Record());
+            if (a != b || firstObject.X() != secondObject.X() ||
+                firstObject.Y() != secondObject.Y()) {
+                c.Fail("step " + std::to_string(step) + ": (" + std::to_string(firstObject.X()) +
+                       ", " + std::to_string(firstObject.Y()) + ") against (" +
+                       std::to_string(secondObject.X()) + ", " + std::to_string(secondObject.Y()) +
                        ")");
                 break;
             }
         }
     });
 
-    suite.run("every action code from -100 to 3000 and the 32-bit extremes", [&](Check& c) {
+    suite.Run("every action code from -100 to 3000 and the 32-bit extremes", [&](Check& c) {
         std::string why;
         std::unique_ptr<Run> r =
-            startRun(context, recordWith({{record::SpiralVelocityOffset, 50}}), why);
-        if (!runsStarted(c, why, r)) {
+            StartRun(context, RecordWith({{record::SpiralVelocityOffset, 50}}), why);
+        if (!RunsStarted(c, why, r)) {
             return;
         }
         std::vector<std::int32_t> codes;
@@ -168,17 +168,17 @@ void checkRuntimes(Suite& suite, const Context& context) {
         for (std::int32_t code : codes) {
             const bool known = code >= action::First && code <= action::Last;
             for (std::int32_t parameter : parameters) {
-                const auto before = known ? std::array<std::int32_t, 8>{} : r->parameters();
+                const auto before = known ? std::array<std::int32_t, 8>{} : r->Parameters();
                 const std::int32_t result = r->Action(code, parameter);
                 if (!known) {
-                    c.equal("code " + std::to_string(code) + " result", result, 0);
-                    c.equal("code " + std::to_string(code) + " parameters",
-                            describeParameters(r->parameters()), describeParameters(before));
+                    c.Equal("code " + std::to_string(code) + " result", result, 0);
+                    c.Equal("code " + std::to_string(code) + " parameters",
+                            DescribeParameters(r->Parameters()), DescribeParameters(before));
                 } else if (code <= action::SetOnCompletion) {
-                    c.equal("set code " + std::to_string(code) + " result", result, 0);
+                    c.Equal("set code " + std::to_string(code) + " result", result, 0);
                 }
-                r->step();
-                if (c.failures() > 0) {
+                r->StepOnce();
+                if (c.Failures() > 0) {
                     return;
                 }
             }
@@ -186,50 +186,50 @@ void checkRuntimes(Suite& suite, const Context& context) {
     });
 }
 
-void checkProperties(Suite& suite, const Context& context) {
-    suite.run(
+void CheckProperties(Suite& suite, const Context& context) {
+    suite.Run(
         "every property identifier from 0x51FF0 to 0x52020 through the four operations",
         [&](Check& c) {
-            host::Owned<host::Definition> definition = newDefinition(context);
-            if (!definitionsMade(c, definition)) {
+            host::Owned<host::Definition> definition = NewDefinition(context);
+            if (!DefinitionsMade(c, definition)) {
                 return;
             }
-            const Record defaults = saved(*definition);
+            const Record defaults = Saved(*definition);
             for (std::uint32_t propId = 0x51FF0; propId <= 0x52020; ++propId) {
-                const std::string at = hex(propId) + ": ";
+                const std::string at = Hex(propId) + ": ";
                 const bool mapped =
                     propId >= props::PropCentreX && propId <= props::PropOnCompletion;
                 const bool text = propId == props::PropAuthor || propId == props::PropVersion;
-                host::PropValue value(definition->propertyValue(propId));
-                if (!c.expect(static_cast<bool>(value), at + "GetPropertyValue gave null")) {
+                host::PropValue value(definition->PropertyValue(propId));
+                if (!c.Expect(static_cast<bool>(value), at + "GetPropertyValue gave null")) {
                     return;
                 }
-                c.equal(at + "class", value.classId(),
+                c.Equal(at + "class", value.ClassId(),
                         text ? contract::value::PropDataClassId
                              : contract::value::PropDwordClassId);
                 if (!text && !mapped) {
-                    c.equal(at + "value", value.dwordValue(), 0);
+                    c.Equal(at + "value", value.DwordValue(), 0);
                 }
-                value.deleteObject();
+                value.DeleteObject();
 
-                fakes::HostValue written = fakes::HostValue::dword(4242);
-                definition->setPropertyValue(propId, written.object());
-                const std::int32_t check = definition->propertyCheck(propId);
-                c.equal(at + "GetPropertyCheck", check, propId == props::PropMoveAtStart ? 1 : 0);
-                definition->setPropertyCheck(propId, propId == props::PropMoveAtStart ? 1 : 0);
-                const Record after = saved(*definition);
+                fakes::HostValue written = fakes::HostValue::Dword(4242);
+                definition->SetPropertyValue(propId, written.Object());
+                const std::int32_t check = definition->PropertyCheck(propId);
+                c.Equal(at + "GetPropertyCheck", check, propId == props::PropMoveAtStart ? 1 : 0);
+                definition->SetPropertyCheck(propId, propId == props::PropMoveAtStart ? 1 : 0);
+                const Record after = Saved(*definition);
                 int changed = 0;
                 for (std::uint32_t offset = 1; offset < record::Size; offset += 4) {
-                    changed += wordAt(after, offset) != wordAt(defaults, offset);
+                    changed += WordAt(after, offset) != WordAt(defaults, offset);
                 }
-                c.equal(at + "settings changed", changed, mapped ? 1 : 0);
-                load(*definition, defaults);
+                c.Equal(at + "settings changed", changed, mapped ? 1 : 0);
+                Load(*definition, defaults);
             }
         });
 }
 
-void checkIdentifiers(Suite& suite, const Context& context) {
-    suite.run("CreateMvt refuses every identifier one byte away from 0x314C5054", [&](Check& c) {
+void CheckIdentifiers(Suite& suite, const Context& context) {
+    suite.Run("CreateMvt refuses every identifier one byte away from 0x314C5054", [&](Check& c) {
         for (int byte = 0; byte < 4; ++byte) {
             for (std::uint32_t value = 0; value < 256; ++value) {
                 const std::uint32_t identifier =
@@ -238,9 +238,9 @@ void checkIdentifiers(Suite& suite, const Context& context) {
                     continue;
                 }
                 host::Owned<host::Definition> definition(
-                    host::Definition(context.module.createMvt(identifier)));
+                    host::Definition(context.module.CreateMvt(identifier)));
                 if (definition) {
-                    c.fail("CreateMvt(" + hex(identifier) + ") gave a definition");
+                    c.Fail("CreateMvt(" + Hex(identifier) + ") gave a definition");
                 }
             }
         }
@@ -249,11 +249,11 @@ void checkIdentifiers(Suite& suite, const Context& context) {
 
 } // namespace
 
-void checkRobustness(Suite& suite, const Context& context) {
-    checkRandomLoads(suite, context);
-    checkRuntimes(suite, context);
-    checkProperties(suite, context);
-    checkIdentifiers(suite, context);
+void CheckRobustness(Suite& suite, const Context& context) {
+    CheckRandomLoads(suite, context);
+    CheckRuntimes(suite, context);
+    CheckProperties(suite, context);
+    CheckIdentifiers(suite, context);
 }
 
 } // namespace validate

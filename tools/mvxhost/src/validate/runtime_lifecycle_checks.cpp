@@ -10,45 +10,45 @@ namespace record = contract::record;
 namespace action = scenario::action;
 namespace runMvt = contract::run;
 
-void checkCreation(Suite& suite, const Context& context) {
-    suite.run("CreateRunMvt gives distinct runtime movements", [&](Check& c) {
-        host::Owned<host::Definition> definition = newDefinition(context);
-        if (!definitionsMade(c, definition)) {
+void CheckCreation(Suite& suite, const Context& context) {
+    suite.Run("CreateRunMvt gives distinct runtime movements", [&](Check& c) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        if (!DefinitionsMade(c, definition)) {
             return;
         }
-        host::Owned<host::RuntimeMovement> first(host::RuntimeMovement(definition->createRunMvt()));
+        host::Owned<host::RuntimeMovement> first(host::RuntimeMovement(definition->CreateRunMvt()));
         host::Owned<host::RuntimeMovement> second(
-            host::RuntimeMovement(definition->createRunMvt()));
-        if (c.expect(first && second, "CreateRunMvt gave null")) {
-            c.expect(first->object() != second->object(), "the same object twice");
-            c.expect(first->object() != definition->object(), "CreateRunMvt gave the definition");
+            host::RuntimeMovement(definition->CreateRunMvt()));
+        if (c.Expect(first && second, "CreateRunMvt gave null")) {
+            c.Expect(first->Object() != second->Object(), "the same object twice");
+            c.Expect(first->Object() != definition->Object(), "CreateRunMvt gave the definition");
         }
     });
 
-    suite.run("Initialize from the default definition", [&](Check& c) {
+    suite.Run("Initialize from the default definition", [&](Check& c) {
         std::string why;
-        std::unique_ptr<Run> r = startRun(context, recordWith({}), why);
-        if (!runsStarted(c, why, r)) {
+        std::unique_ptr<Run> r = StartRun(context, RecordWith({}), why);
+        if (!RunsStarted(c, why, r)) {
             return;
         }
-        c.equal("HostObject speed", r->object.speed(), 180);
-        c.equal("HostObject x before any Move", r->object.x(), 0);
-        c.equal("HostObject y before any Move", r->object.y(), 0);
-        c.equal("other HostObject bytes written", r->object.firstForeignWrite(), -1);
-        c.equal("parameters", describeParameters(r->parameters()),
-                describeParameters({200, 200, 180, 0, 50, 0, 5, 500}));
-        c.equal("GetSpeed", r->movement->getSpeed(r->object.record()), 180);
-        c.equal("position 4", static_cast<std::int32_t>(r->movement->call(runMvt::Position4, {})),
+        c.Equal("HostObject speed", r->object.Speed(), 180);
+        c.Equal("HostObject x before any Move", r->object.X(), 0);
+        c.Equal("HostObject y before any Move", r->object.Y(), 0);
+        c.Equal("other HostObject bytes written", r->object.FirstForeignWrite(), -1);
+        c.Equal("parameters", DescribeParameters(r->Parameters()),
+                DescribeParameters({200, 200, 180, 0, 50, 0, 5, 500}));
+        c.Equal("GetSpeed", r->movement->GetSpeed(r->object.Record()), 180);
+        c.Equal("position 4", static_cast<std::int32_t>(r->movement->Call(runMvt::Position4, {})),
                 1);
-        const Run::Step first = r->step();
-        c.equal("first Move",
+        const Run::Step first = r->StepOnce();
+        c.Equal("first Move",
                 std::to_string(first.result) + " (" + std::to_string(first.x) + ", " +
                     std::to_string(first.y) + ")",
                 std::string("1 (250, 200)"));
-        c.equal("definition afterwards", r->definition->isEqual(*newDefinition(context)), 1);
+        c.Equal("definition afterwards", r->definition->IsEqual(*NewDefinition(context)), 1);
     });
 
-    suite.run(
+    suite.Run(
         "Initialize reads the settings (signed, unsigned) as the record holds them", [&](Check& c) {
             struct Case {
                 const char* what;
@@ -58,12 +58,12 @@ void checkCreation(Suite& suite, const Context& context) {
             };
             const Case cases[] = {
                 {"angular velocity -180, spiral -75",
-                 recordWith({{record::AngularVelocityOffset, u(-180)},
-                             {record::SpiralVelocityOffset, u(-75)}}),
+                 RecordWith({{record::AngularVelocityOffset, U(-180)},
+                             {record::SpiralVelocityOffset, U(-75)}}),
                  -180,
                  {200, 200, -180, 0, 50, -75, 5, 500}},
                 {"centre (-7, 16001), band 300 to 100, angular velocity 100, spiral 1",
-                 recordWith({{record::CentreXOffset, u(-7)},
+                 RecordWith({{record::CentreXOffset, U(-7)},
                              {record::CentreYOffset, 16001},
                              {record::MinSpiralRadiusOffset, 300},
                              {record::MaxSpiralRadiusOffset, 100},
@@ -72,39 +72,39 @@ void checkCreation(Suite& suite, const Context& context) {
                  100,
                  {-7, 16001, 100, 0, 50, 1, 300, 100}},
                 {"start angle 30, radius 120, angular velocity 13",
-                 recordWith({{record::StartAngleOffset, 30},
+                 RecordWith({{record::StartAngleOffset, 30},
                              {record::RadiusOffset, 120},
                              {record::AngularVelocityOffset, 13}}),
                  13,
                  {200, 200, 12, 30, 120, 0, 5, 500}},
                 {"start angle 360 stays TwoPi",
-                 recordWith({{record::StartAngleOffset, 360}}),
+                 RecordWith({{record::StartAngleOffset, 360}}),
                  180,
                  {200, 200, 180, 360, 50, 0, 5, 500}},
             };
             for (const Case& one : cases) {
                 std::string why;
-                std::unique_ptr<Run> r = startRun(context, one.record, why);
-                if (!runsStarted(c, why, r)) {
+                std::unique_ptr<Run> r = StartRun(context, one.record, why);
+                if (!RunsStarted(c, why, r)) {
                     return;
                 }
-                c.equal(std::string(one.what) + ": speed", r->object.speed(), one.speed);
-                c.equal(std::string(one.what) + ": parameters", describeParameters(r->parameters()),
-                        describeParameters(one.parameters));
+                c.Equal(std::string(one.what) + ": speed", r->object.Speed(), one.speed);
+                c.Equal(std::string(one.what) + ": parameters", DescribeParameters(r->Parameters()),
+                        DescribeParameters(one.parameters));
             }
             std::string why;
             std::unique_ptr<Run> r =
-                startRun(context, recordWith({{record::StartAngleOffset, 0xFFFFFFFFu}}), why);
-            if (runsStarted(c, why, r)) {
+                StartRun(context, RecordWith({{record::StartAngleOffset, 0xFFFFFFFFu}}), why);
+            if (RunsStarted(c, why, r)) {
                 // 74961320.56 radians: 4294967295 degrees, reported in its low 32 bits.
                 const std::int32_t angle = r->Action(action::GetAngle, 0);
-                c.expect(angle == -1 || angle == -2, "start angle 4294967295 reads back as " +
+                c.Expect(angle == -1 || angle == -2, "start angle 4294967295 reads back as " +
                                                          std::to_string(angle) +
                                                          ", not as 4294967295 degrees");
             }
         });
 
-    suite.run("Initialize: the flags word equal to 1 alone starts moving", [&](Check& c) {
+    suite.Run("Initialize: the flags word equal to 1 alone starts moving", [&](Check& c) {
         struct Case {
             std::uint32_t flags;
             std::int32_t moves;
@@ -113,134 +113,134 @@ void checkCreation(Suite& suite, const Context& context) {
              {Case{0, 0}, Case{1, 1}, Case{2, 0}, Case{3, 0}, Case{0x80000001u, 0}}) {
             std::string why;
             std::unique_ptr<Run> r =
-                startRun(context, recordWith({{record::FlagsOffset, one.flags}}), why);
-            if (!runsStarted(c, why, r)) {
+                StartRun(context, RecordWith({{record::FlagsOffset, one.flags}}), why);
+            if (!RunsStarted(c, why, r)) {
                 return;
             }
-            c.equal("first Move with flags " + hex(one.flags), r->step().result, one.moves);
+            c.Equal("first Move with flags " + Hex(one.flags), r->StepOnce().result, one.moves);
         }
     });
 }
 
-void checkReinitialize(Suite& suite, const Context& context) {
-    suite.run(
+void CheckReinitialize(Suite& suite, const Context& context) {
+    suite.Run(
         "Initialize again sets everything afresh from the definition it is given", [&](Check& c) {
             std::string why;
-            std::unique_ptr<Run> r = startRun(context, recordWith({{record::FlagsOffset, 0}}), why);
-            if (!runsStarted(c, why, r)) {
+            std::unique_ptr<Run> r = StartRun(context, RecordWith({{record::FlagsOffset, 0}}), why);
+            if (!RunsStarted(c, why, r)) {
                 return;
             }
             r->Action(action::SetRadius, 90);
             r->Action(action::SetCentreX, 0);
-            host::Owned<host::Definition> other = newDefinition(context);
-            load(*other, recordWith({{record::AngularVelocityOffset, 100}}));
-            r->movement->initialize(other->object(), r->object.record());
-            c.equal("speed", r->object.speed(), 100);
-            c.equal("parameters", describeParameters(r->parameters()),
-                    describeParameters({200, 200, 100, 0, 50, 0, 5, 500}));
-            c.equal("first Move result", r->step().result, 1);
-            r->movement.reset();
+            host::Owned<host::Definition> other = NewDefinition(context);
+            Load(*other, RecordWith({{record::AngularVelocityOffset, 100}}));
+            r->movement->Initialize(other->Object(), r->object.Record());
+            c.Equal("speed", r->object.Speed(), 100);
+            c.Equal("parameters", DescribeParameters(r->Parameters()),
+                    DescribeParameters({200, 200, 100, 0, 50, 0, 5, 500}));
+            c.Equal("first Move result", r->StepOnce().result, 1);
+            r->movement.Reset();
         });
 
-    suite.run(
+    suite.Run(
         "Reset (from Move) rereads the definition; flags and onCompletion wait for Initialize",
         [&](Check& c) {
             // Radius 498, spiral 100: the second step leaves the band and resets.
             std::string why;
-            std::unique_ptr<Run> r = startRun(context,
-                                              recordWith({{record::RadiusOffset, 498},
+            std::unique_ptr<Run> r = StartRun(context,
+                                              RecordWith({{record::RadiusOffset, 498},
                                                           {record::SpiralVelocityOffset, 100},
                                                           {record::OnCompletionOffset, 1}}),
                                               why);
-            if (!runsStarted(c, why, r)) {
+            if (!RunsStarted(c, why, r)) {
                 return;
             }
-            r->movement->setSpeed(r->object.record(), 100);
-            r->movement->setPosition(r->object.record(), 0, 0);
+            r->movement->SetSpeed(r->object.Record(), 100);
+            r->movement->SetPosition(r->object.Record(), 0, 0);
             // Edit the definition: a new radius and centre, flags 0, onCompletion stop.
-            load(*r->definition, recordWith({{record::RadiusOffset, 60},
+            Load(*r->definition, RecordWith({{record::RadiusOffset, 60},
                                              {record::CentreXOffset, 100},
                                              {record::SpiralVelocityOffset, 100},
                                              {record::FlagsOffset, 0},
                                              {record::OnCompletionOffset, 0}}));
-            r->step();
-            r->step();
-            c.equal("parameters after the reset", describeParameters(r->parameters()),
-                    describeParameters({100, 200, 180, 0, 60, 100, 5, 500}));
-            c.equal("speed kept by the reset", r->object.speed(), 100);
-            c.equal("GetSpeed", r->movement->getSpeed(r->object.record()), 100);
-            const Run::Step next = r->step();
-            c.equal("next Move (still moving, start point)",
+            r->StepOnce();
+            r->StepOnce();
+            c.Equal("parameters after the reset", DescribeParameters(r->Parameters()),
+                    DescribeParameters({100, 200, 180, 0, 60, 100, 5, 500}));
+            c.Equal("speed kept by the reset", r->object.Speed(), 100);
+            c.Equal("GetSpeed", r->movement->GetSpeed(r->object.Record()), 100);
+            const Run::Step next = r->StepOnce();
+            c.Equal("next Move (still moving, start point)",
                     std::to_string(next.result) + " (" + std::to_string(next.x) + ", " +
                         std::to_string(next.y) + ")",
                     std::string("1 (160, 200)"));
         });
 }
 
-void checkIndependence(Suite& suite, const Context& context) {
-    suite.run("two runtime movements of one definition are independent", [&](Check& c) {
-        host::Owned<host::Definition> definition = newDefinition(context);
-        if (!definitionsMade(c, definition)) {
+void CheckIndependence(Suite& suite, const Context& context) {
+    suite.Run("two runtime movements of one definition are independent", [&](Check& c) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        if (!DefinitionsMade(c, definition)) {
             return;
         }
         TwinRuns twins(*definition);
-        if (!c.expect(twins.ready(), "CreateRunMvt gave null")) {
+        if (!c.Expect(twins.Ready(), "CreateRunMvt gave null")) {
             return;
         }
         fakes::HostObject& firstObject = twins.firstObject;
         fakes::HostObject& secondObject = twins.secondObject;
         host::Owned<host::RuntimeMovement>& first = twins.first;
         host::Owned<host::RuntimeMovement>& second = twins.second;
-        first->action(firstObject.record(), action::SetRadius, 10);
-        first->move(firstObject.record());
-        second->move(secondObject.record());
-        c.equal("second movement's first position", secondObject.x(), 250);
-        first.reset();
-        second->move(secondObject.record());
-        c.equal("second after the first was deleted", secondObject.y(), 196);
-        c.equal("definition", definition->isEqual(*newDefinition(context)), 1);
+        first->Action(firstObject.Record(), action::SetRadius, 10);
+        first->Move(firstObject.Record());
+        second->Move(secondObject.Record());
+        c.Equal("second movement's first position", secondObject.X(), 250);
+        first.Reset();
+        second->Move(secondObject.Record());
+        c.Equal("second after the first was deleted", secondObject.Y(), 196);
+        c.Equal("definition", definition->IsEqual(*NewDefinition(context)), 1);
     });
 
-    suite.run("runtime Delete and destructor with flags 1 release the movement", [&](Check& c) {
-        if (!c.expect(context.allocations.hooked() > 0,
+    suite.Run("runtime Delete and destructor with flags 1 release the movement", [&](Check& c) {
+        if (!c.Expect(context.allocations.Hooked() > 0,
                       "the module imports no allocator, so its releases cannot be counted")) {
             return;
         }
-        host::Owned<host::Definition> definition = newDefinition(context);
-        if (!definitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(context);
+        if (!DefinitionsMade(c, definition)) {
             return;
         }
         for (int viaDestructor = 0; viaDestructor <= 1; ++viaDestructor) {
             fakes::HostObject object;
-            const long allocationsBefore = host::AllocationCounter::allocations();
-            const long releasesBefore = host::AllocationCounter::releases();
-            host::RuntimeMovement movement(definition->createRunMvt());
-            if (!c.expect(static_cast<bool>(movement), "CreateRunMvt gave null")) {
+            const long allocationsBefore = host::AllocationCounter::Allocations();
+            const long releasesBefore = host::AllocationCounter::Releases();
+            host::RuntimeMovement movement(definition->CreateRunMvt());
+            if (!c.Expect(static_cast<bool>(movement), "CreateRunMvt gave null")) {
                 return;
             }
-            movement.initialize(definition->object(), object.record());
-            movement.move(object.record());
-            const long allocated = host::AllocationCounter::allocations() - allocationsBefore;
+            movement.Initialize(definition->Object(), object.Record());
+            movement.Move(object.Record());
+            const long allocated = host::AllocationCounter::Allocations() - allocationsBefore;
             if (viaDestructor == 1) {
-                movement.destroy(1);
+                movement.Destroy(1);
             } else {
-                movement.deleteObject();
+                movement.DeleteObject();
             }
-            c.equal(viaDestructor == 1 ? "blocks released by the destructor"
+            c.Equal(viaDestructor == 1 ? "blocks released by the destructor"
                                        : "blocks released by Delete",
-                    host::AllocationCounter::releases() - releasesBefore, allocated);
-            c.equal("blocks allocated", allocated, 1L);
+                    host::AllocationCounter::Releases() - releasesBefore, allocated);
+            c.Equal("blocks allocated", allocated, 1L);
         }
-        c.equal("definition", definition->isEqual(*newDefinition(context)), 1);
+        c.Equal("definition", definition->IsEqual(*NewDefinition(context)), 1);
     });
 }
 
 } // namespace
 
-void checkRuntimeLifecycle(Suite& suite, const Context& context) {
-    checkCreation(suite, context);
-    checkReinitialize(suite, context);
-    checkIndependence(suite, context);
+void CheckRuntimeLifecycle(Suite& suite, const Context& context) {
+    CheckCreation(suite, context);
+    CheckReinitialize(suite, context);
+    CheckIndependence(suite, context);
 }
 
 } // namespace validate

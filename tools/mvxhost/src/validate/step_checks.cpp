@@ -26,25 +26,25 @@ struct Trajectory {
 
 // Runs the movement to the last listed step, checking every step's routine
 // calls and the listed steps' results and positions.
-void runTrajectory(Suite& suite, const Context& context, const Trajectory& trajectory) {
-    suite.run(std::string("Move: ") + trajectory.name, [&](Check& c) {
+void RunTrajectory(Suite& suite, const Context& context, const Trajectory& trajectory) {
+    suite.Run(std::string("Move: ") + trajectory.name, [&](Check& c) {
         std::string why;
-        std::unique_ptr<Run> run = startRun(context, trajectory.record, why);
-        if (!runsStarted(c, why, run)) {
+        std::unique_ptr<Run> run = StartRun(context, trajectory.record, why);
+        if (!RunsStarted(c, why, run)) {
             return;
         }
         std::size_t next = 0;
         const int last = trajectory.placed.back().step;
         for (int step = 1; step <= last; ++step) {
-            const Run::Step got = run->step();
+            const Run::Step got = run->StepOnce();
             if (!run->routineFault.empty()) {
-                c.fail("step " + std::to_string(step) + ": " + run->routineFault);
+                c.Fail("step " + std::to_string(step) + ": " + run->routineFault);
             }
             if (next < trajectory.placed.size() && trajectory.placed[next].step == step) {
                 const Placed& want = trajectory.placed[next++];
                 const std::string at = "step " + std::to_string(step);
-                c.equal(at + " result", got.result, want.result);
-                c.equal(at + " position",
+                c.Equal(at + " result", got.result, want.result);
+                c.Equal(at + " position",
                         "(" + std::to_string(got.x) + ", " + std::to_string(got.y) + ")",
                         "(" + std::to_string(want.x) + ", " + std::to_string(want.y) + ")");
             }
@@ -52,7 +52,7 @@ void runTrajectory(Suite& suite, const Context& context, const Trajectory& traje
     });
 }
 
-std::vector<Placed> sameEveryStep(int from, int to, std::int32_t result, std::int32_t x,
+std::vector<Placed> SameEveryStep(int from, int to, std::int32_t result, std::int32_t x,
                                   std::int32_t y) {
     std::vector<Placed> placed;
     for (int step = from; step <= to; ++step) {
@@ -61,18 +61,18 @@ std::vector<Placed> sameEveryStep(int from, int to, std::int32_t result, std::in
     return placed;
 }
 
-void checkTrajectories(Suite& suite, const Context& context) {
-    const Record spiralStop = recordWith({{record::SpiralVelocityOffset, 100}});
+void CheckTrajectories(Suite& suite, const Context& context) {
+    const Record spiralStop = RecordWith({{record::SpiralVelocityOffset, 100}});
     const Record spiralReset =
-        recordWith({{record::SpiralVelocityOffset, 100}, {record::OnCompletionOffset, 1}});
+        RecordWith({{record::SpiralVelocityOffset, 100}, {record::OnCompletionOffset, 1}});
     const Record spiralReverse =
-        recordWith({{record::SpiralVelocityOffset, 100}, {record::OnCompletionOffset, 3}});
-    std::vector<Placed> fastTurn = sameEveryStep(1, 156, 1, 250, 200);
+        RecordWith({{record::SpiralVelocityOffset, 100}, {record::OnCompletionOffset, 3}});
+    std::vector<Placed> fastTurn = SameEveryStep(1, 156, 1, 250, 200);
     fastTurn.push_back({157, 1, 249, 200});
 
     const Trajectory trajectories[] = {
         {"default settings, 100 steps a turn",
-         recordWith({}),
+         RecordWith({}),
          {{1, 1, 250, 200},
           {2, 1, 249, 196},
           {26, 1, 200, 150},
@@ -80,46 +80,46 @@ void checkTrajectories(Suite& suite, const Context& context) {
           {76, 1, 199, 250},
           {101, 1, 250, 200}}},
         {"angular velocity -180 wraps below 0",
-         recordWith({{record::AngularVelocityOffset, u(-180)}}),
+         RecordWith({{record::AngularVelocityOffset, U(-180)}}),
          {{1, 1, 250, 200}, {2, 1, 249, 203}}},
         {"start angle 359 wraps above TwoPi",
-         recordWith({{record::StartAngleOffset, 359}}),
+         RecordWith({{record::StartAngleOffset, 359}}),
          {{1, 1, 249, 200}, {2, 1, 249, 197}}},
         {"start angle 360, angular velocity 0: stays at TwoPi",
-         recordWith({{record::StartAngleOffset, 360}, {record::AngularVelocityOffset, 0}}),
-         sameEveryStep(1, 5, 1, 250, 200)},
+         RecordWith({{record::StartAngleOffset, 360}, {record::AngularVelocityOffset, 0}}),
+         SameEveryStep(1, 5, 1, 250, 200)},
         {"angular velocity 36000: a whole turn a step, drifting at step 157",
-         recordWith({{record::AngularVelocityOffset, 36000}}), fastTurn},
+         RecordWith({{record::AngularVelocityOffset, 36000}}), fastTurn},
         {"centre (0, 0), radius 100, start angle 45 truncates toward zero",
-         recordWith({{record::CentreXOffset, 0},
+         RecordWith({{record::CentreXOffset, 0},
                      {record::CentreYOffset, 0},
                      {record::RadiusOffset, 100},
                      {record::StartAngleOffset, 45}}),
          {{1, 1, 70, -70}}},
         {"centre (32767, 0), radius 10: x wraps to -32759",
-         recordWith({{record::CentreXOffset, 32767},
+         RecordWith({{record::CentreXOffset, 32767},
                      {record::CentreYOffset, 0},
                      {record::RadiusOffset, 10},
                      {record::AngularVelocityOffset, 0}}),
          {{1, 1, -32759, 0}, {2, 1, -32759, 0}}},
         {"centre (40000, -40000), radius 0 wraps both ways",
-         recordWith({{record::CentreXOffset, 40000},
-                     {record::CentreYOffset, u(-40000)},
+         RecordWith({{record::CentreXOffset, 40000},
+                     {record::CentreYOffset, U(-40000)},
                      {record::RadiusOffset, 0}}),
          {{1, 1, -25536, 25536}}},
         {"centre (2147483647, -2147483648), radius 0: both on the 32-bit edge",
-         recordWith({{record::CentreXOffset, 0x7FFFFFFFu},
+         RecordWith({{record::CentreXOffset, 0x7FFFFFFFu},
                      {record::CentreYOffset, 0x80000000u},
                      {record::RadiusOffset, 0}}),
          {{1, 1, -1, 0}}},
         {"centre (2147483647, 0), radius 2: x just past the 32-bit range keeps its low bits",
-         recordWith({{record::CentreXOffset, 0x7FFFFFFFu},
+         RecordWith({{record::CentreXOffset, 0x7FFFFFFFu},
                      {record::CentreYOffset, 0},
                      {record::RadiusOffset, 2},
                      {record::AngularVelocityOffset, 0}}),
          {{1, 1, 1, 0}, {2, 1, 1, 0}}},
         {"radius 4294967295 is read unsigned",
-         recordWith({{record::RadiusOffset, 0xFFFFFFFFu}, {record::StartAngleOffset, 45}}),
+         RecordWith({{record::RadiusOffset, 0xFFFFFFFFu}, {record::StartAngleOffset, 45}}),
          {{1, 1, -3077, 3477}}},
         {"spiral 100, stop: radius 500 is inside, 502 stops after placing",
          spiralStop,
@@ -135,36 +135,36 @@ void checkTrajectories(Suite& suite, const Context& context) {
          spiralReverse,
          {{226, 1, 200, -300}, {227, 1, 168, -301}, {228, 1, 200, -300}, {229, 1, 231, -297}}},
         {"inverted band (500 to 5), reset: every step at the start",
-         recordWith({{record::SpiralVelocityOffset, 100},
+         RecordWith({{record::SpiralVelocityOffset, 100},
                      {record::OnCompletionOffset, 1},
                      {record::MinSpiralRadiusOffset, 500},
                      {record::MaxSpiralRadiusOffset, 5}}),
-         sameEveryStep(1, 5, 1, 250, 200)},
+         SameEveryStep(1, 5, 1, 250, 200)},
         {"inverted band (500 to 5), stop: the first step stops",
-         recordWith({{record::SpiralVelocityOffset, 100},
+         RecordWith({{record::SpiralVelocityOffset, 100},
                      {record::MinSpiralRadiusOffset, 500},
                      {record::MaxSpiralRadiusOffset, 5}}),
          {{1, 1, 250, 200}, {2, 0, 250, 200}}},
         {"radius 1000 outside the band, no spiral: moves on",
-         recordWith({{record::RadiusOffset, 1000}}),
+         RecordWith({{record::RadiusOffset, 1000}}),
          {{1, 1, 1200, 200}, {2, 1, 1198, 137}}},
         {"radius 1000, spiral -100, stop: 998 is still outside",
-         recordWith({{record::RadiusOffset, 1000}, {record::SpiralVelocityOffset, u(-100)}}),
+         RecordWith({{record::RadiusOffset, 1000}, {record::SpiralVelocityOffset, U(-100)}}),
          {{1, 1, 1200, 200}, {2, 0, 1200, 200}}},
         {"flags 0: stopped from the start, the object stays",
-         recordWith({{record::FlagsOffset, 0}}), sameEveryStep(1, 3, 0, 0, 0)},
+         RecordWith({{record::FlagsOffset, 0}}), SameEveryStep(1, 3, 0, 0, 0)},
     };
     for (const Trajectory& trajectory : trajectories) {
-        runTrajectory(suite, context, trajectory);
+        RunTrajectory(suite, context, trajectory);
     }
 }
 
 // Runs `steps` moves and returns the radius that code 2358 reports after each.
-bool runTo(Check& c, Run& run, int steps) {
+bool RunTo(Check& c, Run& run, int steps) {
     for (int step = 1; step <= steps; ++step) {
-        const Run::Step got = run.step();
+        const Run::Step got = run.StepOnce();
         if (!run.routineFault.empty()) {
-            c.fail("step " + std::to_string(step) + ": " + run.routineFault);
+            c.Fail("step " + std::to_string(step) + ": " + run.routineFault);
             return false;
         }
         (void)got;
@@ -172,59 +172,59 @@ bool runTo(Check& c, Run& run, int steps) {
     return true;
 }
 
-void checkBandEdge(Suite& suite, const Context& context) {
-    suite.run("Move: spiral 100, stop, then Start lets one more step run", [&](Check& c) {
+void CheckBandEdge(Suite& suite, const Context& context) {
+    suite.Run("Move: spiral 100, stop, then Start lets one more step run", [&](Check& c) {
         std::string why;
         std::unique_ptr<Run> run =
-            startRun(context, recordWith({{record::SpiralVelocityOffset, 100}}), why);
-        if (!runsStarted(c, why, run) || !runTo(c, *run, 225)) {
+            StartRun(context, RecordWith({{record::SpiralVelocityOffset, 100}}), why);
+        if (!RunsStarted(c, why, run) || !RunTo(c, *run, 225)) {
             return;
         }
-        c.equal("radius after step 225", run->Action(action::GetRadius, 0), 500);
-        Run::Step got = run->step();
-        c.equal("step 226 result", got.result, 1);
-        c.equal("radius after step 226", run->Action(action::GetRadius, 0), 502);
-        got = run->step();
-        c.equal("step 227 result", got.result, 0);
-        c.equal("step 227 ReportMotion", run->routineFault, std::string());
-        run->movement->start(run->object.record());
-        got = run->step();
-        c.equal("step after Start result", got.result, 1);
-        c.equal("step after Start x", got.x, 168);
-        c.equal("step after Start y", got.y, -301);
-        c.equal("radius after it", run->Action(action::GetRadius, 0), 504);
-        got = run->step();
-        c.equal("the next step result", got.result, 0);
+        c.Equal("radius after step 225", run->Action(action::GetRadius, 0), 500);
+        Run::Step got = run->StepOnce();
+        c.Equal("step 226 result", got.result, 1);
+        c.Equal("radius after step 226", run->Action(action::GetRadius, 0), 502);
+        got = run->StepOnce();
+        c.Equal("step 227 result", got.result, 0);
+        c.Equal("step 227 ReportMotion", run->routineFault, std::string());
+        run->movement->Start(run->object.Record());
+        got = run->StepOnce();
+        c.Equal("step after Start result", got.result, 1);
+        c.Equal("step after Start x", got.x, 168);
+        c.Equal("step after Start y", got.y, -301);
+        c.Equal("radius after it", run->Action(action::GetRadius, 0), 504);
+        got = run->StepOnce();
+        c.Equal("the next step result", got.result, 0);
     });
 
-    suite.run("Move: spiral 100, reverse spiral swings between the limits", [&](Check& c) {
+    suite.Run("Move: spiral 100, reverse spiral swings between the limits", [&](Check& c) {
         std::string why;
-        std::unique_ptr<Run> run = startRun(
+        std::unique_ptr<Run> run = StartRun(
             context,
-            recordWith({{record::SpiralVelocityOffset, 100}, {record::OnCompletionOffset, 2}}),
+            RecordWith({{record::SpiralVelocityOffset, 100}, {record::OnCompletionOffset, 2}}),
             why);
-        if (!runsStarted(c, why, run) || !runTo(c, *run, 226)) {
+        if (!RunsStarted(c, why, run) || !RunTo(c, *run, 226)) {
             return;
         }
-        c.equal("spiral velocity after step 226", run->Action(action::GetSpiralVelocity, 0), -100);
-        const Run::Step got = run->step();
-        c.equal("step 227 position", std::to_string(got.x) + "," + std::to_string(got.y),
+        c.Equal("spiral velocity after step 226", run->Action(action::GetSpiralVelocity, 0), -100);
+        const Run::Step got = run->StepOnce();
+        c.Equal("step 227 position", std::to_string(got.x) + "," + std::to_string(got.y),
                 std::string("168,-301"));
-        c.equal("radius after step 227", run->Action(action::GetRadius, 0), 500);
-        if (!runTo(c, *run, 474 - 227)) {
+        c.Equal("radius after step 227", run->Action(action::GetRadius, 0), 500);
+        if (!RunTo(c, *run, 474 - 227)) {
             return;
         }
-        c.equal("radius after step 474", run->Action(action::GetRadius, 0), 6);
-        run->step();
-        c.equal("radius after step 475", run->Action(action::GetRadius, 0), 4);
-        c.equal("spiral velocity after step 475", run->Action(action::GetSpiralVelocity, 0), 100);
-        const Run::Step placed = run->step();
-        c.expect(std::abs(placed.x - 200) <= 4 && std::abs(placed.y - 200) <= 4,
+        c.Equal("radius after step 474", run->Action(action::GetRadius, 0), 6);
+        run->StepOnce();
+        c.Equal("radius after step 475", run->Action(action::GetRadius, 0), 4);
+        c.Equal("spiral velocity after step 475", run->Action(action::GetSpiralVelocity, 0), 100);
+        const Run::Step placed = run->StepOnce();
+        c.Expect(std::abs(placed.x - 200) <= 4 && std::abs(placed.y - 200) <= 4,
                  "step 476 is not placed with radius 4");
-        c.equal("radius after step 476", run->Action(action::GetRadius, 0), 6);
+        c.Equal("radius after step 476", run->Action(action::GetRadius, 0), 6);
     });
 
-    suite.run("Move: the angle wraps by one TwoPi at most, and TwoPi itself stays", [&](Check& c) {
+    suite.Run("Move: the angle wraps by one TwoPi at most, and TwoPi itself stays", [&](Check& c) {
         struct Case {
             const char* what;
             Record record;
@@ -232,95 +232,95 @@ void checkBandEdge(Suite& suite, const Context& context) {
         };
         const Case cases[] = {
             {"start angle 360, angular velocity 0",
-             recordWith({{record::StartAngleOffset, 360}, {record::AngularVelocityOffset, 0}}),
+             RecordWith({{record::StartAngleOffset, 360}, {record::AngularVelocityOffset, 0}}),
              {360, 360, 360}},
             {"angular velocity 36000",
-             recordWith({{record::AngularVelocityOffset, 36000}}),
+             RecordWith({{record::AngularVelocityOffset, 36000}}),
              {360, 720, 1080, 1440}},
-            {"start angle 359", recordWith({{record::StartAngleOffset, 359}}), {2, 6}},
+            {"start angle 359", RecordWith({{record::StartAngleOffset, 359}}), {2, 6}},
             {"angular velocity -180",
-             recordWith({{record::AngularVelocityOffset, u(-180)}}),
+             RecordWith({{record::AngularVelocityOffset, U(-180)}}),
              {356, 352}},
         };
         for (const Case& one : cases) {
             std::string why;
-            std::unique_ptr<Run> run = startRun(context, one.record, why);
-            if (!runsStarted(c, why, run)) {
+            std::unique_ptr<Run> run = StartRun(context, one.record, why);
+            if (!RunsStarted(c, why, run)) {
                 return;
             }
             for (std::size_t i = 0; i < one.angles.size(); ++i) {
-                run->step();
-                c.equal(std::string(one.what) + ": angle after step " + std::to_string(i + 1),
+                run->StepOnce();
+                c.Equal(std::string(one.what) + ": angle after step " + std::to_string(i + 1),
                         run->Action(action::GetAngle, 0), one.angles[i]);
             }
         }
     });
 
-    suite.run("Move: onCompletion 7 does nothing at the limit", [&](Check& c) {
+    suite.Run("Move: onCompletion 7 does nothing at the limit", [&](Check& c) {
         std::string why;
-        std::unique_ptr<Run> run = startRun(
+        std::unique_ptr<Run> run = StartRun(
             context,
-            recordWith({{record::SpiralVelocityOffset, 100}, {record::OnCompletionOffset, 7}}),
+            RecordWith({{record::SpiralVelocityOffset, 100}, {record::OnCompletionOffset, 7}}),
             why);
-        if (!runsStarted(c, why, run)) {
+        if (!RunsStarted(c, why, run)) {
             return;
         }
         for (int step = 1; step <= 300; ++step) {
-            if (run->step().result != 1) {
-                c.fail("step " + std::to_string(step) + " did not move");
+            if (run->StepOnce().result != 1) {
+                c.Fail("step " + std::to_string(step) + " did not move");
                 break;
             }
         }
-        c.equal("radius after 300 steps", run->Action(action::GetRadius, 0), 650);
-        c.equal("spiral velocity", run->Action(action::GetSpiralVelocity, 0), 100);
+        c.Equal("radius after 300 steps", run->Action(action::GetRadius, 0), 650);
+        c.Equal("spiral velocity", run->Action(action::GetSpiralVelocity, 0), 100);
     });
 
-    suite.run("Move: inverted band, reverse spiral alternates 52 and 50", [&](Check& c) {
+    suite.Run("Move: inverted band, reverse spiral alternates 52 and 50", [&](Check& c) {
         std::string why;
-        std::unique_ptr<Run> run = startRun(context,
-                                            recordWith({{record::SpiralVelocityOffset, 100},
+        std::unique_ptr<Run> run = StartRun(context,
+                                            RecordWith({{record::SpiralVelocityOffset, 100},
                                                         {record::OnCompletionOffset, 2},
                                                         {record::MinSpiralRadiusOffset, 500},
                                                         {record::MaxSpiralRadiusOffset, 5}}),
                                             why);
-        if (!runsStarted(c, why, run)) {
+        if (!RunsStarted(c, why, run)) {
             return;
         }
         for (int step = 1; step <= 6; ++step) {
-            run->step();
-            c.equal("radius after step " + std::to_string(step), run->Action(action::GetRadius, 0),
+            run->StepOnce();
+            c.Equal("radius after step " + std::to_string(step), run->Action(action::GetRadius, 0),
                     step % 2 == 1 ? 52 : 50);
         }
     });
 
-    suite.run("Move: a stopped movement changes nothing", [&](Check& c) {
+    suite.Run("Move: a stopped movement changes nothing", [&](Check& c) {
         std::string why;
-        std::unique_ptr<Run> run = startRun(context, recordWith({}), why);
-        if (!runsStarted(c, why, run)) {
+        std::unique_ptr<Run> run = StartRun(context, RecordWith({}), why);
+        if (!RunsStarted(c, why, run)) {
             return;
         }
-        run->step();
-        run->step();
-        run->movement->stop(run->object.record(), 0);
-        const auto before = run->parameters();
-        const std::int32_t x = run->object.x();
-        const std::int32_t y = run->object.y();
+        run->StepOnce();
+        run->StepOnce();
+        run->movement->Stop(run->object.Record(), 0);
+        const auto before = run->Parameters();
+        const std::int32_t x = run->object.X();
+        const std::int32_t y = run->object.Y();
         for (int step = 1; step <= 3; ++step) {
-            const Run::Step got = run->step();
-            c.equal("result", got.result, 0);
-            c.equal("routines", run->routineFault, std::string());
-            c.equal("x", got.x, x);
-            c.equal("y", got.y, y);
+            const Run::Step got = run->StepOnce();
+            c.Equal("result", got.result, 0);
+            c.Equal("routines", run->routineFault, std::string());
+            c.Equal("x", got.x, x);
+            c.Equal("y", got.y, y);
         }
-        c.equal("parameters", describeParameters(run->parameters()), describeParameters(before));
+        c.Equal("parameters", DescribeParameters(run->Parameters()), DescribeParameters(before));
     });
 }
 
 } // namespace
 
-void checkStep(Suite& suite, const Context& context) {
-    checkTrajectories(suite, context);
-    checkBandEdge(suite, context);
+void CheckStep(Suite& suite, const Context& context) {
+    CheckTrajectories(suite, context);
+    CheckBandEdge(suite, context);
 }
 
 } // namespace validate

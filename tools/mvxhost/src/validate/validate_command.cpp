@@ -8,13 +8,13 @@
 
 namespace validate {
 
-int runValidate(const std::string& modulePath, std::uint32_t seed) {
+int RunValidate(const std::string& modulePath, std::uint32_t seed) {
     {
         // A path that names no library is a bad command line, not a failed check.
         host::Module module;
         std::string error;
-        if (!module.load(modulePath, error) &&
-            module.failure() != host::Module::Failure::NoExport) {
+        if (!module.Load(modulePath, error) &&
+            module.LastFailure() != host::Module::Failure::NoExport) {
             throw UsageError(error);
         }
     }
@@ -23,30 +23,30 @@ int runValidate(const std::string& modulePath, std::uint32_t seed) {
     {
         host::Module module;
         std::string error;
-        suite.run("load the module and find its five exports by name",
-                  [&](Check& c) { c.expect(module.load(modulePath, error), error); });
-        if (module.handle() != nullptr) {
+        suite.Run("load the module and find its five exports by name",
+                  [&](Check& c) { c.Expect(module.Load(modulePath, error), error); });
+        if (module.Handle() != nullptr) {
             host::AllocationCounter allocations;
-            allocations.install(module.handle());
+            allocations.Install(module.Handle());
             const Context context{module, allocations, seed};
-            checkCatalogue(suite, context);
-            checkResources(suite, context);
-            checkDefinition(suite, context);
-            checkRecord(suite, context);
-            checkPropValues(suite, context);
-            checkPropertyTable(suite, context);
-            checkPropertyOperations(suite, context);
-            checkRuntimeLifecycle(suite, context);
-            checkStep(suite, context);
-            checkControl(suite, context);
-            checkActionCodes(suite, context);
-            checkRobustness(suite, context);
-            checkAllocations(suite, context);
+            CheckCatalogue(suite, context);
+            CheckResources(suite, context);
+            CheckDefinition(suite, context);
+            CheckRecord(suite, context);
+            CheckPropValues(suite, context);
+            CheckPropertyTable(suite, context);
+            CheckPropertyOperations(suite, context);
+            CheckRuntimeLifecycle(suite, context);
+            CheckStep(suite, context);
+            CheckControl(suite, context);
+            CheckActionCodes(suite, context);
+            CheckRobustness(suite, context);
+            CheckAllocations(suite, context);
         }
     }
-    checkReloading(suite, modulePath);
-    suite.printSummary();
-    return suite.failed() == 0 ? 0 : 1;
+    CheckReloading(suite, modulePath);
+    suite.PrintSummary();
+    return suite.Failed() == 0 ? 0 : 1;
 }
 
 } // namespace validate

@@ -7,6 +7,6 @@
 namespace validate {
 
 // Runs the whole suite on the module; returns the process exit code.
-int runValidate(const std::string& modulePath, std::uint32_t seed);
+int RunValidate(const std::string& modulePath, std::uint32_t seed);
 
 } // namespace validate

@@ -27,7 +27,7 @@ FatalReport currentFatal = nullptr;
 // A stack of the handler's own: the fault may come with a broken stack pointer.
 alignas(16) unsigned char handlerStack[64 * 1024];
 
-std::uint32_t exceptionCode(int signal, const siginfo_t* info) {
+std::uint32_t ExceptionCode(int signal, const siginfo_t* info) {
     switch (signal) {
     case SIGILL:
         return ExceptionIllegalInstruction;
@@ -57,9 +57,9 @@ std::uint32_t exceptionCode(int signal, const siginfo_t* info) {
     }
 }
 
-void onFault(int signal, siginfo_t* info, void* context) {
+void OnFault(int signal, siginfo_t* info, void* context) {
     greg_t* registers = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
-    const std::uint32_t code = exceptionCode(signal, info);
+    const std::uint32_t code = ExceptionCode(signal, info);
     auto address = static_cast<std::uint32_t>(registers[REG_EIP]);
     if (signal == SIGTRAP && info->si_code == SI_KERNEL) {
         --address; // int3 has run already; Windows names the int3 itself
@@ -80,7 +80,7 @@ void onFault(int signal, siginfo_t* info, void* context) {
 
 } // namespace
 
-void installFaultFilter(FaultFilter filter, FatalReport onFatal) {
+void InstallFaultFilter(FaultFilter filter, FatalReport onFatal) {
     currentFilter = filter;
     currentFatal = onFatal;
     static bool installed = false;
@@ -93,7 +93,7 @@ void installFaultFilter(FaultFilter filter, FatalReport onFatal) {
     stack.ss_size = sizeof handlerStack;
     sigaltstack(&stack, nullptr);
     struct sigaction action {};
-    action.sa_sigaction = &onFault;
+    action.sa_sigaction = &OnFault;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
     for (int signal : HandledSignals) {

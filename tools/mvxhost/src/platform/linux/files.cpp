@@ -5,19 +5,19 @@
 
 namespace platform {
 
-std::string nativePath(const std::string& path) {
+std::string NativePath(const std::string& path) {
     return path;
 }
 
-bool replaceFile(const std::string& from, const std::string& to) {
+bool MoveFileOver(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0; // replaces `to` in one step
 }
 
-void removeFile(const std::string& path) {
+void RemoveFile(const std::string& path) {
     std::remove(path.c_str());
 }
 
-void binaryStandardOutput() {
+void BinaryStandardOutput() {
     // Linux widens no line ends.
 }
 

@@ -1,4 +1,4 @@
-// The resources of an image mvxhost mapped: findResource over its .rsrc directory, its string
+// The resources of an image mvxhost mapped: FindModuleResource over its .rsrc directory, its string
 // table as LoadStringA reads it, its icons as LoadIconA hands them out, and what those handles
 // show.
 #include <cstring>
@@ -20,7 +20,7 @@ struct Step {
 };
 
 // Looks up numeric `id` in the directory at `offset`, or takes its first entry when `first`.
-Step findEntry(const mapped::Image& image, const pe::DataDirectory& resources, std::uint32_t offset,
+Step FindEntry(const mapped::Image& image, const pe::DataDirectory& resources, std::uint32_t offset,
                std::uint16_t id, bool first) {
     Step step;
     if (offset > resources.size || resources.size - offset < sizeof(pe::ResourceDirectory)) {
@@ -51,62 +51,62 @@ Step findEntry(const mapped::Image& image, const pe::DataDirectory& resources, s
     return step;
 }
 
-ResourceBytes findIn(const mapped::Image& image, std::uint16_t type, std::uint16_t name,
+ResourceBytes FindIn(const mapped::Image& image, std::uint16_t type, std::uint16_t name,
                      std::uint16_t language) {
     const pe::DataDirectory& resources = image.directories[pe::DirectoryResource];
-    if (resources.rva == 0 || !image.holds(resources.rva, resources.size)) {
+    if (resources.rva == 0 || !image.Holds(resources.rva, resources.size)) {
         return ResourceBytes{};
     }
-    const Step byType = findEntry(image, resources, 0, type, false);
+    const Step byType = FindEntry(image, resources, 0, type, false);
     if (!byType.found || !byType.directory) {
         return ResourceBytes{};
     }
-    const Step byName = findEntry(image, resources, byType.offset, name, false);
+    const Step byName = FindEntry(image, resources, byType.offset, name, false);
     if (!byName.found || !byName.directory) {
         return ResourceBytes{};
     }
     const Step byLanguage =
-        findEntry(image, resources, byName.offset, language, language == AnyLanguage);
+        FindEntry(image, resources, byName.offset, language, language == AnyLanguage);
     if (!byLanguage.found || byLanguage.directory || byLanguage.offset > resources.size ||
         resources.size - byLanguage.offset < sizeof(pe::ResourceDataEntry)) {
         return ResourceBytes{};
     }
     pe::ResourceDataEntry data;
     std::memcpy(&data, image.base + resources.rva + byLanguage.offset, sizeof data);
-    if (!image.holds(data.rva, data.size)) {
+    if (!image.Holds(data.rva, data.size)) {
         return ResourceBytes{};
     }
     return ResourceBytes{image.base + data.rva, data.size};
 }
 
 // One UTF-16 unit as an 8-bit character: Latin-1 where it has one.
-char narrow(std::uint16_t unit) {
+char Narrow(std::uint16_t unit) {
     return unit <= 0xFF ? static_cast<char>(unit) : '?';
 }
 
-std::uint16_t read16(const std::uint8_t* bytes) {
+std::uint16_t Read16(const std::uint8_t* bytes) {
     std::uint16_t value;
     std::memcpy(&value, bytes, 2);
     return value;
 }
 
-std::uint32_t read32(const std::uint8_t* bytes) {
+std::uint32_t Read32(const std::uint8_t* bytes) {
     std::uint32_t value;
     std::memcpy(&value, bytes, 4);
     return value;
 }
 
 // Reads the facts of icon group `id` of `image`; false when the group or its image is missing.
-bool readIcon(const mapped::Image& image, std::uint16_t id, IconFacts& facts) {
+bool ReadIcon(const mapped::Image& image, std::uint16_t id, IconFacts& facts) {
     // GRPICONDIR: reserved, type, count; then 14-byte entries: width, height, colours,
     // reserved, planes, bits per pixel, bytes, image id.
     constexpr std::uint32_t HeaderBytes = 6;
     constexpr std::uint32_t EntryBytes = 14;
-    const ResourceBytes group = findIn(image, ResourceGroupIcon, id, AnyLanguage);
+    const ResourceBytes group = FindIn(image, ResourceGroupIcon, id, AnyLanguage);
     if (group.data == nullptr || group.size < HeaderBytes) {
         return false;
     }
-    const std::uint32_t count = read16(group.data + 4);
+    const std::uint32_t count = Read16(group.data + 4);
     if (count == 0 || group.size < HeaderBytes + count * EntryBytes) {
         return false;
     }
@@ -118,18 +118,18 @@ bool readIcon(const mapped::Image& image, std::uint16_t id, IconFacts& facts) {
             break;
         }
     }
-    const ResourceBytes picture = findIn(image, ResourceIcon, read16(chosen + 12), AnyLanguage);
+    const ResourceBytes picture = FindIn(image, ResourceIcon, Read16(chosen + 12), AnyLanguage);
     if (picture.data == nullptr) {
         return false;
     }
     // The group entry's figures (0 means 256), unless the image's own header says them.
     facts.width = chosen[0] != 0 ? chosen[0] : 256;
     facts.height = chosen[1] != 0 ? chosen[1] : 256;
-    facts.bitsPerPixel = read16(chosen + 6);
-    if (picture.size >= BitmapInfoHeaderBytes && read32(picture.data) >= BitmapInfoHeaderBytes) {
-        facts.width = static_cast<int>(read32(picture.data + 4));
-        facts.height = static_cast<int>(read32(picture.data + 8)) / 2; // with its mask below
-        facts.bitsPerPixel = read16(picture.data + 14);
+    facts.bitsPerPixel = Read16(chosen + 6);
+    if (picture.size >= BitmapInfoHeaderBytes && Read32(picture.data) >= BitmapInfoHeaderBytes) {
+        facts.width = static_cast<int>(Read32(picture.data + 4));
+        facts.height = static_cast<int>(Read32(picture.data + 8)) / 2; // with its mask below
+        facts.bitsPerPixel = Read16(picture.data + 14);
     }
     facts.colour = facts.bitsPerPixel > 1;
     return true;
@@ -137,19 +137,19 @@ bool readIcon(const mapped::Image& image, std::uint16_t id, IconFacts& facts) {
 
 } // namespace
 
-ResourceBytes findResource(ModuleHandle module, std::uint16_t type, std::uint16_t name,
-                           std::uint16_t language) {
-    const mapped::Image* image = mapped::imageAtBase(module);
-    return image != nullptr ? findIn(*image, type, name, language) : ResourceBytes{};
+ResourceBytes FindModuleResource(ModuleHandle module, std::uint16_t type, std::uint16_t name,
+                                 std::uint16_t language) {
+    const mapped::Image* image = mapped::ImageAtBase(module);
+    return image != nullptr ? FindIn(*image, type, name, language) : ResourceBytes{};
 }
 
-int loadText(ModuleHandle module, std::uint32_t id, char* buffer, int size) {
-    return mapped::loadStringFor(module, id, buffer, size);
+int LoadText(ModuleHandle module, std::uint32_t id, char* buffer, int size) {
+    return mapped::LoadStringFor(module, id, buffer, size);
 }
 
-bool describeIcon(IconHandle icon, IconFacts& facts) {
+bool DescribeIcon(IconHandle icon, IconFacts& facts) {
     // Only a handle this host gave out is read: it is one of the images' records.
-    for (const auto& image : mapped::loadedImages()) {
+    for (const auto& image : mapped::LoadedImages()) {
         for (const auto& record : image->icons) {
             if (record.get() == icon) {
                 facts = record->facts;
@@ -162,18 +162,18 @@ bool describeIcon(IconHandle icon, IconFacts& facts) {
 
 namespace mapped {
 
-int loadStringFor(const void* instance, std::uint32_t id, char* buffer, int size) {
+int LoadStringFor(const void* instance, std::uint32_t id, char* buffer, int size) {
     if (buffer == nullptr || size <= 0) {
         return 0;
     }
     // Block id / 16 + 1 holds sixteen counted UTF-16 strings, text id % 16 among them; as
     // Windows does, only the id's low 16 bits count.
     id &= 0xFFFFu;
-    const Image* image = imageAtBase(instance);
+    const Image* image = ImageAtBase(instance);
     ResourceBytes block;
     if (image != nullptr) {
         block =
-            findIn(*image, ResourceString, static_cast<std::uint16_t>(id / 16 + 1), AnyLanguage);
+            FindIn(*image, ResourceString, static_cast<std::uint16_t>(id / 16 + 1), AnyLanguage);
     }
     std::uint32_t at = 0;
     std::uint32_t length = 0;
@@ -183,7 +183,7 @@ int loadStringFor(const void* instance, std::uint32_t id, char* buffer, int size
             present = false;
             break;
         }
-        length = read16(block.data + at);
+        length = Read16(block.data + at);
         at += 2;
         if (index < id % 16) {
             at += 2 * length;
@@ -194,16 +194,16 @@ int loadStringFor(const void* instance, std::uint32_t id, char* buffer, int size
     }
     int copied = 0;
     while (copied < size - 1 && static_cast<std::uint32_t>(copied) < length) {
-        buffer[copied] = narrow(read16(block.data + at + 2 * copied));
+        buffer[copied] = Narrow(Read16(block.data + at + 2 * copied));
         ++copied;
     }
     buffer[copied] = '\0';
     return copied;
 }
 
-IconHandle loadIconFor(const void* instance, const char* name) {
+IconHandle LoadIconFor(const void* instance, const char* name) {
     const auto id = reinterpret_cast<std::uintptr_t>(name);
-    Image* image = imageAtBase(instance);
+    Image* image = ImageAtBase(instance);
     if (image == nullptr || id > 0xFFFF) {
         return nullptr; // no such module, or a name by string, which this host does not look up
     }
@@ -214,7 +214,7 @@ IconHandle loadIconFor(const void* instance, const char* name) {
     }
     auto record = std::make_unique<IconRecord>();
     record->groupId = static_cast<std::uint16_t>(id);
-    if (!readIcon(*image, record->groupId, record->facts)) {
+    if (!ReadIcon(*image, record->groupId, record->facts)) {
         return nullptr;
     }
     image->icons.push_back(std::move(record));

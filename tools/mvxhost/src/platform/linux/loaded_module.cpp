@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 // The path as the registry knows it, so that two spellings of one file are one module.
-std::string canonical(const std::string& path) {
+std::string Canonical(const std::string& path) {
     char* resolved = realpath(path.c_str(), nullptr);
     if (resolved == nullptr) {
         return path;
@@ -23,15 +23,15 @@ std::string canonical(const std::string& path) {
     return result;
 }
 
-std::uint32_t read32(const std::uint8_t* bytes) {
+std::uint32_t Read32(const std::uint8_t* bytes) {
     std::uint32_t value;
     std::memcpy(&value, bytes, 4);
     return value;
 }
 
-bool exportDirectory(const mapped::Image& image, pe::ExportDirectory& exports) {
+bool ExportDirectory(const mapped::Image& image, pe::ExportDirectory& exports) {
     const pe::DataDirectory& directory = image.directories[pe::DirectoryExport];
-    if (directory.rva == 0 || !image.holds(directory.rva, sizeof exports)) {
+    if (directory.rva == 0 || !image.Holds(directory.rva, sizeof exports)) {
         return false;
     }
     std::memcpy(&exports, image.base + directory.rva, sizeof exports);
@@ -40,16 +40,16 @@ bool exportDirectory(const mapped::Image& image, pe::ExportDirectory& exports) {
 
 // The function at `index` of the export address table; null for an empty slot and for a
 // forwarder (an RVA inside the export directory names another DLL's function).
-const void* exportAt(const mapped::Image& image, const pe::ExportDirectory& exports,
+const void* ExportAt(const mapped::Image& image, const pe::ExportDirectory& exports,
                      std::uint32_t index) {
     if (index >= exports.functionCount || exports.functionsRva > image.size ||
         index >= (image.size - exports.functionsRva) / 4) {
         return nullptr;
     }
-    const std::uint32_t rva = read32(image.base + exports.functionsRva + 4 * index);
+    const std::uint32_t rva = Read32(image.base + exports.functionsRva + 4 * index);
     const pe::DataDirectory& directory = image.directories[pe::DirectoryExport];
     if (rva == 0 || (rva >= directory.rva && rva - directory.rva < directory.size) ||
-        !image.holds(rva, 1)) {
+        !image.Holds(rva, 1)) {
         return nullptr;
     }
     return image.base + rva;
@@ -57,7 +57,7 @@ const void* exportAt(const mapped::Image& image, const pe::ExportDirectory& expo
 
 } // namespace
 
-LoadOutcome loadModule(const std::string& path) {
+LoadOutcome LoadModule(const std::string& path) {
     LoadOutcome outcome;
     struct stat information {};
     if (stat(path.c_str(), &information) != 0 || S_ISDIR(information.st_mode)) {
@@ -65,7 +65,7 @@ LoadOutcome loadModule(const std::string& path) {
         outcome.reason = "no such file";
         return outcome;
     }
-    const mapped::MapOutcome mapped = mapped::loadImage(canonical(path));
+    const mapped::MapOutcome mapped = mapped::LoadImage(Canonical(path));
     outcome.failure = mapped.failure;
     switch (mapped.failure) {
     case LoadFailure::None:
@@ -81,45 +81,45 @@ LoadOutcome loadModule(const std::string& path) {
     return outcome;
 }
 
-void freeModule(ModuleHandle module) {
-    if (mapped::Image* image = mapped::imageAtBase(module)) {
-        mapped::releaseImage(*image);
+void UnloadModule(ModuleHandle module) {
+    if (mapped::Image* image = mapped::ImageAtBase(module)) {
+        mapped::ReleaseImage(*image);
     }
 }
 
-bool isModuleLoaded(const std::string& path) {
-    return mapped::imageForPath(canonical(path)) != nullptr;
+bool IsModuleLoaded(const std::string& path) {
+    return mapped::ImageForPath(Canonical(path)) != nullptr;
 }
 
-const void* findExport(ModuleHandle module, const char* name) {
-    const mapped::Image* image = mapped::imageAtBase(module);
+const void* FindExport(ModuleHandle module, const char* name) {
+    const mapped::Image* image = mapped::ImageAtBase(module);
     pe::ExportDirectory exports;
-    if (name == nullptr || image == nullptr || !exportDirectory(*image, exports)) {
+    if (name == nullptr || image == nullptr || !ExportDirectory(*image, exports)) {
         return nullptr;
     }
     // Names match exactly, as GetProcAddress matches them; the table is short.
     for (std::uint32_t i = 0; i < exports.nameCount; ++i) {
-        if (!image->holds(exports.namesRva + 4 * i, 4) ||
-            !image->holds(exports.nameOrdinalsRva + 2 * i, 2)) {
+        if (!image->Holds(exports.namesRva + 4 * i, 4) ||
+            !image->Holds(exports.nameOrdinalsRva + 2 * i, 2)) {
             return nullptr;
         }
-        const char* exported = image->stringAt(read32(image->base + exports.namesRva + 4 * i));
+        const char* exported = image->StringAt(Read32(image->base + exports.namesRva + 4 * i));
         if (exported != nullptr && std::strcmp(exported, name) == 0) {
             std::uint16_t index;
             std::memcpy(&index, image->base + exports.nameOrdinalsRva + 2 * i, 2);
-            return exportAt(*image, exports, index);
+            return ExportAt(*image, exports, index);
         }
     }
     return nullptr;
 }
 
-const void* findExportByOrdinal(ModuleHandle module, std::uint16_t ordinal) {
-    const mapped::Image* image = mapped::imageAtBase(module);
+const void* FindExportByOrdinal(ModuleHandle module, std::uint16_t ordinal) {
+    const mapped::Image* image = mapped::ImageAtBase(module);
     pe::ExportDirectory exports;
-    if (image == nullptr || !exportDirectory(*image, exports) || ordinal < exports.ordinalBase) {
+    if (image == nullptr || !ExportDirectory(*image, exports) || ordinal < exports.ordinalBase) {
         return nullptr;
     }
-    return exportAt(*image, exports, ordinal - exports.ordinalBase);
+    return ExportAt(*image, exports, ordinal - exports.ordinalBase);
 }
 
 } // namespace platform

@@ -11,23 +11,23 @@
 
 namespace platform {
 
-void* allocatePages(std::size_t bytes) {
+void* AllocatePages(std::size_t bytes) {
     void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     return pages == MAP_FAILED ? nullptr : pages;
 }
 
-bool makeInaccessible(void* pages, std::size_t bytes) {
+bool MakeInaccessible(void* pages, std::size_t bytes) {
     return mprotect(pages, bytes, PROT_NONE) == 0;
 }
 
-void releasePages(void* pages, std::size_t bytes) {
+void ReleasePages(void* pages, std::size_t bytes) {
     munmap(pages, bytes);
 }
 
-bool writeImageWord(void** slot, void* value) {
+bool WriteImageWord(void** slot, void* value) {
     // Only an image this host mapped: its record says what each page's protection is to be
     // again afterwards (qemu-user's /proc/self/maps could not say it).
-    const mapped::Image* image = mapped::imageContaining(slot);
+    const mapped::Image* image = mapped::ImageContaining(slot);
     if (image == nullptr) {
         return false;
     }
@@ -41,14 +41,14 @@ bool writeImageWord(void** slot, void* value) {
     bool writable = true;
     for (std::uint32_t page = first; page <= last && writable; page += PageBytes) {
         writable = mprotect(image->base + page, PageBytes,
-                            mapped::pageProtection(*image, page) | PROT_READ | PROT_WRITE) == 0;
+                            mapped::PageProtection(*image, page) | PROT_READ | PROT_WRITE) == 0;
     }
     if (writable) {
         std::memcpy(slot, &value, sizeof value);
     }
     // Back to the recorded protection, which this write leaves as it was.
     for (std::uint32_t page = first; page <= last; page += PageBytes) {
-        mprotect(image->base + page, PageBytes, mapped::pageProtection(*image, page));
+        mprotect(image->base + page, PageBytes, mapped::PageProtection(*image, page));
     }
     return writable;
 }

@@ -22,16 +22,16 @@ constexpr std::uint32_t ReasonAttach = 1;
 
 using EntryPoint = std::int32_t(MVX_STDCALL*)(void* instance, std::uint32_t reason, void* reserved);
 
-std::vector<std::unique_ptr<Image>>& registry() {
+std::vector<std::unique_ptr<Image>>& Registry() {
     static std::vector<std::unique_ptr<Image>> images;
     return images;
 }
 
-std::uint32_t roundUp(std::uint32_t value, std::uint32_t unit) {
+std::uint32_t RoundUp(std::uint32_t value, std::uint32_t unit) {
     return (value + unit - 1) / unit * unit;
 }
 
-bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
         return false;
@@ -54,7 +54,7 @@ struct Layout {
     std::uint32_t optionalOffset = 0;
 };
 
-std::string readLayout(const std::vector<std::uint8_t>& bytes, Layout& layout) {
+std::string ReadLayout(const std::vector<std::uint8_t>& bytes, Layout& layout) {
     const std::size_t fileSize = bytes.size();
     if (fileSize < sizeof(pe::DosHeader)) {
         return "no PE header";
@@ -129,7 +129,7 @@ std::string readLayout(const std::vector<std::uint8_t>& bytes, Layout& layout) {
     return std::string();
 }
 
-int protectionOf(std::uint32_t characteristics) {
+int ProtectionOf(std::uint32_t characteristics) {
     int protection = PROT_NONE;
     if ((characteristics & pe::SectionRead) != 0) {
         protection |= PROT_READ;
@@ -143,7 +143,7 @@ int protectionOf(std::uint32_t characteristics) {
     return protection;
 }
 
-void copyImage(Image& image, const std::vector<std::uint8_t>& bytes, const Layout& layout) {
+void CopyImage(Image& image, const std::vector<std::uint8_t>& bytes, const Layout& layout) {
     const std::uint32_t headers = layout.optional.headersSize < bytes.size()
                                       ? layout.optional.headersSize
                                       : static_cast<std::uint32_t>(bytes.size());
@@ -161,12 +161,12 @@ void copyImage(Image& image, const std::vector<std::uint8_t>& bytes, const Layou
 }
 
 // Applies the base relocations for a move of `delta` bytes from the preferred base.
-std::string relocate(Image& image, std::uint32_t delta) {
+std::string Relocate(Image& image, std::uint32_t delta) {
     const pe::DataDirectory& directory = image.directories[pe::DirectoryBaseRelocation];
     if (directory.size == 0) {
         return std::string(); // nothing to fix: the image holds no absolute address
     }
-    if (!image.holds(directory.rva, directory.size)) {
+    if (!image.Holds(directory.rva, directory.size)) {
         return "bad base relocations";
     }
     std::uint32_t offset = 0;
@@ -190,7 +190,7 @@ std::string relocate(Image& image, std::uint32_t delta) {
                        ", which this host does not apply";
             }
             const std::uint32_t rva = block.pageRva + (entry & 0x0FFFu);
-            if (block.pageRva > image.size || !image.holds(rva, 4)) {
+            if (block.pageRva > image.size || !image.Holds(rva, 4)) {
                 return "bad base relocations";
             }
             std::uint32_t word;
@@ -205,37 +205,37 @@ std::string relocate(Image& image, std::uint32_t delta) {
 
 // Sets every page's protection from the sections on it and records them: the headers read
 // only, each section as its characteristics say, the pages no section covers inaccessible.
-bool protect(Image& image, const Layout& layout) {
+bool Protect(Image& image, const Layout& layout) {
     const std::uint32_t alignment =
         layout.optional.sectionAlignment < PageBytes ? PageBytes : layout.optional.sectionAlignment;
     image.sections.push_back(
-        SectionRecord{"(headers)", 0, roundUp(layout.optional.headersSize, PageBytes), PROT_READ});
+        SectionRecord{"(headers)", 0, RoundUp(layout.optional.headersSize, PageBytes), PROT_READ});
     for (std::uint16_t i = 0; i < layout.file->sectionCount; ++i) {
         const pe::SectionHeader& section = layout.sections[i];
         const std::uint32_t span = section.virtualSize != 0 ? section.virtualSize : section.rawSize;
-        std::uint32_t end = roundUp(section.rva + span, alignment);
+        std::uint32_t end = RoundUp(section.rva + span, alignment);
         if (end > image.mappedSize) {
             end = image.mappedSize;
         }
         image.sections.push_back(SectionRecord{std::string(section.name, strnlen(section.name, 8)),
                                                section.rva, end,
-                                               protectionOf(section.characteristics)});
+                                               ProtectionOf(section.characteristics)});
     }
     for (std::uint32_t page = 0; page < image.mappedSize; page += PageBytes) {
-        if (mprotect(image.base + page, PageBytes, pageProtection(image, page)) != 0) {
+        if (mprotect(image.base + page, PageBytes, PageProtection(image, page)) != 0) {
             return false;
         }
     }
     return true;
 }
 
-void unmap(Image& image) {
+void Unmap(Image& image) {
     munmap(image.base, image.mappedSize);
     image.base = nullptr;
 }
 
-void forget(Image* image) {
-    auto& images = registry();
+void Forget(Image* image) {
+    auto& images = Registry();
     for (auto it = images.begin(); it != images.end(); ++it) {
         if (it->get() == image) {
             images.erase(it);
@@ -244,14 +244,14 @@ void forget(Image* image) {
     }
 }
 
-std::int32_t callEntry(const Image& image, std::uint32_t reason) {
+std::int32_t CallEntry(const Image& image, std::uint32_t reason) {
     const auto entry = reinterpret_cast<EntryPoint>(image.base + image.entryRva);
     return entry(image.base, reason, nullptr);
 }
 
 } // namespace
 
-const char* Image::stringAt(std::uint32_t rva) const {
+const char* Image::StringAt(std::uint32_t rva) const {
     if (rva >= size) {
         return nullptr;
     }
@@ -259,21 +259,21 @@ const char* Image::stringAt(std::uint32_t rva) const {
     return end != nullptr ? reinterpret_cast<const char*>(base + rva) : nullptr;
 }
 
-MapOutcome loadImage(const std::string& canonicalPath) {
+MapOutcome LoadImage(const std::string& canonicalPath) {
     MapOutcome outcome;
-    if (Image* loaded = imageForPath(canonicalPath)) {
+    if (Image* loaded = ImageForPath(canonicalPath)) {
         ++loaded->references;
         outcome.image = loaded;
         return outcome;
     }
     outcome.failure = LoadFailure::NotLibrary;
     std::vector<std::uint8_t> bytes;
-    if (!readFile(canonicalPath, bytes)) {
+    if (!ReadFile(canonicalPath, bytes)) {
         outcome.reason = "cannot read the file";
         return outcome;
     }
     Layout layout;
-    outcome.reason = readLayout(bytes, layout);
+    outcome.reason = ReadLayout(bytes, layout);
     if (!outcome.reason.empty()) {
         return outcome;
     }
@@ -281,7 +281,7 @@ MapOutcome loadImage(const std::string& canonicalPath) {
     auto image = std::make_unique<Image>();
     image->path = canonicalPath;
     image->size = layout.optional.imageSize;
-    image->mappedSize = roundUp(layout.optional.imageSize, PageBytes);
+    image->mappedSize = RoundUp(layout.optional.imageSize, PageBytes);
     image->entryRva = layout.optional.entryPoint;
     std::memcpy(image->directories, layout.optional.directories, sizeof image->directories);
     // The preferred base as a hint only: never map over anything this process holds.
@@ -296,20 +296,20 @@ MapOutcome loadImage(const std::string& canonicalPath) {
     image->base = static_cast<std::uint8_t*>(base);
     const auto actual = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(base));
     if (actual != preferred && (layout.file->characteristics & FileRelocationsStripped) != 0) {
-        unmap(*image);
-        outcome.reason = "no base relocations, and its base " + hex(preferred, 8) + " is taken";
+        Unmap(*image);
+        outcome.reason = "no base relocations, and its base " + Hex(preferred, 8) + " is taken";
         return outcome;
     }
-    if (image->entryRva != 0 && !image->holds(image->entryRva, 1)) {
-        unmap(*image);
+    if (image->entryRva != 0 && !image->Holds(image->entryRva, 1)) {
+        Unmap(*image);
         outcome.reason = "its entry point lies outside the image";
         return outcome;
     }
-    copyImage(*image, bytes, layout);
+    CopyImage(*image, bytes, layout);
     if (actual != preferred) {
-        outcome.reason = relocate(*image, actual - preferred);
+        outcome.reason = Relocate(*image, actual - preferred);
         if (!outcome.reason.empty()) {
-            unmap(*image);
+            Unmap(*image);
             return outcome;
         }
         // As Windows' loader does: the mapped header says where the image lies.
@@ -317,14 +317,14 @@ MapOutcome loadImage(const std::string& canonicalPath) {
                     &actual, 4);
     }
     // Every import is checked before any of the module's code runs.
-    outcome.failure = bindImports(*image, outcome.reason);
+    outcome.failure = BindImports(*image, outcome.reason);
     if (outcome.failure != LoadFailure::None) {
-        unmap(*image);
+        Unmap(*image);
         return outcome;
     }
     outcome.failure = LoadFailure::NotLibrary;
-    if (!protect(*image, layout)) {
-        unmap(*image);
+    if (!Protect(*image, layout)) {
+        Unmap(*image);
         outcome.reason = "its sections cannot be protected";
         return outcome;
     }
@@ -332,13 +332,13 @@ MapOutcome loadImage(const std::string& canonicalPath) {
     // Registered before the entry point runs: it may already look up its own resources.
     image->references = 1;
     Image* registered = image.get();
-    registry().push_back(std::move(image));
+    Registry().push_back(std::move(image));
     if (registered->entryRva != 0) {
-        if (callEntry(*registered, ReasonAttach) == 0) {
+        if (CallEntry(*registered, ReasonAttach) == 0) {
             // Windows calls the detach at once too, and unloads the library.
-            callEntry(*registered, ReasonDetach);
-            unmap(*registered);
-            forget(registered);
+            CallEntry(*registered, ReasonDetach);
+            Unmap(*registered);
+            Forget(registered);
             outcome.reason = "its entry point refused to attach";
             return outcome;
         }
@@ -349,19 +349,19 @@ MapOutcome loadImage(const std::string& canonicalPath) {
     return outcome;
 }
 
-void releaseImage(Image& image) {
+void ReleaseImage(Image& image) {
     if (--image.references > 0) {
         return;
     }
     if (image.entryRva != 0) {
-        callEntry(image, ReasonDetach);
+        CallEntry(image, ReasonDetach);
     }
-    unmap(image);
-    forget(&image); // frees its icon records too
+    Unmap(image);
+    Forget(&image); // frees its icon records too
 }
 
-Image* imageAtBase(const void* base) {
-    for (const auto& image : registry()) {
+Image* ImageAtBase(const void* base) {
+    for (const auto& image : Registry()) {
         if (image->base == base) {
             return image.get();
         }
@@ -369,9 +369,9 @@ Image* imageAtBase(const void* base) {
     return nullptr;
 }
 
-Image* imageContaining(const void* address) {
+Image* ImageContaining(const void* address) {
     const auto* byte = static_cast<const std::uint8_t*>(address);
-    for (const auto& image : registry()) {
+    for (const auto& image : Registry()) {
         if (byte >= image->base && byte < image->base + image->mappedSize) {
             return image.get();
         }
@@ -379,8 +379,8 @@ Image* imageContaining(const void* address) {
     return nullptr;
 }
 
-Image* imageForPath(const std::string& canonicalPath) {
-    for (const auto& image : registry()) {
+Image* ImageForPath(const std::string& canonicalPath) {
+    for (const auto& image : Registry()) {
         if (image->path == canonicalPath) {
             return image.get();
         }
@@ -388,11 +388,11 @@ Image* imageForPath(const std::string& canonicalPath) {
     return nullptr;
 }
 
-const std::vector<std::unique_ptr<Image>>& loadedImages() {
-    return registry();
+const std::vector<std::unique_ptr<Image>>& LoadedImages() {
+    return Registry();
 }
 
-int pageProtection(const Image& image, std::uint32_t rva) {
+int PageProtection(const Image& image, std::uint32_t rva) {
     const std::uint32_t page = rva / PageBytes * PageBytes;
     int protection = PROT_NONE;
     for (const SectionRecord& section : image.sections) {

@@ -44,11 +44,11 @@ struct Image {
     std::vector<std::unique_ptr<IconRecord>> icons;
 
     // Whether [rva, rva + bytes) lies inside the image.
-    bool holds(std::uint32_t rva, std::uint32_t bytes) const {
+    bool Holds(std::uint32_t rva, std::uint32_t bytes) const {
         return rva <= size && bytes <= size - rva;
     }
     // A zero-terminated string at `rva` that ends inside the image, or null.
-    const char* stringAt(std::uint32_t rva) const;
+    const char* StringAt(std::uint32_t rva) const;
 };
 
 // --- pe_image.cpp: mapping and the registry -------------------------------------------------
@@ -62,34 +62,34 @@ struct MapOutcome {
 
 // Maps the file at `canonicalPath` (or takes one more reference to it when it is mapped
 // already) and calls its entry point's attach.
-MapOutcome loadImage(const std::string& canonicalPath);
+MapOutcome LoadImage(const std::string& canonicalPath);
 // Drops one reference; the last calls the entry point's detach and unmaps the image.
-void releaseImage(Image& image);
+void ReleaseImage(Image& image);
 
-Image* imageAtBase(const void* base);
-Image* imageContaining(const void* address);
-Image* imageForPath(const std::string& canonicalPath);
+Image* ImageAtBase(const void* base);
+Image* ImageContaining(const void* address);
+Image* ImageForPath(const std::string& canonicalPath);
 // Every loaded image, for looking up a handle that points into one of their records.
-const std::vector<std::unique_ptr<Image>>& loadedImages();
+const std::vector<std::unique_ptr<Image>>& LoadedImages();
 
 // The protection the record gives the page at `rva` (the union of the sections on it;
 // PROT_NONE where no section lies).
-int pageProtection(const Image& image, std::uint32_t rva);
+int PageProtection(const Image& image, std::uint32_t rva);
 
 // --- module_imports.cpp: the ten functions the module may import -----------------------------
 
 // Writes every import slot of the mapped (still writable) image; on failure says why:
 // MissingImport with the clause naming the first import this host lacks, or NotLibrary
 // with what is wrong in the import directory.
-LoadFailure bindImports(Image& image, std::string& reason);
+LoadFailure BindImports(Image& image, std::string& reason);
 // The very functions the module's cos and sin are bound to.
-RuntimeMath importedMath();
+RuntimeMath ImportedMath();
 
 // --- image_resources.cpp: user32.dll's two functions, as the bound imports call them ---------
 
 // LoadStringA(instance, id, buffer, size) for the image whose base is `instance`.
-int loadStringFor(const void* instance, std::uint32_t id, char* buffer, int size);
+int LoadStringFor(const void* instance, std::uint32_t id, char* buffer, int size);
 // LoadIconA(instance, MAKEINTRESOURCE(id)): a stable handle, or null.
-IconHandle loadIconFor(const void* instance, const char* name);
+IconHandle LoadIconFor(const void* instance, const char* name);
 
 } // namespace platform::mapped

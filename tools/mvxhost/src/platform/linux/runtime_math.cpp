@@ -6,8 +6,8 @@
 
 namespace platform {
 
-RuntimeMath moduleRuntimeMath() {
-    return mapped::importedMath();
+RuntimeMath ModuleRuntimeMath() {
+    return mapped::ImportedMath();
 }
 
 } // namespace platform

@@ -12,13 +12,13 @@ constexpr std::uint16_t VersionResourceId = 1;
 constexpr std::uint32_t FixedSignature = 0xFEEF04BD;
 constexpr std::uint16_t TextValue = 1; // wType: the value is UTF-16 text, wValueLength in units
 
-std::uint16_t read16(const std::uint8_t* bytes) {
+std::uint16_t Read16(const std::uint8_t* bytes) {
     std::uint16_t value;
     std::memcpy(&value, bytes, 2);
     return value;
 }
 
-std::uint32_t align4(std::uint32_t offset) {
+std::uint32_t Align4(std::uint32_t offset) {
     return (offset + 3) & ~3u;
 }
 
@@ -35,29 +35,29 @@ struct Node {
     std::uint32_t children = 0;
 };
 
-bool readNode(const std::vector<std::uint8_t>& data, std::uint32_t begin, std::uint32_t limit,
+bool ReadNode(const std::vector<std::uint8_t>& data, std::uint32_t begin, std::uint32_t limit,
               Node& node) {
     if (begin > limit || limit - begin < 6) {
         return false;
     }
-    const std::uint16_t length = read16(data.data() + begin);
+    const std::uint16_t length = Read16(data.data() + begin);
     if (length < 6 || length > limit - begin) {
         return false;
     }
     node.begin = begin;
     node.end = begin + length;
-    const std::uint16_t valueLength = read16(data.data() + begin + 2);
-    node.type = read16(data.data() + begin + 4);
+    const std::uint16_t valueLength = Read16(data.data() + begin + 2);
+    node.type = Read16(data.data() + begin + 4);
     node.keyBegin = begin + 6;
     std::uint32_t at = node.keyBegin;
-    while (at + 2 <= node.end && read16(data.data() + at) != 0) {
+    while (at + 2 <= node.end && Read16(data.data() + at) != 0) {
         at += 2;
     }
     if (at + 2 > node.end) {
         return false;
     }
     node.keyUnits = (at - node.keyBegin) / 2;
-    node.value = align4(at + 2);
+    node.value = Align4(at + 2);
     node.valueBytes = node.type == TextValue ? 2u * valueLength : valueLength;
     if (node.value > node.end) {
         node.value = node.end;
@@ -65,17 +65,17 @@ bool readNode(const std::vector<std::uint8_t>& data, std::uint32_t begin, std::u
     if (node.valueBytes > node.end - node.value) {
         node.valueBytes = node.end - node.value;
     }
-    node.children = align4(node.value + node.valueBytes);
+    node.children = Align4(node.value + node.valueBytes);
     return true;
 }
 
 // Windows compares the keys of a path case-insensitively.
-bool keyIs(const std::vector<std::uint8_t>& data, const Node& node, const std::string& key) {
+bool KeyIs(const std::vector<std::uint8_t>& data, const Node& node, const std::string& key) {
     if (node.keyUnits != key.size()) {
         return false;
     }
     for (std::uint32_t i = 0; i < node.keyUnits; ++i) {
-        const std::uint16_t unit = read16(data.data() + node.keyBegin + 2 * i);
+        const std::uint16_t unit = Read16(data.data() + node.keyBegin + 2 * i);
         const auto wanted = static_cast<unsigned char>(key[i]);
         const auto lower = [](std::uint32_t c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
         if (lower(unit) != lower(wanted)) {
@@ -85,32 +85,32 @@ bool keyIs(const std::vector<std::uint8_t>& data, const Node& node, const std::s
     return true;
 }
 
-bool findChild(const std::vector<std::uint8_t>& data, const Node& parent, const std::string& key,
+bool FindChild(const std::vector<std::uint8_t>& data, const Node& parent, const std::string& key,
                Node& child) {
     for (std::uint32_t at = parent.children; at < parent.end;) {
         Node node;
-        if (!readNode(data, at, parent.end, node)) {
+        if (!ReadNode(data, at, parent.end, node)) {
             return false;
         }
-        if (keyIs(data, node, key)) {
+        if (KeyIs(data, node, key)) {
             child = node;
             return true;
         }
-        at = align4(node.end);
+        at = Align4(node.end);
     }
     return false;
 }
 
 // The node at a path of keys below the root, "\A\B" given as {"A", "B"}.
-bool findPath(const std::vector<std::uint8_t>& data, std::initializer_list<std::string> keys,
+bool FindPath(const std::vector<std::uint8_t>& data, std::initializer_list<std::string> keys,
               Node& found) {
     Node node;
-    if (!readNode(data, 0, static_cast<std::uint32_t>(data.size()), node)) {
+    if (!ReadNode(data, 0, static_cast<std::uint32_t>(data.size()), node)) {
         return false;
     }
     for (const std::string& key : keys) {
         Node child;
-        if (!findChild(data, node, key, child)) {
+        if (!FindChild(data, node, key, child)) {
             return false;
         }
         node = child;
@@ -121,18 +121,18 @@ bool findPath(const std::vector<std::uint8_t>& data, std::initializer_list<std::
 
 } // namespace
 
-bool VersionBlock::read(ModuleHandle module, const std::string& /*path*/, std::string& error) {
+bool VersionBlock::Read(ModuleHandle module, const std::string& /*path*/, std::string& error) {
     data_.clear();
     fixed_ = FixedFileInfo{};
     translation_ = 0;
-    const ResourceBytes resource = findResource(module, ResourceVersion, VersionResourceId);
+    const ResourceBytes resource = FindModuleResource(module, ResourceVersion, VersionResourceId);
     if (resource.data == nullptr) {
         error = "the module has no version block";
         return false;
     }
     data_.assign(resource.data, resource.data + resource.size);
     Node root;
-    if (!findPath(data_, {}, root) || !keyIs(data_, root, "VS_VERSION_INFO")) {
+    if (!FindPath(data_, {}, root) || !KeyIs(data_, root, "VS_VERSION_INFO")) {
         error = "the version block cannot be read";
         return false;
     }
@@ -148,24 +148,24 @@ bool VersionBlock::read(ModuleHandle module, const std::string& /*path*/, std::s
     }
     fixed_ = fixed;
     Node translation;
-    if (findPath(data_, {"VarFileInfo", "Translation"}, translation) &&
+    if (FindPath(data_, {"VarFileInfo", "Translation"}, translation) &&
         translation.valueBytes >= 4) {
         std::memcpy(&translation_, data_.data() + translation.value, 4);
     }
     return true;
 }
 
-bool VersionBlock::text(const std::string& block, const std::string& key,
+bool VersionBlock::Text(const std::string& block, const std::string& key,
                         std::string& value) const {
     Node found;
-    if (data_.empty() || !findPath(data_, {"StringFileInfo", block, key}, found)) {
+    if (data_.empty() || !FindPath(data_, {"StringFileInfo", block, key}, found)) {
         return false;
     }
     // UTF-16 to 8 bits as the string table's texts: Latin-1 where there is one; up to the
     // first zero, as VerQueryValueA's string ends there.
     value.clear();
     for (std::uint32_t at = found.value; at + 2 <= found.value + found.valueBytes; at += 2) {
-        const std::uint16_t unit = read16(data_.data() + at);
+        const std::uint16_t unit = Read16(data_.data() + at);
         if (unit == 0) {
             break;
         }

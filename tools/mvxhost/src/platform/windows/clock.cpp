@@ -5,7 +5,7 @@
 
 namespace platform {
 
-double secondsNow() {
+double SecondsNow() {
     static const double secondsPerTick = [] {
         LARGE_INTEGER frequency;
         QueryPerformanceFrequency(&frequency);

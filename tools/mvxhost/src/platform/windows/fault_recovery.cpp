@@ -11,7 +11,7 @@ namespace {
 FaultFilter faultFilter = nullptr;
 FatalReport fatalReport = nullptr;
 
-LONG WINAPI topLevelFilter(EXCEPTION_POINTERS* info) {
+LONG WINAPI TopLevelFilter(EXCEPTION_POINTERS* info) {
     const std::uint32_t code = info->ExceptionRecord->ExceptionCode;
     const auto address = static_cast<std::uint32_t>(
         reinterpret_cast<std::uintptr_t>(info->ExceptionRecord->ExceptionAddress));
@@ -31,10 +31,10 @@ LONG WINAPI topLevelFilter(EXCEPTION_POINTERS* info) {
 
 } // namespace
 
-void installFaultFilter(FaultFilter filter, FatalReport onFatal) {
+void InstallFaultFilter(FaultFilter filter, FatalReport onFatal) {
     faultFilter = filter;
     fatalReport = onFatal;
-    SetUnhandledExceptionFilter(&topLevelFilter);
+    SetUnhandledExceptionFilter(&TopLevelFilter);
 }
 
 } // namespace platform

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-std::string nativePath(const std::string& path) {
+std::string NativePath(const std::string& path) {
     if (path.empty() || path[0] != '/') {
         return path;
     }
@@ -20,16 +20,16 @@ std::string nativePath(const std::string& path) {
     return converted;
 }
 
-bool replaceFile(const std::string& from, const std::string& to) {
-    return MoveFileExA(nativePath(from).c_str(), nativePath(to).c_str(),
+bool MoveFileOver(const std::string& from, const std::string& to) {
+    return MoveFileExA(NativePath(from).c_str(), NativePath(to).c_str(),
                        MOVEFILE_REPLACE_EXISTING) != 0;
 }
 
-void removeFile(const std::string& path) {
-    DeleteFileA(nativePath(path).c_str());
+void RemoveFile(const std::string& path) {
+    DeleteFileA(NativePath(path).c_str());
 }
 
-void binaryStandardOutput() {
+void BinaryStandardOutput() {
     std::fflush(stdout);
     _setmode(_fileno(stdout), _O_BINARY);
 }

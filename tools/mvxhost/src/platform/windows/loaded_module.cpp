@@ -7,9 +7,9 @@
 
 namespace platform {
 
-LoadOutcome loadModule(const std::string& path) {
+LoadOutcome LoadModule(const std::string& path) {
     LoadOutcome outcome;
-    const std::string windowsPath = nativePath(path);
+    const std::string windowsPath = NativePath(path);
     const DWORD attributes = GetFileAttributesA(windowsPath.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         outcome.failure = LoadFailure::NoFile;
@@ -29,27 +29,27 @@ LoadOutcome loadModule(const std::string& path) {
     return outcome;
 }
 
-void freeModule(ModuleHandle module) {
+void UnloadModule(ModuleHandle module) {
     if (module != nullptr) {
         FreeLibrary(static_cast<HMODULE>(module));
     }
 }
 
-bool isModuleLoaded(const std::string& path) {
-    return GetModuleHandleA(nativePath(path).c_str()) != nullptr;
+bool IsModuleLoaded(const std::string& path) {
+    return GetModuleHandleA(NativePath(path).c_str()) != nullptr;
 }
 
-const void* findExport(ModuleHandle module, const char* name) {
+const void* FindExport(ModuleHandle module, const char* name) {
     return reinterpret_cast<const void*>(GetProcAddress(static_cast<HMODULE>(module), name));
 }
 
-const void* findExportByOrdinal(ModuleHandle module, std::uint16_t ordinal) {
+const void* FindExportByOrdinal(ModuleHandle module, std::uint16_t ordinal) {
     return reinterpret_cast<const void*>(
         GetProcAddress(static_cast<HMODULE>(module), MAKEINTRESOURCEA(ordinal)));
 }
 
-ResourceBytes findResource(ModuleHandle module, std::uint16_t type, std::uint16_t name,
-                           std::uint16_t language) {
+ResourceBytes FindModuleResource(ModuleHandle module, std::uint16_t type, std::uint16_t name,
+                                 std::uint16_t language) {
     const auto image = static_cast<HMODULE>(module);
     HRSRC found =
         language == AnyLanguage
@@ -63,11 +63,11 @@ ResourceBytes findResource(ModuleHandle module, std::uint16_t type, std::uint16_
     return bytes;
 }
 
-int loadText(ModuleHandle module, std::uint32_t id, char* buffer, int size) {
+int LoadText(ModuleHandle module, std::uint32_t id, char* buffer, int size) {
     return LoadStringA(static_cast<HINSTANCE>(module), id, buffer, size);
 }
 
-bool describeIcon(IconHandle icon, IconFacts& facts) {
+bool DescribeIcon(IconHandle icon, IconFacts& facts) {
     ICONINFO info{};
     if (icon == nullptr || !GetIconInfo(static_cast<HICON>(const_cast<void*>(icon)), &info)) {
         return false;

@@ -5,22 +5,22 @@
 
 namespace platform {
 
-void* allocatePages(std::size_t bytes) {
+void* AllocatePages(std::size_t bytes) {
     return VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
 }
 
-bool makeInaccessible(void* pages, std::size_t bytes) {
+bool MakeInaccessible(void* pages, std::size_t bytes) {
     DWORD previous;
     return VirtualProtect(pages, bytes, PAGE_NOACCESS, &previous) != 0;
 }
 
-void releasePages(void* pages, std::size_t) {
+void ReleasePages(void* pages, std::size_t) {
     if (pages != nullptr) {
         VirtualFree(pages, 0, MEM_RELEASE);
     }
 }
 
-bool writeImageWord(void** slot, void* value) {
+bool WriteImageWord(void** slot, void* value) {
     DWORD previous;
     if (!VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &previous)) {
         return false;

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-RuntimeMath moduleRuntimeMath() {
+RuntimeMath ModuleRuntimeMath() {
     // The host links the same C runtime, so it is loaded already; this takes no new reference.
     const HMODULE runtime = GetModuleHandleA("msvcrt.dll");
     RuntimeMath math;

@@ -9,8 +9,8 @@
 
 namespace platform {
 
-bool VersionBlock::read(ModuleHandle, const std::string& path, std::string& error) {
-    const std::string windowsPath = nativePath(path);
+bool VersionBlock::Read(ModuleHandle, const std::string& path, std::string& error) {
+    const std::string windowsPath = NativePath(path);
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeA(windowsPath.c_str(), &ignored);
     if (size == 0) {
@@ -39,7 +39,7 @@ bool VersionBlock::read(ModuleHandle, const std::string& path, std::string& erro
     return true;
 }
 
-bool VersionBlock::text(const std::string& block, const std::string& key,
+bool VersionBlock::Text(const std::string& block, const std::string& key,
                         std::string& value) const {
     const std::string path = "\\StringFileInfo\\" + block + "\\" + key;
     void* found = nullptr;
