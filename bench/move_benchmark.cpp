@@ -71,9 +71,9 @@ void StepRounds::Run(benchmark::State& state) {
     const auto timeMove = [&] {
         const auto start = std::chrono::steady_clock::now();
         const std::uint64_t moved = MoveRound(population, passes_);
-        const double ns = NsSince(start) / calls;
+        const double nanoseconds = NsSince(start) / calls;
         allMoved = allMoved && moved == expectedMoved;
-        return ns;
+        return nanoseconds;
     };
     const auto timeFloor = [&] {
         const auto start = std::chrono::steady_clock::now();

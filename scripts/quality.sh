@@ -5,7 +5,8 @@
 #             UndefinedBehaviorSanitizer (with float-cast-overflow), no recovery
 #   fuzz      each libFuzzer target replays its seeds, then fuzzes for FUZZ_SECONDS (60)
 #   memcheck  the native unit tests under valgrind: no error, nothing definitely or indirectly lost
-#   tidy      clang-tidy over the module's own sources, every finding an error
+#   tidy      clang-tidy over every tracked C++ source, in the builds that compile it, with
+#             its headers, every finding an error
 #   format    clang-format over every tracked C++ file
 # Usage: scripts/quality.sh [gate...]   (default: all, in this order)
 # QUALITY_JOBS=N runs N jobs at once (default: every core).
@@ -76,26 +77,100 @@ gate_memcheck() {
 }
 
 gate_tidy() {
-    # Configuring gives each build's compile_commands.json. The Windows build sees the host's
-    # 32-bit layouts and the module's Windows sources; the native build its stand-ins.
+    # Every tracked C++ source is checked in a build that compiles it, with its headers: the
+    # module's and its tests' in the native build; the module's Windows sources and mvxhost's
+    # test libraries in the Windows build, which sees the host's 32-bit layouts; the fuzz
+    # targets in theirs; the page's host in the WebAssembly build; mvxhost in its two builds, the
+    # Linux one for its shared sources. A source that no build compiles fails the gate.
     quiet cmake --preset native
     quiet cmake --preset windows
+    quiet cmake --preset web
+    quiet cmake --preset fuzz
+    local mvx=build/tidy/mvxhost
+    quiet cmake -S tools/mvxhost -B "$mvx-linux" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+        -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/gcc-i686-linux.cmake"
+    quiet cmake -S tools/mvxhost -B "$mvx-windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+        -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/mingw-i686.cmake"
+    # GCC's flag for the floor's calls, which clang does not take: it changes how calls are
+    # made, not the code that clang-tidy reads.
+    sed -i -e 's/ -maccumulate-outgoing-args//g' "$mvx-linux/compile_commands.json" \
+        "$mvx-windows/compile_commands.json"
+
     local sources
-    mapfile -t sources < <(git ls-files 'module/*.cpp' 'definition/*.cpp' 'runtime/*.cpp' \
-        'services/*.cpp' 'host/*.cpp')
-    local native=() windows=() source
+    mapfile -t sources < <(git ls-files '*.cpp')
+    local native=() windows=() web=() fuzz=() mvx_linux=() mvx_windows=() source
     for source in "${sources[@]}"; do
         case "$source" in
-        services/windows/*) windows+=("$PWD/$source") ;;
+        module/windows/* | services/windows/*) windows+=("$PWD/$source") ;;
         module/native/* | services/native/*) native+=("$PWD/$source") ;;
-        *) native+=("$PWD/$source") windows+=("$PWD/$source") ;;
+        module/* | definition/* | runtime/* | services/* | host/*)
+            native+=("$PWD/$source") windows+=("$PWD/$source") ;;
+        tests/fuzz/*) fuzz+=("$PWD/$source") ;;
+        tests/* | bench/* | tools/scenario/* | tools/units/*) native+=("$PWD/$source") ;;
+        web/host/*) web+=("$PWD/$source") ;;
+        tools/mvxhost/selftest/* | tools/mvxhost/tests/*) windows+=("$PWD/$source") ;;
+        tools/mvxhost/src/platform/windows/*) mvx_windows+=("$PWD/$source") ;;
+        tools/mvxhost/*) mvx_linux+=("$PWD/$source") ;;
+        *)
+            echo "tidy: $source: no build is named for it here" >&2
+            return 1
+            ;;
         esac
     done
-    run-clang-tidy -quiet -j "$jobs" -p build/native "${native[@]}" 2>&1 | tidy_findings
-    # Under the Windows target clang-tidy 14 takes the headers' extern declarations of constant
-    # tables for dynamic initialisers; the native run keeps that check.
-    run-clang-tidy -quiet -j "$jobs" -p build/windows \
-        -checks=-bugprone-dynamic-static-initializers "${windows[@]}" 2>&1 | tidy_findings
+    in_build build/native "${native[@]}"
+    in_build build/windows "${windows[@]}"
+    in_build build/web "${web[@]}"
+    in_build build/fuzz "${fuzz[@]}"
+    in_build "$mvx-linux" "${mvx_linux[@]}"
+    in_build "$mvx-windows" "${mvx_windows[@]}"
+
+    # Every run reports, whichever fails.
+    local status=0
+    run-clang-tidy -quiet -j "$jobs" -p build/native "${native[@]}" 2>&1 | tidy_findings || status=1
+    # Under the Windows and the WebAssembly targets clang-tidy 14 takes the headers' extern
+    # declarations of constant tables for dynamic initialisers; the native run keeps that check.
+    local cross_target=-checks=-bugprone-dynamic-static-initializers
+    run-clang-tidy -quiet -j "$jobs" -p build/windows "$cross_target" "${windows[@]}" 2>&1 \
+        | tidy_findings || status=1
+    run-clang-tidy -quiet -j "$jobs" -p build/web "$cross_target" "${web[@]}" 2>&1 \
+        | tidy_findings || status=1
+    run-clang-tidy -quiet -j "$jobs" -p build/fuzz "${fuzz[@]}" 2>&1 | tidy_findings || status=1
+    # mvxhost's cross compilers are GCC's: clang parses their programs for the same target,
+    # with their own C++ headers.
+    local linux_args windows_args
+    mapfile -t linux_args < <(gcc_cxx_includes i686-linux-gnu-g++)
+    mapfile -t windows_args < <(gcc_cxx_includes i686-w64-mingw32-g++)
+    run-clang-tidy -quiet -j "$jobs" -p "$mvx-linux" -extra-arg=--target=i686-linux-gnu \
+        "${linux_args[@]}" "${mvx_linux[@]}" 2>&1 | tidy_findings || status=1
+    run-clang-tidy -quiet -j "$jobs" -p "$mvx-windows" -extra-arg=--target=i686-w64-mingw32 \
+        "${windows_args[@]}" "${mvx_windows[@]}" 2>&1 | tidy_findings || status=1
+    return $status
+}
+
+# Fails unless every source given after the build folder is in its compile_commands.json.
+in_build() {
+    local build=$1
+    shift
+    [ $# -eq 0 ] && return 0
+    python3 - "$build/compile_commands.json" "$@" <<'PY'
+import json, os, sys
+built = {os.path.realpath(e["file"]) for e in json.load(open(sys.argv[1]))}
+missing = [s for s in sys.argv[2:] if os.path.realpath(s) not in built]
+for s in missing:
+    print(f"tidy: {os.path.relpath(s)}: not compiled in {os.path.dirname(sys.argv[1])}",
+          file=sys.stderr)
+sys.exit(1 if missing else 0)
+PY
+}
+
+# clang-tidy's arguments for the C++ headers of a GCC cross compiler, in its search order.
+gcc_cxx_includes() {
+    "$1" -E -x c++ - -v </dev/null 2>&1 | sed -n '/#include <...> search/,/End of search/p' \
+        | sed -n 's/^ \(.*c++.*\)$/\1/p' | while read -r dir; do
+        echo "-extra-arg=-isystem$(realpath "$dir")"
+    done
 }
 
 # run-clang-tidy always asks for colours; the log wants none.

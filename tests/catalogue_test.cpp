@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -92,10 +93,10 @@ TEST_F(Catalogue, IconIsThe32By32EightBitImage) {
         EXPECT_EQ(icon->mask[byte], 0) << "mask byte " << byte;
     }
     // The corners show the near-white background.
-    const int corners[][2] = {{0, 0}, {31, 0}, {0, 31}, {31, 31}};
+    const std::size_t corners[][2] = {{0, 0}, {31, 0}, {0, 31}, {31, 31}};
     for (const auto& corner : corners) {
         const std::uint8_t index = icon->pixels[corner[1] * 32 + corner[0]];
-        const std::uint8_t* bgr = icon->palette + 4 * index;
+        const std::uint8_t* bgr = icon->palette + std::size_t{4} * index;
         EXPECT_EQ(bgr[0], 248);
         EXPECT_EQ(bgr[1], 248);
         EXPECT_EQ(bgr[2], 248);

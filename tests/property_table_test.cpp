@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 namespace orvant {
 namespace {
@@ -64,9 +63,11 @@ TEST(PropertyTableTest, OnlyTheEndRowHasIdentifierZero) {
     for (std::size_t row = 0; row < PropertyRowCount; ++row) {
         EXPECT_NE(PropertyTable[row].propId, 0u) << "row " << row + 1;
     }
-    const PropEntry end = PropertyTable[PropertyRowCount];
-    const PropEntry zero{};
-    EXPECT_EQ(std::memcmp(&end, &zero, sizeof(PropEntry)), 0);
+    // The host reads the end row's bytes, padding too: the table's own, not a copy's.
+    const auto* end = reinterpret_cast<const unsigned char*>(&PropertyTable[PropertyRowCount]);
+    for (std::size_t at = 0; at < sizeof(PropEntry); ++at) {
+        EXPECT_EQ(end[at], 0u) << "byte " << at;
+    }
 }
 
 // Outside the host's 32-bit layout the fields keep their order.

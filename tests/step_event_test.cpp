@@ -13,9 +13,9 @@ TEST(StepEventTest, OnlyTheCompletionActionStopsResetsOrTurnsBack) {
     constexpr std::int32_t ReverseMovement = 3;
     constexpr std::int32_t NoAction = 7;
     struct Case {
-        const char* name;
+        const char* name{};
         StepObservation step;
-        StepEvent expected;
+        StepEvent expected{};
     };
     // moved, stoppedAfter, onCompletion, spiral before/after, angular before/after,
     // afterIsInitial, beforeIsAfter, bandInvertedAfter

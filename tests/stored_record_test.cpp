@@ -102,7 +102,7 @@ TEST(StoredRecordTest, SaveWithNullBufferReportsTheSizeAlone) {
 TEST(StoredRecordTest, SaveWritesExactly41Bytes) {
     CircularMvt movement;
     ChangeAll(movement);
-    std::array<std::uint8_t, 4 + 41 + 4> guarded;
+    std::array<std::uint8_t, 4 + 41 + 4> guarded{};
     guarded.fill(0x5A);
     std::uint32_t size = 0;
     EXPECT_EQ(movement.Save(guarded.data() + 4, &size, 0), 1);

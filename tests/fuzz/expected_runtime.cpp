@@ -13,6 +13,8 @@ namespace orvant::fuzz {
 namespace {
 
 bool SameBits(double a, double b) {
+    // The bits themselves, as every build must store the same.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison,cert-exp42-c,cert-flp37-c)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 

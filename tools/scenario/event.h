@@ -29,7 +29,7 @@ struct Event {
 };
 
 // The event, or a refusal that quotes the text and says the form it should have.
-Parsed<Event> ParseEvent(const std::string& text);
+Parsed<Event> ParseEvent(const std::string& typed);
 
 // The event as it was written: a name stays a name, a number a number, so that parsing the text
 // again gives the same event.

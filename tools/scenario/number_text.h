@@ -10,7 +10,7 @@
 // "12x", "" and "1 000" are refused, quoted in the words of the refusal.
 namespace scenario {
 
-Parsed<std::int64_t> ParseWhole(const std::string& text, std::int64_t minimum,
+Parsed<std::int64_t> ParseWhole(const std::string& typed, std::int64_t minimum,
                                 std::int64_t maximum);
 
 // -2147483648 to 2147483647.
@@ -21,7 +21,7 @@ Parsed<std::uint32_t> ParseUint32(const std::string& text);
 
 // A decimal as authors type a time: an optional sign, then digits with at most one point among
 // or around them ("2", "-2.5", ".5"), blanks around ignored; no exponent, no hexadecimal.
-Parsed<double> ParseDecimal(const std::string& text);
+Parsed<double> ParseDecimal(const std::string& typed);
 
 // 0 to 15 for a hexadecimal digit of either case, -1 for any other character.
 int HexDigitValue(char c);

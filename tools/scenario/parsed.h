@@ -22,7 +22,9 @@ Parsed<T> Taken(T value) {
     return parsed;
 }
 
+// A sink: the problem is moved into the result.
 template <typename T>
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 Parsed<T> Refused(std::string problem) {
     Parsed<T> parsed;
     parsed.problem = std::move(problem);

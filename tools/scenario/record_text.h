@@ -11,7 +11,7 @@
 namespace scenario {
 
 // Any number of bytes: the definition's Load decides whether they are a record.
-Parsed<std::vector<std::uint8_t>> ParseRecordHex(const std::string& text);
+Parsed<std::vector<std::uint8_t>> ParseRecordHex(const std::string& typed);
 
 // Lower-case digits, as ParseRecordHex reads them.
 std::string FormatRecordHex(const std::vector<std::uint8_t>& bytes);

@@ -128,7 +128,7 @@ std::vector<QueryEntry> QueryEntries(const std::string& address) {
 template <typename T, typename Parse>
 Parsed<T> LatestTaken(const QueryEntry& entry, Parse parse, std::string& repeated) {
     const std::string& lastText = entry.values.back();
-    const Parsed<T> last = parse(lastText);
+    Parsed<T> last = parse(lastText);
     const std::size_t times = entry.values.size();
     if (times == 1) {
         return last;
@@ -139,7 +139,7 @@ Parsed<T> LatestTaken(const QueryEntry& entry, Parse parse, std::string& repeate
         return last;
     }
     for (std::size_t i = times - 1; i-- > 0;) {
-        const Parsed<T> earlier = parse(entry.values[i]);
+        Parsed<T> earlier = parse(entry.values[i]);
         if (earlier.Ok()) {
             repeated = given + "the last, " + Quoted(lastText) + ", is refused (" + last.problem +
                        "), so the latest value taken, " + Quoted(entry.values[i]) + ", counts";

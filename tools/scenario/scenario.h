@@ -54,7 +54,7 @@ ParsedEvents ParseEventList(const std::string& text, std::uint32_t steps,
 
 struct FileEvent {
     Event event;
-    std::size_t line; // from 1
+    std::size_t line{}; // from 1
 };
 
 struct ParsedFile {

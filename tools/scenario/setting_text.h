@@ -20,7 +20,7 @@ Parsed<const Setting*> ParseSettingName(const std::string& name);
 
 // A value for the setting: a whole number (an unsigned setting also takes 0 to 4294967295, and
 // a negative value as its 32 bits), a completion action's word, a switch's word.
-Parsed<std::uint32_t> ParseSettingValue(const Setting& setting, const std::string& text);
+Parsed<std::uint32_t> ParseSettingValue(const Setting& setting, const std::string& typed);
 
 // NAME=VALUE.
 Parsed<SettingChange> ParseSettingChange(const std::string& text);

@@ -15,9 +15,9 @@ namespace web {
 
 // The host's record points at the routines beside it.
 struct PreviewObject {
-    orvant::HostObject object;
-    orvant::HostRoutines routines;
-    orvant::RunMvtBase* movement;
+    orvant::HostObject object{};
+    orvant::HostRoutines routines{};
+    orvant::RunMvtBase* movement{};
     RuntimeState initial;     // the record Initialize left: what a reset brings back
     bool placed = false;      // a Move has placed the object
     double placedAngle = 0.0; // radians: the angle the last Move placed it at

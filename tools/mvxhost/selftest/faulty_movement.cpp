@@ -14,19 +14,20 @@ using Word = std::uint32_t;
 
 // Operations that take `Words` argument words and return `Result`.
 template <Word Result>
-Word __attribute__((thiscall)) Answer0(void*) {
+Word __attribute__((thiscall)) Answer0(void* /*unused*/) {
     return Result;
 }
 template <Word Result>
-Word __attribute__((thiscall)) Answer1(void*, Word) {
+Word __attribute__((thiscall)) Answer1(void* /*unused*/, Word /*unused*/) {
     return Result;
 }
 template <Word Result>
-Word __attribute__((thiscall)) Answer2(void*, Word, Word) {
+Word __attribute__((thiscall)) Answer2(void* /*unused*/, Word /*unused*/, Word /*unused*/) {
     return Result;
 }
 template <Word Result>
-Word __attribute__((thiscall)) Answer3(void*, Word, Word, Word) {
+Word __attribute__((thiscall))
+Answer3(void* /*unused*/, Word /*unused*/, Word /*unused*/, Word /*unused*/) {
     return Result;
 }
 
@@ -40,16 +41,16 @@ void __attribute__((thiscall)) DeleteObject(void* self) {
     std::free(self);
 }
 // Fault: position 16 pops no argument words (two are passed).
-Word __attribute__((thiscall)) Position16(void*) {
+Word __attribute__((thiscall)) Position16(void* /*unused*/) {
     return 0;
 }
 // Fault: AcceptsCode reads through a null pointer.
-Word __attribute__((thiscall)) AcceptsCode(void*, Word code) {
+Word __attribute__((thiscall)) AcceptsCode(void* /*unused*/, Word code) {
     volatile Word* nowhere = nullptr;
     return *nowhere + code;
 }
 // Fault: Save writes 42 bytes.
-Word __attribute__((thiscall)) Save(void*, Word buffer, Word size, Word) {
+Word __attribute__((thiscall)) Save(void* /*unused*/, Word buffer, Word size, Word /*unused*/) {
     if (buffer != 0) {
         std::memset(reinterpret_cast<void*>(static_cast<std::uintptr_t>(buffer)), 0, 42);
     }
@@ -90,7 +91,7 @@ const void* const definitionTable[26] = {
 
 extern "C" {
 
-std::int32_t __stdcall DllMain(void*, std::uint32_t, void*) {
+std::int32_t __stdcall DllMain(void* /*unused*/, std::uint32_t /*unused*/, void* /*unused*/) {
     return 1;
 }
 
@@ -99,7 +100,7 @@ std::int32_t __stdcall GetNumberOfMvts() {
     return 2;
 }
 
-void __stdcall GetMvtName(std::int32_t, char* buffer, std::int32_t size) {
+void __stdcall GetMvtName(std::int32_t /*unused*/, char* buffer, std::int32_t size) {
     const char name[] = "Circular movement";
     std::int32_t i = 0;
     for (; i + 1 < size && name[i] != '\0'; ++i) {
@@ -114,7 +115,7 @@ std::uint32_t __stdcall GetMvtID(std::int32_t index) {
     return index == 0 ? 0x314C5054u : 0u;
 }
 
-void* __stdcall GetMvtIcon(std::int32_t) {
+void* __stdcall GetMvtIcon(std::int32_t /*unused*/) {
     return nullptr;
 }
 

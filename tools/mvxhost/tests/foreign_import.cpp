@@ -6,7 +6,7 @@ extern "C" {
 
 __attribute__((dllimport)) std::uint32_t __stdcall GetTickCount();
 
-std::int32_t __stdcall DllMain(void*, std::uint32_t, void*) {
+std::int32_t __stdcall DllMain(void* /*unused*/, std::uint32_t /*unused*/, void* /*unused*/) {
     GetTickCount();
     return 1;
 }

@@ -4,7 +4,7 @@
 
 extern "C" {
 
-std::int32_t __stdcall DllMain(void*, std::uint32_t, void*) {
+std::int32_t __stdcall DllMain(void* /*unused*/, std::uint32_t /*unused*/, void* /*unused*/) {
     return 1;
 }
 

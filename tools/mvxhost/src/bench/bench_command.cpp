@@ -17,30 +17,28 @@
 namespace bench {
 namespace {
 
-class Stopwatch {
-public:
-    double Now() const { return platform::SecondsNow(); }
-    double NsSince(double start) const { return (Now() - start) * 1e9; }
-};
+// Nanoseconds since `start`, a reading of the platform's monotonic clock in seconds.
+double NsSince(double start) {
+    return (platform::SecondsNow() - start) * 1e9;
+}
 
 orvant::RoundSummary Measure(ModulePopulation& population, std::uint32_t passes,
                              std::uint32_t rounds, const platform::RuntimeMath& math) {
-    const Stopwatch stopwatch;
     const double calls = static_cast<double>(population.Size()) * passes;
     const std::uint32_t expectedMoved = population.Size() * passes;
     const auto timeMove = [&] {
-        const double start = stopwatch.Now();
+        const double start = platform::SecondsNow();
         const std::uint32_t moved = MoveRound(population, passes);
-        const double ns = stopwatch.NsSince(start) / calls;
+        const double nanoseconds = NsSince(start) / calls;
         if (moved != expectedMoved) {
             throw UsageError("Move reported a stopped movement: the default definition moves");
         }
-        return ns;
+        return nanoseconds;
     };
     const auto timeFloor = [&] {
-        const double start = stopwatch.Now();
+        const double start = platform::SecondsNow();
         FloorRound(population, passes, math);
-        return stopwatch.NsSince(start) / calls;
+        return NsSince(start) / calls;
     };
     // One untimed round of each brings the objects into the caches and the code into memory.
     timeMove();

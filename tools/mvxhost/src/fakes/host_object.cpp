@@ -35,7 +35,9 @@ bool IsHostField(std::uint32_t offset) {
 }
 
 RoutineLog& LogOf(void* hostObject) {
-    RoutineLog* log;
+    RoutineLog* log = nullptr;
+    // The pointer's own bytes, as the record keeps them.
+    // NOLINTNEXTLINE(bugprone-sizeof-expression)
     std::memcpy(&log, static_cast<std::uint8_t*>(hostObject) + LogOffset, sizeof log);
     return *log;
 }
@@ -74,7 +76,7 @@ struct RoutineTable {
 };
 
 template <std::uint32_t... Slots>
-RoutineTable<Slots...> MakeTable(std::integer_sequence<std::uint32_t, Slots...>) {
+RoutineTable<Slots...> MakeTable(std::integer_sequence<std::uint32_t, Slots...> /*unused*/) {
     return RoutineTable<Slots...>();
 }
 
@@ -99,6 +101,7 @@ HostObject::HostObject() {
     const void* const* routines = HostRoutineTable();
     std::memcpy(bytes_ + contract::host::RoutinesOffset, &routines, sizeof routines);
     RoutineLog* log = &log_;
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): the pointer's own bytes, as above
     std::memcpy(bytes_ + LogOffset, &log, sizeof log);
     SetX(0);
     SetY(0);
@@ -114,7 +117,7 @@ int HostObject::FirstForeignWrite() const {
             return static_cast<int>(i);
         }
     }
-    const void* const* routines;
+    const void* const* routines = nullptr;
     std::memcpy(&routines, bytes_ + contract::host::RoutinesOffset, sizeof routines);
     if (routines != HostRoutineTable()) {
         return static_cast<int>(contract::host::RoutinesOffset);
@@ -123,7 +126,7 @@ int HostObject::FirstForeignWrite() const {
 }
 
 std::int32_t HostObject::Read(std::uint32_t offset) const {
-    std::int32_t value;
+    std::int32_t value = 0;
     std::memcpy(&value, bytes_ + offset, sizeof value);
     return value;
 }

@@ -15,7 +15,7 @@ struct RoutineLog {
         std::int32_t moving;
         const void* hostObject;
     };
-    Call calls[Capacity];
+    Call calls[Capacity]{};
     int count = 0;      // may exceed Capacity; only the first Capacity are kept
     int unexpected = 0; // calls of any other routine in the table
     std::uint32_t unexpectedOffset = 0;
@@ -54,7 +54,7 @@ private:
     std::int32_t Read(std::uint32_t offset) const;
     void Write(std::uint32_t offset, std::int32_t value);
 
-    alignas(8) std::uint8_t bytes_[RecordBytes];
+    alignas(8) std::uint8_t bytes_[RecordBytes]{};
     RoutineLog log_;
 };
 

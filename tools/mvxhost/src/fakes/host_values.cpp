@@ -3,15 +3,13 @@
 
 #include <cstddef>
 
-#include <cstddef>
-
 #include "contract/prop_value.h"
 #include "platform/calling_convention.h"
 
 namespace fakes {
 
 struct HostValueOperations {
-    static void* MVX_THISCALL Destroy(void* self, std::uint32_t) {
+    static void* MVX_THISCALL Destroy(void* self, std::uint32_t /*flags*/) {
         ++static_cast<HostValue*>(self)->destroyed_;
         return self;
     }
@@ -23,7 +21,8 @@ struct HostValueOperations {
     static std::int32_t MVX_THISCALL IsEqual(void* self, const void* other) {
         auto* value = static_cast<HostValue*>(self);
         ++value->compared_;
-        return other != nullptr && static_cast<const HostValue*>(other)->word4_ == value->word4_;
+        return static_cast<std::int32_t>(
+            other != nullptr && static_cast<const HostValue*>(other)->word4_ == value->word4_);
     }
     static std::uint32_t MVX_THISCALL ClassId(void* self) {
         auto* value = static_cast<HostValue*>(self);

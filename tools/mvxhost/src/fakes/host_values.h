@@ -26,7 +26,7 @@ public:
 private:
     HostValue(std::uint32_t classId, std::int32_t word4);
 
-    const void* const* table_;
+    [[maybe_unused]] const void* const* table_; // the first word, which the module reads
     std::int32_t word4_;
     const void* word8_ = nullptr;
     std::uint32_t classId_;

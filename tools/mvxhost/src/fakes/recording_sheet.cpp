@@ -17,7 +17,7 @@ std::uint32_t MVX_THISCALL SheetOperation(void* self, std::uint32_t word) {
 namespace {
 
 template <int... Positions>
-const void* const* MakeTable(std::integer_sequence<int, Positions...>) {
+const void* const* MakeTable(std::integer_sequence<int, Positions...> /*unused*/) {
     static const void* const table[] = {
         reinterpret_cast<const void*>(&SheetOperation<Positions + 1>)...};
     return table;

@@ -33,9 +33,9 @@ std::uint32_t CallExport(const void* function, const char* name, int argumentWor
 
 // Faults seen so far, oldest first; checks compare counts before and after.
 struct CallFault {
-    const char* table;
-    const char* operation;
-    int position;
+    const char* table{};
+    const char* operation{};
+    int position{};
     CallOutcome outcome;
 };
 int CallFaultCount();

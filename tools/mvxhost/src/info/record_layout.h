@@ -8,6 +8,6 @@
 namespace info {
 
 // The lines of `info`'s "Stored record" section for a record Save wrote.
-std::string RecordLayout(const std::string& record);
+std::string RecordLayout(const std::string& bytes);
 
 } // namespace info

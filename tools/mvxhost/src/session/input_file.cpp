@@ -16,7 +16,7 @@ std::string ReadInputFile(const std::string& what, const std::string& path, std:
     }
     std::string bytes;
     char chunk[4096];
-    std::size_t got;
+    std::size_t got = 0;
     while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
         bytes.append(chunk, got);
         if (bytes.size() > limit) {

@@ -60,6 +60,9 @@ std::int32_t MovementSession::Setting(std::uint32_t propId) const {
     return read;
 }
 
+// A session's own check, though the faults it reads are the probe's: those of the calls its
+// module took.
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 void MovementSession::RequireNoFaults() const {
     if (host::CallFaultCount() > 0) {
         throw UsageError(

@@ -22,7 +22,7 @@ constexpr int RowLimit = 256;
 constexpr int ListLimit = 64;
 
 std::uint32_t WordAt(const std::uint8_t* bytes, std::uint32_t offset) {
-    std::uint32_t value;
+    std::uint32_t value = 0;
     std::memcpy(&value, bytes + offset, sizeof value);
     return value;
 }

@@ -57,7 +57,7 @@ std::string SavedRecord(const MovementSession& session) {
     }
     std::string bytes(size, '\0');
     std::uint32_t written = size;
-    session.Definition().Save(&bytes[0], &written);
+    session.Definition().Save(bytes.data(), &written);
     session.RequireNoFaults();
     if (written != size) {
         throw UsageError("Save reported " + std::to_string(written) + " bytes after " +

@@ -24,10 +24,10 @@ struct Readback {
 };
 
 struct StepResult {
-    std::uint32_t step;  // from 1
-    std::int32_t moving; // Move's result
-    std::int32_t x;      // the HostObject's position after the Move
-    std::int32_t y;
+    std::uint32_t step = 0;  // from 1
+    std::int32_t moving = 0; // Move's result
+    std::int32_t x = 0;      // the HostObject's position after the Move
+    std::int32_t y = 0;
     Readback before; // after this step's events, just before the Move
     Readback after;
     bool stoppedAfter = false; // the movement stood stopped once this step was done

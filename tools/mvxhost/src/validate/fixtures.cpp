@@ -67,7 +67,7 @@ bool Load(const host::Definition& definition, const Record& record) {
 Run::Step Run::StepOnce() {
     fakes::RoutineLog& log = object.Log();
     log.Clear();
-    Step result;
+    Step result{};
     result.result = Move();
     result.x = object.X();
     result.y = object.Y();

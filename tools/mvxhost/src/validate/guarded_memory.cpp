@@ -8,8 +8,9 @@ namespace {
 constexpr std::uint32_t PageBytes = platform::PageBytes;
 }
 
-GuardedBlock::GuardedBlock(std::uint32_t capacity) {
-    pages_ = (capacity + PageBytes - 1) / PageBytes + 1;
+GuardedBlock::GuardedBlock(std::uint32_t capacity)
+    : pages_((capacity + PageBytes - 1) / PageBytes + 1) {
+
     base_ = static_cast<std::uint8_t*>(platform::AllocatePages(pages_ * PageBytes));
     platform::MakeInaccessible(base_ + (pages_ - 1) * PageBytes, PageBytes);
 }

@@ -13,7 +13,7 @@ namespace props = contract::props;
 namespace sheet = contract::sheet;
 
 std::uint32_t TableWord(const std::uint8_t* table, int row, std::uint32_t offset) {
-    std::uint32_t value;
+    std::uint32_t value = 0;
     std::memcpy(&value, table + row * props::RowBytes + offset, sizeof value);
     return value;
 }
@@ -46,7 +46,7 @@ void CheckParam(Check& c, const std::string& where, props::Param param, const st
     }
     if (param == props::Param::CompletionList) {
         for (int i = 0; i < 6; ++i) {
-            std::uint32_t item;
+            std::uint32_t item = 0;
             std::memcpy(&item, block + 4 * i, sizeof item);
             c.Equal(where + " CompletionList word " + std::to_string(i), item,
                     props::CompletionListWords[i]);
@@ -56,8 +56,8 @@ void CheckParam(Check& c, const std::string& where, props::Param param, const st
     const props::Range expected = param == props::Param::AngleRange    ? props::AngleRange
                                   : param == props::Param::SignedRange ? props::SignedRange
                                                                        : props::SizeRange;
-    std::int32_t minimum;
-    std::int32_t maximum;
+    std::int32_t minimum = 0;
+    std::int32_t maximum = 0;
     std::memcpy(&minimum, block, 4);
     std::memcpy(&maximum, block + 4, 4);
     c.Equal(where + " " + ParamName(param) + " minimum", minimum, expected.minimum);

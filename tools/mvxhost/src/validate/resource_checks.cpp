@@ -58,13 +58,13 @@ void CheckResources(Suite& suite, const Context& context) {
         if (!c.Expect(group.size >= 6 + 14, "the icon group is too short")) {
             return;
         }
-        std::uint16_t count;
+        std::uint16_t count = 0;
         std::memcpy(&count, bytes + 4, 2);
         c.Equal("images", static_cast<std::int32_t>(count), 1);
         const std::uint8_t* entry = bytes + 6;
-        std::uint16_t bitCount;
-        std::uint32_t imageBytes;
-        std::uint16_t imageId;
+        std::uint16_t bitCount = 0;
+        std::uint32_t imageBytes = 0;
+        std::uint16_t imageId = 0;
         std::memcpy(&bitCount, entry + 6, 2);
         std::memcpy(&imageBytes, entry + 8, 4);
         std::memcpy(&imageId, entry + 12, 2);

@@ -220,7 +220,7 @@ void CheckProperties(Suite& suite, const Context& context) {
                 const Record after = Saved(*definition);
                 int changed = 0;
                 for (std::uint32_t offset = 1; offset < record::Size; offset += 4) {
-                    changed += WordAt(after, offset) != WordAt(defaults, offset);
+                    changed += WordAt(after, offset) != WordAt(defaults, offset) ? 1 : 0;
                 }
                 c.Equal(at + "settings changed", changed, mapped ? 1 : 0);
                 Load(*definition, defaults);

@@ -26,7 +26,7 @@ Step FindEntry(const mapped::Image& image, const pe::DataDirectory& resources, s
     if (offset > resources.size || resources.size - offset < sizeof(pe::ResourceDirectory)) {
         return step;
     }
-    pe::ResourceDirectory directory;
+    pe::ResourceDirectory directory{};
     std::memcpy(&directory, image.base + resources.rva + offset, sizeof directory);
     const std::uint32_t total =
         static_cast<std::uint32_t>(directory.namedEntryCount) + directory.idEntryCount;
@@ -37,7 +37,7 @@ Step FindEntry(const mapped::Image& image, const pe::DataDirectory& resources, s
     // Named entries come first; only the numeric ones after them can match an id.
     const std::uint32_t from = first ? 0 : directory.namedEntryCount;
     for (std::uint32_t i = from; i < total; ++i) {
-        pe::ResourceDirectoryEntry entry;
+        pe::ResourceDirectoryEntry entry{};
         std::memcpy(&entry,
                     image.base + resources.rva + entries + i * sizeof(pe::ResourceDirectoryEntry),
                     sizeof entry);
@@ -71,7 +71,7 @@ ResourceBytes FindIn(const mapped::Image& image, std::uint16_t type, std::uint16
         resources.size - byLanguage.offset < sizeof(pe::ResourceDataEntry)) {
         return ResourceBytes{};
     }
-    pe::ResourceDataEntry data;
+    pe::ResourceDataEntry data{};
     std::memcpy(&data, image.base + resources.rva + byLanguage.offset, sizeof data);
     if (!image.Holds(data.rva, data.size)) {
         return ResourceBytes{};
@@ -85,13 +85,13 @@ char Narrow(std::uint16_t unit) {
 }
 
 std::uint16_t Read16(const std::uint8_t* bytes) {
-    std::uint16_t value;
+    std::uint16_t value = 0;
     std::memcpy(&value, bytes, 2);
     return value;
 }
 
 std::uint32_t Read32(const std::uint8_t* bytes) {
-    std::uint32_t value;
+    std::uint32_t value = 0;
     std::memcpy(&value, bytes, 4);
     return value;
 }

@@ -24,7 +24,7 @@ std::string Canonical(const std::string& path) {
 }
 
 std::uint32_t Read32(const std::uint8_t* bytes) {
-    std::uint32_t value;
+    std::uint32_t value = 0;
     std::memcpy(&value, bytes, 4);
     return value;
 }
@@ -93,7 +93,7 @@ bool IsModuleLoaded(const std::string& path) {
 
 const void* FindExport(ModuleHandle module, const char* name) {
     const mapped::Image* image = mapped::ImageAtBase(module);
-    pe::ExportDirectory exports;
+    pe::ExportDirectory exports{};
     if (name == nullptr || image == nullptr || !ExportDirectory(*image, exports)) {
         return nullptr;
     }
@@ -105,7 +105,7 @@ const void* FindExport(ModuleHandle module, const char* name) {
         }
         const char* exported = image->StringAt(Read32(image->base + exports.namesRva + 4 * i));
         if (exported != nullptr && std::strcmp(exported, name) == 0) {
-            std::uint16_t index;
+            std::uint16_t index = 0;
             std::memcpy(&index, image->base + exports.nameOrdinalsRva + 2 * i, 2);
             return ExportAt(*image, exports, index);
         }
@@ -115,7 +115,7 @@ const void* FindExport(ModuleHandle module, const char* name) {
 
 const void* FindExportByOrdinal(ModuleHandle module, std::uint16_t ordinal) {
     const mapped::Image* image = mapped::ImageAtBase(module);
-    pe::ExportDirectory exports;
+    pe::ExportDirectory exports{};
     if (image == nullptr || !ExportDirectory(*image, exports) || ordinal < exports.ordinalBase) {
         return nullptr;
     }

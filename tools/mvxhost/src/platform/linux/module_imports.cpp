@@ -112,7 +112,7 @@ LoadFailure BindImports(Image& image, std::string& reason) {
             reason = "bad import directory";
             return LoadFailure::NotLibrary;
         }
-        pe::ImportDescriptor descriptor;
+        pe::ImportDescriptor descriptor{};
         std::memcpy(&descriptor, image.base + at, sizeof descriptor);
         if (descriptor.dllNameRva == 0) {
             return LoadFailure::None; // the table's closing entry
@@ -129,7 +129,7 @@ LoadFailure BindImports(Image& image, std::string& reason) {
                 reason = "bad import directory";
                 return LoadFailure::NotLibrary;
             }
-            std::uint32_t lookup;
+            std::uint32_t lookup = 0;
             std::memcpy(&lookup, image.base + names + 4 * i, 4);
             if (lookup == 0) {
                 break;

@@ -59,14 +59,14 @@ std::string ReadLayout(const std::vector<std::uint8_t>& bytes, Layout& layout) {
     if (fileSize < sizeof(pe::DosHeader)) {
         return "no PE header";
     }
-    pe::DosHeader dos;
+    pe::DosHeader dos{};
     std::memcpy(&dos, bytes.data(), sizeof dos);
     if (dos.magic != pe::DosMagic || dos.ntHeaderOffset < 0 ||
         static_cast<std::size_t>(dos.ntHeaderOffset) + 4 + sizeof(pe::FileHeader) > fileSize) {
         return "no PE header";
     }
     const std::size_t ntOffset = static_cast<std::size_t>(dos.ntHeaderOffset);
-    std::uint32_t signature;
+    std::uint32_t signature = 0;
     std::memcpy(&signature, bytes.data() + ntOffset, 4);
     if (signature != pe::NtSignature) {
         return "no PE header";
@@ -171,7 +171,7 @@ std::string Relocate(Image& image, std::uint32_t delta) {
     }
     std::uint32_t offset = 0;
     while (offset + sizeof(pe::BaseRelocationBlock) <= directory.size) {
-        pe::BaseRelocationBlock block;
+        pe::BaseRelocationBlock block{};
         std::memcpy(&block, image.base + directory.rva + offset, sizeof block);
         if (block.blockSize < sizeof block || block.blockSize > directory.size - offset ||
             block.blockSize % 2 != 0) {
@@ -179,7 +179,7 @@ std::string Relocate(Image& image, std::uint32_t delta) {
         }
         const std::uint32_t entries = (block.blockSize - sizeof block) / 2;
         for (std::uint32_t i = 0; i < entries; ++i) {
-            std::uint16_t entry;
+            std::uint16_t entry = 0;
             std::memcpy(&entry, image.base + directory.rva + offset + sizeof block + 2 * i, 2);
             const std::uint16_t type = entry >> 12;
             if (type == pe::RelocationAbsolute) {
@@ -193,7 +193,7 @@ std::string Relocate(Image& image, std::uint32_t delta) {
             if (block.pageRva > image.size || !image.Holds(rva, 4)) {
                 return "bad base relocations";
             }
-            std::uint32_t word;
+            std::uint32_t word = 0;
             std::memcpy(&word, image.base + rva, 4);
             word += delta;
             std::memcpy(image.base + rva, &word, 4);

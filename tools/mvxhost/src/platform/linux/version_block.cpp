@@ -13,7 +13,7 @@ constexpr std::uint32_t FixedSignature = 0xFEEF04BD;
 constexpr std::uint16_t TextValue = 1; // wType: the value is UTF-16 text, wValueLength in units
 
 std::uint16_t Read16(const std::uint8_t* bytes) {
-    std::uint16_t value;
+    std::uint16_t value = 0;
     std::memcpy(&value, bytes, 2);
     return value;
 }
@@ -136,7 +136,7 @@ bool VersionBlock::Read(ModuleHandle module, const std::string& /*path*/, std::s
         error = "the version block cannot be read";
         return false;
     }
-    FixedFileInfo fixed;
+    FixedFileInfo fixed{};
     if (root.valueBytes < sizeof fixed) {
         error = "the version block has no fixed part";
         return false;

@@ -50,7 +50,7 @@ const void* FindExportByOrdinal(ModuleHandle module, std::uint16_t ordinal) {
 
 ResourceBytes FindModuleResource(ModuleHandle module, std::uint16_t type, std::uint16_t name,
                                  std::uint16_t language) {
-    const auto image = static_cast<HMODULE>(module);
+    auto* const image = static_cast<HMODULE>(module);
     HRSRC found =
         language == AnyLanguage
             ? FindResourceA(image, MAKEINTRESOURCEA(name), MAKEINTRESOURCEA(type))
@@ -69,7 +69,7 @@ int LoadText(ModuleHandle module, std::uint32_t id, char* buffer, int size) {
 
 bool DescribeIcon(IconHandle icon, IconFacts& facts) {
     ICONINFO info{};
-    if (icon == nullptr || !GetIconInfo(static_cast<HICON>(const_cast<void*>(icon)), &info)) {
+    if (icon == nullptr || (GetIconInfo(static_cast<HICON>(const_cast<void*>(icon)), &info) == 0)) {
         return false;
     }
     BITMAP bitmap{};

@@ -10,23 +10,23 @@ void* AllocatePages(std::size_t bytes) {
 }
 
 bool MakeInaccessible(void* pages, std::size_t bytes) {
-    DWORD previous;
+    DWORD previous = 0;
     return VirtualProtect(pages, bytes, PAGE_NOACCESS, &previous) != 0;
 }
 
-void ReleasePages(void* pages, std::size_t) {
+void ReleasePages(void* pages, std::size_t /*unused*/) {
     if (pages != nullptr) {
         VirtualFree(pages, 0, MEM_RELEASE);
     }
 }
 
 bool WriteImageWord(void** slot, void* value) {
-    DWORD previous;
-    if (!VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &previous)) {
+    DWORD previous = 0;
+    if (VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &previous) == 0) {
         return false;
     }
     *slot = value;
-    DWORD ignored;
+    DWORD ignored = 0;
     VirtualProtect(slot, sizeof *slot, previous, &ignored);
     return true;
 }

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-bool VersionBlock::Read(ModuleHandle, const std::string& path, std::string& error) {
+bool VersionBlock::Read(ModuleHandle /*unused*/, const std::string& path, std::string& error) {
     const std::string windowsPath = NativePath(path);
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeA(windowsPath.c_str(), &ignored);
@@ -18,21 +18,22 @@ bool VersionBlock::Read(ModuleHandle, const std::string& path, std::string& erro
         return false;
     }
     data_.assign(size, 0);
-    if (!GetFileVersionInfoA(windowsPath.c_str(), 0, size, data_.data())) {
+    if (GetFileVersionInfoA(windowsPath.c_str(), 0, size, data_.data()) == 0) {
         error = "the version block cannot be read";
         return false;
     }
     void* fixed = nullptr;
     UINT fixedSize = 0;
-    if (!VerQueryValueA(data_.data(), "\\", &fixed, &fixedSize) || fixedSize < sizeof fixed_) {
+    if ((VerQueryValueA(data_.data(), "\\", &fixed, &fixedSize) == 0) ||
+        fixedSize < sizeof fixed_) {
         error = "the version block has no fixed part";
         return false;
     }
     std::memcpy(&fixed_, fixed, sizeof fixed_);
     void* translation = nullptr;
     UINT translationSize = 0;
-    if (VerQueryValueA(data_.data(), "\\VarFileInfo\\Translation", &translation,
-                       &translationSize) &&
+    if ((VerQueryValueA(data_.data(), "\\VarFileInfo\\Translation", &translation,
+                        &translationSize) != 0) &&
         translationSize >= 4) {
         std::memcpy(&translation_, translation, 4);
     }
@@ -44,8 +45,8 @@ bool VersionBlock::Text(const std::string& block, const std::string& key,
     const std::string path = "\\StringFileInfo\\" + block + "\\" + key;
     void* found = nullptr;
     UINT length = 0;
-    if (data_.empty() ||
-        !VerQueryValueA(const_cast<std::uint8_t*>(data_.data()), path.c_str(), &found, &length)) {
+    if (data_.empty() || (VerQueryValueA(const_cast<std::uint8_t*>(data_.data()), path.c_str(),
+                                         &found, &length) == 0)) {
         return false;
     }
     value = (found != nullptr && length > 0) ? std::string(static_cast<const char*>(found))
