@@ -11,9 +11,8 @@
 #include "bench/quantile.h"
 #include "bench/step_population.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>

@@ -1,5 +1,6 @@
 // Save and Load of a circular movement's definition through its stored record.
 #include "definition/stored_record.h"
+
 #include "definition/circular_mvt.h"
 
 namespace orvant {

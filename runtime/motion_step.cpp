@@ -1,8 +1,7 @@
 // One step of the movement, the host's per-object call on every step of its game loop.
-#include "runtime/circular_run_mvt.h"
-
 #include "host/host_object.h"
 #include "host/host_routines.h"
+#include "runtime/circular_run_mvt.h"
 #include "runtime/integer_conversion.h"
 #include "runtime/motion_constants.h"
 

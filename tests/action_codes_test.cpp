@@ -4,10 +4,9 @@
 #include "tests/support/recording_host.h"
 #include "tests/support/running_movement.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace orvant {

@@ -3,7 +3,6 @@
 #include "scenario/apply.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace scenario {

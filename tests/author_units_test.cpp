@@ -7,9 +7,8 @@
 #include "units/wanted_spiral.h"
 #include "units/wanted_turn.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 

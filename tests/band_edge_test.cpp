@@ -4,9 +4,8 @@
 #include "tests/support/running_movement.h"
 #include "units/wanted_spiral.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 

@@ -4,10 +4,9 @@
 #include "services/module_instance.h"
 #include "tests/support/test_memory.h"
 
-#include <gtest/gtest.h>
-
 #include <cstddef>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace orvant {

@@ -3,9 +3,8 @@
 #include "tests/support/recording_host.h"
 #include "tests/support/running_movement.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 
 namespace orvant {
 namespace {

@@ -1,10 +1,9 @@
 #include "runtime/integer_conversion.h"
 #include "tests/fuzz/expected_conversion.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace orvant {

@@ -4,7 +4,6 @@
 #include "tests/support/running_movement.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace orvant {

@@ -2,10 +2,9 @@
 #include "definition/prop_dword.h"
 #include "tests/support/test_memory.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace orvant {

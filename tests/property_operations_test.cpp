@@ -6,11 +6,10 @@
 #include "host/property_sheet.h"
 #include "tests/support/test_memory.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace orvant {

@@ -1,10 +1,9 @@
 #include "definition/property_table.h"
 #include "definition/property_texts.h"
 
-#include <gtest/gtest.h>
-
 #include <cstddef>
 #include <cstdint>
+#include <gtest/gtest.h>
 
 namespace orvant {
 namespace {

@@ -6,9 +6,8 @@
 #include "tests/support/running_movement.h"
 #include "tests/support/test_memory.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 
 namespace orvant {
 namespace {

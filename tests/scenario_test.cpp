@@ -5,7 +5,6 @@
 #include "scenario/scenario_format.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -6,9 +6,8 @@
 #include "scenario/typed_text.h"
 #include "scenario/unit_text.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -1,11 +1,10 @@
 #include "definition/circular_mvt.h"
 #include "definition/stored_record.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace orvant {

@@ -4,12 +4,11 @@
 #include "definition/circular_mvt.h"
 #include "tests/fuzz/fuzz_check.h"
 
-#include <sanitizer/asan_interface.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <sanitizer/asan_interface.h>
 
 namespace orvant {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "scenario/action_code.h"
 #include "scenario/completion.h"
+
+#include <cstdint>
+#include <string>
 
 // Where the spiral first leaves its band, found by running the module: the running sum of the
 // radius in double precision decides the step, which a count in whole numbers can miss by one.

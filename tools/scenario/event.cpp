@@ -1,10 +1,10 @@
 #include "scenario/event.h"
 
-#include <vector>
-
 #include "scenario/name_match.h"
 #include "scenario/number_text.h"
 #include "scenario/typed_text.h"
+
+#include <vector>
 
 namespace scenario {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "scenario/action_code.h"
 #include "scenario/control.h"
 #include "scenario/parsed.h"
+
+#include <cstdint>
+#include <string>
 
 // One thing done to the running movement before a step's Move, written NAME[:ARG[:ARG]]@STEP:
 // an action code by name or number with its parameter (setRadius:120@50, 2349:120@50), a getter

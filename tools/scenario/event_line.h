@@ -1,9 +1,9 @@
 #pragma once
 
+#include "scenario/event.h"
+
 #include <cstdint>
 #include <string>
-
-#include "scenario/event.h"
 
 // What an author is told about an event: a warning before the run when the module will not take
 // it as written, and one line when it is applied.

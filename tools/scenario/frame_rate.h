@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "scenario/parsed.h"
 #include "units/frames.h"
+
+#include <cstdint>
+#include <string>
 
 // The game's frame rate that a scenario's times are said at: whole frames per second, 1 to
 // units::MaxFramesPerSecond, as --fps and a link's fps= take it. It changes no step of the run.

@@ -1,8 +1,8 @@
 #include "scenario/number_text.h"
 
-#include <cstdlib>
-
 #include "scenario/typed_text.h"
+
+#include <cstdlib>
 
 namespace scenario {
 namespace {

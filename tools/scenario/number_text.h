@@ -1,9 +1,9 @@
 #pragma once
 
+#include "scenario/parsed.h"
+
 #include <cstdint>
 #include <string>
-
-#include "scenario/parsed.h"
 
 // Whole numbers as authors type them wherever they type them: an optional sign, then decimal
 // digits or 0x and hexadecimal digits, blanks around ignored. Nothing else is a number: "1e5",

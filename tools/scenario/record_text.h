@@ -1,10 +1,10 @@
 #pragma once
 
+#include "scenario/parsed.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "scenario/parsed.h"
 
 // A stored record written as text, two hexadecimal digits a byte (a link's record=, mvxhost's
 // --record-hex), and what an author is told when the definition refuses one.

@@ -1,14 +1,14 @@
 #include "scenario/scenario.h"
 
-#include <algorithm>
-#include <map>
-#include <utility>
-
 #include "scenario/number_text.h"
 #include "scenario/query_text.h"
 #include "scenario/record_text.h"
 #include "scenario/typed_text.h"
 #include "units/frames.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
 
 namespace scenario {
 namespace {

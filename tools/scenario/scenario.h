@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "scenario/event.h"
 #include "scenario/frame_rate.h"
 #include "scenario/limits.h"
 #include "scenario/setting_text.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 // A run as an author describes it: where the definition comes from (a stored record, if any,
 // then setting changes in order), how many steps, the events before steps, and the game's frame

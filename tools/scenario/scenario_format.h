@@ -1,11 +1,11 @@
 #pragma once
 
+#include "scenario/event.h"
+#include "scenario/setting.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "scenario/event.h"
-#include "scenario/setting.h"
 
 // A scenario written back: as a page's query, as an event list, and as the mvxhost command that
 // makes the same run. Names stay names; only what differs from the defaults is written.

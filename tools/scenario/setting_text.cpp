@@ -1,11 +1,11 @@
 #include "scenario/setting_text.h"
 
-#include <vector>
-
 #include "scenario/completion.h"
 #include "scenario/name_match.h"
 #include "scenario/number_text.h"
 #include "scenario/typed_text.h"
+
+#include <vector>
 
 namespace scenario {
 namespace {

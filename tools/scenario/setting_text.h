@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "scenario/parsed.h"
 #include "scenario/setting.h"
+
+#include <cstdint>
+#include <string>
 
 // A setting as authors write it, NAME=VALUE, and back: the same words on the command line and
 // in a link.

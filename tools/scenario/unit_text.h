@@ -1,9 +1,9 @@
 #pragma once
 
+#include "scenario/action_code.h"
+
 #include <cstdint>
 #include <string>
-
-#include "scenario/action_code.h"
 
 // Numbers in the settings' units, as an author reads them; the digits, the scale and what a
 // velocity means per step are the author's units' (units/).

@@ -1,10 +1,10 @@
 #include "units/angular_velocity.h"
 
-#include <cmath>
-
 #include "units/decimal.h"
 #include "units/frames.h"
 #include "units/velocity_scale.h"
+
+#include <cmath>
 
 namespace units {
 namespace {

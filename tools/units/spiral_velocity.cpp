@@ -1,11 +1,11 @@
 #include "units/spiral_velocity.h"
 
-#include <cmath>
-
 #include "units/angular_velocity.h"
 #include "units/decimal.h"
 #include "units/frames.h"
 #include "units/velocity_scale.h"
+
+#include <cmath>
 
 namespace units {
 namespace {

@@ -1,12 +1,12 @@
 #include "units/wanted_spiral.h"
 
-#include <cmath>
-#include <cstdint>
-#include <cstdlib>
-
 #include "units/decimal.h"
 #include "units/frames.h"
 #include "units/velocity_scale.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 namespace units {
 namespace {

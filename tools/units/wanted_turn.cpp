@@ -1,11 +1,11 @@
 #include "units/wanted_turn.h"
 
-#include <cmath>
-#include <cstdint>
-
 #include "units/decimal.h"
 #include "units/frames.h"
 #include "units/velocity_scale.h"
+
+#include <cmath>
+#include <cstdint>
 
 namespace units {
 namespace {

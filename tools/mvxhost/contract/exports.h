@@ -2,6 +2,7 @@
 // The module's five exports, as the host finds them.
 
 #include "platform/calling_convention.h"
+
 #include <cstdint>
 
 // The module's five exports: stdcall, undecorated names, ordinals 2 to 6.

@@ -2,6 +2,7 @@
 // The host's object record and its routine table, by offset.
 
 #include "platform/calling_convention.h"
+
 #include <cstdint>
 
 // The host's object record and routine table, as the module reaches them.

@@ -1,9 +1,9 @@
 #pragma once
 // Property values: their operation table and the fields the host reads.
 
-#include <cstdint>
-
 #include "contract/operation.h"
+
+#include <cstdint>
 
 // Property values: the operation table and the fields the host reads.
 namespace contract::value {

@@ -1,9 +1,9 @@
 #pragma once
 // The property table the module hands to the sheet, row by row.
 
-#include <cstdint>
-
 #include "scenario/setting.h"
+
+#include <cstdint>
 
 // The property table the module hands to the sheet: sixteen 24-byte rows and
 // an all-zero end row, each row six little-endian words.

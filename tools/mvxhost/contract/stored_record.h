@@ -1,9 +1,9 @@
 #pragma once
 // The 41-byte stored definition record, field by field.
 
-#include <cstdint>
-
 #include "scenario/setting.h"
+
+#include <cstdint>
 
 // The 41-byte stored definition record: packed, little-endian, version 0.
 namespace contract::record {

@@ -1,11 +1,4 @@
 // mvxhost's entry: the help text, the choice of command and the exit code.
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <iterator>
-#include <string>
-#include <vector>
-
 #include "bench/bench_command.h"
 #include "host/call_probe.h"
 #include "info/info_command.h"
@@ -17,6 +10,13 @@
 #include "usage_error.h"
 #include "validate/check.h"
 #include "validate/validate_command.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 

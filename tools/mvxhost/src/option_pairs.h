@@ -1,11 +1,11 @@
 #pragma once
 // Reading a command's line: the module's path, then options that each take one value.
 
+#include "usage_error.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include "usage_error.h"
 
 // What a command says when its line is wrong.
 struct OptionWords {

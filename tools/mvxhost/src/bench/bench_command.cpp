@@ -1,9 +1,6 @@
 // mvxhost bench on the real module, in the rounds both step benchmarks take (bench/ at the root).
 #include "bench/bench_command.h"
 
-#include <cstdio>
-#include <vector>
-
 #include "bench/bench_options.h"
 #include "bench/interleaved_rounds.h"
 #include "bench/module_floor_round.h"
@@ -13,6 +10,9 @@
 #include "platform/runtime_math.h"
 #include "session/movement_session.h"
 #include "usage_error.h"
+
+#include <cstdio>
+#include <vector>
 
 namespace bench {
 namespace {

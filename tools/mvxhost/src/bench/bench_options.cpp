@@ -1,10 +1,10 @@
 // Reading the command line of `mvxhost bench`.
 #include "bench/bench_options.h"
 
-#include <iterator>
-
 #include "option_pairs.h"
 #include "usage_error.h"
+
+#include <iterator>
 
 namespace bench {
 

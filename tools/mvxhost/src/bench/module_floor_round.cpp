@@ -2,9 +2,9 @@
 // Built with SSE2 doubles as the module is, so that a truncation is one instruction here too.
 #include "bench/module_floor_round.h"
 
-#include <cstring>
-
 #include "contract/host_object.h"
+
+#include <cstring>
 
 namespace bench {
 namespace {

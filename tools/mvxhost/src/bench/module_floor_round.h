@@ -1,10 +1,10 @@
 #pragma once
 // mvxhost bench's floor of a step beside the real module, on a state laid out as a movement's.
 
-#include <cstdint>
-
 #include "bench/module_population.h"
 #include "platform/runtime_math.h"
+
+#include <cstdint>
 
 namespace bench {
 

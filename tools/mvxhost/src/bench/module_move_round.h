@@ -1,9 +1,9 @@
 #pragma once
 // mvxhost bench's round of Move of the real module, called by position through its table.
 
-#include <cstdint>
-
 #include "bench/module_population.h"
+
+#include <cstdint>
 
 namespace bench {
 

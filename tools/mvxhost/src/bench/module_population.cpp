@@ -1,14 +1,14 @@
 // mvxhost bench's objects of the real module, made and initialised through its tables.
 #include "bench/module_population.h"
 
-#include <cstring>
-#include <new>
-
 #include "host/runtime_movement.h"
 #include "platform/calling_convention.h"
 #include "scenario/action_code.h"
 #include "units/velocity_scale.h"
 #include "usage_error.h"
+
+#include <cstring>
+#include <new>
 
 namespace bench {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 // mvxhost bench's objects of the real module: their records, runtime movements and floor state.
 
+#include "contract/host_object.h"
+#include "host/definition.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-#include "contract/host_object.h"
-#include "host/definition.h"
 
 // A host's objects that use one movement: a record per object, each with its runtime
 // movement made and initialised through the module's tables, and beside them the floor's

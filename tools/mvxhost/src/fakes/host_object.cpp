@@ -2,6 +2,7 @@
 #include "fakes/host_object.h"
 
 #include "platform/calling_convention.h"
+
 #include <cstring>
 #include <utility>
 

@@ -1,9 +1,9 @@
 #pragma once
 // The tool's stand-in for the host's object record and routines, with a log of their calls.
 
-#include <cstdint>
-
 #include "contract/host_object.h"
+
+#include <cstdint>
 
 namespace fakes {
 

@@ -1,10 +1,10 @@
 // The operation table of the host's property values, counting each call.
 #include "fakes/host_values.h"
 
-#include <cstddef>
-
 #include "contract/prop_value.h"
 #include "platform/calling_convention.h"
+
+#include <cstddef>
 
 namespace fakes {
 

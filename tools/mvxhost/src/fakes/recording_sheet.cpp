@@ -2,6 +2,7 @@
 #include "fakes/recording_sheet.h"
 
 #include "platform/calling_convention.h"
+
 #include <utility>
 
 namespace fakes {

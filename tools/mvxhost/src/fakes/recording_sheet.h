@@ -2,6 +2,7 @@
 // The tool's stand-in for the host's property sheet.
 
 #include "platform/calling_convention.h"
+
 #include <cstdint>
 
 namespace fakes {

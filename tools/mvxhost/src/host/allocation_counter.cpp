@@ -1,13 +1,13 @@
 // Hooking the module's allocator imports, and the counts they keep.
 #include "host/allocation_counter.h"
 
-#include <cstdint>
-#include <cstring>
-#include <vector>
-
 #include "platform/calling_convention.h"
 #include "platform/pages.h"
 #include "platform/pe_format.h"
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace host {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 // Counting the module's own heap allocations and releases.
 
-#include <string>
-
 #include "platform/loaded_module.h"
+
+#include <string>
 
 namespace host {
 

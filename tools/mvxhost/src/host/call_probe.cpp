@@ -1,11 +1,11 @@
 // The call probe: the assembly that calls the module, and the faults it records.
 #include "host/call_probe.h"
 
+#include "platform/fault_recovery.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
-
-#include "platform/fault_recovery.h"
 
 // The probe's symbols are named in the assembly itself, the same on Windows (which would prefix
 // C names with '_') and on Linux (which would not).

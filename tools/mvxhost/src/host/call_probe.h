@@ -1,11 +1,11 @@
 #pragma once
 // Calling into the module by position, with the stack and faults checked on every call.
 
+#include "contract/operation.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>
-
-#include "contract/operation.h"
 
 // Every call into the module goes through one probe that pushes the argument
 // words, puts `this` in ECX (thiscall; harmless for stdcall), and measures how

@@ -1,10 +1,10 @@
 #pragma once
 // A movement definition, called through its operation table.
 
-#include <cstdint>
-
 #include "contract/mvt_base.h"
 #include "host/call_probe.h"
+
+#include <cstdint>
 
 namespace host {
 

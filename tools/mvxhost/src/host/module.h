@@ -1,11 +1,11 @@
 #pragma once
 // A loaded movement module and its five exports.
 
-#include <cstdint>
-#include <string>
-
 #include "contract/exports.h"
 #include "platform/loaded_module.h"
+
+#include <cstdint>
+#include <string>
 
 namespace host {
 

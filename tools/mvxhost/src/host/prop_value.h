@@ -1,12 +1,12 @@
 #pragma once
 // A property value made by the module, read through its table.
 
+#include "contract/prop_value.h"
+#include "host/call_probe.h"
+
 #include <cstdint>
 #include <cstring>
 #include <string>
-
-#include "contract/prop_value.h"
-#include "host/call_probe.h"
 
 namespace host {
 

@@ -1,10 +1,10 @@
 #pragma once
 // A runtime movement, called through its operation table.
 
-#include <cstdint>
-
 #include "contract/run_mvt_base.h"
 #include "host/call_probe.h"
+
+#include <cstdint>
 
 namespace host {
 

@@ -1,10 +1,10 @@
 #pragma once
 // Where the spiral first leaves its band, as info tells it.
 
-#include <cstdint>
-
 #include "scenario/band_edge.h"
 #include "session/movement_session.h"
+
+#include <cstdint>
 
 // Where the spiral first leaves its band, found by running the module as the scenario's rule
 // says (scenario/band_edge.h), the module loaded as the host loads it.

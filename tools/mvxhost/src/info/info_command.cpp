@@ -1,11 +1,6 @@
 // `mvxhost info`: the module's identity, its property sheet, the record and the author's units.
 #include "info/info_command.h"
 
-#include <cmath>
-#include <cstdio>
-#include <string>
-#include <utility>
-
 #include "contract/property_table.h"
 #include "contract/resources.h"
 #include "hex_text.h"
@@ -30,6 +25,11 @@
 #include "units/frames.h"
 #include "units/wanted_spiral.h"
 #include "units/wanted_turn.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
 
 namespace info {
 namespace {

@@ -1,15 +1,15 @@
 // Reading the command line of `mvxhost info`.
 #include "info/info_options.h"
 
-#include <cmath>
-#include <cstdint>
-
 #include "option_pairs.h"
 #include "scenario/number_text.h"
 #include "scenario/typed_text.h"
 #include "session/setting_changes.h"
 #include "session/stored_record_file.h"
 #include "usage_error.h"
+
+#include <cmath>
+#include <cstdint>
 
 namespace info {
 namespace {

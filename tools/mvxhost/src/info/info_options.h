@@ -1,12 +1,12 @@
 #pragma once
 // The command line of `mvxhost info`.
 
+#include "scenario/setting_text.h"
+#include "units/frames.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "scenario/setting_text.h"
-#include "units/frames.h"
 
 // The command line of `mvxhost info`: the record and the --set changes are read as run reads
 // them, so that info explains the very settings a run would use.

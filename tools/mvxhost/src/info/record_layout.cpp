@@ -1,12 +1,12 @@
 // Listing the stored record field by field.
 #include "info/record_layout.h"
 
-#include <cstdint>
-
 #include "contract/stored_record.h"
 #include "render/format.h"
 #include "scenario/setting.h"
 #include "session/stored_record_file.h"
+
+#include <cstdint>
 
 namespace info {
 namespace {

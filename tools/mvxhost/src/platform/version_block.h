@@ -1,11 +1,11 @@
 #pragma once
 // The module's version block, as each platform reads it.
 
+#include "platform/loaded_module.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "platform/loaded_module.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The run as CSV tables: one row per step.
 
-#include <string>
-
 #include "trajectory/trajectory.h"
+
+#include <string>
 
 namespace render {
 

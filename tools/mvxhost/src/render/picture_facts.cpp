@@ -1,13 +1,13 @@
 // The facts of a run that the picture is drawn from, read from its steps and events alone.
 #include "render/picture_facts.h"
 
+#include "render/picture_style.h"
+#include "units/velocity_scale.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
-
-#include "render/picture_style.h"
-#include "units/velocity_scale.h"
 
 namespace render {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 // The facts of a run that the picture is drawn from, found once before anything is drawn.
 
+#include "render/svg_picture.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <set>
 #include <vector>
-
-#include "render/svg_picture.h"
 
 namespace render {
 

@@ -1,14 +1,14 @@
 // The title and the legend of the picture.
 #include "render/picture_legend.h"
 
+#include "render/format.h"
+#include "units/angular_velocity.h"
+#include "units/decimal.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
-
-#include "render/format.h"
-#include "units/angular_velocity.h"
-#include "units/decimal.h"
 
 namespace render {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 // The picture's words: its title, and the legend of settings, events, notes and key.
 
-#include <string>
-
 #include "render/picture_facts.h"
 #include "render/picture_marks.h"
+
+#include <string>
 
 namespace render {
 

@@ -1,12 +1,12 @@
 // The marks and captions of the picture.
 #include "render/picture_marks.h"
 
+#include "render/format.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <set>
-
-#include "render/format.h"
 
 namespace render {
 namespace {

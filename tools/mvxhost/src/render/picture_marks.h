@@ -1,14 +1,14 @@
 #pragma once
 // The picture's marks (centres, start, end, completions, events) and their captions.
 
+#include "render/picture_facts.h"
+#include "render/picture_view.h"
+#include "render/svg_text.h"
+
 #include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "render/picture_facts.h"
-#include "render/picture_view.h"
-#include "render/svg_text.h"
 
 namespace render {
 

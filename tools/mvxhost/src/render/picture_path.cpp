@@ -1,12 +1,12 @@
 // The band and the path of the picture, drawn in the clipped square.
 #include "render/picture_path.h"
 
+#include "render/format.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <set>
-
-#include "render/format.h"
 
 namespace render {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 // The picture's path: the band it runs in, its pieces, its jumps and its arrowheads.
 
-#include <string>
-
 #include "render/picture_facts.h"
 #include "render/picture_view.h"
+
+#include <string>
 
 namespace render {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The picture's sizes, fonts, colours and limits, and the pieces of text that every part writes.
 
+#include "scenario/step_event.h"
+
 #include <cstddef>
 #include <string>
-
-#include "scenario/step_event.h"
 
 namespace render {
 

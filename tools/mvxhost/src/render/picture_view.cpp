@@ -1,11 +1,11 @@
 // The view of the picture and its grid.
 #include "render/picture_view.h"
 
+#include "render/format.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
-
-#include "render/format.h"
 
 namespace render {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 // The picture's view: object coordinates to the drawing square, its grid and its clip.
 
-#include <string>
-
 #include "render/picture_facts.h"
 #include "render/picture_style.h"
 #include "render/svg_text.h"
+
+#include <string>
 
 namespace render {
 

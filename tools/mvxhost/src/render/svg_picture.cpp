@@ -1,8 +1,6 @@
 // The author's picture of one run, composed of its parts (render/picture_*.h).
 #include "render/svg_picture.h"
 
-#include <algorithm>
-
 #include "render/format.h"
 #include "render/picture_facts.h"
 #include "render/picture_legend.h"
@@ -11,6 +9,8 @@
 #include "render/picture_style.h"
 #include "render/picture_view.h"
 #include "render/svg_text.h"
+
+#include <algorithm>
 
 namespace render {
 

@@ -1,12 +1,12 @@
 #pragma once
 // The author's SVG picture of one run, and the words of its legend.
 
+#include "trajectory/movement_events.h"
+#include "trajectory/trajectory.h"
+
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "trajectory/movement_events.h"
-#include "trajectory/trajectory.h"
 
 namespace render {
 

@@ -1,10 +1,10 @@
 #pragma once
 // What the run tells an author about its events before it runs.
 
+#include "run/run_options.h"
+
 #include <string>
 #include <vector>
-
-#include "run/run_options.h"
 
 // What the run tells an author about its events before it runs.
 namespace run {

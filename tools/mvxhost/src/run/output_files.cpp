@@ -1,10 +1,10 @@
 // Writing the run's outputs all or none, through temporary files.
 #include "run/output_files.h"
 
-#include <cstdio>
-
 #include "platform/files.h"
 #include "usage_error.h"
+
+#include <cstdio>
 
 namespace run {
 namespace {

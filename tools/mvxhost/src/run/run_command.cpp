@@ -1,9 +1,6 @@
 // `mvxhost run`: reading, running, summarising and writing a run.
 #include "run/run_command.h"
 
-#include <cstdio>
-#include <cstring>
-
 #include "contract/property_table.h"
 #include "contract/stored_record.h"
 #include "render/csv_table.h"
@@ -24,6 +21,9 @@
 #include "units/decimal.h"
 #include "units/frames.h"
 #include "usage_error.h"
+
+#include <cstdio>
+#include <cstring>
 
 namespace run {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 // The run command.
 
-#include <string>
-#include <vector>
-
 #include "run/run_options.h"
 #include "session/movement_session.h"
+
+#include <string>
+#include <vector>
 
 namespace run {
 

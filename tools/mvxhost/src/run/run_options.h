@@ -1,14 +1,14 @@
 #pragma once
 // The command line of `mvxhost run`.
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "scenario/event.h"
 #include "scenario/limits.h"
 #include "scenario/setting_text.h"
 #include "units/frames.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 // The command line of `mvxhost run`, checked whole before anything runs.
 namespace run {

@@ -1,12 +1,12 @@
 #pragma once
 // A runtime movement with the host's record of its object, as run, info and validate drive it.
 
-#include <cstdint>
-
 #include "fakes/host_object.h"
 #include "host/definition.h"
 #include "host/runtime_movement.h"
 #include "session/movement_session.h"
+
+#include <cstdint>
 
 namespace session {
 

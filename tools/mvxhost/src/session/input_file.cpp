@@ -1,10 +1,10 @@
 // Reading an author's input file whole, within its limit.
 #include "session/input_file.h"
 
-#include <cstdio>
-
 #include "platform/files.h"
 #include "usage_error.h"
+
+#include <cstdio>
 
 namespace session {
 

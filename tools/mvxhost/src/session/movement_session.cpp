@@ -1,8 +1,6 @@
 // Loading the module and making its movement's definition for a command.
 #include "session/movement_session.h"
 
-#include <cstdio>
-
 #include "contract/prop_value.h"
 #include "contract/property_table.h"
 #include "hex_text.h"
@@ -10,6 +8,8 @@
 #include "host/prop_value.h"
 #include "platform/loaded_module.h"
 #include "usage_error.h"
+
+#include <cstdio>
 
 namespace session {
 MovementSession::MovementSession(const std::string& modulePath) : modulePath_(modulePath) {

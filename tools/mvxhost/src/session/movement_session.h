@@ -1,11 +1,11 @@
 #pragma once
 // The module and its one movement's definition, as info and run share them.
 
-#include <cstdint>
-#include <string>
-
 #include "host/definition.h"
 #include "host/module.h"
+
+#include <cstdint>
+#include <string>
 
 // What info and run share: the module loaded by path, its one movement's
 // definition made through the catalogue, and the host's reading of it.

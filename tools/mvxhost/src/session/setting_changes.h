@@ -1,12 +1,12 @@
 #pragma once
 // The --set changes and the frame rate that run and info both read, and applying the changes.
 
+#include "scenario/setting_text.h"
+#include "session/movement_session.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "scenario/setting_text.h"
-#include "session/movement_session.h"
 
 namespace session {
 

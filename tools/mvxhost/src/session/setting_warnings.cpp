@@ -1,8 +1,6 @@
 // The warnings about settings the host's sheet would not offer.
 #include "session/setting_warnings.h"
 
-#include <cstdint>
-
 #include "contract/property_table.h"
 #include "contract/stored_record.h"
 #include "render/format.h"
@@ -10,6 +8,8 @@
 #include "session/sheet_view.h"
 #include "session/stored_record_file.h"
 #include "units/angular_velocity.h"
+
+#include <cstdint>
 
 namespace session {
 namespace {

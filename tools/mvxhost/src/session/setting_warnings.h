@@ -1,10 +1,10 @@
 #pragma once
 // What the host's sheet would not offer in the settings, as info and run warn of it.
 
+#include "session/movement_session.h"
+
 #include <string>
 #include <vector>
-
-#include "session/movement_session.h"
 
 namespace session {
 

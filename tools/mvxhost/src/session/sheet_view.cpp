@@ -1,8 +1,6 @@
 // Reading the property sheet through a recording sheet.
 #include "session/sheet_view.h"
 
-#include <cstring>
-
 #include "contract/prop_value.h"
 #include "contract/property_sheet.h"
 #include "contract/property_table.h"
@@ -10,6 +8,8 @@
 #include "host/prop_value.h"
 #include "scenario/setting.h"
 #include "usage_error.h"
+
+#include <cstring>
 
 namespace session {
 namespace {

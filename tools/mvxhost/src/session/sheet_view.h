@@ -1,11 +1,11 @@
 #pragma once
 // The property sheet as the host shows it to an author.
 
+#include "session/movement_session.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "session/movement_session.h"
 
 // The property sheet as the host shows it to an author: the table that
 // InsertProperties hands over, read in place, with the texts it names loaded

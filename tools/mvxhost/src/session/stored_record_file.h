@@ -1,11 +1,11 @@
 #pragma once
 // The definition's stored record, to and from files.
 
+#include "session/movement_session.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "session/movement_session.h"
 
 // The definition's stored record, to and from files, through Load and Save.
 namespace session {

@@ -1,11 +1,11 @@
 #pragma once
 // Where the completion action showed in a run.
 
-#include <cstdint>
-#include <vector>
-
 #include "scenario/step_event.h"
 #include "trajectory/trajectory.h"
+
+#include <cstdint>
+#include <vector>
 
 // Where the completion action showed in a run, told by the scenario's rule from what the host
 // sees: Move's results and the get codes' read-backs around each Move. The module's arithmetic

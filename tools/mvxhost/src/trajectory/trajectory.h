@@ -1,10 +1,10 @@
 #pragma once
 // The results of a run, step by step, as the run command makes them and render draws them.
 
+#include "scenario/event_line.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "scenario/event_line.h"
 
 namespace run {
 

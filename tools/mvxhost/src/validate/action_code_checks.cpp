@@ -1,9 +1,9 @@
 // Checks of the action codes and the getters.
-#include <climits>
-#include <vector>
-
 #include "scenario/action_code.h"
 #include "validate/areas.h"
+
+#include <climits>
+#include <vector>
 
 namespace validate {
 namespace {

@@ -1,10 +1,10 @@
 // Checks of the exports, the catalogue and CreateMvt.
-#include <cstring>
-
 #include "contract/exports.h"
 #include "contract/resources.h"
 #include "platform/loaded_module.h"
 #include "validate/areas.h"
+
+#include <cstring>
 
 namespace validate {
 namespace {

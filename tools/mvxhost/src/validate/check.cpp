@@ -1,9 +1,9 @@
 // Checks, suites and the lines they print.
 #include "validate/check.h"
 
-#include <cstdio>
-
 #include "host/call_probe.h"
+
+#include <cstdio>
 
 namespace validate {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 // One check and the suite that runs and prints them.
 
+#include "hex_text.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
-
-#include "hex_text.h"
 
 namespace validate {
 

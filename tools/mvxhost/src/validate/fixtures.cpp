@@ -1,11 +1,11 @@
 // The definitions, records and runs the checks start from.
 #include "validate/fixtures.h"
 
-#include <cstdio>
-#include <cstring>
-
 #include "contract/exports.h"
 #include "scenario/action_code.h"
+
+#include <cstdio>
+#include <cstring>
 
 namespace validate {
 

@@ -1,13 +1,6 @@
 #pragma once
 // What the checks start from: definitions, records and started runs.
 
-#include <array>
-#include <cstdint>
-#include <initializer_list>
-#include <memory>
-#include <string>
-#include <utility>
-
 #include "contract/stored_record.h"
 #include "fakes/host_object.h"
 #include "fakes/host_values.h"
@@ -18,6 +11,13 @@
 #include "host/runtime_movement.h"
 #include "session/hosted_movement.h"
 #include "validate/check.h"
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace validate {
 

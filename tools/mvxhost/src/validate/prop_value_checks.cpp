@@ -1,9 +1,9 @@
 // Checks of the property values the module makes.
-#include <cstring>
-
 #include "contract/prop_value.h"
 #include "contract/property_table.h"
 #include "validate/areas.h"
+
+#include <cstring>
 
 namespace validate {
 namespace {

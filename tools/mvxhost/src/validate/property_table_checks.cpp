@@ -1,10 +1,10 @@
 // Checks of the property table and the sheet's operations.
-#include <cstring>
-
 #include "contract/property_sheet.h"
 #include "contract/property_table.h"
 #include "fakes/recording_sheet.h"
 #include "validate/areas.h"
+
+#include <cstring>
 
 namespace validate {
 namespace {

@@ -1,12 +1,12 @@
 // Checks of the module's texts, icon and version block.
-#include <cstring>
-#include <vector>
-
 #include "contract/property_table.h"
 #include "contract/resources.h"
 #include "platform/loaded_module.h"
 #include "platform/version_block.h"
 #include "validate/areas.h"
+
+#include <cstring>
+#include <vector>
 
 namespace validate {
 namespace {

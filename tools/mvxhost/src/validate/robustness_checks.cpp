@@ -1,15 +1,15 @@
 // Checks with random records, every action code and nearby identifiers.
-#include <climits>
-#include <cstring>
-#include <random>
-#include <vector>
-
 #include "contract/exports.h"
 #include "contract/prop_value.h"
 #include "contract/property_table.h"
 #include "scenario/action_code.h"
 #include "validate/areas.h"
 #include "validate/guarded_memory.h"
+
+#include <climits>
+#include <cstring>
+#include <random>
+#include <vector>
 
 namespace validate {
 namespace {

@@ -1,9 +1,9 @@
 // Checks of Move, step by step, against the listed steps.
-#include <cstdlib>
-#include <vector>
-
 #include "scenario/action_code.h"
 #include "validate/areas.h"
+
+#include <cstdlib>
+#include <vector>
 
 namespace validate {
 namespace {

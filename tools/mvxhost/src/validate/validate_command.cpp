@@ -1,10 +1,10 @@
 // `mvxhost validate`: loading the module and running every area.
 #include "validate/validate_command.h"
 
-#include <cstdio>
-
 #include "usage_error.h"
 #include "validate/areas.h"
+
+#include <cstdio>
 
 namespace validate {
 

@@ -2,11 +2,10 @@
 // the code Windows gives them, and resumed where the filter says.
 #include "platform/fault_recovery.h"
 
+#include <cstdio>
 #include <signal.h>
 #include <ucontext.h>
 #include <unistd.h>
-
-#include <cstdio>
 
 namespace platform {
 namespace {

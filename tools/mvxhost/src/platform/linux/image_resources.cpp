@@ -1,9 +1,9 @@
 // The resources of an image mvxhost mapped: FindModuleResource over its .rsrc directory, its string
 // table as LoadStringA reads it, its icons as LoadIconA hands them out, and what those handles
 // show.
-#include <cstring>
-
 #include "platform/linux/pe_image.h"
+
+#include <cstring>
 
 namespace platform {
 namespace {

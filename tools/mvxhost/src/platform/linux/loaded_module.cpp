@@ -2,12 +2,11 @@
 // loader (pe_image.cpp), and the module's exports read from its export directory.
 #include "platform/loaded_module.h"
 
-#include <sys/stat.h>
+#include "platform/linux/pe_image.h"
 
 #include <cstdlib>
 #include <cstring>
-
-#include "platform/linux/pe_image.h"
+#include <sys/stat.h>
 
 namespace platform {
 namespace {

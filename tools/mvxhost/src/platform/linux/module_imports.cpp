@@ -1,14 +1,13 @@
 // The only imports this host provides to a module it maps (msvcrt.dll's cos, free, malloc,
 // memcmp, memcpy, memset, sin and strlen; user32.dll's LoadIconA and LoadStringA) and their
 // binding into the module's import slots.
-#include <strings.h>
+#include "platform/calling_convention.h"
+#include "platform/linux/pe_image.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-
-#include "platform/calling_convention.h"
-#include "platform/linux/pe_image.h"
+#include <strings.h>
 
 // The module (MSVC's ABI) keeps the stack 4-byte aligned, while glibc may assume the 16 bytes
 // of the System V i386 ABI: every function the module calls realigns it on entry.

@@ -2,12 +2,11 @@
 // image's pages that its protections may forbid.
 #include "platform/pages.h"
 
-#include <sys/mman.h>
+#include "platform/linux/pe_image.h"
 
 #include <cstdint>
 #include <cstring>
-
-#include "platform/linux/pe_image.h"
+#include <sys/mman.h>
 
 namespace platform {
 

@@ -3,15 +3,14 @@
 // images so loaded.
 #include "platform/linux/pe_image.h"
 
-#include <sys/mman.h>
+#include "hex_text.h"
+#include "platform/calling_convention.h"
+#include "platform/pages.h"
 
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
-
-#include "hex_text.h"
-#include "platform/calling_convention.h"
-#include "platform/pages.h"
+#include <sys/mman.h>
 
 namespace platform::mapped {
 namespace {

@@ -4,14 +4,14 @@
 // LoadStringA and LoadIconA (image_resources.cpp).
 #pragma once
 
+#include "platform/loaded_module.h"
+#include "platform/pe_format.h"
+#include "platform/runtime_math.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "platform/loaded_module.h"
-#include "platform/pe_format.h"
-#include "platform/runtime_math.h"
 
 namespace platform::mapped {
 

@@ -2,7 +2,6 @@
 #include "platform/fault_recovery.h"
 
 #include <cstdio>
-
 #include <windows.h>
 
 namespace platform {

@@ -2,7 +2,6 @@
 #include "platform/files.h"
 
 #include <cstdio>
-
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>

@@ -1,9 +1,9 @@
 // The module as the system's loader holds it: LoadLibrary, GetProcAddress, its resources.
 #include "platform/loaded_module.h"
 
-#include <windows.h>
-
 #include "platform/files.h"
+
+#include <windows.h>
 
 namespace platform {
 

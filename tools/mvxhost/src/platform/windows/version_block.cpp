@@ -1,11 +1,10 @@
 // The module's version block through the system's version services on its file.
 #include "platform/version_block.h"
 
-#include <cstring>
-
-#include <windows.h>
-
 #include "platform/files.h"
+
+#include <cstring>
+#include <windows.h>
 
 namespace platform {
 
