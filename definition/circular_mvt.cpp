@@ -1,3 +1,4 @@
+// The circular movement's definition: Clone, IsEqual, the codes it takes and MovesAtStart.
 #include "definition/circular_mvt.h"
 
 #include "services/module_instance.h"

@@ -1,3 +1,4 @@
+// The base definition's answers to the host's operations that a movement does not override.
 #include "definition/mvt_base.h"
 
 namespace orvant {

@@ -1,3 +1,4 @@
+// PropData: a property value of bytes or text, held in the module's memory.
 #include "definition/prop_data.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// PropDword: a property value of one 32-bit integer.
 #include "definition/prop_dword.h"
 
 namespace orvant {

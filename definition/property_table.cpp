@@ -1,3 +1,4 @@
+// The property sheet's rows: each property's identifier, type, texts and range.
 #include "definition/property_table.h"
 
 #include "definition/property_ids.h"

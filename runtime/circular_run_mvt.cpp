@@ -1,3 +1,4 @@
+// The running circular movement's Initialize and Reset: its motion taken from the definition.
 #include "runtime/circular_run_mvt.h"
 
 #include "definition/circular_mvt.h"

@@ -1,3 +1,4 @@
+// The base runtime movement's answers to the host's operations that a movement does not override.
 #include "runtime/run_mvt_base.h"
 
 namespace orvant {

@@ -1,3 +1,4 @@
+// Action on a running movement: each setter and getter code, its rules and its read-back.
 #include "runtime/action_codes.h"
 #include "runtime/circular_run_mvt.h"
 #include "runtime/motion_constants.h"

@@ -1,3 +1,4 @@
+// The module's catalogue: its one movement's name, identifier, icon and definition.
 #include "definition/circular_mvt.h"
 #include "module/catalogue.h"
 #include "module/entry.h"

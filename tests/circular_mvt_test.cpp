@@ -1,3 +1,4 @@
+// The circular movement's definition: its defaults, Clone, equality, accepted codes and Delete.
 #include "definition/circular_mvt.h"
 #include "module/entry.h"
 #include "services/module_instance.h"

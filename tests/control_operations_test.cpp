@@ -1,3 +1,4 @@
+// The host's controls of a running movement: SetPosition, SetSpeed, Reverse, Stop and Start.
 #include "runtime/action_codes.h"
 #include "runtime/circular_run_mvt.h"
 #include "tests/support/recording_host.h"

@@ -1,3 +1,4 @@
+// The module's entry routine: its answers to the loader and the module handle it keeps.
 #include "module/entry.h"
 #include "services/module_instance.h"
 

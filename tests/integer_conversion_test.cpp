@@ -1,3 +1,4 @@
+// The runtime's conversion of a double to a 32-bit integer, against the fuzzer's reference.
 #include "runtime/integer_conversion.h"
 #include "tests/fuzz/expected_conversion.h"
 

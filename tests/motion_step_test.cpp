@@ -1,3 +1,4 @@
+// Move: where each step places the object, what it reports to the host, and the completion action.
 #include "runtime/circular_run_mvt.h"
 #include "runtime/motion_constants.h"
 #include "tests/support/recording_host.h"

@@ -1,3 +1,4 @@
+// The property values PropDword and PropData: what they hold, copies, equality and memory.
 #include "definition/prop_data.h"
 #include "definition/prop_dword.h"
 #include "tests/support/test_memory.h"

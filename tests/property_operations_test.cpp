@@ -1,3 +1,4 @@
+// The circular movement's side of the property sheet: reading and writing each property.
 #include "definition/circular_mvt.h"
 #include "definition/prop_data.h"
 #include "definition/prop_dword.h"

@@ -1,3 +1,4 @@
+// The property sheet's rows: their order, fields, parameter blocks and texts.
 #include "definition/property_table.h"
 #include "definition/property_texts.h"
 

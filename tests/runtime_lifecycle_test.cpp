@@ -1,3 +1,4 @@
+// A runtime movement's life: the base's defaults, CreateRunMvt, Initialize, Reset and Delete.
 #include "definition/circular_mvt.h"
 #include "runtime/action_codes.h"
 #include "runtime/circular_run_mvt.h"

@@ -1,3 +1,4 @@
+// Save and Load of the definition's stored record: its layout, round trips and refused records.
 #include "definition/circular_mvt.h"
 #include "definition/stored_record.h"
 

@@ -1,3 +1,4 @@
+// The fuzzer's expected results of each runtime operation, worked out from the state before it.
 #include "tests/fuzz/expected_runtime.h"
 
 #include "definition/circular_mvt.h"

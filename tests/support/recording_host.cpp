@@ -1,3 +1,4 @@
+// The recording host's routine table and the log of the calls a step makes.
 #include "tests/support/recording_host.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// A runtime movement made and initialised as the host does it, and snapshots of its record.
 #include "tests/support/running_movement.h"
 
 #include <cstdio>

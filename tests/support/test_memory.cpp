@@ -1,3 +1,4 @@
+// The tests' module memory: counted blocks, failures on request and the fill pattern.
 #include "tests/support/test_memory.h"
 
 #include "services/memory.h"

@@ -1,10 +1,11 @@
 #pragma once
 
+// The codes the host passes to Action, nine setters then eight getters, with the names authors
+// write for them (setRadius:120@50) and what each does with its parameter.
+
 #include <cstdint>
 #include <cstring>
 
-// The codes the host passes to Action, nine setters then eight getters, with the names authors
-// write for them (setRadius:120@50) and what each does with its parameter.
 namespace scenario::action {
 
 inline constexpr std::int32_t SetCentreX = 2345;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "scenario/event_line.h"
-
 // One event done to a running movement: the one mapping from an event's name to the runtime
 // operation it calls. `Movement` is each front end's own small wrapper with the operations
 //   std::int32_t Action(std::int32_t code, std::int32_t parameter);
@@ -9,6 +7,9 @@
 //   void SetSpeed(std::int32_t speed); std::int32_t GetSpeed();
 //   void SetPosition(std::int32_t x, std::int32_t y);
 //   void SetXPosition(std::int32_t x); void SetYPosition(std::int32_t y);
+
+#include "scenario/event_line.h"
+
 namespace scenario {
 
 // Applies the event, then reads back what a setter set (through its getter) or what setSpeed

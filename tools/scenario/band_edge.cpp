@@ -1,3 +1,4 @@
+// The words for where the spiral first leaves its band, in steps and in seconds at a frame rate.
 #include "scenario/band_edge.h"
 
 #include "units/decimal.h"

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "scenario/action_code.h"
-#include "scenario/completion.h"
-
-#include <cstdint>
-#include <string>
-
 // Where the spiral first leaves its band, found by running the module: the running sum of the
 // radius in double precision decides the step, which a count in whole numbers can miss by one.
 // `Movement` is each front end's own small wrapper of a runtime movement, newly initialised from
 // the definition, with the operations
 //   void Start(); std::int32_t Action(std::int32_t code, std::int32_t parameter);
 //   std::int32_t Move();
+
+#include "scenario/action_code.h"
+#include "scenario/completion.h"
+
+#include <cstdint>
+#include <string>
+
 namespace scenario {
 
 // The definition's settings that decide the edge and its words.

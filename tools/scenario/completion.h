@@ -1,10 +1,11 @@
 #pragma once
 
-#include <cstdint>
-
 // The completion actions, numbered as the module numbers them, with the words authors write for
 // them (onCompletion=reverse-spiral). Any other number is no completion action: the spiral then
 // runs on past its band.
+
+#include <cstdint>
+
 namespace scenario {
 
 enum class Completion : std::int32_t {

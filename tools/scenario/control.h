@@ -1,10 +1,11 @@
 #pragma once
 
+// What the host's game does to a running movement between two steps, named as the runtime
+// operations are: stop@50, setSpeed:13@60, setPosition:300:300@90.
+
 #include <cstdint>
 #include <cstring>
 
-// What the host's game does to a running movement between two steps, named as the runtime
-// operations are: stop@50, setSpeed:13@60, setPosition:300:300@90.
 namespace scenario {
 
 enum class Control : std::uint8_t {

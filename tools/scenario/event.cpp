@@ -1,3 +1,4 @@
+// Events read from what an author typed and written back: names, codes, arguments and steps.
 #include "scenario/event.h"
 
 #include "scenario/name_match.h"

@@ -1,5 +1,10 @@
 #pragma once
 
+// One thing done to the running movement before a step's Move, written NAME[:ARG[:ARG]]@STEP:
+// an action code by name or number with its parameter (setRadius:120@50, 2349:120@50), a getter
+// (getAngle@20, 2357@20) or a control of the host (stop@50, setPosition:300:300@90). Each
+// argument follows a colon, so that a comma can separate events in a link.
+
 #include "scenario/action_code.h"
 #include "scenario/control.h"
 #include "scenario/parsed.h"
@@ -7,10 +12,6 @@
 #include <cstdint>
 #include <string>
 
-// One thing done to the running movement before a step's Move, written NAME[:ARG[:ARG]]@STEP:
-// an action code by name or number with its parameter (setRadius:120@50, 2349:120@50), a getter
-// (getAngle@20, 2357@20) or a control of the host (stop@50, setPosition:300:300@90). Each
-// argument follows a colon, so that a comma can separate events in a link.
 namespace scenario {
 
 enum class EventType : std::uint8_t { ActionCode, Control };

@@ -1,3 +1,4 @@
+// An event's warning before the run and its line when applied, with what its getter reads back.
 #include "scenario/event_line.h"
 
 #include "scenario/completion.h"

@@ -1,12 +1,13 @@
 #pragma once
 
+// What an author is told about an event: a warning before the run when the module will not take
+// it as written, and one line when it is applied.
+
 #include "scenario/event.h"
 
 #include <cstdint>
 #include <string>
 
-// What an author is told about an event: a warning before the run when the module will not take
-// it as written, and one line when it is applied.
 namespace scenario {
 
 struct AppliedEvent {

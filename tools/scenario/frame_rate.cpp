@@ -1,3 +1,4 @@
+// The scenario's frame rate read from what an author typed.
 #include "scenario/frame_rate.h"
 
 #include "scenario/number_text.h"

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
 // What a scenario is held to, the same on the command line and on the page: its numbers, and the
 // columns of its run's CSV.
+
+#include <cstdint>
+
 namespace scenario {
 
 inline constexpr std::uint32_t MaxSteps = 1000000;

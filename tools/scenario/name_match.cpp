@@ -1,3 +1,4 @@
+// The "did you mean" hint: the known name fewest edits away from the typed one.
 #include "scenario/name_match.h"
 
 #include <algorithm>

@@ -1,10 +1,11 @@
 #pragma once
 
+// The known name an unknown one was most likely meant to be: the same letters in another case,
+// or one or two letters off.
+
 #include <string>
 #include <vector>
 
-// The known name an unknown one was most likely meant to be: the same letters in another case,
-// or one or two letters off.
 namespace scenario {
 
 // " (did you mean setRadius?)", or "" when no known name is near.

@@ -1,3 +1,4 @@
+// Whole and decimal numbers read from what an author typed, with the words of each refusal.
 #include "scenario/number_text.h"
 
 #include "scenario/typed_text.h"

@@ -1,13 +1,14 @@
 #pragma once
 
+// Whole numbers as authors type them wherever they type them: an optional sign, then decimal
+// digits or 0x and hexadecimal digits, blanks around ignored. Nothing else is a number: "1e5",
+// "12x", "" and "1 000" are refused, quoted in the words of the refusal.
+
 #include "scenario/parsed.h"
 
 #include <cstdint>
 #include <string>
 
-// Whole numbers as authors type them wherever they type them: an optional sign, then decimal
-// digits or 0x and hexadecimal digits, blanks around ignored. Nothing else is a number: "1e5",
-// "12x", "" and "1 000" are refused, quoted in the words of the refusal.
 namespace scenario {
 
 Parsed<std::int64_t> ParseWhole(const std::string& typed, std::int64_t minimum,

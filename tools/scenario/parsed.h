@@ -1,12 +1,13 @@
 #pragma once
 
+// A value read from what an author typed, or the words of its refusal. The builds that compile
+// this folder have no exceptions, so every parse answers with one of these.
+
 #include <string>
 #include <utility>
 
 namespace scenario {
 
-// A value read from what an author typed, or the words of its refusal. The builds that compile
-// this folder have no exceptions, so every parse answers with one of these.
 template <typename T>
 struct Parsed {
     T value{};

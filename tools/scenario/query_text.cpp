@@ -1,3 +1,4 @@
+// A link's query text percent-decoded and percent-encoded.
 #include "scenario/query_text.h"
 
 #include "scenario/number_text.h"

@@ -1,8 +1,9 @@
 #pragma once
 
+// The text of a link's query, as browsers write it: %XX for a byte, + for a blank.
+
 #include <string>
 
-// The text of a link's query, as browsers write it: %XX for a byte, + for a blank.
 namespace scenario {
 
 // %XX decoded, + read as a blank; a % without two hexadecimal digits stays as it is.

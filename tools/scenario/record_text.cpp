@@ -1,3 +1,4 @@
+// A stored record read from and written as hexadecimal text, and the words when one is refused.
 #include "scenario/record_text.h"
 
 #include "scenario/limits.h"

@@ -1,13 +1,14 @@
 #pragma once
 
+// A stored record written as text, two hexadecimal digits a byte (a link's record=, mvxhost's
+// --record-hex), and what an author is told when the definition refuses one.
+
 #include "scenario/parsed.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// A stored record written as text, two hexadecimal digits a byte (a link's record=, mvxhost's
-// --record-hex), and what an author is told when the definition refuses one.
 namespace scenario {
 
 // Any number of bytes: the definition's Load decides whether they are a record.

@@ -1,3 +1,4 @@
+// Whole scenarios read from a file or a page's query with their problems, and the events' order.
 #include "scenario/scenario.h"
 
 #include "scenario/number_text.h"

@@ -1,5 +1,10 @@
 #pragma once
 
+// A run as an author describes it: where the definition comes from (a stored record, if any,
+// then setting changes in order), how many steps, the events before steps, and the game's frame
+// rate that its times are said at. The command line,
+// the page's query, its event field and a scenario file all read into this.
+
 #include "scenario/event.h"
 #include "scenario/frame_rate.h"
 #include "scenario/limits.h"
@@ -9,10 +14,6 @@
 #include <string>
 #include <vector>
 
-// A run as an author describes it: where the definition comes from (a stored record, if any,
-// then setting changes in order), how many steps, the events before steps, and the game's frame
-// rate that its times are said at. The command line,
-// the page's query, its event field and a scenario file all read into this.
 namespace scenario {
 
 struct Scenario {

@@ -1,3 +1,4 @@
+// A scenario written back as a page's query, an event list and an mvxhost command.
 #include "scenario/scenario_format.h"
 
 #include "scenario/frame_rate.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// A scenario written back: as a page's query, as an event list, and as the mvxhost command that
+// makes the same run. Names stay names; only what differs from the defaults is written.
+
 #include "scenario/event.h"
 #include "scenario/setting.h"
 
@@ -7,8 +10,6 @@
 #include <string>
 #include <vector>
 
-// A scenario written back: as a page's query, as an event list, and as the mvxhost command that
-// makes the same run. Names stay names; only what differs from the defaults is written.
 namespace scenario {
 
 // The definition as a front end reads it after the record and the changes.

@@ -1,11 +1,12 @@
 #pragma once
 
+// The definition's ten settings as authors name them: on the command line (--set NAME=VALUE),
+// in a link (NAME=VALUE) and on the page, with the property that carries each one.
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
-// The definition's ten settings as authors name them: on the command line (--set NAME=VALUE),
-// in a link (NAME=VALUE) and on the page, with the property that carries each one.
 namespace scenario {
 
 inline constexpr std::uint32_t PropMoveAtStart = 0x52004;

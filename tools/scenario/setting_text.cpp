@@ -1,3 +1,4 @@
+// Settings read from NAME=VALUE and written back in the same words.
 #include "scenario/setting_text.h"
 
 #include "scenario/completion.h"

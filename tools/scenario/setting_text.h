@@ -1,13 +1,14 @@
 #pragma once
 
+// A setting as authors write it, NAME=VALUE, and back: the same words on the command line and
+// in a link.
+
 #include "scenario/parsed.h"
 #include "scenario/setting.h"
 
 #include <cstdint>
 #include <string>
 
-// A setting as authors write it, NAME=VALUE, and back: the same words on the command line and
-// in a link.
 namespace scenario {
 
 struct SettingChange {

@@ -1,3 +1,4 @@
+// The rule that tells what a step did, and the word for each.
 #include "scenario/step_event.h"
 
 #include "scenario/completion.h"

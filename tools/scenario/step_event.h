@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 // What one step did that an author wants marked: stopped, reset, or turned back. Inside Move
 // only the completion action does any of these, at the step the spiral leaves its band. Each
 // front end observes the step its own way (mvxhost through the get codes and Move's results,
@@ -10,6 +8,9 @@
 // "At step N" means one thing everywhere: the Nth Move, the CSV's row N. An event at step N is
 // done before that Move; a completion at step N is applied by it, after it placed the object, so
 // it is told and marked at row N's position, and row N's read-backs already show what it did.
+
+#include <cstdint>
+
 namespace scenario {
 
 enum class StepEvent : std::uint8_t { None, Stopped, Reset, SpiralReversed, MovementReversed };

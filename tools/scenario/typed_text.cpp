@@ -1,3 +1,4 @@
+// Typed text quoted for a message and trimmed of blanks, and counts with their thousands grouped.
 #include "scenario/typed_text.h"
 
 namespace scenario {

@@ -1,10 +1,11 @@
 #pragma once
 
+// What an author typed, shown back inside a message: always quoted, never longer than a line,
+// every control character made visible, so that no typed text can change the message's form.
+
 #include <cstdint>
 #include <string>
 
-// What an author typed, shown back inside a message: always quoted, never longer than a line,
-// every control character made visible, so that no typed text can change the message's form.
 namespace scenario {
 
 std::string Quoted(const std::string& text);

@@ -1,3 +1,4 @@
+// Quantities in the settings' units and what each velocity means, for the lines an author reads.
 #include "scenario/unit_text.h"
 
 #include "units/angular_velocity.h"

@@ -1,12 +1,13 @@
 #pragma once
 
+// Numbers in the settings' units, as an author reads them; the digits, the scale and what a
+// velocity means per step are the author's units' (units/).
+
 #include "scenario/action_code.h"
 
 #include <cstdint>
 #include <string>
 
-// Numbers in the settings' units, as an author reads them; the digits, the scale and what a
-// velocity means per step are the author's units' (units/).
 namespace scenario {
 
 // "pixels", "degrees per 50 steps", ...

@@ -1,3 +1,4 @@
+// What an angular velocity means per step, per turn and in seconds, and which way it turns.
 #include "units/angular_velocity.h"
 
 #include "units/decimal.h"

@@ -1,3 +1,4 @@
+// Decimals without trailing zeros, amounts with their words, and times in seconds.
 #include "units/decimal.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Steps as frames of the game, and frame rates and times in words.
 #include "units/frames.h"
 
 #include "units/decimal.h"

@@ -1,3 +1,4 @@
+// What a spiral velocity means in pixels per step, per second and per turn.
 #include "units/spiral_velocity.h"
 
 #include "units/angular_velocity.h"

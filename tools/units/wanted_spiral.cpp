@@ -1,3 +1,4 @@
+// The spiral velocity to set for a wanted change of radius in a wanted time.
 #include "units/wanted_spiral.h"
 
 #include "units/decimal.h"

@@ -1,3 +1,4 @@
+// The angular velocity to set for a wanted turn time or turns per second.
 #include "units/wanted_turn.h"
 
 #include "units/decimal.h"

@@ -1,3 +1,4 @@
+// A definition's settings read and written through property values, as the sheet does.
 #include "web/host/definition_values.h"
 
 #include "definition/mvt_base.h"

@@ -1,3 +1,4 @@
+// JsonText: the page's JSON built in one string, every character beyond ASCII escaped.
 #include "web/host/json_text.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// A page's object in play: its host record and routines, made and destroyed with its movement.
 #include "web/host/preview_object.h"
 
 #include "runtime/run_mvt_base.h"

@@ -1,3 +1,4 @@
+// A runtime movement's record copied for the page, and one Move observed from two copies.
 #include "web/host/runtime_state.h"
 
 #include "runtime/circular_run_mvt.h"

@@ -1,3 +1,4 @@
+// The scenario's events, problems and setting values written as JSON for the page's script.
 #include "web/host/scenario_json.h"
 
 #include "scenario/record_text.h"

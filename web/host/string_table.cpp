@@ -1,3 +1,4 @@
+// The module's string table for the page: its texts by identifier.
 #include "web/host/string_table.h"
 
 #include "resources/product.h"

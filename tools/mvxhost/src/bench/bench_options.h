@@ -1,10 +1,11 @@
 #pragma once
 
+// The command line of `mvxhost bench`, checked whole before anything runs.
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// The command line of `mvxhost bench`, checked whole before anything runs.
 namespace bench {
 
 struct BenchOptions {
