@@ -4,6 +4,7 @@
 #include "units/decimal.h"
 #include "units/frames.h"
 #include "units/velocity_scale.h"
+#include "units/wanted_value.h"
 
 #include <cmath>
 #include <cstdint>
@@ -12,13 +13,9 @@
 namespace units {
 namespace {
 
-constexpr double LargestValue = INT32_MAX;
-// A quotient this close to a whole number is that number: what is left is rounding.
-constexpr double WholeTolerance = 1e-9;
-
-bool Positive(double number) {
-    return std::isfinite(number) && number > 0;
-}
+using wanted::LargestValue;
+using wanted::Positive;
+using wanted::WholeTolerance;
 
 double Distance(const WantedSpiral& wanted) {
     return static_cast<double>(wanted.maximum) - static_cast<double>(wanted.minimum);

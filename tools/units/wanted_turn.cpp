@@ -4,6 +4,7 @@
 #include "units/decimal.h"
 #include "units/frames.h"
 #include "units/velocity_scale.h"
+#include "units/wanted_value.h"
 
 #include <cmath>
 #include <cstdint>
@@ -11,13 +12,9 @@
 namespace units {
 namespace {
 
-constexpr double LargestValue = INT32_MAX;
-// A quotient this close to a whole number is that number: what is left is rounding.
-constexpr double WholeTolerance = 1e-9;
-
-bool Positive(double number) {
-    return std::isfinite(number) && number > 0;
-}
+using wanted::LargestValue;
+using wanted::Positive;
+using wanted::WholeTolerance;
 
 std::int32_t Signed(double size, Direction direction) {
     const auto value = static_cast<std::int32_t>(size);

@@ -6,6 +6,7 @@
 // their fields, as if typed there.
 
 import { framesPerSecond, onFrameRate } from "./author_units.js";
+import { choiceItem } from "./choice_list.js";
 import { clearMessage, messagePlace, showMessage } from "./messages.js";
 import { $ } from "./page_elements.js";
 import { page } from "./page_state.js";
@@ -19,21 +20,6 @@ let spiralAnswer = null;
 
 function settingRow(propId) {
   return page.rows.find((row) => row.propId === propId) || null;
-}
-
-function spiralChoiceItem(choice, index) {
-  const item = document.createElement("li");
-  const radio = document.createElement("input");
-  radio.type = "radio";
-  radio.name = "spiral-choice";
-  radio.id = `spiral-choice-${index}`;
-  radio.value = String(choice.value);
-  radio.checked = index === 0;
-  const label = document.createElement("label");
-  label.htmlFor = radio.id;
-  label.textContent = choice.text;
-  item.append(radio, label);
-  return item;
 }
 
 function spiralFieldLabel(field) {
@@ -61,7 +47,8 @@ export function showWantedSpiral() {
   clearMessage(spiralKey);
   spiralAnswer = worked;
   $("spiral-answer").textContent = `${worked.text}.`;
-  choices.replaceChildren(...worked.choices.map(spiralChoiceItem));
+  const items = worked.choices.map((choice, index) => choiceItem("spiral-choice", choice, index));
+  choices.replaceChildren(...items);
   const rows = [...worked.settings.map((setting) => settingRow(setting.propId)), settingRow(worked.propId)];
   apply.disabled = worked.choices.length === 0 || rows.some((row) => !row);
 }

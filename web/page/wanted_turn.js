@@ -5,6 +5,7 @@
 // really give; a button puts the chosen one into the field, as if typed there.
 
 import { framesPerSecond, onFrameRate } from "./author_units.js";
+import { choiceItem } from "./choice_list.js";
 import { announce, clearMessage, messagePlace, showMessage } from "./messages.js";
 import { $ } from "./page_elements.js";
 import { page } from "./page_state.js";
@@ -14,21 +15,6 @@ const wantedKey = "wanted:time";
 
 // The answer last shown, whose choices the radio buttons hold.
 let answer = null;
-
-function choiceItem(choice, index) {
-  const item = document.createElement("li");
-  const radio = document.createElement("input");
-  radio.type = "radio";
-  radio.name = "wanted-choice";
-  radio.id = `wanted-choice-${index}`;
-  radio.value = String(choice.value);
-  radio.checked = index === 0;
-  const label = document.createElement("label");
-  label.htmlFor = radio.id;
-  label.textContent = choice.text;
-  item.append(radio, label);
-  return item;
-}
 
 function angularRow() {
   return answer ? page.rows.find((row) => row.propId === answer.propId) : null;
@@ -53,7 +39,8 @@ export function showWantedTurn() {
   clearMessage(wantedKey);
   answer = worked;
   $("wanted-answer").textContent = `${worked.text}.`;
-  choices.replaceChildren(...worked.choices.map(choiceItem));
+  const items = worked.choices.map((choice, index) => choiceItem("wanted-choice", choice, index));
+  choices.replaceChildren(...items);
   const row = angularRow();
   apply.disabled = worked.choices.length === 0 || !row;
   if (row) {
