@@ -22,14 +22,15 @@ import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[1]
+sys.path.insert(0, str(ROOT / "tests/support"))
+from mvxhost_hosts import real_module_hosts  # noqa: E402
 
 
 def hosts(build):
     """The hosts configuring the windows build found here (build/windows/tools/real-module-hosts,
     written by cmake/MvxhostHosts.cmake), and qemu-i386-static wherever it is installed, since it
     runs on any x86_64 machine too."""
-    told = dict(line.split(": ", 1) for line in
-                (build / "tools/real-module-hosts").read_text(encoding="utf-8").splitlines())
+    told = real_module_hosts(build / "tools")
     linux = str(build / "tools/mvxhost")
     found = []
     if told["Linux mvxhost"] == "natively":
@@ -68,6 +69,8 @@ def main():
     parser.add_argument("--steps", type=int, default=1_000_000)
     parser.add_argument("--build", type=Path, default=ROOT / "build/windows")
     args = parser.parse_args()
+    if args.rounds < 2:
+        sys.exit("host_runs: --rounds takes 2 or more, for the quartiles")
     module = str(args.build / "orvant-circular.mvx")
     commands = [("help", ["help"]), ("info", ["info", module]),
                 ("run", ["run", module, "--steps", str(args.steps)])]

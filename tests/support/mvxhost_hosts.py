@@ -12,10 +12,10 @@ LINUX_MVXHOST = TOOLS / "run-mvxhost"
 WINE = TOOLS / "run-wine"
 
 
-def real_module_hosts():
-    """How each host runs here: {"Linux mvxhost": "natively" or "under qemu-i386-static",
-    "Wine": "runs" or "not run: WHY"}."""
-    text = (TOOLS / "real-module-hosts").read_text(encoding="utf-8")
+def real_module_hosts(tools=TOOLS):
+    """How each host runs here, as configuring the windows build in `tools`' parent found it:
+    {"Linux mvxhost": "natively" or "under qemu-i386-static", "Wine": "runs" or "not run: WHY"}."""
+    text = (tools / "real-module-hosts").read_text(encoding="utf-8")
     return dict(line.split(": ", 1) for line in text.splitlines())
 
 
