@@ -257,6 +257,13 @@ TEST(EventTest, EachFormParsesAndIsWrittenBackAsWritten) {
         {"setYPosition:250@9", "setYPosition:250@9", EventType::Control,
          control(Control::SetYPosition), 250, 0, 9},
         {"stop@1000000", "stop@1000000", EventType::Control, control(Control::Stop), 0, 0, 1000000},
+        // A time, at 60 frames per second: written back as written, without trailing zeros.
+        {"stop@2.5s", "stop@2.5s", EventType::Control, control(Control::Stop), 0, 0, 151},
+        {" stop @ +2.500000000 s ", "stop@2.5s", EventType::Control, control(Control::Stop), 0, 0,
+         151},
+        {"setRadius:120@0s", "setRadius:120@0s", EventType::ActionCode, 2349, 120, 0, 1},
+        {"setPosition:1:2@.05s", "setPosition:1:2@0.05s", EventType::Control,
+         control(Control::SetPosition), 1, 2, 4},
     };
     for (const Case& c : cases) {
         const Parsed<Event> parsed = ParseEvent(c.text, 60);

@@ -28,7 +28,7 @@ Frames FramesAt(const Time& time, std::uint32_t framesPerSecond) {
     const std::uint64_t parts = static_cast<std::uint64_t>(time.fraction) * framesPerSecond;
     Frames frames;
     frames.whole = static_cast<std::uint64_t>(time.whole) * framesPerSecond + parts / scale;
-    frames.between = parts % scale != 0 || time.beyondPlaces;
+    frames.between = parts % scale != 0;
     frames.shown = static_cast<double>(frames.whole) +
                    static_cast<double>(parts % scale) / static_cast<double>(scale);
     return frames;
@@ -65,14 +65,14 @@ std::uint32_t WrittenGrid(std::uint32_t framesPerSecond) {
 // "2.51s falls between two steps at 60 frames per second (150.6 frames); the nearest times
 // on a step are A and B, or ": the caller ends it with the steps.
 std::string BetweenSteps(const Time& time, const Frames& frames, std::uint32_t framesPerSecond,
-                         const std::string& before, const std::string& after, const char* nearest) {
+                         const std::string& before, const char* nearest) {
     const std::uint32_t grid = WrittenGrid(framesPerSecond);
     const std::uint64_t lower = frames.whole / grid * grid;
     return FormatTime(time) + " falls between two steps at " +
            units::FramesPerSecondText(framesPerSecond) + " (" + units::Decimal(frames.shown) +
            " frames); the nearest " + nearest + " on a step are " + before +
-           FramesAsTime(lower, framesPerSecond) + after + " and " + before +
-           FramesAsTime(lower + grid, framesPerSecond) + after + ", or ";
+           FramesAsTime(lower, framesPerSecond) + " and " + before +
+           FramesAsTime(lower + grid, framesPerSecond) + ", or ";
 }
 
 std::string NoFrameRate(const Time& time) {
@@ -82,8 +82,7 @@ std::string NoFrameRate(const Time& time) {
 } // namespace
 
 bool Time::operator==(const Time& other) const {
-    return whole == other.whole && fraction == other.fraction && places == other.places &&
-           beyondPlaces == other.beyondPlaces;
+    return whole == other.whole && fraction == other.fraction && places == other.places;
 }
 
 bool IsTimeText(const std::string& typed) {
@@ -109,6 +108,7 @@ Parsed<Time> ParseTime(const std::string& typed) {
     bool digits = false;
     bool point = false;
     bool huge = false;
+    bool tooFine = false;
     std::uint64_t whole = 0;
     for (; at < text.size(); ++at) {
         const char c = text[at];
@@ -129,7 +129,7 @@ Parsed<Time> ParseTime(const std::string& typed) {
             time.fraction = time.fraction * 10 + digit;
             ++time.places;
         } else if (digit != 0) {
-            time.beyondPlaces = true;
+            tooFine = true;
         }
     }
     if (!digits) {
@@ -138,6 +138,10 @@ Parsed<Time> ParseTime(const std::string& typed) {
     if (huge) {
         return Refused<Time>(Quoted(typed) + " is outside 0s to " + std::to_string(MostSeconds) +
                              "s, the longest run (a million steps at one frame per second)");
+    }
+    if (tooFine) {
+        return Refused<Time>(Quoted(typed) + " has more than " + std::to_string(MostTimePlaces) +
+                             " decimals, which no step's time needs");
     }
     time.whole = static_cast<std::uint32_t>(whole);
     while (time.places > 0 && time.fraction % 10 == 0) {
@@ -166,7 +170,7 @@ Parsed<std::uint32_t> EventStepAt(const Time& time, std::uint32_t framesPerSecon
     if (frames.between) {
         const std::string step = std::to_string(frames.whole + 1);
         return Refused<std::uint32_t>(
-            BetweenSteps(time, frames, framesPerSecond, written + "@", "", "times") +
+            BetweenSteps(time, frames, framesPerSecond, written + "@", "times") +
             "give the step: " + written + "@" + step + " or " + written + "@" +
             std::to_string(frames.whole + 2));
     }
@@ -181,9 +185,9 @@ Parsed<std::uint32_t> RunStepsIn(const Time& time, std::uint32_t framesPerSecond
     }
     const Frames frames = FramesAt(time, framesPerSecond);
     if (frames.between) {
-        return Refused<std::uint32_t>(
-            BetweenSteps(time, frames, framesPerSecond, "", "", "lengths") +
-            std::to_string(frames.whole) + " or " + std::to_string(frames.whole + 1) + " steps");
+        return Refused<std::uint32_t>(BetweenSteps(time, frames, framesPerSecond, "", "lengths") +
+                                      std::to_string(frames.whole) + " or " +
+                                      std::to_string(frames.whole + 1) + " steps");
     }
     if (frames.whole > most) {
         return Refused<std::uint32_t>(FormatTime(time) + " is " + Counted(frames.whole) +

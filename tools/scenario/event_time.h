@@ -21,8 +21,7 @@ namespace scenario {
 struct Time {
     std::uint32_t whole = 0;
     std::uint32_t fraction = 0;
-    std::uint32_t places = 0;  // 0 to MostTimePlaces
-    bool beyondPlaces = false; // digits past MostTimePlaces that are not all 0: between any steps
+    std::uint32_t places = 0; // 0 to MostTimePlaces
 
     bool operator==(const Time& other) const;
     bool operator!=(const Time& other) const { return !(*this == other); }
@@ -36,7 +35,8 @@ inline constexpr std::uint32_t MostSeconds = 1000000;
 // Whether the text is written as a time: it ends with the seconds' "s".
 bool IsTimeText(const std::string& typed);
 
-// "2.5s", "0s", "+.5 s": digits with at most one point, then "s"; no sign but +, no exponent.
+// "2.5s", "0s", "+.5 s": digits with at most one point, then "s"; no sign but +, no exponent,
+// no more than MostTimePlaces decimals but zeros.
 Parsed<Time> ParseTime(const std::string& typed);
 
 // "2.5s": the time as it is written back, without trailing zeros.

@@ -189,6 +189,7 @@ const eventTimes = [
   [60, "-1s", null, ["before the run: times count from 0s"]],
   [60, "99999999999s", null, ["outside 0s to 1000000s"]],
   [60, "2.5x", null, ["\"2.5x\" is not a whole number", "a time is written in seconds with an s"]],
+  [60, "2.5000000001s", null, ["has more than 9 decimals"]],
   [30, "0s", 1], [30, "2.5s", 76], [30, "0.05s", null, ["(1.5 frames)", "stop@0s and stop@0.1s", "stop@2 or stop@3"]],
   [30, "9s", null, ["(step 271) comes after the last step (240)"]], [30, "2.5ss", null, ["\"2.5ss\" is not a time"]],
   [50, "0s", 1], [50, "2.5s", 126], [50, "0.01s", null, ["stop@0s and stop@0.02s", "stop@1 or stop@2"]],
