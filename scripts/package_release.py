@@ -48,12 +48,43 @@ def labelled_cells(table):
     return ROW.sub(lambda found: label(found[0]), table)
 
 
+HEADING = re.compile(r'<h2 id="(?P<id>[^"]+)"')
+PICTURE = re.compile(r'<img alt="(?P<alt>[^"]*)" src="(?P<src>[^"]+)" ?/?>')
+BACK_TO_CONTENTS = '<p class="to-contents"><a href="#contents">Back to the contents</a></p>\n'
+
+
+def ways_back(body):
+    """The body with a link back to the contents at the end of every section after them, so that
+    a reader far down the page on a phone is one tap from the list."""
+    pieces = []
+    start = 0
+    previous = None
+    for found in HEADING.finditer(body):
+        pieces.append(body[start:found.start()])
+        if previous not in (None, "contents"):
+            pieces.append(BACK_TO_CONTENTS)
+        previous = found["id"]
+        start = found.start()
+    pieces.append(body[start:])
+    if previous not in (None, "contents"):
+        pieces.append("\n" + BACK_TO_CONTENTS)
+    return "".join(pieces)
+
+
+def full_size_pictures(body):
+    """Each picture a link to itself, which opens it at full size where the page shows it small."""
+    return PICTURE.sub(lambda found: (f'<a class="picture" href="{found["src"]}">{found[0]}'
+                                      '<span class="full-size">Open the picture at full size</span></a>'),
+                       body)
+
+
 def guide_html():
     source = (ROOT / "docs/guide.md").read_text(encoding="utf-8")
     title = source.splitlines()[0].lstrip("# ").strip()
     # The headings get ids, as the guide's own links to its sections name them.
     body = markdown.markdown(source, extensions=["tables", "toc"], output_format="html")
     body = TABLE.sub(lambda found: labelled_cells(found[0]), body)
+    body = full_size_pictures(ways_back(body))
     page = string.Template((ROOT / "release/guide-page.html").read_text(encoding="utf-8"))
     return page.substitute(title=title, body=body).encode("utf-8")
 

@@ -41,54 +41,66 @@ TEST(ApplyEventTest, EachEventCallsItsOperationAndSaysItsLine) {
     };
     const Case cases[] = {
         {"setRadius:120@50", "Action(2349,120) Action(2358,0)",
-         "step 50: setRadius (2349) with 120 returned 0; getRadius reads 77 pixels"},
+         "step 50 at 0.82 seconds: setRadius (2349) with 120 returned 0; getRadius reads 77 "
+         "pixels"},
         {"2349:120@50", "Action(2349,120) Action(2358,0)",
-         "step 50: setRadius (2349) with 120 returned 0; getRadius reads 77 pixels"},
+         "step 50 at 0.82 seconds: setRadius (2349) with 120 returned 0; getRadius reads 77 "
+         "pixels"},
         {"setOnCompletion:2@5", "Action(2353,2)",
-         "step 5: setOnCompletion (2353) with 2 returned 0"},
+         "step 5 at 0.07 seconds: setOnCompletion (2353) with 2 returned 0"},
         {"getRadius:9@7", "Action(2358,9)",
-         "step 7: getRadius (2358) returned 77: 77 pixels as read back, its fraction dropped "
+         "step 7 at 0.1 seconds: getRadius (2358) returned 77: 77 pixels as read back, its "
+         "fraction dropped "
          "toward zero"},
-        {"getCentreX@7", "Action(2354,0)", "step 7: getCentreX (2354) returned 0: 0 pixels"},
+        {"getCentreX@7", "Action(2354,0)",
+         "step 7 at 0.1 seconds: getCentreX (2354) returned 0: 0 pixels"},
         {"getAngularVelocity@10", "Action(2356,0)",
-         "step 10: getAngularVelocity (2356) returned 12: 12 degrees per 50 steps as read back, "
+         "step 10 at 0.15 seconds: getAngularVelocity (2356) returned 12: 12 degrees per 50 steps "
+         "as read back, "
          "its fraction dropped toward zero"},
         // The read-back apart from the value set, which is the movement's step.
         {"setAngularVelocity:13@2", "Action(2347,13) Action(2356,0)",
-         "step 2: setAngularVelocity (2347) with 13 returned 0; getAngularVelocity reads 12 "
+         "step 2 at 0.02 seconds: setAngularVelocity (2347) with 13 returned 0; getAngularVelocity "
+         "reads 12 "
          "degrees per 50 steps (nearer zero than set: the read-back drops a fraction); the object "
          "turns 0.26 degrees per step, as set"},
         {"setAngularVelocity:-12@2", "Action(2347,-12) Action(2356,0)",
-         "step 2: setAngularVelocity (2347) with -12 returned 0; getAngularVelocity reads 12 "
+         "step 2 at 0.02 seconds: setAngularVelocity (2347) with -12 returned 0; "
+         "getAngularVelocity reads 12 "
          "degrees per 50 steps (not the value set); the object turns -0.24 degrees per step, as "
          "set"},
         {"setAngularVelocity:12@2", "Action(2347,12) Action(2356,0)",
-         "step 2: setAngularVelocity (2347) with 12 returned 0; getAngularVelocity reads 12 "
+         "step 2 at 0.02 seconds: setAngularVelocity (2347) with 12 returned 0; getAngularVelocity "
+         "reads 12 "
          "degrees per 50 steps; the object turns 0.24 degrees per step, as set"},
-        {"9999:1@50", "Action(9999,1)", "step 50: 9999 (no action code) with 1 returned 0"},
-        {"stop@50", "Stop", "step 50: stop"},
-        {"start@80", "Start", "step 80: start"},
-        {"reverse@3", "Reverse", "step 3: reverse"},
-        {"reset@4", "Reset", "step 4: reset"},
+        {"9999:1@50", "Action(9999,1)",
+         "step 50 at 0.82 seconds: 9999 (no action code) with 1 returned 0"},
+        {"stop@50", "Stop", "step 50 at 0.82 seconds: stop"},
+        {"start@80", "Start", "step 80 at 1.32 seconds: start"},
+        {"reverse@3", "Reverse", "step 3 at 0.03 seconds: reverse"},
+        {"reset@4", "Reset", "step 4 at 0.05 seconds: reset"},
         {"setSpeed:13@60", "SetSpeed(13) GetSpeed",
-         "step 60: setSpeed 13; getSpeed reads 13 degrees per 50 steps; the object turns 0.26 "
+         "step 60 at 0.98 seconds: setSpeed 13; getSpeed reads 13 degrees per 50 steps; the object "
+         "turns 0.26 "
          "degrees per step, as set"},
         // Not the turn: a Reverse or a reset since leaves the number as it was.
         {"getSpeed@61", "GetSpeed",
-         "step 61: getSpeed returned 13: 13 degrees per 50 steps, the speed as last set: a "
+         "step 61 at 1 second: getSpeed returned 13: 13 degrees per 50 steps, the speed as last "
+         "set: a "
          "reversal or a reset since changes the turn, not this number (getAngularVelocity reads "
          "the turn)"},
-        {"setPosition:300:-300@90", "SetPosition(300,-300)", "step 90: setPosition (300, -300)"},
-        {"setXPosition:350@9", "SetXPosition(350)", "step 9: setXPosition 350"},
-        {"setYPosition:250@9", "SetYPosition(250)", "step 9: setYPosition 250"},
+        {"setPosition:300:-300@90", "SetPosition(300,-300)",
+         "step 90 at 1.48 seconds: setPosition (300, -300)"},
+        {"setXPosition:350@9", "SetXPosition(350)", "step 9 at 0.13 seconds: setXPosition 350"},
+        {"setYPosition:250@9", "SetYPosition(250)", "step 9 at 0.13 seconds: setYPosition 250"},
     };
     for (const Case& c : cases) {
-        const Parsed<Event> event = ParseEvent(c.event);
+        const Parsed<Event> event = ParseEvent(c.event, 60);
         ASSERT_TRUE(event.Ok()) << event.problem;
         RecordingMovement movement;
         const AppliedEvent applied = ApplyEvent(movement, event.value);
         EXPECT_EQ(movement.calls, c.calls) << c.event;
-        EXPECT_EQ(EventLine(applied), c.line) << c.event;
+        EXPECT_EQ(EventLine(applied, 60), c.line) << c.event;
         EXPECT_EQ(StopsOrStarts(event.value),
                   std::string(c.calls) == "Stop" || std::string(c.calls) == "Start")
             << c.event;
@@ -116,7 +128,7 @@ TEST(ApplyEventTest, WarningsWhereTheModuleTakesAnotherValue) {
         {"setSpeed:-5@1", ""},
     };
     for (const Case& c : cases) {
-        const Parsed<Event> event = ParseEvent(c.event);
+        const Parsed<Event> event = ParseEvent(c.event, 60);
         ASSERT_TRUE(event.Ok()) << event.problem;
         EXPECT_EQ(EventWarning(event.value), c.warning) << c.event;
     }

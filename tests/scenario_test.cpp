@@ -36,14 +36,14 @@ void ExpectProblem(const std::vector<Problem>& problems, const std::string& kind
 
 TEST(EventListTest, CommasSeparateEventsAndBadOnesAreLeftOutWithWords) {
     const ParsedEvents parsed =
-        ParseEventList(" setRadius:120@50, ,stop@2,2349:1@101,setRadius@3, getAngle@100 ", 100);
+        ParseEventList(" setRadius:120@50, ,stop@2,2349:1@101,setRadius@3, getAngle@100 ", 100, 60);
     EXPECT_EQ(Written(parsed.events), "setRadius:120@50,stop@2,getAngle@100");
     // The event past the steps reads: more steps would take it, which a bad one never is.
     EXPECT_EQ(Written(parsed.beyond), "2349:1@101");
     ASSERT_EQ(parsed.problems.size(), 1U);
     ExpectProblem(parsed.problems, "actions",
-                  {"\"2349:1@101\" comes after the last step (100)", "setRadius:VALUE@STEP",
-                   "they are left out"},
+                  {"item 2 is empty", "\"2349:1@101\" comes after the last step (100)",
+                   "setRadius:VALUE@STEP", "they are left out"},
                   "list");
 }
 
@@ -52,7 +52,7 @@ TEST(EventListTest, ManyBadEventsGiveOneBoundedProblem) {
     for (int i = 0; i < 2001; ++i) {
         text += ",bad" + std::to_string(i) + "@1";
     }
-    const ParsedEvents parsed = ParseEventList(text, 100);
+    const ParsedEvents parsed = ParseEventList(text, 100, 60);
     EXPECT_EQ(parsed.events.size(), 1U);
     ASSERT_EQ(parsed.problems.size(), 1U);
     const std::string& words = parsed.problems[0].text;
@@ -75,7 +75,8 @@ TEST(ScenarioFileTest, OneEventALineWithCommentsAndLineNumbers) {
                                                 "   \r\n"
                                                 "start@80\r\n"
                                                 "setRadius@90\n"
-                                                "setPosition:300:300@90");
+                                                "setPosition:300:300@90",
+                                                60);
     std::vector<Event> events;
     std::vector<std::size_t> lines;
     for (const FileEvent& event : parsed.events) {
@@ -115,7 +116,7 @@ TEST(QueryTest, SettingsStepsActionsAndRecordFromALink) {
          {{"radius", 60}},
          100,
          "setRadius:10@2",
-         {"centreX", "steps", "onCompletion", "actions"}},
+         {"centreX", "onCompletion", "steps", "actions"}},
         {"steps=5&actions=stop@6", {}, 5, "", {"actions"}},
         {"actions=stop@6&steps=5", {}, 5, "", {"actions"}},
         {"speed=3&radius=70", {{"radius", 70}}, 100, "", {"keys"}},
@@ -287,7 +288,8 @@ TEST(ScenarioFormatTest, QueryEventListAndCommandLine) {
     Set(values, "onCompletion", 1);
     Set(values, "moveAtStart", 0);
     Set(values, "centreX", 0xFFFFFFFFU);
-    const ParsedEvents events = ParseEventList("setRadius:100@2,2349:7@2,stop@50,getAngle@3", 300);
+    const ParsedEvents events =
+        ParseEventList("setRadius:100@2,2349:7@2,stop@50,getAngle@3", 300, 60);
     ASSERT_TRUE(events.problems.empty());
     EXPECT_EQ(FormatQuery(values, 300, 60, events.events),
               "centreX=-1&radius=4294967286&onCompletion=reset&moveAtStart=off&steps=300&"
@@ -317,7 +319,7 @@ TEST(ScenarioFormatTest, QueryEventListAndCommandLine) {
 TEST(ScenarioFormatTest, AFrameRateOtherThan60IsKeptInTheQueryAndTheCommandLine) {
     DefinitionValues values = Defaults();
     Set(values, "spiralVelocity", 20);
-    const ParsedEvents events = ParseEventList("stop@250", 300);
+    const ParsedEvents events = ParseEventList("stop@250", 300, 60);
     EXPECT_EQ(FormatQuery(values, 300, 50, events.events),
               "spiralVelocity=20&steps=300&fps=50&actions=stop@250");
     EXPECT_EQ(FormatCommandLine(values, 300, 50, events.events),
@@ -342,7 +344,7 @@ TEST(ScenarioFormatTest, AFlagsWordTheSettingsCannotSayTravelsAsTheRecord) {
 
 TEST(ScheduleTest, ByStepInTheOrderGivenWithinAStep) {
     const ParsedEvents events =
-        ParseEventList("stop@5,setRadius:1@2,start@5,getRadius@2,reverse@1,reset@5", 10);
+        ParseEventList("stop@5,setRadius:1@2,start@5,getRadius@2,reverse@1,reset@5", 10, 60);
     EXPECT_EQ(Written(Scheduled(events.events)),
               "reverse@1,setRadius:1@2,getRadius@2,stop@5,start@5,reset@5");
 }

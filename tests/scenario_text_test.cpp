@@ -257,9 +257,16 @@ TEST(EventTest, EachFormParsesAndIsWrittenBackAsWritten) {
         {"setYPosition:250@9", "setYPosition:250@9", EventType::Control,
          control(Control::SetYPosition), 250, 0, 9},
         {"stop@1000000", "stop@1000000", EventType::Control, control(Control::Stop), 0, 0, 1000000},
+        // A time, at 60 frames per second: written back as written, without trailing zeros.
+        {"stop@2.5s", "stop@2.5s", EventType::Control, control(Control::Stop), 0, 0, 151},
+        {" stop @ +2.500000000 s ", "stop@2.5s", EventType::Control, control(Control::Stop), 0, 0,
+         151},
+        {"setRadius:120@0s", "setRadius:120@0s", EventType::ActionCode, 2349, 120, 0, 1},
+        {"setPosition:1:2@.05s", "setPosition:1:2@0.05s", EventType::Control,
+         control(Control::SetPosition), 1, 2, 4},
     };
     for (const Case& c : cases) {
-        const Parsed<Event> parsed = ParseEvent(c.text);
+        const Parsed<Event> parsed = ParseEvent(c.text, 60);
         ASSERT_TRUE(parsed.Ok()) << c.text << ": " << parsed.problem;
         const Event& event = parsed.value;
         EXPECT_EQ(event.type, c.type) << c.text;
@@ -272,7 +279,7 @@ TEST(EventTest, EachFormParsesAndIsWrittenBackAsWritten) {
         EXPECT_EQ(event.step, c.step) << c.text;
         const std::string written = FormatEvent(event);
         EXPECT_EQ(written, c.written) << c.text;
-        const Parsed<Event> again = ParseEvent(written);
+        const Parsed<Event> again = ParseEvent(written, 60);
         EXPECT_TRUE(again.Ok() && again.value == event) << c.text << " -> " << written;
     }
 }
@@ -298,21 +305,24 @@ TEST(EventTest, RefusalsQuoteTheTextAndShowTheForm) {
         {"setRadius:1@ten", {"the step \"ten\" is not a whole number"}},
         {"@5", {"no name before the step"}},
         {"", {"\"\"", "no step"}},
-        {"setRadios:1@1",
-         {"unknown action name \"setRadios\"", "did you mean setRadius?", "setCentreX",
-          "getMaxSpiralRadius", "a code number", "setPosition"}},
+        {"setRadios:1@1", {"unknown action name \"setRadios\"", "did you mean setRadius?"}},
         {"setradius:1@1", {"did you mean setRadius?"}},
         {"Stop@1", {"did you mean stop?"}},
-        {"fly@1", {"unknown action name \"fly\"", "controls: stop, start"}},
+        {"stpo@50", {"did you mean stop?"}},
+        {"getRadios@1", {"did you mean getRadius?"}},
+        {"fly@1",
+         {"unknown action name \"fly\"", "setCentreX", "getMaxSpiralRadius", "a code number",
+          "controls: stop, start", "setPosition"}},
         {"99999999999:1@1", {"the code \"99999999999\" is outside"}},
     };
     for (const Case& c : cases) {
-        const Parsed<Event> parsed = ParseEvent(c.text);
+        const Parsed<Event> parsed = ParseEvent(c.text, 60);
         EXPECT_FALSE(parsed.Ok()) << c.text;
         ExpectWords(parsed.problem, c.words, c.text);
     }
-    // A near match only where one is near.
-    EXPECT_EQ(ParseEvent("fly@1").problem.find("did you mean"), std::string::npos);
+    // A near match only where one is near, and then instead of the whole list.
+    EXPECT_EQ(ParseEvent("fly@1", 60).problem.find("did you mean"), std::string::npos);
+    EXPECT_EQ(ParseEvent("stpo@1", 60).problem.find("known:"), std::string::npos);
 }
 
 } // namespace

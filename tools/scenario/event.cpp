@@ -12,19 +12,16 @@ namespace {
 
 constexpr std::size_t MostArguments = 2;
 
-const char* const EventShape = "NAME[:ARG[:ARG]]@STEP, the step from 1";
+const char* const EventShape =
+    "NAME[:ARG[:ARG]]@STEP, the step from 1, or NAME[:ARG[:ARG]]@TIME, the time in seconds "
+    "from 0s";
 
 std::vector<std::string> SplitAtColons(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t colon = text.find(':', start);
-        parts.push_back(Trimmed(text.substr(start, colon - start)));
-        if (colon == std::string::npos) {
-            return parts;
-        }
-        start = colon + 1;
+    std::vector<std::string> parts = SplitAt(text, ':');
+    for (std::string& part : parts) {
+        part = Trimmed(part);
     }
+    return parts;
 }
 
 bool LooksLikeNumber(const std::string& name) {
@@ -52,7 +49,9 @@ std::string UnknownName(const std::string& name) {
     for (const ControlWord& control : Controls) {
         names.push_back(control.name);
     }
-    return "unknown action name " + Quoted(name) + DidYouMean(name, names) + KnownNamesNote();
+    // The nearest names instead of the whole list, when any is near.
+    const std::string near = DidYouMean(name, names);
+    return "unknown action name " + Quoted(name) + (near.empty() ? KnownNamesNote() : near);
 }
 
 // The code's name, or its number when it was written so: as the form shows it.
@@ -77,10 +76,10 @@ bool Event::operator==(const Event& other) const {
     return type == other.type && code == other.code && control == other.control &&
            named == other.named && parameterWritten == other.parameterWritten &&
            arguments[0] == other.arguments[0] && arguments[1] == other.arguments[1] &&
-           step == other.step;
+           step == other.step && timed == other.timed && time == other.time;
 }
 
-Parsed<Event> ParseEvent(const std::string& typed) {
+Parsed<Event> ParseEvent(const std::string& typed, std::uint32_t framesPerSecond) {
     const std::string text = Trimmed(typed);
     const std::string what = Quoted(typed) + ": ";
     const std::size_t at = text.rfind('@');
@@ -148,12 +147,29 @@ Parsed<Event> ParseEvent(const std::string& typed) {
         event.arguments[i] = argument.value;
     }
 
-    const Parsed<std::uint32_t> step = ParseUint32(text.substr(at + 1));
+    const std::string place = text.substr(at + 1);
+    if (IsTimeText(place)) {
+        const Parsed<Time> time = ParseTime(place);
+        if (!time.Ok()) {
+            return Refused<Event>(what + "the time " + time.problem);
+        }
+        const Parsed<std::uint32_t> step =
+            EventStepAt(time.value, framesPerSecond, Trimmed(text.substr(0, at)));
+        if (!step.Ok()) {
+            return Refused<Event>(what + step.problem);
+        }
+        event.timed = true;
+        event.time = time.value;
+        event.step = step.value;
+        return Taken(event);
+    }
+    const Parsed<std::uint32_t> step = ParseUint32(place);
     if (!step.Ok()) {
-        return Refused<Event>(what + "the step " + step.problem);
+        return Refused<Event>(what + "the step " + step.problem +
+                              "; a time is written in seconds with an s, such as 2.5s");
     }
     if (step.value == 0) {
-        return Refused<Event>(what + "steps count from 1, the first Move");
+        return Refused<Event>(what + "steps count from 1, the first Move (its time is 0s)");
     }
     event.step = step.value;
     return Taken(event);
@@ -177,7 +193,7 @@ std::string FormatEvent(const Event& event) {
     for (std::uint32_t i = 0; i < count; ++i) {
         text += ":" + std::to_string(event.arguments[i]);
     }
-    return text + "@" + std::to_string(event.step);
+    return text + "@" + (event.timed ? FormatTime(event.time) : std::to_string(event.step));
 }
 
 std::string CodeForm(const action::Code& code) {

@@ -3,6 +3,8 @@
 
 #include "scenario/completion.h"
 #include "scenario/unit_text.h"
+#include "units/decimal.h"
+#include "units/frames.h"
 
 namespace scenario {
 namespace {
@@ -54,9 +56,18 @@ std::string EventWarning(const Event& event) {
     return "";
 }
 
-std::string EventLine(const AppliedEvent& applied) {
+std::string EventPlace(std::uint32_t step, std::uint32_t framesPerSecond) {
+    if (framesPerSecond == 0) {
+        return "step " + std::to_string(step);
+    }
+    const double done = step > 0 ? step - 1 : 0;
+    return "step " + std::to_string(step) + " at " +
+           units::Seconds(units::StepsToSeconds(done, framesPerSecond));
+}
+
+std::string EventLine(const AppliedEvent& applied, std::uint32_t framesPerSecond) {
     const Event& event = applied.event;
-    const std::string step = "step " + std::to_string(event.step) + ": ";
+    const std::string step = EventPlace(event.step, framesPerSecond) + ": ";
     const std::string first = std::to_string(event.arguments[0]);
     const std::string result = std::to_string(applied.result);
     if (event.type == EventType::Control) {

@@ -20,10 +20,15 @@ struct AppliedEvent {
 // know, a parameter it turns into 0 or ignores.
 std::string EventWarning(const Event& event);
 
-// "step 50: setRadius (2349) with 120 returned 0; getRadius reads 120 pixels", "step 50: stop",
-// "step 90: setPosition (300, 300)". A number read back (a getter's, getSpeed's, a setter's
-// read-back) is never given as the movement's step, which it may not be: a setter's line says the
-// step of the value set, beside what its getter reads.
-std::string EventLine(const AppliedEvent& applied);
+// "step 51 at 0.83 seconds: setRadius (2349) with 120 returned 0; getRadius reads 120 pixels",
+// "step 151 at 2.5 seconds: stop", "step 91 at 1.5 seconds: setPosition (300, 300)": the step and
+// the time it is done at, the frame rate's seconds of the steps before it (as the readout shows
+// them when it is done). A number read back (a getter's, getSpeed's, a setter's read-back) is
+// never given as the movement's step, which it may not be: a setter's line says the step of the
+// value set, beside what its getter reads.
+std::string EventLine(const AppliedEvent& applied, std::uint32_t framesPerSecond);
+
+// "step 151 at 2.5 seconds": where an event at that step is done.
+std::string EventPlace(std::uint32_t step, std::uint32_t framesPerSecond);
 
 } // namespace scenario

@@ -1,6 +1,7 @@
 // Whole scenarios read from a file or a page's query with their problems, and the events' order.
 #include "scenario/scenario.h"
 
+#include "scenario/event_time.h"
 #include "scenario/number_text.h"
 #include "scenario/query_text.h"
 #include "scenario/record_text.h"
@@ -91,14 +92,7 @@ std::vector<QueryEntry> QueryEntries(const std::string& address) {
     }
     std::vector<QueryEntry> entries;
     std::map<std::string, std::size_t> latest; // each key's last entry
-    std::size_t start = 0;
-    while (start <= query.size()) {
-        std::size_t end = query.find('&', start);
-        if (end == std::string::npos) {
-            end = query.size();
-        }
-        const std::string part = query.substr(start, end - start);
-        start = end + 1;
+    for (const std::string& part : SplitAt(query, '&')) {
         if (part.empty()) {
             continue;
         }
@@ -157,27 +151,29 @@ std::string AfterLastStep(const Event& event, std::uint32_t steps) {
     if (event.step <= steps) {
         return "";
     }
-    return Quoted(FormatEvent(event)) + " comes after the last step (" + std::to_string(steps) +
-           ")";
+    return Quoted(FormatEvent(event)) +
+           (event.timed ? " (step " + std::to_string(event.step) + ")" : "") +
+           " comes after the last step (" + std::to_string(steps) + ")";
 }
 
-ParsedEvents ParseEventList(const std::string& text, std::uint32_t steps, const std::string& kind,
+ParsedEvents ParseEventList(const std::string& text, std::uint32_t steps,
+                            std::uint32_t framesPerSecond, const std::string& kind,
                             const std::string& ending) {
     ParsedEvents parsed;
     ProblemGroup refused(kind, "actions");
     const std::string known = KnownNamesNote();
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(',', start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        const std::string part = text.substr(start, end - start);
-        start = end + 1;
+    if (Trimmed(text).empty()) {
+        return parsed;
+    }
+    std::size_t item = 0;
+    for (const std::string& part : SplitAt(text, ',')) {
+        ++item;
         if (Trimmed(part).empty()) {
+            refused.Add("item " + std::to_string(item) +
+                        " is empty: one comma separates two events");
             continue;
         }
-        const Parsed<Event> event = ParseEvent(part);
+        const Parsed<Event> event = ParseEvent(part, framesPerSecond);
         const std::string late = event.Ok() ? AfterLastStep(event.value, steps) : "";
         if (!event.Ok()) {
             refused.Add(event.problem, known);
@@ -192,17 +188,10 @@ ParsedEvents ParseEventList(const std::string& text, std::uint32_t steps, const 
     return parsed;
 }
 
-ParsedFile ParseScenarioFile(const std::string& text) {
+ParsedFile ParseScenarioFile(const std::string& text, std::uint32_t framesPerSecond) {
     ParsedFile parsed;
-    std::size_t start = 0;
     std::size_t line = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        std::string content = text.substr(start, end - start);
-        start = end + 1;
+    for (std::string content : SplitAt(text, '\n')) {
         ++line;
         const std::size_t comment = content.find('#');
         if (comment != std::string::npos) {
@@ -211,7 +200,7 @@ ParsedFile ParseScenarioFile(const std::string& text) {
         if (Trimmed(content).empty()) {
             continue;
         }
-        const Parsed<Event> event = ParseEvent(content);
+        const Parsed<Event> event = ParseEvent(content, framesPerSecond);
         if (event.Ok()) {
             parsed.events.push_back(FileEvent{event.value, line});
         } else {
@@ -221,29 +210,31 @@ ParsedFile ParseScenarioFile(const std::string& text) {
     return parsed;
 }
 
+Parsed<std::uint32_t> ParseSteps(const std::string& text, std::uint32_t framesPerSecond) {
+    if (IsTimeText(text)) {
+        const Parsed<Time> time = ParseTime(text);
+        return time.Ok() ? RunStepsIn(time.value, framesPerSecond, MaxSteps)
+                         : Refused<std::uint32_t>(time.problem);
+    }
+    const Parsed<std::int64_t> steps = ParseWhole(text, 0, MaxSteps);
+    return steps.Ok()
+               ? Taken(static_cast<std::uint32_t>(steps.value))
+               : Refused<std::uint32_t>(steps.problem + "; a run in seconds ends with s: 8s");
+}
+
 ParsedScenario ParseQuery(const std::string& text) {
     ParsedScenario parsed;
     Scenario& scenario = parsed.scenario;
     std::vector<Problem>& problems = parsed.problems;
     ProblemGroup unknown("keys", "keys");
     std::string actions;
-    for (const QueryEntry& entry : QueryEntries(text)) {
+    const std::vector<QueryEntry> entries = QueryEntries(text);
+    const QueryEntry* stepsEntry = nullptr; // read once the frame rate is known
+    for (const QueryEntry& entry : entries) {
         const Setting* setting = FindSetting(entry.key.c_str());
         std::string repeated;
         if (entry.key == "steps") {
-            const Parsed<std::int64_t> steps = LatestTaken<std::int64_t>(
-                entry, [](const std::string& value) { return ParseWhole(value, 0, MaxSteps); },
-                repeated);
-            if (!repeated.empty()) {
-                AddProblem(problems, entry.key, repeated);
-            }
-            if (steps.Ok()) {
-                scenario.steps = static_cast<std::uint32_t>(steps.value);
-            } else {
-                AddProblem(problems, "steps",
-                           "steps: " + steps.problem + "; the run takes " +
-                               std::to_string(DefaultSteps) + " steps");
-            }
+            stepsEntry = &entry;
         } else if (entry.key == "fps") {
             const Parsed<std::uint32_t> frames =
                 LatestTaken<std::uint32_t>(entry, ParseFramesPerSecond, repeated);
@@ -295,7 +286,24 @@ ParsedScenario ParseQuery(const std::string& text) {
             unknown.Add(Quoted(entry.key) + " is no key of a link");
         }
     }
-    ParsedEvents events = ParseEventList(actions, scenario.steps);
+    if (stepsEntry != nullptr) {
+        std::string repeated;
+        const std::uint32_t frames = scenario.framesPerSecond;
+        const Parsed<std::uint32_t> steps = LatestTaken<std::uint32_t>(
+            *stepsEntry, [frames](const std::string& value) { return ParseSteps(value, frames); },
+            repeated);
+        if (!repeated.empty()) {
+            AddProblem(problems, "steps", repeated);
+        }
+        if (steps.Ok()) {
+            scenario.steps = steps.value;
+        } else {
+            AddProblem(problems, "steps",
+                       "steps: " + steps.problem + "; the run takes " +
+                           std::to_string(DefaultSteps) + " steps");
+        }
+    }
+    ParsedEvents events = ParseEventList(actions, scenario.steps, scenario.framesPerSecond);
     scenario.events = events.events;
     parsed.beyond = events.beyond;
     for (const Problem& problem : events.problems) {

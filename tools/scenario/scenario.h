@@ -46,11 +46,12 @@ struct ParsedScenario {
     std::vector<Problem> problems;
 };
 
-// Events separated by commas, as a link and the page's field hold them; blank entries are
-// skipped. Events after the last step are refused. The problems have the kind given, and say
+// Events separated by commas, as a link and the page's field hold them, their times at the frame
+// rate given; a text of blanks holds none, and an empty item among others is refused as a bad
+// event is. Events after the last step are refused. The problems have the kind given, and say
 // what became of the refused events: the ending ("left out" where the others are taken).
 ParsedEvents ParseEventList(const std::string& text, std::uint32_t steps,
-                            const std::string& kind = "actions",
+                            std::uint32_t framesPerSecond, const std::string& kind = "actions",
                             const std::string& ending = "left out");
 
 struct FileEvent {
@@ -63,12 +64,17 @@ struct ParsedFile {
     std::vector<Problem> problems; // one per bad line, its kind naming it: "line 3"
 };
 
-// One event a line; # starts a comment, blank lines are skipped. The steps are not known yet, so
-// no event is refused for its step.
-ParsedFile ParseScenarioFile(const std::string& text);
+// One event a line, its time at the frame rate given; # starts a comment, blank lines are
+// skipped. The steps are not known yet, so no event is refused for its step.
+ParsedFile ParseScenarioFile(const std::string& text, std::uint32_t framesPerSecond);
+
+// A run's length as --steps and a link's steps= take it: 0 to MaxSteps steps, or a time at the
+// frame rate ("8s": 480 steps at 60 frames per second).
+Parsed<std::uint32_t> ParseSteps(const std::string& text, std::uint32_t framesPerSecond);
 
 // A page's query: radius=120&onCompletion=reset&steps=300&fps=50&actions=E,E,...&record=HEX, or a
-// whole address holding one. A repeated key counts with its last value, and says so.
+// whole address holding one. A repeated key counts with its last value, and says so. The steps
+// and the events' times are read at the link's frame rate, wherever fps= stands.
 ParsedScenario ParseQuery(const std::string& text);
 
 // The refusal of an event after the last step, or "" for one within the run.

@@ -8,6 +8,7 @@ set(ORVANT_SCENARIO_SOURCES
     ${ORVANT_UNITS_SOURCES}
     ${ORVANT_SCENARIO_DIR}/band_edge.cpp
     ${ORVANT_SCENARIO_DIR}/event.cpp
+    ${ORVANT_SCENARIO_DIR}/event_time.cpp
     ${ORVANT_SCENARIO_DIR}/event_line.cpp
     ${ORVANT_SCENARIO_DIR}/frame_rate.cpp
     ${ORVANT_SCENARIO_DIR}/name_match.cpp

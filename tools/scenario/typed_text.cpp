@@ -1,4 +1,5 @@
-// Typed text quoted for a message and trimmed of blanks, and counts with their thousands grouped.
+// Typed text quoted for a message, trimmed of blanks and split, and counts with their thousands
+// grouped.
 #include "scenario/typed_text.h"
 
 namespace scenario {
@@ -58,6 +59,19 @@ std::string Trimmed(const std::string& text) {
         --end;
     }
     return text.substr(begin, end - begin);
+}
+
+std::vector<std::string> SplitAt(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, start);
+        pieces.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) {
+            return pieces;
+        }
+        start = end + 1;
+    }
 }
 
 std::string Counted(std::uint64_t count) {

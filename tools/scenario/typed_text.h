@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace scenario {
 
@@ -12,6 +13,9 @@ std::string Quoted(const std::string& text);
 
 // The text without the blanks around it (spaces, tabs, line ends).
 std::string Trimmed(const std::string& text);
+
+// The pieces between the separators, empty ones too: "a,,b" is "a", "" and "b"; "" is one "".
+std::vector<std::string> SplitAt(const std::string& text, char separator);
 
 // 1,998: a count in prose, its thousands grouped.
 std::string Counted(std::uint64_t count);

@@ -23,8 +23,10 @@
 //     rowTypes: {text, list, checkBox, number, folder},
 //     rowFields: {propId, nameId, infoId, type}}           (PropertyRowField's field numbers)
 //
-//   An event:   {text, name, step, type: "action"|"control", code|null, control|null, getter,
-//                arguments: [written arguments]}            (text: as a link writes it)
+//   An event:   {text, name, step, time: "2.5s"|null, type: "action"|"control", code|null,
+//                control|null, getter, arguments: [written arguments]}  (text: as a link writes
+//                it; time: as written, when the event was placed by a time, which names `step`
+//                at the frame rate it was read at)
 //   A setting:  {name, propId, bits, value, text|null}      (text null: not sayable, see record)
 //   A problem:  {kind, text}; one per kind: "radius", "steps", "actions", "record", "keys", ...
 //
@@ -32,25 +34,31 @@
 //       framesPerSecond, events: [event], applyOrder: [index], beyond: [event] (read, but after
 //       the last step), problems: [problem]}
 //       a query (with or without "?") or a whole address; applyOrder lists the events' indices
-//       in the order they are applied: by step, in the order given within a step
+//       in the order they are applied: by step, in the order given within a step; steps= and the
+//       events' times are read at the link's fps=
 //   ApplyQueryText(definition, text, length) -> the same; also loads the record into the
 //       definition (a refusal is a "record" problem) and then applies the settings in order
-//   ParseEventListText(text, length, steps, whole) -> {events: [event], applyOrder: [index],
+//   ParseEventListText(text, length, steps, whole, fps) -> {events: [event], applyOrder: [index],
 //       beyond: [event], problems: [problem]}
-//       comma-separated, as the "actions" key and the page's field hold them; whole 1: the
-//       text is taken whole or not at all, and the problems say that the refused are refused
-//   ParseEventText(text, length) -> {event} | {problem}
+//       comma-separated, as the "actions" key and the page's field hold them, times at fps; whole
+//       1: the text is taken whole or not at all, and the problems say that the refused are
+//       refused
+//   ParseEventText(text, length, fps) -> {event} | {problem}
+//   ParseStepsText(text, length, fps) -> {value} | {problem}   a run's length: steps, or a
+//       time ("8s")
 //   ParseNumberText(text, length, minimum, maximum) -> {value} | {problem}   (doubles: any
 //       whole range within 64 bits)
 //   ParseSettingText(text, length) -> {setting} | {problem}                 NAME=VALUE
 //   FormatScenarioText(definition, steps, fps, text, length) -> {query, events, commandLine,
 //       commandLineWine, needsRecord, problems}   the definition as it stands, the event list
 //       given as text; the command as typed at a Windows prompt, and on Linux through Wine
-//   ApplyEventText(object, text, length) -> {event, result, readBack, line, warning} | {problem}
-//       the event done to the runtime movement now, as before its step's Move
-//   ApplyEventAt(object, name, length, step, count, first, second) -> the same, for the event
-//       of that name (an action's or a control's, or a code number) with its first `count`
-//       arguments at that step: what the page does live, written in the event's own form
+//   ApplyEventText(object, text, length, fps) -> {event, result, readBack, line, warning} |
+//       {problem}   the event done to the runtime movement now, as before its step's Move; the
+//       line says the step and its time at fps
+//   ApplyEventAt(object, name, length, step, count, first, second, fps) -> the same, for the
+//       event of that name (an action's or a control's, or a code number) with its first
+//       `count` arguments at that step: what the page does live, written in the event's own
+//       form
 //   StepRuntime(object) -> Move's result in bit 0, the step's event in the bits above it
 //       (result >> 1 indexes stepEvents); the event is told from the record before and after
 //       the Move and the record InitializeRuntime left, which a CloneRuntime copy carries too
@@ -183,9 +191,10 @@ char* ApplyQueryText(MvtBase* definition, const char* text, std::uint32_t length
 
 WEB_EXPORT(ParseEventListText)
 char* ParseEventListText(const char* text, std::uint32_t length, std::uint32_t steps,
-                         std::uint32_t whole) {
-    const scenario::ParsedEvents parsed = scenario::ParseEventList(
-        web::TextOf(text, length), steps, "actions", whole != 0 ? "refused" : "left out");
+                         std::uint32_t whole, std::uint32_t framesPerSecond) {
+    const scenario::ParsedEvents parsed =
+        scenario::ParseEventList(web::TextOf(text, length), steps, framesPerSecond, "actions",
+                                 whole != 0 ? "refused" : "left out");
     JsonText json;
     json.BeginObject();
     json.Key("events");
@@ -200,8 +209,10 @@ char* ParseEventListText(const char* text, std::uint32_t length, std::uint32_t s
     return json.Release();
 }
 
-WEB_EXPORT(ParseEventText) char* ParseEventText(const char* text, std::uint32_t length) {
-    const scenario::Parsed<scenario::Event> event = scenario::ParseEvent(web::TextOf(text, length));
+WEB_EXPORT(ParseEventText)
+char* ParseEventText(const char* text, std::uint32_t length, std::uint32_t framesPerSecond) {
+    const scenario::Parsed<scenario::Event> event =
+        scenario::ParseEvent(web::TextOf(text, length), framesPerSecond);
     if (!event.Ok()) {
         return ProblemOnly(event.problem);
     }
@@ -224,6 +235,18 @@ char* ParseNumberText(const char* text, std::uint32_t length, double minimum, do
     return json.Release();
 }
 
+WEB_EXPORT(ParseStepsText)
+char* ParseStepsText(const char* text, std::uint32_t length, std::uint32_t framesPerSecond) {
+    const scenario::Parsed<std::uint32_t> steps =
+        scenario::ParseSteps(web::TextOf(text, length), framesPerSecond);
+    if (!steps.Ok()) {
+        return ProblemOnly(steps.problem);
+    }
+    JsonText json;
+    json.BeginObject().Key("value").Number(steps.value).EndObject();
+    return json.Release();
+}
+
 WEB_EXPORT(ParseSettingText) char* ParseSettingText(const char* text, std::uint32_t length) {
     const scenario::Parsed<scenario::SettingChange> change =
         scenario::ParseSettingChange(web::TextOf(text, length));
@@ -241,7 +264,7 @@ WEB_EXPORT(FormatScenarioText)
 char* FormatScenarioText(MvtBase* definition, std::uint32_t steps, std::uint32_t framesPerSecond,
                          const char* text, std::uint32_t length) {
     const scenario::ParsedEvents parsed =
-        scenario::ParseEventList(web::TextOf(text, length), steps);
+        scenario::ParseEventList(web::TextOf(text, length), steps, framesPerSecond);
     const scenario::DefinitionValues values = ValuesOf(definition);
     JsonText json;
     json.BeginObject();
@@ -261,8 +284,8 @@ char* FormatScenarioText(MvtBase* definition, std::uint32_t steps, std::uint32_t
 
 namespace {
 
-char* Applied(PreviewObject* preview, const std::string& text) {
-    const scenario::Parsed<scenario::Event> event = scenario::ParseEvent(text);
+char* Applied(PreviewObject* preview, const std::string& text, std::uint32_t framesPerSecond) {
+    const scenario::Parsed<scenario::Event> event = scenario::ParseEvent(text, framesPerSecond);
     if (!event.Ok()) {
         return ProblemOnly(event.problem);
     }
@@ -274,7 +297,7 @@ char* Applied(PreviewObject* preview, const std::string& text) {
     web::WriteEvent(json, event.value);
     json.Key("result").Number(applied.result);
     json.Key("readBack").Number(applied.readBack);
-    json.Key("line").String(scenario::EventLine(applied));
+    json.Key("line").String(scenario::EventLine(applied, framesPerSecond));
     json.Key("warning").String(scenario::EventWarning(event.value));
     json.EndObject();
     return json.Release();
@@ -283,21 +306,22 @@ char* Applied(PreviewObject* preview, const std::string& text) {
 } // namespace
 
 WEB_EXPORT(ApplyEventText)
-char* ApplyEventText(PreviewObject* preview, const char* text, std::uint32_t length) {
-    return Applied(preview, web::TextOf(text, length));
+char* ApplyEventText(PreviewObject* preview, const char* text, std::uint32_t length,
+                     std::uint32_t framesPerSecond) {
+    return Applied(preview, web::TextOf(text, length), framesPerSecond);
 }
 
 WEB_EXPORT(ApplyEventAt)
 char* ApplyEventAt(PreviewObject* preview, const char* name, std::uint32_t length,
-                   std::uint32_t step, std::uint32_t count, std::int32_t first,
-                   std::int32_t second) {
+                   std::uint32_t step, std::uint32_t count, std::int32_t first, std::int32_t second,
+                   std::uint32_t framesPerSecond) {
     // Written as an author writes it, then read as every event is: one form, one parser.
     std::string text = web::TextOf(name, length);
     const std::int32_t arguments[] = {first, second};
     for (std::uint32_t i = 0; i < count && i < 2; ++i) {
         text += ":" + std::to_string(arguments[i]);
     }
-    return Applied(preview, text + "@" + std::to_string(step));
+    return Applied(preview, text + "@" + std::to_string(step), framesPerSecond);
 }
 
 WEB_EXPORT(StepRuntime) std::int32_t StepRuntime(PreviewObject* preview) {

@@ -12,6 +12,12 @@ void WriteEvent(JsonText& json, const scenario::Event& event) {
     json.Key("text").String(scenario::FormatEvent(event));
     json.Key("name").String(scenario::EventName(event));
     json.Key("step").Number(event.step);
+    json.Key("time");
+    if (event.timed) {
+        json.String(scenario::FormatTime(event.time));
+    } else {
+        json.Null();
+    }
     json.Key("type").String(control ? "control" : "action");
     json.Key("code");
     if (control) {

@@ -12,7 +12,7 @@
 
 namespace web {
 
-// {"text","name","step","type":"action"|"control","code"|null,"control"|null,"getter",
+// {"text","name","step","time"|null,"type":"action"|"control","code"|null,"control"|null,"getter",
 //  "arguments":[...]}
 void WriteEvent(JsonText& json, const scenario::Event& event);
 void WriteEvents(JsonText& json, const std::vector<scenario::Event>& events);

@@ -104,6 +104,13 @@ export function wireFrameRate({ onChange }) {
   const field = $("frame-rate");
   messagePlace(frameRateKey, $("frame-rate-message"));
   const { maxPerSecond } = page.words.frames;
+  // A rate at which an event's time falls between two steps is not taken: the events stay.
+  const betweenSteps = (value) => {
+    const { events, beyond } = page.scenario;
+    const timed = [...events, ...beyond].filter((event) => event.time !== null);
+    return timed.length === 0 ? [] :
+      page.module.parseEventList(timed.map((event) => event.text).join(","), page.words.limits.maxSteps, value, true).problems;
+  };
   const take = (value) => {
     clearMessage(frameRateKey);
     clearMessage(linkKey("fps"));
@@ -115,7 +122,7 @@ export function wireFrameRate({ onChange }) {
   field.addEventListener("input", () => {
     field.dataset.typed = "";
     const typed = page.module.parseNumber(field.value, 1, maxPerSecond);
-    if (!typed.problem) {
+    if (!typed.problem && betweenSteps(typed.value).length === 0) {
       take(typed.value);
     }
   });
@@ -125,6 +132,13 @@ export function wireFrameRate({ onChange }) {
     if (typed.problem) {
       const kept = page.module.timeText(0, page.scenario.framesPerSecond).framesPerSecond;
       showMessage(frameRateKey, `Frame rate: ${typed.problem}; the times stay at ${kept}.`, "error");
+      field.value = String(page.scenario.framesPerSecond);
+      return;
+    }
+    const between = betweenSteps(typed.value);
+    if (between.length > 0) {
+      const kept = page.module.timeText(0, page.scenario.framesPerSecond).framesPerSecond;
+      showMessage(frameRateKey, `Frame rate: ${between[0].text}; the times stay at ${kept}.`, "error");
       field.value = String(page.scenario.framesPerSecond);
       return;
     }

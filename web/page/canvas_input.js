@@ -37,7 +37,7 @@ function requestFor(control, axis, by) {
       return null;
     }
     try {
-      if (module.applyEventAt(copy, control.name, live.step + 1, [request]).problem) {
+      if (module.applyEventAt(copy, control.name, live.step + 1, [request], page.scenario.framesPerSecond).problem) {
         return null;
       }
       module.stepRuntime(copy);

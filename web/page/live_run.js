@@ -45,7 +45,7 @@ export function stepLive() {
   if (live.next < events.length && events[live.next].step === step) {
     const before = placed(live.object);
     for (; live.next < events.length && events[live.next].step === step; live.next += 1) {
-      const applied = module.applyEvent(live.object, events[live.next].text);
+      const applied = module.applyEvent(live.object, events[live.next].text, page.scenario.framesPerSecond);
       live.lines.set(events[live.next], applied.line);
     }
     showEventsDone(before, placed(live.object));
@@ -129,7 +129,7 @@ export function actOnLive(act) {
 // Move: { event, result, readBack, line, warning } or { problem }.
 export function applyToLive(name, args = []) {
   const live = page.live;
-  return actOnLive(() => page.module.applyEventAt(live.object, name, live.step + 1, args));
+  return actOnLive(() => page.module.applyEventAt(live.object, name, live.step + 1, args, page.scenario.framesPerSecond));
 }
 
 // The live run's movement taken back to a copy made earlier in this step (the copy becomes the

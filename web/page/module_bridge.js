@@ -256,10 +256,17 @@ class MovementModule {
     }
   }
 
-  // Events separated by commas, those after the last step left out; or, whole, taken whole or
-  // not at all, the problems then saying that they are refused.
-  parseEventList(text, steps, whole = false) {
-    return this.json((address, length) => this.api.ParseEventListText(address, length, steps, whole ? 1 : 0), text);
+  // Events separated by commas, their times at the frame rate, those after the last step left
+  // out; or, whole, taken whole or not at all, the problems then saying that they are refused.
+  parseEventList(text, steps, framesPerSecond, whole = false) {
+    const fps = frameRate(framesPerSecond);
+    return this.json((address, length) => this.api.ParseEventListText(address, length, steps, whole ? 1 : 0, fps), text);
+  }
+
+  // A run's length as typed: steps, or a time at the frame rate ("8s"): { value } or { problem }.
+  parseSteps(text, framesPerSecond) {
+    const fps = frameRate(framesPerSecond);
+    return this.json((address, length) => this.api.ParseStepsText(address, length, fps), text);
   }
 
   // A typed whole number within the range: { value } or { problem }, the problem quoting it.
@@ -318,16 +325,27 @@ class MovementModule {
   }
 
   // An event's text done to the runtime movement now: { event, result, readBack, line, warning }
-  // or { problem }.
-  applyEvent(object, text) {
-    return this.json((address, length) => this.api.ApplyEventText(object, address, length), text);
+  // or { problem }; its time and its line's at the frame rate.
+  applyEvent(object, text, framesPerSecond) {
+    const fps = frameRate(framesPerSecond);
+    return this.json((address, length) => this.api.ApplyEventText(object, address, length, fps), text);
   }
 
   // The event of that name with its arguments at that step, done to the runtime movement now.
-  applyEventAt(object, name, step, args = []) {
+  applyEventAt(object, name, step, args, framesPerSecond) {
+    const fps = frameRate(framesPerSecond);
     return this.json((address, length) =>
-      this.api.ApplyEventAt(object, address, length, step, args.length, args[0] ?? 0, args[1] ?? 0), name);
+      this.api.ApplyEventAt(object, address, length, step, args.length, args[0] ?? 0, args[1] ?? 0, fps), name);
   }
+}
+
+// The frame rate an event's time is read at: a whole number, never left out, which would read
+// every time at another rate.
+function frameRate(framesPerSecond) {
+  if (!Number.isInteger(framesPerSecond)) {
+    throw new TypeError(`a frame rate is a whole number, not ${framesPerSecond}`);
+  }
+  return framesPerSecond;
 }
 
 export async function loadModule() {

@@ -19,7 +19,7 @@ import { page } from "./page_state.js";
 import { wirePlayback } from "./playback.js";
 import { buildReadout, updateReadout } from "./readout.js";
 import { wireFiles } from "./record_files.js";
-import { settingsChanged, showScenario, wireScenarioPanel } from "./scenario_panel.js";
+import { frameRateChanged, settingsChanged, showScenario, wireScenarioPanel } from "./scenario_panel.js";
 import { buildForm, showAllSettings } from "./sheet_form.js";
 import { wireWantedSpiral } from "./spiral_helper.js";
 import { showFlags } from "./stored_flags.js";
@@ -54,6 +54,7 @@ async function start() {
   // A new frame rate says every time again; the run stays as it is.
   wireFrameRate({
     onChange: () => {
+      frameRateChanged();
       showScenario();
       updateReadout();
     },

@@ -26,7 +26,7 @@ export function setScenario(parsed) {
 // The events of a comma-separated text, within the scenario's steps, those past them kept aside;
 // answers the problems.
 export function readEvents(text) {
-  const parsed = page.module.parseEventList(text, page.scenario.steps);
+  const parsed = page.module.parseEventList(text, page.scenario.steps, page.scenario.framesPerSecond);
   page.scenario.events = inApplyOrder(parsed);
   page.scenario.beyond = parsed.beyond;
   return parsed.problems;
@@ -37,7 +37,7 @@ export function readEvents(text) {
 // steps before when an event past them took them with it (null when they reached it). Events
 // reach as far as a link and mvxhost run take steps.
 export function takeEvents(text) {
-  const parsed = page.module.parseEventList(text, page.words.limits.maxSteps, true);
+  const parsed = page.module.parseEventList(text, page.words.limits.maxSteps, page.scenario.framesPerSecond, true);
   if (parsed.problems.length > 0) {
     return { problems: parsed.problems, stepsBefore: null };
   }

@@ -134,13 +134,23 @@ function showEventProblems(problems) {
   showMessage("run:actions", problems.map((problem) => problem.text).join("; ") + ".", "warning");
 }
 
+// A new frame rate: the events written as times name other steps, so they are read again and the
+// live run plays again.
+export function frameRateChanged() {
+  const { events, beyond } = page.scenario;
+  if (![...events, ...beyond].some((event) => event.time !== null)) {
+    return;
+  }
+  showEventProblems(setSteps(page.scenario.steps));
+  replayLive();
+}
+
 function wireSteps() {
   messagePlace(liveKey, $("live-message"));
   const field = $("run-steps");
   messagePlace("run:steps", $("run-steps-message"));
-  const { maxSteps } = page.words.limits;
   const read = () => {
-    const typed = page.module.parseNumber(field.value, 0, maxSteps);
+    const typed = page.module.parseSteps(field.value, page.scenario.framesPerSecond);
     if (typed.problem) {
       showMessage("run:steps", `Steps: ${typed.problem}; they stay ${page.scenario.steps}.`, "error");
       field.value = String(page.scenario.steps);
@@ -157,7 +167,7 @@ function wireSteps() {
   };
   field.addEventListener("change", read);
   field.addEventListener("input", () => {
-    if (!page.module.parseNumber(field.value, 0, maxSteps).problem) {
+    if (!page.module.parseSteps(field.value, page.scenario.framesPerSecond).problem) {
       clearMessage("run:steps");
     }
   });

@@ -14,7 +14,7 @@ export function csv() {
   try {
     for (let step = 1; step <= steps; step += 1) {
       for (; next < events.length && events[next].step === step; next += 1) {
-        module.applyEvent(object, events[next].text);
+        module.applyEvent(object, events[next].text, page.scenario.framesPerSecond);
       }
       const { moved } = module.stepRuntime(object);
       const { x, y } = module.position(object);

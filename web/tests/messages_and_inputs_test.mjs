@@ -92,7 +92,7 @@ describe("typed values", () => {
     { field: "#rate-number", typed: "0", holds: "1", says: /"0" is outside 1 to 240 steps per second: the rate is 1\./, where: "#rate-message" },
     { field: "#rate-number", typed: "500", holds: "240", says: /the rate is 240\./, where: "#rate-message" },
     { field: "#rate-number", typed: "fast", holds: "60", says: /^Steps per second: "fast" is not a whole number \(digits with an optional sign, or 0x and hexadecimal digits\); it stays 60\.$/, where: "#rate-message" },
-    { field: "#run-steps", typed: "ten", holds: "100", says: /^Steps: "ten" is not a whole number \(digits with an optional sign, or 0x and hexadecimal digits\); they stay 100\.$/, where: "#run-steps-message" },
+    { field: "#run-steps", typed: "ten", holds: "100", says: /^Steps: "ten" is not a whole number \(digits with an optional sign, or 0x and hexadecimal digits\); a run in seconds ends with s: 8s; they stay 100\.$/, where: "#run-steps-message" },
   ];
   for (const { field, typed, holds, says, where } of cases) {
     test(`${typed} in ${field}`, async () => {

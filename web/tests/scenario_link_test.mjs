@@ -36,7 +36,44 @@ test("getAngle@20 and setRadius:100@2 are taken and come back as names from a co
   await copy.click("#restart");
   await copy.evaluate(() => window.circularPreview.advance(20));
   await copy.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
-  assert.match(await copy.locator("#scenario-events li").nth(1).textContent(), /step 20: getAngle \(2357\) returned -?\d+: -?\d+ degrees/);
+  assert.match(await copy.locator("#scenario-events li").nth(1).textContent(), /step 20 at 0.32 seconds: getAngle \(2357\) returned -?\d+: -?\d+ degrees/);
+});
+
+test("the game's 2.5 s, 4 s and 5 s typed as times: kept as written, at any frame rate, and mvxhost's run", async () => {
+  const page = await open();
+  await page.fill("#run-steps", "8s");
+  await page.press("#run-steps", "Enter");
+  await page.fill("#run-actions", "stop@2.5s, start@4s, setSpeed:300@5s");
+  await page.press("#run-actions", "Enter");
+  let scenario = await scenarioOf(page);
+  assert.equal(scenario.steps, 480);
+  assert.deepEqual(scenario.events, ["stop@2.5s", "start@4s", "setSpeed:300@5s"]);
+  assert.equal(scenario.query, "steps=480&actions=stop@2.5s,start@4s,setSpeed:300@5s");
+  assert.match(scenario.commandLine, / --steps 480 --action stop@2.5s --action start@4s --action setSpeed:300@5s /);
+  assertSameCsv(await csvOf(page), (await mvxhostRunCsv(commandOptions(scenario))).csv, "at 60 frames per second");
+  // At 30 frames per second the same times name other steps.
+  await page.fill("#frame-rate", "30");
+  await page.press("#frame-rate", "Enter");
+  scenario = await scenarioOf(page);
+  assert.deepEqual(scenario.events, ["stop@2.5s", "start@4s", "setSpeed:300@5s"]);
+  assert.equal(scenario.query, "steps=480&fps=30&actions=stop@2.5s,start@4s,setSpeed:300@5s");
+  const copy = await open(`?${scenario.query}`);
+  assertSameCsv(await csvOf(copy), (await mvxhostRunCsv(commandOptions(scenario))).csv, "at 30 frames per second");
+  await copy.evaluate(() => window.circularPreview.advance(100));
+  await copy.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+  assert.match(await copy.locator("#scenario-events li").first().textContent(), /step 76 at 2.5 seconds: stop/);
+  // A rate at which a time falls between two steps is refused, and the events stay.
+  await copy.fill("#frame-rate", "7");
+  await copy.press("#frame-rate", "Enter");
+  assert.match(await copy.locator("#frame-rate-message").textContent(), /2.5s falls between two steps at 7 frames per second/);
+  assert.equal(await copy.inputValue("#frame-rate"), "30");
+  assert.deepEqual((await scenarioOf(copy)).events, ["stop@2.5s", "start@4s", "setSpeed:300@5s"]);
+  // An empty item is refused like any bad one, and the text stays as typed.
+  await copy.fill("#run-actions", "stop@50,,start@60");
+  await copy.press("#run-actions", "Enter");
+  assert.equal(await copy.inputValue("#run-actions"), "stop@50,,start@60");
+  assert.match(await copy.locator("#run-actions-warning").textContent(), /item 2 is empty/);
+  assert.deepEqual((await scenarioOf(copy)).events, ["stop@2.5s", "start@4s", "setSpeed:300@5s"]);
 });
 
 test("?radius=10&radius=abc keeps 10 and says which value was taken", async () => {

@@ -154,9 +154,9 @@ add_mvxhost_case(control_reset
 add_mvxhost_case(control_speed
     ARGS run ${MVXHOST_MODULE} --steps 3 --action setSpeed:13@2 --action getSpeed@2
          --action getAngularVelocity@2
-    STDOUT "^step 2: setSpeed 13; getSpeed reads 13 degrees per 50 steps; the object turns 0.26 degrees per step, as set\n"
-           "\nstep 2: getSpeed returned 13: 13 degrees per 50 steps, the speed as last set"
-           "\nstep 2: getAngularVelocity \\(2356\\) returned 12: ")
+    STDOUT "^step 2 at 0.02 seconds: setSpeed 13; getSpeed reads 13 degrees per 50 steps; the object turns 0.26 degrees per step, as set\n"
+           "\nstep 2 at 0.02 seconds: getSpeed returned 13: 13 degrees per 50 steps, the speed as last set"
+           "\nstep 2 at 0.02 seconds: getAngularVelocity \\(2356\\) returned 12: ")
 # A stop or a start right after the completion stopped the movement: still stopped there (told
 # on a replay, as the next Move no longer can); a stop after a moving step is no completion.
 add_mvxhost_case(control_start_after_completion_stop
@@ -172,7 +172,7 @@ add_mvxhost_case(control_stop_is_no_completion
 # The same events from a scenario file, one a line.
 add_mvxhost_case(run_scenario_file
     ARGS run ${MVXHOST_MODULE} --scenario ${MVXHOST_TESTS}/scenarios/stop-start-move.txt
-    STDOUT "^step 50: stop\nstep 80: start\nstep 90: setPosition \\(300, 300\\)\n100 steps \\(1.67 seconds at 60 frames per second\\), 70 moving, last position \\(323, 319\\)\n$")
+    STDOUT "^step 50 at 0.82 seconds: stop\nstep 80 at 1.32 seconds: start\nstep 90 at 1.48 seconds: setPosition \\(300, 300\\)\n100 steps \\(1.67 seconds at 60 frames per second\\), 70 moving, last position \\(323, 319\\)\n$")
 
 # bench: that it runs and prints its table on tiny populations; no timing is checked.
 add_mvxhost_case(bench ARGS bench ${MVXHOST_MODULE} --objects 1 --objects 16 --rounds 3
@@ -222,6 +222,10 @@ add_mvxhost_case(validate_no_exports ARGS validate ${CMAKE_BINARY_DIR}/tools/not
 set(MVXHOST_MESSAGES
     "help_short | 0 | -h | usage: mvxhost | --csv-detail FILE | (default 100) | centreX 200 | Exit codes | --scenario FILE | --record-hex HEX | setPosition:X:Y@STEP | [--fps N] [--want-turn SECONDS] | --fps N              frames per second | --want-turn SECONDS | --want-spiral FROM:TO:SECONDS"
     "help_long | 0 | --help | usage: mvxhost | default 20060618"
+    "help_time_rule | 0 | help | --steps 8s is 480 steps at 60 fps | done before the first Move that starts at or after it | stop@2.5s is stop@151 at 60 fps | time between two steps is refused"
+    "run_in_seconds | 0 | run @MODULE@ --steps 8s --action stop@2.5s --fps 30 | step 76 at 2.5 seconds: stop | 240 steps (8 seconds at 30 frames per second)"
+    "scenario_file_in_seconds | 0 | run @MODULE@ --scenario @TESTS@/scenarios/stop-start-seconds.txt --steps 6s --fps 30 | step 76 at 2.5 seconds: stop | step 121 at 4 seconds: start | step 151 at 5 seconds: setSpeed 300 | 180 steps (6 seconds at 30 frames per second)"
+    "unknown_name_nearest | 2 | run @MODULE@ --action stpo@50 | unknown action name | (did you mean stop?)"
     "help_word | 0 | help | usage: mvxhost"
     "help_after_command | 0 | run --help | usage: mvxhost"
     "help_after_options | 0 | run @MODULE@ --steps 5 -h | usage: mvxhost"
@@ -254,10 +258,10 @@ set(MVXHOST_MESSAGES
     "info_record_refused | 2 | info @MODULE@ --record @TESTS@/records/short-40-bytes.rec | it holds 40 bytes, version byte 0 | a stored record is 41 bytes with version byte 0"
     "record_too_short | 2 | run @MODULE@ --record @TESTS@/records/short-40-bytes.rec | it holds 40 bytes, version byte 0 | a stored record is 41 bytes with version byte 0"
     "record_version_1 | 2 | run @MODULE@ --record @TESTS@/records/version-1.rec | it holds 41 bytes, version byte 1 | a stored record is 41 bytes with version byte 0"
-    "action_unknown_code | 0 | run @MODULE@ --action 9999:1@50 | 9999 is not an action code of this movement (2345 to 2361 | the module returns 0 for it and changes nothing | step 50: 9999 (no action code) with 1 returned 0"
-    "action_by_name | 0 | run @MODULE@ --action setRadius:120@50 | step 50: setRadius (2349) with 120 returned 0 | getRadius reads 120 pixels"
-    "action_by_number | 0 | run @MODULE@ --action 2349:120@50 | step 50: setRadius (2349) with 120 returned 0"
-    "action_getter | 0 | run @MODULE@ --action getAngularVelocity@10 | step 10: getAngularVelocity (2356) returned 180: 180 degrees per 50 steps as read back, its fraction dropped toward zero"
+    "action_unknown_code | 0 | run @MODULE@ --action 9999:1@50 | 9999 is not an action code of this movement (2345 to 2361 | the module returns 0 for it and changes nothing | step 50 at 0.82 seconds: 9999 (no action code) with 1 returned 0"
+    "action_by_name | 0 | run @MODULE@ --action setRadius:120@50 | step 50 at 0.82 seconds: setRadius (2349) with 120 returned 0 | getRadius reads 120 pixels"
+    "action_by_number | 0 | run @MODULE@ --action 2349:120@50 | step 50 at 0.82 seconds: setRadius (2349) with 120 returned 0"
+    "action_getter | 0 | run @MODULE@ --action getAngularVelocity@10 | step 10 at 0.15 seconds: getAngularVelocity (2356) returned 180: 180 degrees per 50 steps as read back, its fraction dropped toward zero"
     "action_truncated_read_back | 0 | run @MODULE@ --action setAngularVelocity:13@2 | getAngularVelocity reads 12 degrees per 50 steps (nearer zero than set: the read-back drops a fraction) | the object turns 0.26 degrees per step, as set"
     "action_negative_read_back | 0 | run @MODULE@ --action setAngle:-29@2 | getAngle reads -28 degrees (nearer zero than set: the read-back drops a fraction) | the angle is -29 degrees, as set"
     "action_negative_radius | 0 | run @MODULE@ --action setRadius:-5@4 | setRadius takes no negative pixels | the module sets 0 | getRadius reads 0 pixels"
@@ -303,7 +307,7 @@ set_tests_properties(mvxhost.message_info_record mvxhost.message_info_set_after_
 add_mvxhost_case(csv_on_terminal_alone
     ARGS run ${MVXHOST_MODULE} --steps 3 --csv - --set radius=20000 --action setRadius:100@2
          --action 9999:0@3
-    CSV_ONLY WORDS "radius 20000 is outside" "step 2: setRadius (2349) with 100" "9999 is not")
+    CSV_ONLY WORDS "radius 20000 is outside" "step 2 at 0.02 seconds: setRadius (2349) with 100" "9999 is not")
 
 # Pictures: no text beyond the picture or over another, the actions marked.
 add_mvxhost_case(picture_actions_and_band
@@ -311,13 +315,13 @@ add_mvxhost_case(picture_actions_and_band
          --steps 480 --action setRadius:60@113 --action setCentreX:260@300 --action getAngle@200
          --svg ${MVXHOST_OUT}/actions.svg
     PICTURE ${MVXHOST_OUT}/actions.svg --actions 3 --contains "centre moved to (260, 200) before step 300"
-            --contains "A1 step 113: setRadius (2349) with 60 returned 0"
+            --contains "A1 step 113 at 1.87 seconds: setRadius (2349) with 60 returned 0"
             --contains "getRadius reads 60 pixels")
 add_mvxhost_case(picture_controls
     ARGS run ${MVXHOST_MODULE} --steps 120 --action stop@50 --action start@80
          --action setPosition:300:300@90 --action reverse@100 --svg ${MVXHOST_OUT}/controls.svg
-    PICTURE ${MVXHOST_OUT}/controls.svg --actions 4 --contains "A1 step 50: stop"
-            --contains "A3 step 90: setPosition (300, 300)"
+    PICTURE ${MVXHOST_OUT}/controls.svg --actions 4 --contains "A1 step 50 at 0.82 seconds: stop"
+            --contains "A3 step 90 at 1.48 seconds: setPosition (300, 300)"
             --contains "centre moved by an action or a control"
             --contains "the jump the move of the centre makes")
 add_mvxhost_case(picture_reversals

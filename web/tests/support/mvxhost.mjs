@@ -59,6 +59,18 @@ function mvxhost(command, options) {
 
 const run = (options) => mvxhost("run", options);
 
+// What one run with these options answers, refused or not: { code, stdout, stderr }.
+export function mvxhostRunAnswer(options) {
+  if (!existsSync(host()) || !existsSync(module())) {
+    return Promise.reject(new Error("mvxhost or its module is missing: build the windows preset first"));
+  }
+  return new Promise((resolve) => {
+    execFile(host(), ["run", module(), ...options], { maxBuffer: 1 << 26 }, (error, stdout, stderr) => {
+      resolve({ code: error ? error.code : 0, stdout, stderr });
+    });
+  });
+}
+
 // What mvxhost info prints with these options (--set NAME=VALUE, --fps N, --want-turn SECONDS).
 export function mvxhostInfo(options) {
   return mvxhost("info", options);

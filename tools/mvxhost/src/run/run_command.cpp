@@ -119,7 +119,7 @@ int RunRun(const std::vector<std::string>& args) {
     const std::vector<MovementEvent> events = FindEvents(trajectory, onCompletion);
     std::vector<std::string> eventLines;
     for (const scenario::AppliedEvent& applied : trajectory.events) {
-        eventLines.push_back(scenario::EventLine(applied));
+        eventLines.push_back(scenario::EventLine(applied, options.framesPerSecond));
     }
     std::uint32_t moving = 0;
     for (const StepResult& step : trajectory.steps) {

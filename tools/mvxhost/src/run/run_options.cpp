@@ -3,7 +3,6 @@
 
 #include "option_pairs.h"
 #include "scenario/frame_rate.h"
-#include "scenario/number_text.h"
 #include "scenario/scenario.h"
 #include "scenario/typed_text.h"
 #include "session/input_file.h"
@@ -23,7 +22,8 @@ std::string ReadScenarioFile(const std::string& path) {
 
 // One event a line; the first bad line is the error, with a count of any others.
 void AddScenarioFile(RunOptions& options, const std::string& path) {
-    const scenario::ParsedFile parsed = scenario::ParseScenarioFile(ReadScenarioFile(path));
+    const scenario::ParsedFile parsed =
+        scenario::ParseScenarioFile(ReadScenarioFile(path), options.framesPerSecond);
     if (!parsed.problems.empty()) {
         const scenario::Problem& first = parsed.problems.front();
         std::string message = "--scenario " + path + " " + first.kind + ": " + first.text;
@@ -39,10 +39,39 @@ void AddScenarioFile(RunOptions& options, const std::string& path) {
     }
 }
 
+// An option whose times need the frame rate, which any later --fps may give: read after the
+// others, in the order written.
+struct TimedOption {
+    std::string option;
+    std::string value;
+};
+
+void ReadTimedOption(RunOptions& options, const TimedOption& timed) {
+    const std::string& value = timed.value;
+    if (timed.option == "--steps") {
+        const scenario::Parsed<std::uint32_t> steps =
+            scenario::ParseSteps(value, options.framesPerSecond);
+        if (!steps.Ok()) {
+            throw UsageError("--steps: " + steps.problem);
+        }
+        options.steps = steps.value;
+    } else if (timed.option == "--action") {
+        const scenario::Parsed<scenario::Event> event =
+            scenario::ParseEvent(value, options.framesPerSecond);
+        if (!event.Ok()) {
+            throw UsageError("--action: " + event.problem);
+        }
+        options.events.push_back(EventRequest{event.value, "--action " + value});
+    } else {
+        AddScenarioFile(options, value);
+    }
+}
+
 } // namespace
 
 RunOptions ParseRunOptions(const std::vector<std::string>& args) {
     RunOptions options;
+    std::vector<TimedOption> timed;
     options.modulePath =
         ReadOptionPairs(args, "run", [&](const std::string& option, const std::string& value) {
             if (option == "--record") {
@@ -52,13 +81,8 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
                 options.recordHex = session::ParseRecordHexOption(value);
             } else if (option == "--set") {
                 options.changes.push_back(session::ParseSettingChange(value));
-            } else if (option == "--steps") {
-                const scenario::Parsed<std::int64_t> steps =
-                    scenario::ParseWhole(value, 0, scenario::MaxSteps);
-                if (!steps.Ok()) {
-                    throw UsageError("--steps: " + steps.problem);
-                }
-                options.steps = static_cast<std::uint32_t>(steps.value);
+            } else if (option == "--steps" || option == "--action" || option == "--scenario") {
+                timed.push_back(TimedOption{option, value});
             } else if (option == "--csv") {
                 options.csvPath = value;
             } else if (option == "--csv-detail") {
@@ -67,20 +91,15 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
                 options.svgPath = value;
             } else if (option == "--save") {
                 options.savePath = value;
-            } else if (option == "--action") {
-                const scenario::Parsed<scenario::Event> event = scenario::ParseEvent(value);
-                if (!event.Ok()) {
-                    throw UsageError("--action: " + event.problem);
-                }
-                options.events.push_back(EventRequest{event.value, "--action " + value});
-            } else if (option == "--scenario") {
-                AddScenarioFile(options, value);
             } else if (option == "--fps") {
                 options.framesPerSecond = session::ParseFramesPerSecond(value);
             } else {
                 throw UsageError("unknown option for run: " + option);
             }
         });
+    for (const TimedOption& option : timed) {
+        ReadTimedOption(options, option);
+    }
     session::RequireOneRecord(!options.recordPath.empty(), options.hasRecordHex);
     for (const EventRequest& request : options.events) {
         const std::string late = scenario::AfterLastStep(request.event, options.steps);
