@@ -14,7 +14,7 @@ for copy in "${copies[@]}"; do
     mkdir -p "$copy"
     git ls-files -z --cached --others --exclude-standard |
         while IFS= read -r -d '' file; do
-            if [ -f "$file" ]; then printf '%s\0' "$file"; fi
+            if [[ -f "$file" ]]; then printf '%s\0' "$file"; fi
         done |
         tar --null -cf - -T - | tar -xf - -C "$copy"
     echo "==== building and packing in $copy"
@@ -48,7 +48,7 @@ for output in "${outputs[@]}"; do
     done
     echo "same $output ($(stat -c %s "$first") bytes, sha256 $(sha256sum "$first" | cut -c1-64))"
 done
-if [ $status -ne 0 ]; then
+if [[ $status -ne 0 ]]; then
     echo "reproducible: two builds of one source differ"
     exit 1
 fi

@@ -14,7 +14,7 @@ picture="$build/circular-default.svg"
 # As configuring the windows build found them (cmake/MvxhostHosts.cmake).
 hosts="$build/tools/real-module-hosts"
 wine=$(sed -n 's/^Wine: //p' "$hosts")
-if [ "$wine" = runs ]; then
+if [[ "$wine" = runs ]]; then
     host=("$build/tools/run-wine" "$build/tools/mvxhost.exe")
     shown="mvxhost.exe under Wine"
 else

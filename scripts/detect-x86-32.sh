@@ -52,7 +52,7 @@ EOF
 i686-linux-gnu-gcc -static -O1 -o "$work/probe" "$work/probe.c"
 
 machine=$(uname -m)
-if reported=$("$work/probe" 2>/dev/null) && [ "$reported" = "$machine" ]; then
+if reported=$("$work/probe" 2>/dev/null) && [[ "$reported" = "$machine" ]]; then
     printf 'native\nthis machine runs 32-bit x86 code\n'
 else
     printf 'qemu\nthis machine runs no 32-bit x86 code\n'

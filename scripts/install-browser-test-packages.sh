@@ -14,14 +14,14 @@ if ! found=$(node --version 2>/dev/null); then
     exit 1
 fi
 found=${found#v}
-if [ "${found%%.*}" -lt "$needed" ]; then
+if [[ "${found%%.*}" -lt "$needed" ]]; then
     echo "Node.js $found is too old: the browser tests need Node.js $needed or newer (web/package.json); Debian 12's own nodejs package (18.20.4) is enough: apt-get install nodejs npm" >&2
     exit 1
 fi
 
 # npm ci writes node_modules/.package-lock.json last; one newer than the lockfile means the
 # pinned packages are in place.
-if [ ! "$web/node_modules/.package-lock.json" -nt "$web/package-lock.json" ]; then
+if [[ ! "$web/node_modules/.package-lock.json" -nt "$web/package-lock.json" ]]; then
     echo "Installing the browser tests' npm packages (npm ci in web/)"
     (cd "$web" && npm ci --no-audit --no-fund)
 fi

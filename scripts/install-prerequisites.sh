@@ -21,7 +21,7 @@ packages=(
     # The download: the authors' guide as HTML.
     python3-markdown
     # Quality gates.
-    libclang-rt-14-dev valgrind clang-tidy clang-format
+    libclang-rt-14-dev valgrind clang-tidy clang-format flake8 shellcheck
     # The live preview page: WebAssembly from clang with wasi-libc and libc++, wabt to inspect it,
     # and Chromium with Node.js for its browser tests.
     wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 wabt
@@ -29,7 +29,7 @@ packages=(
 )
 
 sudo=""
-if [ "$(id -u)" -ne 0 ]; then
+if [[ "$(id -u)" -ne 0 ]]; then
     sudo="sudo"
 fi
 updated=""
@@ -42,7 +42,7 @@ install_missing() {
             missing+=("$package")
         fi
     done
-    if [ ${#missing[@]} -eq 0 ]; then
+    if [[ ${#missing[@]} -eq 0 ]]; then
         return
     fi
     echo "Installing: ${missing[*]}"
@@ -50,7 +50,7 @@ install_missing() {
         $sudo dpkg --add-architecture i386
         updated=""
     fi
-    if [ -z "$updated" ]; then
+    if [[ -z "$updated" ]]; then
         $sudo apt-get update -q
         updated=yes
     fi
@@ -65,7 +65,7 @@ install_missing "${packages[@]}"
 
 # Only now can the probe be built and run.
 kind=$("$scripts/detect-x86-32.sh" | sed -n 1p)
-if [ "$kind" = native ]; then
+if [[ "$kind" = native ]]; then
     install_missing wine wine32:i386
 else
     install_missing qemu-user-static

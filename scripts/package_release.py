@@ -16,7 +16,6 @@ import shutil
 import string
 import sys
 import zipfile
-from pathlib import Path
 
 import markdown
 

@@ -8,6 +8,8 @@
 #   tidy      clang-tidy over every tracked C++ source, in the builds that compile it, with
 #             its headers, every finding an error
 #   format    clang-format over every tracked C++ file
+#   python    flake8 over every tracked Python file, with the rules of .flake8
+#   shell     shellcheck over every tracked shell script, with the rules of .shellcheckrc
 # Usage: scripts/quality.sh [gate...]   (default: all, in this order)
 # QUALITY_JOBS=N runs N jobs at once (default: every core).
 set -euo pipefail
@@ -30,11 +32,11 @@ quiet() {
     local log status=0
     log=$(mktemp)
     "$@" >"$log" 2>&1 || status=$?
-    if [ $status -ne 0 ]; then
+    if [[ $status -ne 0 ]]; then
         plain_text <"$log" | tail -n 200
     fi
     rm -f "$log"
-    return $status
+    return "$status"
 }
 
 gate_sanitize() {
@@ -53,7 +55,7 @@ gate_fuzz() {
     for name in "${fuzz_targets[@]}"; do
         local work=build/fuzz/corpus/$name findings=build/fuzz/findings/$name
         mkdir -p "$work" "$findings"
-        build/fuzz/tests/fuzz/${name}_fuzzer "$work" tests/fuzz/corpus/$name \
+        "build/fuzz/tests/fuzz/${name}_fuzzer" "$work" "tests/fuzz/corpus/$name" \
             -max_total_time="$fuzz_seconds" -timeout=10 -print_final_stats=1 \
             -artifact_prefix="$findings/" >"build/fuzz/$name.log" 2>&1 &
         pids+=($!)
@@ -67,7 +69,7 @@ gate_fuzz() {
             tail -n 80 "build/fuzz/$name.log"
         fi
     done
-    return $status
+    return "$status"
 }
 
 gate_memcheck() {
@@ -146,14 +148,14 @@ gate_tidy() {
         "${linux_args[@]}" "${mvx_linux[@]}" 2>&1 | tidy_findings || status=1
     run-clang-tidy -quiet -j "$jobs" -p "$mvx-windows" -extra-arg=--target=i686-w64-mingw32 \
         "${windows_args[@]}" "${mvx_windows[@]}" 2>&1 | tidy_findings || status=1
-    return $status
+    return "$status"
 }
 
 # Fails unless every source given after the build folder is in its compile_commands.json.
 in_build() {
     local build=$1
     shift
-    [ $# -eq 0 ] && return 0
+    [[ $# -eq 0 ]] && return 0
     python3 - "$build/compile_commands.json" "$@" <<'PY'
 import json, os, sys
 built = {os.path.realpath(e["file"]) for e in json.load(open(sys.argv[1]))}
@@ -193,9 +195,36 @@ gate_format() {
     git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 }
 
+# The tracked files with one of the names given, and those whose first line runs an interpreter
+# whose name matches the pattern after them.
+tracked_scripts() {
+    local interpreter=$1 file
+    shift
+    {
+        git ls-files -- "$@"
+        git ls-files | while read -r file; do
+            if [[ -f "$file" ]] && head -n 1 -- "$file" | grep -Eq "^#!.*\b($interpreter)\b"; then
+                echo "$file"
+            fi
+        done
+    } | sort -u
+}
+
+gate_python() {
+    local files
+    mapfile -t files < <(tracked_scripts 'python3?' '*.py')
+    flake8 -- "${files[@]}"
+}
+
+gate_shell() {
+    local files
+    mapfile -t files < <(tracked_scripts 'bash|sh' '*.sh')
+    shellcheck -- "${files[@]}"
+}
+
 gates=("$@")
-if [ ${#gates[@]} -eq 0 ]; then
-    gates=(sanitize fuzz memcheck tidy format)
+if [[ ${#gates[@]} -eq 0 ]]; then
+    gates=(sanitize fuzz memcheck tidy format python shell)
 fi
 failed=()
 for gate in "${gates[@]}"; do
@@ -213,14 +242,14 @@ for gate in "${gates[@]}"; do
     )
     status=$?
     set -e
-    if [ $status -eq 0 ]; then
+    if [[ $status -eq 0 ]]; then
         echo "==== $gate: passed ($((SECONDS - start)) s)"
     else
         echo "==== $gate: FAILED ($((SECONDS - start)) s)"
         failed+=("$gate")
     fi
 done
-if [ ${#failed[@]} -ne 0 ]; then
+if [[ ${#failed[@]} -ne 0 ]]; then
     echo "quality: failed: ${failed[*]}"
     exit 1
 fi

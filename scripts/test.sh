@@ -25,7 +25,7 @@ scripts/quality.sh
 hosts=build/windows/tools/real-module-hosts
 linux=$(sed -n 's/^Linux mvxhost: //p' "$hosts")
 wine=$(sed -n 's/^Wine: //p' "$hosts")
-if [ "$wine" = runs ]; then
+if [[ "$wine" = runs ]]; then
     wine=ran
 fi
 echo "Real module: Linux mvxhost ($linux): ran; Wine: $wine"

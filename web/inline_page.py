@@ -105,11 +105,12 @@ def ordered_modules(folder: pathlib.Path, entry: str) -> list:
 
 
 def script(folder: pathlib.Path, entry: str, wasm_base64: str) -> str:
-    parts = [f"// {module.file}\n{module.body.rstrip()}\n" for module in ordered_modules(folder, entry)]
+    parts = [f"// {module.file}\n{module.body.rstrip()}\n"
+             for module in ordered_modules(folder, entry)]
     code = "\n".join(parts)
     if code.count(WASM_PLACEHOLDER) != 1:
-        raise PageError(f"the script must hold {WASM_PLACEHOLDER} once, where the WebAssembly goes; "
-                        f"it holds it {code.count(WASM_PLACEHOLDER)} times")
+        raise PageError(f"the script must hold {WASM_PLACEHOLDER} once, where the WebAssembly "
+                        f"goes; it holds it {code.count(WASM_PLACEHOLDER)} times")
     code = code.replace(WASM_PLACEHOLDER, '"' + wasm_base64 + '"')
     # A script body may not hold its own end tag.
     return code.replace("</script", "<\\/script")

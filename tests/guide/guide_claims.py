@@ -18,9 +18,9 @@ The guide gives a claim's evidence in one of two forms, both made of command lin
 A shown line must appear within one line of the output (standard output and standard error),
 its pieces around each `...` in that order; a number is matched whole, so 25 does not match 250.
 A comment right after a shown block, with no prose between, belongs to the same check: it holds
-what the reader need not see. The shown lines of a command match output lines in their order. `(exit N)` asks for that exit
-code (0 otherwise); `N lines: TEXT` asks that exactly N output lines show TEXT, and `(not) TEXT`
-that none does (for the guide's "not (150, 200)").
+what the reader need not see. The shown lines of a command match output lines in their order.
+`(exit N)` asks for that exit code (0 otherwise); `N lines: TEXT` asks that exactly N output
+lines show TEXT, and `(not) TEXT` that none does (for the guide's "not (150, 200)").
 
 A shown line of `mvxhost run` that names a step with a position, "stopped at step 51 (50, 199)",
 must name the row of that step in the same run's CSV: the command runs again with `--csv -`,
@@ -57,7 +57,8 @@ INPUT_FILES = {
     "short-40-bytes.rec": ROOT / "tools/mvxhost/tests/records/short-40-bytes.rec",
 }
 # A number as prose writes it (18,000 for 18000) and as mvxhost writes it (CSV rows: 51,150,199).
-PROSE_NUMBER = re.compile(r"(?<![\w.])(?:[-\u2212](?=\d))?\d+(?:,\d{3}(?!\d))*(?:\.\d+)?(?!\w|\.\d)")
+PROSE_NUMBER = re.compile(
+    r"(?<![\w.])(?:[-\u2212](?=\d))?\d+(?:,\d{3}(?!\d))*(?:\.\d+)?(?!\w|\.\d)")
 OUTPUT_NUMBER = re.compile(r"(?<![\w.])(?:-(?=\d))?\d+(?:\.\d+)?(?!\w|\.\d)")
 LINK_TARGET = re.compile(r"\]\([^)]*\)")
 COUNTED = re.compile(r"^(?P<count>\d+) lines: (?P<text>.+)$")
@@ -150,9 +151,9 @@ def parse_guide(text):
             # An indented code block: at the top level, or (indented further) in a list item.
             check = Check(number)
             block = " " * indent
-            while index < len(lines) and (lines[index].startswith(block) or
-                                          (lines[index].strip() == "" and index + 1 < len(lines)
-                                           and lines[index + 1].startswith(block))):
+            while index < len(lines) and (lines[index].startswith(block)
+                                          or (lines[index].strip() == "" and index + 1 < len(lines)
+                                              and lines[index + 1].startswith(block))):
                 add_line(check, index + 1, lines[index][indent:].rstrip())
                 index += 1
             close(check)
@@ -316,8 +317,8 @@ def verify(check, args):
                               if pattern.search(output[i])), None)
                 if found is None:
                     problems.append(f"{where}\n    line {line_number}: the output does not show "
-                                    f"{shown!r}\n    output: " +
-                                    "\n            ".join(line[:200] for line in output[:40]))
+                                    f"{shown!r}\n    output: "
+                                    + "\n            ".join(line[:200] for line in output[:40]))
                 else:
                     position = found
             for problem in step_disagreements(command, scratch, args):

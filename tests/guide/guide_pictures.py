@@ -86,8 +86,10 @@ def guide_commands(guide_text, shown):
         commands[picture] = options
         command_lines[picture] = number
     shown = set(shown)
-    problems = [f"{picture} is shown but has no command" for picture in sorted(shown - set(commands))]
-    problems += [f"{picture} has a command but is not shown" for picture in sorted(set(commands) - shown)]
+    problems = [f"{picture} is shown but has no command"
+                for picture in sorted(shown - set(commands))]
+    problems += [f"{picture} has a command but is not shown"
+                 for picture in sorted(set(commands) - shown)]
     for picture in sorted(shown & set(commands)):
         image = next(number for number, line in enumerate(lines, start=1)
                      if f"]({picture})" in line)
@@ -155,9 +157,10 @@ def main():
                 if not committed_path.exists():
                     differing.append(f"{picture}: not committed")
                 elif committed_path.read_bytes() != drawn:
-                    differing.append(f"{picture}: differs from what its command draws: " +
-                                     first_difference(drawn.decode("utf-8", "replace"),
-                                                      committed_path.read_text("utf-8", "replace")))
+                    difference = first_difference(drawn.decode("utf-8", "replace"),
+                                                  committed_path.read_text("utf-8", "replace"))
+                    differing.append(f"{picture}: differs from what its command draws: "
+                                     + difference)
         stale = sorted(path.relative_to(guide.parent).as_posix()
                        for path in (guide.parent / "guide").glob("*.svg")
                        if path.relative_to(guide.parent).as_posix() not in commands)

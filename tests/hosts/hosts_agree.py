@@ -54,13 +54,15 @@ COMMANDS = [
     ("info --want-turn", "info {module} --want-turn 7 --fps 30"),
     ("info refuses an unknown setting", "info {module} --set speed=3"),
     ("info refuses a malformed value", "info {module} --set radius=12x"),
-    ("info refuses a record of 40 bytes", "info {module} --record {tests}/records/short-40-bytes.rec"),
+    ("info refuses a record of 40 bytes",
+     "info {module} --record {tests}/records/short-40-bytes.rec"),
     ("info refuses a record of version 1", "info {module} --record {tests}/records/version-1.rec"),
     ("info refuses a record of 40 bytes in hexadecimal",
      f"info {{module}} --record-hex {SHORT_RECORD_HEX}"),
     ("run on the default settings", "run {module} --steps 101 --csv run.csv"),
     ("run with the CSV on standard output",
-     "run {module} --steps 50 --csv - --set radius=20000 --action setRadius:100@2 --action 9999:0@3"),
+     "run {module} --steps 50 --csv - --set radius=20000 --action setRadius:100@2"
+     " --action 9999:0@3"),
     ("run a spiral into every output file",
      "run {module} --set spiralVelocity=100 --set onCompletion=reverse-spiral --steps 600"
      " --csv run.csv --csv-detail detail.csv --svg run.svg --save run.rec"),
@@ -74,15 +76,18 @@ COMMANDS = [
     ("run from a stored record, saved again",
      "run {module} --record {tests}/records/flags-3.rec --set radius=4294967295 --set centreX=-1"
      " --steps 100 --csv run.csv --save again.rec"),
-    ("run a scenario file", "run {module} --scenario {tests}/scenarios/stop-start-move.txt --csv run.csv"),
+    ("run a scenario file",
+     "run {module} --scenario {tests}/scenarios/stop-start-move.txt --csv run.csv"),
     ("run fast turns in an inverted band",
      "run {module} --set angularVelocity=16000 --set minSpiralRadius=300 --set maxSpiralRadius=100"
      " --set spiralVelocity=7 --set onCompletion=reverse-movement --steps 1000"
      " --csv-detail detail.csv --svg run.svg"),
     ("run a million steps",
-     "run {module} --set spiralVelocity=1 --set angularVelocity=13 --set onCompletion=reverse-spiral"
-     " --set maxSpiralRadius=16000 --steps 1000000 --csv run.csv --svg run.svg"),
-    ("run refuses an event after the last step", "run {module} --steps 5 --action stop@6 --csv run.csv"),
+     "run {module} --set spiralVelocity=1 --set angularVelocity=13"
+     " --set onCompletion=reverse-spiral --set maxSpiralRadius=16000 --steps 1000000"
+     " --csv run.csv --svg run.svg"),
+    ("run refuses an event after the last step",
+     "run {module} --steps 5 --action stop@6 --csv run.csv"),
     ("run refuses an unknown action name", "run {module} --action setRadios:1@1"),
 ]
 
@@ -124,12 +129,14 @@ def csv_difference(what, linux, wine):
     the C library it comes from."""
     linux_rows, wine_rows = linux.splitlines(), wine.splitlines()
     if linux_rows[:1] != wine_rows[:1]:
-        return f"{what}: the headers differ: {linux_rows[:1]} from {LINUX}, {wine_rows[:1]} from {WINE}"
+        return (f"{what}: the headers differ: {linux_rows[:1]} from {LINUX}, {wine_rows[:1]} "
+                f"from {WINE}")
     if len(linux_rows) != len(wine_rows):
         return (f"{what}: {len(linux_rows) - 1} steps from {LINUX}, {len(wine_rows) - 1} from "
                 f"{WINE}")
     columns = linux_rows[0].split(",")
-    differing = [index for index in range(1, len(linux_rows)) if linux_rows[index] != wine_rows[index]]
+    differing = [index for index in range(1, len(linux_rows))
+                 if linux_rows[index] != wine_rows[index]]
     first = differing[0]
     linux_cells, wine_cells = linux_rows[first].split(","), wine_rows[first].split(",")
     parts = []
@@ -197,7 +204,8 @@ def differences(linux, wine):
 
 def own_commands(args):
     places = {"module": args.module, "faulty": args.faulty, "tests": str(TESTS)}
-    return [(name, [word.format(**places) for word in shlex.split(line)]) for name, line in COMMANDS]
+    return [(name, [word.format(**places) for word in shlex.split(line)])
+            for name, line in COMMANDS]
 
 
 def main():
@@ -219,7 +227,8 @@ def main():
         return 77
     for path in (args.exe, args.module, *([args.faulty] if args.faulty and not args.cases else [])):
         if not os.path.exists(path):
-            print(f"hosts agree: {path} is missing: build the windows preset first", file=sys.stderr)
+            print(f"hosts agree: {path} is missing: build the windows preset first",
+                  file=sys.stderr)
             return 2
     if args.cases:
         cases = [(case["name"], case["args"]) for case in json.loads(Path(args.cases).read_text())]

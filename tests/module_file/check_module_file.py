@@ -56,6 +56,7 @@ IMAGE_SUBSYSTEM_WINDOWS_GUI = 2
 DLL_CHARACTERISTICS = 0x0540
 IMAGE_FILE_RELOCS_STRIPPED = 0x0001
 
+
 class FromProduct:
     """An expected text that product.h defines, so that it is written in one place."""
 
@@ -68,7 +69,6 @@ class FromProduct:
 
 def expected_text(value, product):
     return value.text(product) if isinstance(value, FromProduct) else value
-
 
 
 STRINGS = {

@@ -88,7 +88,8 @@ def check_mvxhost_header(download):
     pe = pefile.PE(data=download.read("mvxhost.exe"))
     expect(pe.FILE_HEADER.TimeDateStamp == 0, f"link time stamp {pe.FILE_HEADER.TimeDateStamp:#x}")
     expect(pe.OPTIONAL_HEADER.CheckSum == pe.generate_checksum(),
-           f"PE checksum {pe.OPTIONAL_HEADER.CheckSum:#x}, the file sums to {pe.generate_checksum():#x}")
+           f"PE checksum {pe.OPTIONAL_HEADER.CheckSum:#x}, the file sums to "
+           f"{pe.generate_checksum():#x}")
     expect(not hasattr(pe, "DIRECTORY_ENTRY_DEBUG"), "mvxhost.exe carries debug information")
 
 
@@ -128,7 +129,8 @@ def check_no_build_paths(download):
     # The account name as a path segment or an address, not as a bare word: "root" is also the
     # page's CSS selector.
     account_name = re.escape(account.pw_name.encode())
-    patterns.append(re.compile(rb"[/\\]" + account_name + rb"[/\\]|(?<![A-Za-z0-9._-])" + account_name + rb"@"))
+    patterns.append(re.compile(rb"[/\\]" + account_name + rb"[/\\]|(?<![A-Za-z0-9._-])"
+                               + account_name + rb"@"))
     leaks = [f"{name} ({pattern.pattern!r})" for name in release_contents.files()
              for pattern in patterns if pattern.search(download.read(name))]
     expect(not leaks, f"files that name the build's place or builder: {leaks}")
@@ -144,7 +146,8 @@ def check_validate(download):
 
 def check_info(download):
     result = download.mvxhost("info", "orvant-circular.mvx")
-    expect(result.returncode == 0, f"mvxhost info exited {result.returncode}: {result.stdout[-400:]}")
+    expect(result.returncode == 0,
+           f"mvxhost info exited {result.returncode}: {result.stdout[-400:]}")
     for wanted in ('\n  name: "Circular movement"\n',
                    f"\n  file version: {release_contents.version()}\n",
                    "\n    Radius: 50 (number, 0 to 16000) [--set radius]\n"):

@@ -46,7 +46,8 @@ class AssembleTest(unittest.TestCase):
     def test_faults_are_refused(self):
         cases = [
             ("a module that does not exist", {
-                "entry.js": 'import { wasm } from "./base.js";\nimport { gone } from "./gone.js";\n',
+                "entry.js": ('import { wasm } from "./base.js";\n'
+                             'import { gone } from "./gone.js";\n'),
                 "base.js": BASE,
             }, "entry.js imports ./gone.js, which does not exist"),
             ("a name the module does not export", {

@@ -1,11 +1,10 @@
 #pragma once
-// The module's five exports, as the host finds them.
+// The module's five exports, as the host finds them: stdcall, undecorated names, ordinals 2 to 6.
 
 #include "platform/calling_convention.h"
 
 #include <cstdint>
 
-// The module's five exports: stdcall, undecorated names, ordinals 2 to 6.
 namespace contract {
 
 struct Export {

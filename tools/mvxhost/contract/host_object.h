@@ -1,11 +1,10 @@
 #pragma once
-// The host's object record and its routine table, by offset.
+// The host's object record and its routine table, by offset, as the module reaches them.
 
 #include "platform/calling_convention.h"
 
 #include <cstdint>
 
-// The host's object record and routine table, as the module reaches them.
 namespace contract::host {
 
 inline constexpr std::uint32_t RoutinesOffset = 8; // pointer to the routine table

@@ -1,10 +1,9 @@
 #pragma once
-// The movement definition's operation table, by position.
+// The movement definition's operation table, by position. Unnamed positions are the host's; the
+// comment says what the host passes and gets back.
 
 #include "contract/operation.h"
 
-// The movement definition's operation table, by position. Unnamed positions
-// are the host's; the comment says what the host passes and gets back.
 namespace contract::mvt {
 
 inline constexpr const char* Table = "MvtBase";

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-// Property values: the operation table and the fields the host reads.
 namespace contract::value {
 
 inline constexpr const char* Table = "PropValue";

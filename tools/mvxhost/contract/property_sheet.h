@@ -1,10 +1,9 @@
 #pragma once
-// The host's property manager, as far as the module calls it.
+// The host's property manager, as far as the module calls it: two of its operations, each with the
+// property table's address, their results ignored.
 
 #include "contract/operation.h"
 
-// The host's property manager: the module calls two of its operations, each
-// with the property table's address, and ignores the result.
 namespace contract::sheet {
 
 inline constexpr const char* Table = "PropertySheet";

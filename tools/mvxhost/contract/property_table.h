@@ -1,12 +1,11 @@
 #pragma once
-// The property table the module hands to the sheet, row by row.
+// The property table the module hands to the sheet, row by row: sixteen 24-byte rows and an
+// all-zero end row, each row six little-endian words.
 
 #include "scenario/setting.h"
 
 #include <cstdint>
 
-// The property table the module hands to the sheet: sixteen 24-byte rows and
-// an all-zero end row, each row six little-endian words.
 namespace contract::props {
 
 inline constexpr std::uint32_t RowBytes = 24;

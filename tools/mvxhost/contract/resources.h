@@ -1,9 +1,8 @@
 #pragma once
-// The resources the host reads from the module.
+// The resources the host reads from the module (all U.S. English).
 
 #include <cstdint>
 
-// Resources the host reads from the module (all U.S. English).
 namespace contract {
 
 inline constexpr std::uint16_t ResourceLanguage = 0x0409;

@@ -1,10 +1,9 @@
 #pragma once
-// The runtime movement's operation table, by position.
+// The runtime movement's operation table, by position. Positions 1 to 26 are the host's; 27 (Reset)
+// is the movement's own and only Move calls it.
 
 #include "contract/operation.h"
 
-// The runtime movement's operation table, by position. Positions 1 to 26 are
-// the host's; 27 (Reset) is the movement's own and only Move calls it.
 namespace contract::run {
 
 inline constexpr const char* Table = "RunMvtBase";

@@ -1,11 +1,10 @@
 #pragma once
-// The 41-byte stored definition record, field by field.
+// The 41-byte stored definition record, field by field: packed, little-endian, version 0.
 
 #include "scenario/setting.h"
 
 #include <cstdint>
 
-// The 41-byte stored definition record: packed, little-endian, version 0.
 namespace contract::record {
 
 inline constexpr std::uint32_t Size = 41;

@@ -1,5 +1,7 @@
 #pragma once
-// mvxhost bench's objects of the real module: their records, runtime movements and floor state.
+// mvxhost bench's objects of the real module, all using one movement: a record per object, each
+// with its runtime movement made and initialised through the module's tables, and beside them the
+// floor's own state of the same objects.
 
 #include "contract/host_object.h"
 #include "host/definition.h"
@@ -8,9 +10,6 @@
 #include <cstdint>
 #include <vector>
 
-// A host's objects that use one movement: a record per object, each with its runtime
-// movement made and initialised through the module's tables, and beside them the floor's
-// own state of the same objects.
 namespace bench {
 
 // The host's record of one object, as far as the host's reaches at least: the module reads

@@ -1,5 +1,9 @@
 #pragma once
-// Calling into the module by position, with the stack and faults checked on every call.
+// Calling into the module by position, with the stack and faults checked on every call. Every call
+// goes through one probe that pushes the argument words, puts `this` in ECX (thiscall; harmless for
+// stdcall), and measures how far the stack moved: a callee that pops the wrong number of words
+// would break the real host. A fault inside the call is caught and reported instead of ending the
+// process.
 
 #include "contract/operation.h"
 
@@ -7,11 +11,6 @@
 #include <initializer_list>
 #include <string>
 
-// Every call into the module goes through one probe that pushes the argument
-// words, puts `this` in ECX (thiscall; harmless for stdcall), and measures how
-// far the stack moved: a callee that pops the wrong number of words would
-// break the real host. A fault inside the call is caught and reported instead
-// of ending the process.
 namespace host {
 
 struct CallOutcome {

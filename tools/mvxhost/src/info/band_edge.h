@@ -1,13 +1,12 @@
 #pragma once
-// Where the spiral first leaves its band, as info tells it.
+// Where the spiral first leaves its band, as info tells it: found by running the module as the
+// scenario's rule says (scenario/band_edge.h), the module loaded as the host loads it.
 
 #include "scenario/band_edge.h"
 #include "session/movement_session.h"
 
 #include <cstdint>
 
-// Where the spiral first leaves its band, found by running the module as the scenario's rule
-// says (scenario/band_edge.h), the module loaded as the host loads it.
 namespace info {
 
 // The settings of the definition as it stands that decide the edge.

@@ -3,7 +3,6 @@
 
 #include "contract/property_table.h"
 #include "contract/resources.h"
-#include "hex_text.h"
 #include "info/band_edge.h"
 #include "info/record_layout.h"
 #include "platform/loaded_module.h"
@@ -22,6 +21,7 @@
 #include "session/setting_warnings.h"
 #include "session/sheet_view.h"
 #include "session/stored_record_file.h"
+#include "text/hex_text.h"
 #include "units/frames.h"
 #include "units/wanted_spiral.h"
 #include "units/wanted_turn.h"

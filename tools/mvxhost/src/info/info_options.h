@@ -1,5 +1,6 @@
 #pragma once
-// The command line of `mvxhost info`.
+// The command line of `mvxhost info`: the record and the --set changes are read as run reads them,
+// so that info explains the very settings a run would use.
 
 #include "scenario/setting_text.h"
 #include "units/frames.h"
@@ -8,8 +9,6 @@
 #include <string>
 #include <vector>
 
-// The command line of `mvxhost info`: the record and the --set changes are read as run reads
-// them, so that info explains the very settings a run would use.
 namespace info {
 
 struct InfoOptions {

@@ -1,10 +1,9 @@
 #pragma once
-// The stored record as info lists it, field by field.
+// The stored record as info lists it, as Save writes it, field by field: offset, width, value and
+// bytes, so that an author who reads or writes records with another tool sees the layout.
 
 #include <string>
 
-// The stored record as Save writes it, field by field: offset, width, value and bytes, so that
-// an author who reads or writes records with another tool sees the layout.
 namespace info {
 
 // The lines of `info`'s "Stored record" section for a record Save wrote.

@@ -1,10 +1,10 @@
 #pragma once
-// Recovering from a fault inside a call into the module, on either platform.
+// Recovering from a fault inside a call into the module, on either platform: a bad read or write,
+// an illegal instruction or a division by zero reaches the filter with the code Windows gives it,
+// on either side.
 
 #include <cstdint>
 
-// A fault inside a call into the module (a bad read or write, an illegal instruction, a
-// division by zero) reaches the filter with the code Windows gives it, on either side.
 namespace platform {
 
 constexpr std::uint32_t ExceptionAccessViolation = 0xC0000005;

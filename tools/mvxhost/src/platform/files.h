@@ -1,9 +1,9 @@
 #pragma once
-// Reading and writing the files the user names, on either platform.
+// Reading and writing the files the user names, on either platform: on Windows (under Wine) a Linux
+// path becomes drive Z:.
 
 #include <string>
 
-// Files by the paths the user gave: on Windows (under Wine) a Linux path becomes drive Z:.
 namespace platform {
 
 std::string NativePath(const std::string& path);

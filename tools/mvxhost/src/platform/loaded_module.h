@@ -1,12 +1,11 @@
 #pragma once
-// A movement module loaded into this process, as each platform loads it.
+// A movement module loaded into this process, as each platform loads it: on Windows by the system's
+// loader, on Linux by mvxhost's own (its sections, base relocations, the ten imports it may have,
+// its entry point). Everything above this header sees only these functions.
 
 #include <cstdint>
 #include <string>
 
-// A movement module loaded into this process, as the platform loads it: on Windows by the
-// system's loader, on Linux by mvxhost's own (its sections, base relocations, the ten imports
-// it may have, its entry point). Everything above this header sees only these functions.
 namespace platform {
 
 // The module's instance handle: its base address, which its entry point received too.

@@ -1,9 +1,8 @@
 #pragma once
-// Pages of memory with protections of their own.
+// Whole pages of memory with protections of their own, for blocks that fault when touched.
 
 #include <cstddef>
 
-// Whole pages of memory with protections of their own, for blocks that fault when touched.
 namespace platform {
 
 constexpr std::size_t PageBytes = 4096;

@@ -1,11 +1,10 @@
 #pragma once
-// The parts of a 32-bit PE image that mvxhost reads itself.
+// The parts of a 32-bit PE image that mvxhost reads itself, laid out as the file and the loaded
+// image hold them (little-endian, no padding). Offsets inside an image are RVAs: bytes from its
+// base.
 
 #include <cstdint>
 
-// The parts of a 32-bit PE image that mvxhost reads itself, laid out as the file and the
-// loaded image hold them (little-endian, no padding). Offsets inside an image are RVAs:
-// bytes from its base.
 namespace platform::pe {
 
 constexpr std::uint16_t DosMagic = 0x5A4D;        // "MZ"

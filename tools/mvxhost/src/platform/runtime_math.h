@@ -1,11 +1,10 @@
 #pragma once
-// The C runtime's cosine and sine, as the module's imports are bound to them.
+// The C runtime's own cosine and sine, as the module's imports are bound to them: on Windows
+// msvcrt.dll's, on Linux the functions mvxhost binds the module's cos and sin to. Through these
+// pointers no compiler can replace, fold or merge a call.
 
 #include "platform/calling_convention.h"
 
-// The C runtime's own cosine and sine, as the module's imports are bound to them: on Windows
-// msvcrt.dll's, on Linux the functions mvxhost binds the module's cos and sin to. Through
-// these pointers no compiler can replace, fold or merge a call.
 namespace platform {
 
 using RuntimeMathFunction = double(MVX_CDECL*)(double);

@@ -1,11 +1,10 @@
 #pragma once
-// The files an author hands to mvxhost, read whole.
+// The files an author hands to mvxhost (a stored record, a scenario), read whole before anything
+// runs, with a cap far beyond any such file so that a wrong path cannot fill memory.
 
 #include <cstddef>
 #include <string>
 
-// Files an author hands to mvxhost (a stored record, a scenario): read whole, before anything
-// runs, with a cap far beyond any such file so that a wrong path cannot fill memory.
 namespace session {
 
 // The file's bytes. A file that cannot be read, or one of more than `limit` bytes, is a

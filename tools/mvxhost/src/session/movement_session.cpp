@@ -3,10 +3,10 @@
 
 #include "contract/prop_value.h"
 #include "contract/property_table.h"
-#include "hex_text.h"
 #include "host/call_probe.h"
 #include "host/prop_value.h"
 #include "platform/loaded_module.h"
+#include "text/hex_text.h"
 #include "usage_error.h"
 
 #include <cstdio>

@@ -1,5 +1,7 @@
 #pragma once
-// The module and its one movement's definition, as info and run share them.
+// The module and its one movement's definition, as info and run share them: the module loaded by
+// path, its definition made through the catalogue, and the host's reading of it. Every failure is a
+// UsageError with one line that names the cause.
 
 #include "host/definition.h"
 #include "host/module.h"
@@ -7,9 +9,6 @@
 #include <cstdint>
 #include <string>
 
-// What info and run share: the module loaded by path, its one movement's
-// definition made through the catalogue, and the host's reading of it.
-// Every failure is a UsageError with one line that names the cause.
 namespace session {
 
 class MovementSession {

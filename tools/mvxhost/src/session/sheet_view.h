@@ -1,5 +1,7 @@
 #pragma once
-// The property sheet as the host shows it to an author.
+// The property sheet as the host shows it to an author: the table that InsertProperties hands over,
+// read in place, with the texts it names loaded from the module and each row's current value read
+// through the definition.
 
 #include "session/movement_session.h"
 
@@ -7,9 +9,6 @@
 #include <string>
 #include <vector>
 
-// The property sheet as the host shows it to an author: the table that
-// InsertProperties hands over, read in place, with the texts it names loaded
-// from the module and each row's current value read through the definition.
 namespace session {
 
 struct SheetRow {

@@ -1,5 +1,5 @@
 #pragma once
-// The definition's stored record, to and from files.
+// The definition's stored record, to and from files, through Load and Save.
 
 #include "session/movement_session.h"
 
@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-// The definition's stored record, to and from files, through Load and Save.
 namespace session {
 
 // Reads the file and hands it to Load; a file Load refuses is a UsageError

@@ -1,7 +1,7 @@
 #pragma once
 // One check and the suite that runs and prints them.
 
-#include "hex_text.h"
+#include "text/hex_text.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,9 +3,9 @@
 // images so loaded.
 #include "platform/linux/pe_image.h"
 
-#include "hex_text.h"
 #include "platform/calling_convention.h"
 #include "platform/pages.h"
+#include "text/hex_text.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -43,6 +43,17 @@ bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
     const bool ok = std::ferror(file) == 0;
     std::fclose(file);
     return ok;
+}
+
+// The bytes a section spans in the image: its virtual size, or its raw size when it gives none.
+std::uint32_t SectionSpan(const pe::SectionHeader& section) {
+    return section.virtualSize != 0 ? section.virtualSize : section.rawSize;
+}
+
+// The bytes of a section that come from the file: the raw ones, no more than it spans.
+std::uint32_t SectionCopied(const pe::SectionHeader& section) {
+    return section.virtualSize != 0 && section.virtualSize < section.rawSize ? section.virtualSize
+                                                                             : section.rawSize;
 }
 
 // The headers as read from the file, checked far enough that everything after may trust them.
@@ -112,10 +123,8 @@ std::string ReadLayout(const std::vector<std::uint8_t>& bytes, Layout& layout) {
     layout.sections = reinterpret_cast<const pe::SectionHeader*>(bytes.data() + sectionTable);
     for (std::size_t i = 0; i < sectionCount; ++i) {
         const pe::SectionHeader& section = layout.sections[i];
-        const std::uint32_t span = section.virtualSize != 0 ? section.virtualSize : section.rawSize;
-        const std::uint32_t copied =
-            section.virtualSize != 0 && section.virtualSize < section.rawSize ? section.virtualSize
-                                                                              : section.rawSize;
+        const std::uint32_t span = SectionSpan(section);
+        const std::uint32_t copied = SectionCopied(section);
         if (section.rva < optional.headersSize || section.rva > optional.imageSize ||
             span > optional.imageSize - section.rva) {
             return "a section lies outside the image";
@@ -149,9 +158,7 @@ void CopyImage(Image& image, const std::vector<std::uint8_t>& bytes, const Layou
     std::memcpy(image.base, bytes.data(), headers);
     for (std::uint16_t i = 0; i < layout.file->sectionCount; ++i) {
         const pe::SectionHeader& section = layout.sections[i];
-        const std::uint32_t copied =
-            section.virtualSize != 0 && section.virtualSize < section.rawSize ? section.virtualSize
-                                                                              : section.rawSize;
+        const std::uint32_t copied = SectionCopied(section);
         // The rest of the section stays as mmap gave it: zero.
         if ((section.characteristics & pe::SectionUninitialised) == 0 && copied != 0) {
             std::memcpy(image.base + section.rva, bytes.data() + section.rawOffset, copied);
@@ -211,8 +218,7 @@ bool Protect(Image& image, const Layout& layout) {
         SectionRecord{"(headers)", 0, RoundUp(layout.optional.headersSize, PageBytes), PROT_READ});
     for (std::uint16_t i = 0; i < layout.file->sectionCount; ++i) {
         const pe::SectionHeader& section = layout.sections[i];
-        const std::uint32_t span = section.virtualSize != 0 ? section.virtualSize : section.rawSize;
-        std::uint32_t end = RoundUp(section.rva + span, alignment);
+        std::uint32_t end = RoundUp(section.rva + SectionSpan(section), alignment);
         if (end > image.mappedSize) {
             end = image.mappedSize;
         }
@@ -232,6 +238,28 @@ void Unmap(Image& image) {
     munmap(image.base, image.mappedSize);
     image.base = nullptr;
 }
+
+// The pages mapped for an image while it loads: unmapped when the load fails, whichever way it
+// fails, and kept once it has succeeded.
+class PendingMapping {
+public:
+    PendingMapping(void* base, std::size_t bytes) : base_(base), bytes_(bytes) {}
+    PendingMapping(const PendingMapping&) = delete;
+    PendingMapping& operator=(const PendingMapping&) = delete;
+    PendingMapping(PendingMapping&&) = delete;
+    PendingMapping& operator=(PendingMapping&&) = delete;
+    ~PendingMapping() {
+        if (base_ != nullptr) {
+            munmap(base_, bytes_);
+        }
+    }
+
+    void Keep() { base_ = nullptr; }
+
+private:
+    void* base_;
+    std::size_t bytes_;
+};
 
 void Forget(Image* image) {
     auto& images = Registry();
@@ -292,15 +320,14 @@ MapOutcome LoadImage(const std::string& canonicalPath) {
         outcome.reason = "no room for its " + std::to_string(image->mappedSize) + " bytes";
         return outcome;
     }
+    PendingMapping mapping(base, image->mappedSize);
     image->base = static_cast<std::uint8_t*>(base);
     const auto actual = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(base));
     if (actual != preferred && (layout.file->characteristics & FileRelocationsStripped) != 0) {
-        Unmap(*image);
         outcome.reason = "no base relocations, and its base " + Hex(preferred, 8) + " is taken";
         return outcome;
     }
     if (image->entryRva != 0 && !image->Holds(image->entryRva, 1)) {
-        Unmap(*image);
         outcome.reason = "its entry point lies outside the image";
         return outcome;
     }
@@ -308,7 +335,6 @@ MapOutcome LoadImage(const std::string& canonicalPath) {
     if (actual != preferred) {
         outcome.reason = Relocate(*image, actual - preferred);
         if (!outcome.reason.empty()) {
-            Unmap(*image);
             return outcome;
         }
         // As Windows' loader does: the mapped header says where the image lies.
@@ -318,12 +344,10 @@ MapOutcome LoadImage(const std::string& canonicalPath) {
     // Every import is checked before any of the module's code runs.
     outcome.failure = BindImports(*image, outcome.reason);
     if (outcome.failure != LoadFailure::None) {
-        Unmap(*image);
         return outcome;
     }
     outcome.failure = LoadFailure::NotLibrary;
     if (!Protect(*image, layout)) {
-        Unmap(*image);
         outcome.reason = "its sections cannot be protected";
         return outcome;
     }
@@ -336,12 +360,12 @@ MapOutcome LoadImage(const std::string& canonicalPath) {
         if (CallEntry(*registered, ReasonAttach) == 0) {
             // Windows calls the detach at once too, and unloads the library.
             CallEntry(*registered, ReasonDetach);
-            Unmap(*registered);
             Forget(registered);
             outcome.reason = "its entry point refused to attach";
             return outcome;
         }
     }
+    mapping.Keep();
     outcome.failure = LoadFailure::None;
     outcome.reason.clear();
     outcome.image = registered;

@@ -1,5 +1,5 @@
 // Writing a word in hexadecimal.
-#include "hex_text.h"
+#include "text/hex_text.h"
 
 #include <cstdio>
 
