@@ -72,9 +72,10 @@ def ways_back(body):
 
 def full_size_pictures(body):
     """Each picture a link to itself, which opens it at full size where the page shows it small."""
-    return PICTURE.sub(lambda found: (f'<a class="picture" href="{found["src"]}">{found[0]}'
-                                      '<span class="full-size">Open the picture at full size</span></a>'),
-                       body)
+    def linked(found):
+        return (f'<a class="picture" href="{found["src"]}">{found[0]}'
+                '<span class="full-size">Open the picture at full size</span></a>')
+    return PICTURE.sub(linked, body)
 
 
 def guide_html():
