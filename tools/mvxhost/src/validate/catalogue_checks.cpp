@@ -1,4 +1,4 @@
-// Checks of the exports, the catalogue and CreateMvt.
+// Checks of this movement's catalogue entry and CreateMvt.
 #include "contract/exports.h"
 #include "contract/resources.h"
 #include "platform/loaded_module.h"
@@ -8,26 +8,6 @@
 
 namespace validate {
 namespace {
-
-void CheckExports(Suite& suite, const Context& context) {
-    for (const contract::Export& entry : contract::AllExports) {
-        suite.Run(
-            std::string("export ") + entry.name + " by name and ordinal " +
-                std::to_string(entry.ordinal),
-            [&](Check& c) {
-                const void* byName = platform::FindExport(context.module.Handle(), entry.name);
-                const void* byOrdinal = platform::FindExportByOrdinal(
-                    context.module.Handle(), static_cast<std::uint16_t>(entry.ordinal));
-                c.Expect(byName != nullptr, "no export by that name");
-                c.Expect(byOrdinal != nullptr, "no export with that ordinal");
-                c.Expect(byName == byOrdinal, "the name and the ordinal give different functions");
-            });
-    }
-    suite.Run("ordinal 1 is not assigned", [&](Check& c) {
-        c.Expect(platform::FindExportByOrdinal(context.module.Handle(), 1) == nullptr,
-                 "ordinal 1 is exported");
-    });
-}
 
 void CheckNames(Suite& suite, const Context& context) {
     suite.Run("GetNumberOfMvts returns 1 on every call", [&](Check& c) {
@@ -120,7 +100,6 @@ void CheckCreation(Suite& suite, const Context& context) {
 } // namespace
 
 void CheckCatalogue(Suite& suite, const Context& context) {
-    CheckExports(suite, context);
     CheckNames(suite, context);
     CheckIdentifiers(suite, context);
     CheckCreation(suite, context);

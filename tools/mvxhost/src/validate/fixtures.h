@@ -18,13 +18,19 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace validate {
 
+// What every check of a suite reaches: the loaded module, its allocator's counts, the seed of
+// the randomised checks and the movement the suite creates.
 struct Context {
     host::Module& module;
     host::AllocationCounter& allocations;
     std::uint32_t seed;
+    std::uint32_t movementId;
+    // After each check's name where the module offers several movements: " [0x...]".
+    std::string label;
 };
 
 // A signed value's 32 bits, to compare with what the module stores unsigned.
@@ -43,10 +49,19 @@ std::string DescribeRecord(const Record& record);
 // What a check says when CreateMvt made no definition.
 constexpr const char* NoDefinition = "CreateMvt gave null";
 
+// A new definition of the suite's movement (null when CreateMvt made none).
 host::Owned<host::Definition> NewDefinition(const Context& context);
+// The same, failing `c` with NoDefinition when CreateMvt made none.
+host::Owned<host::Definition> NewDefinition(Check& c, const Context& context);
 
-// Whether every definition (or runtime movement) was made; a failed check says CreateMvt gave
-// null.
+// A stored record of the size the module's own Save gives.
+using RecordBytes = std::vector<std::uint8_t>;
+// What Save with a null buffer stores in its size location (0 when it does not answer 1).
+std::uint32_t SavedSize(const host::Definition& definition);
+// The record Save writes at that size; empty when Save does not answer 1 with it.
+RecordBytes SavedRecord(const host::Definition& definition);
+
+// Whether every definition was made; a failed check says CreateMvt gave null.
 template <typename... Made>
 bool DefinitionsMade(Check& c, const Made&... made) {
     return c.Expect((static_cast<bool>(made) && ...), NoDefinition);
@@ -61,7 +76,8 @@ struct RunDefinition {
     host::Owned<host::Definition> definition;
 };
 
-// One runtime movement initialised from a definition loaded with `record`.
+// One runtime movement initialised from a definition loaded with a record (or left at its
+// defaults).
 struct Run : RunDefinition, session::HostedMovement {
     bool Ready() const { return definition && movement; }
 
@@ -81,7 +97,7 @@ struct Run : RunDefinition, session::HostedMovement {
 std::string DescribeParameters(const std::array<std::int32_t, 8>& values);
 
 // Two runtime movements made from one definition and initialised from it, each with its own
-// object. `ready` is false when either could not be made.
+// object. Ready() is false when either could not be made.
 struct TwinRuns {
     explicit TwinRuns(const host::Definition& definition);
 
@@ -93,11 +109,13 @@ struct TwinRuns {
     host::Owned<host::RuntimeMovement> second;
 };
 
-// Null when the definition or the runtime movement could not be made, with
-// the reason in `why`.
+// Null when the definition or the runtime movement could not be made, or Load refused the
+// record, with the reason in `why`.
 std::unique_ptr<Run> StartRun(const Context& context, const Record& record, std::string& why);
+// The same from any record (none: the definition's defaults), failing `c` with the reason.
+std::unique_ptr<Run> StartRun(Check& c, const Context& context, const RecordBytes* record);
 
-// Whether every run was started; a failed check says why not (startRun's `why`).
+// Whether every run was started; a failed check says why not (StartRun's `why`).
 template <typename... Runs>
 bool RunsStarted(Check& c, const std::string& why, const Runs&... runs) {
     return c.Expect(((runs != nullptr) && ...), why);
