@@ -21,8 +21,7 @@ void CheckRelease(Suite& suite, const Context& context, const std::string& name,
         const long allocated = host::AllocationCounter::Allocations() - allocationsBefore;
         end(*definition);
         definition.Release();
-        c.Equal("blocks released", host::AllocationCounter::Releases() - releasesBefore,
-                allocated);
+        c.Equal("blocks released", host::AllocationCounter::Releases() - releasesBefore, allocated);
     });
 }
 
@@ -47,23 +46,22 @@ void CheckContractDefinition(Suite& suite, const Context& context) {
                     static_cast<const void*>(context.module.Handle()));
         }
     });
-    suite.Run("Clone gives a distinct definition equal to its source, with its record" +
-                  context.label,
-              [&](Check& c) {
-                  host::Owned<host::Definition> source = NewDefinition(c, context);
-                  if (!source) {
-                      return;
-                  }
-                  host::Owned<host::Definition> copy(source->Clone());
-                  if (!c.Expect(static_cast<bool>(copy), "Clone gave null")) {
-                      return;
-                  }
-                  c.Expect(copy->Object() != source->Object(), "Clone gave the source itself");
-                  c.Equal("copy IsEqual source", copy->IsEqual(*source), 1);
-                  c.Equal("source IsEqual copy", source->IsEqual(*copy), 1);
-                  c.Expect(SavedRecord(*copy) == SavedRecord(*source),
-                           "the copy saves another record");
-              });
+    suite.Run(
+        "Clone gives a distinct definition equal to its source, with its record" + context.label,
+        [&](Check& c) {
+            host::Owned<host::Definition> source = NewDefinition(c, context);
+            if (!source) {
+                return;
+            }
+            host::Owned<host::Definition> copy(source->Clone());
+            if (!c.Expect(static_cast<bool>(copy), "Clone gave null")) {
+                return;
+            }
+            c.Expect(copy->Object() != source->Object(), "Clone gave the source itself");
+            c.Equal("copy IsEqual source", copy->IsEqual(*source), 1);
+            c.Equal("source IsEqual copy", source->IsEqual(*copy), 1);
+            c.Expect(SavedRecord(*copy) == SavedRecord(*source), "the copy saves another record");
+        });
     CheckRelease(suite, context, "Delete (position 3) releases all the definition took",
                  [](const host::Definition& definition) { definition.DeleteObject(); });
     CheckRelease(suite, context,

@@ -29,9 +29,9 @@ void CheckContractRecord(Suite& suite, const Context& context) {
                   }
                   std::uint32_t size = 0xDEADBEEF;
                   c.Equal("result", definition->Save(nullptr, &size, 0x1234), 1);
-                  c.Expect(size >= 1 && size <= LargestRecord,
-                           "size is " + Describe(size) + ", expected 1 to " +
-                               std::to_string(LargestRecord));
+                  c.Expect(size >= 1 && size <= LargestRecord, "size is " + Describe(size) +
+                                                                   ", expected 1 to " +
+                                                                   std::to_string(LargestRecord));
               });
 
     suite.Run("Save writes its size exactly, up to a guard page" + context.label, [&](Check& c) {
@@ -64,8 +64,7 @@ void CheckContractRecord(Suite& suite, const Context& context) {
                   GuardedBlock block(static_cast<std::uint32_t>(saved.size()));
                   std::uint8_t* bytes = block.Tail(static_cast<std::uint32_t>(saved.size()));
                   std::memcpy(bytes, saved.data(), saved.size());
-                  c.Equal("Load", target->Load(bytes, static_cast<std::uint32_t>(saved.size())),
-                          1);
+                  c.Equal("Load", target->Load(bytes, static_cast<std::uint32_t>(saved.size())), 1);
                   c.Equal("IsEqual", target->IsEqual(*source), 1);
                   c.Equal("record", DescribeBytes(SavedRecord(*target)), DescribeBytes(saved));
               });
@@ -104,8 +103,8 @@ void CheckContractRecord(Suite& suite, const Context& context) {
                     bytes[random() % length] = static_cast<std::uint8_t>(random());
                 }
                 const RecordBytes before = SavedRecord(*definition);
-                const std::string what = "record " + std::to_string(i) + " of " +
-                                         std::to_string(length) + " bytes";
+                const std::string what =
+                    "record " + std::to_string(i) + " of " + std::to_string(length) + " bytes";
                 const std::int32_t result = definition->Load(bytes, length, random());
                 if (!c.Expect(result == 0 || result == 1,
                               what + ": Load answered " + std::to_string(result))) {
@@ -116,13 +115,11 @@ void CheckContractRecord(Suite& suite, const Context& context) {
                     c.Expect(after == before, what + ": refused, but the settings changed");
                     continue;
                 }
-                if (!c.Expect(after.size() == size,
-                              what + ": taken, then Save gave " + std::to_string(after.size()) +
-                                  " bytes")) {
+                if (!c.Expect(after.size() == size, what + ": taken, then Save gave " +
+                                                        std::to_string(after.size()) + " bytes")) {
                     break;
                 }
-                c.Equal(what + ": Load of its saved record",
-                        other->Load(after.data(), size), 1);
+                c.Equal(what + ": Load of its saved record", other->Load(after.data(), size), 1);
                 c.Expect(SavedRecord(*other) == after,
                          what + ": its saved record saves back other bytes");
                 c.Equal(what + ": IsEqual after the round trip", other->IsEqual(*definition), 1);

@@ -60,9 +60,8 @@ void RandomSettings(const host::Definition& definition, std::mt19937& random) {
             }
             const auto span = static_cast<std::uint64_t>(maximum - minimum) + 1;
             const auto value = static_cast<std::int32_t>(
-                minimum + static_cast<std::int64_t>((static_cast<std::uint64_t>(random()) << 32 |
-                                                     random()) %
-                                                    span));
+                minimum + static_cast<std::int64_t>(
+                              (static_cast<std::uint64_t>(random()) << 32 | random()) % span));
             const fakes::HostValue made = fakes::HostValue::Dword(value);
             definition.SetPropertyValue(propId, made.Object());
         }

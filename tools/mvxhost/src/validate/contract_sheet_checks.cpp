@@ -47,8 +47,10 @@ bool ReadTable(Check& c, const host::Definition& definition, std::vector<TableRo
     }
     for (int row = 0; row < MostRows; ++row) {
         const std::uint8_t* bytes = table + row * props::RowBytes;
-        TableRow read{WordOf(bytes, props::PropIdOffset), WordOf(bytes, props::NameIdOffset),
-                      WordOf(bytes, props::InfoIdOffset), WordOf(bytes, props::TypeOffset),
+        TableRow read{WordOf(bytes, props::PropIdOffset),
+                      WordOf(bytes, props::NameIdOffset),
+                      WordOf(bytes, props::InfoIdOffset),
+                      WordOf(bytes, props::TypeOffset),
                       WordOf(bytes, props::OptionsOffset),
                       host::Pointer<const std::uint8_t>(WordOf(bytes, props::ParamOffset))};
         if (read.propId == 0) {
@@ -115,28 +117,25 @@ void DriveNumber(Check& c, const host::Definition& definition, const TableRow& r
 void CheckContractSheet(Suite& suite, const Context& context) {
     const platform::ModuleHandle module = context.module.Handle();
 
-    suite.Run("InsertProperties and RemoveProperties hand the sheet one table address" +
-                  context.label,
-              [&](Check& c) {
-                  host::Owned<host::Definition> definition = NewDefinition(c, context);
-                  if (!definition) {
-                      return;
-                  }
-                  fakes::RecordingSheet sheet;
-                  definition->InsertProperties(sheet.Object(), 0x5A5A5A5A);
-                  c.Equal("InsertProps calls", sheet.Calls(contract::sheet::InsertProps.position),
-                          1);
-                  const std::uint32_t inserted =
-                      sheet.LastWord(contract::sheet::InsertProps.position);
-                  sheet.Clear();
-                  definition->RemoveProperties(sheet.Object());
-                  c.Equal("RemoveProps calls", sheet.Calls(contract::sheet::RemoveProps.position),
-                          1);
-                  c.Equal("other sheet operations called", sheet.TotalCalls(), 1);
-                  c.Expect(inserted != 0, "InsertProps was given a null table");
-                  c.Equal("RemoveProps table", sheet.LastWord(contract::sheet::RemoveProps.position),
-                          inserted);
-              });
+    suite.Run(
+        "InsertProperties and RemoveProperties hand the sheet one table address" + context.label,
+        [&](Check& c) {
+            host::Owned<host::Definition> definition = NewDefinition(c, context);
+            if (!definition) {
+                return;
+            }
+            fakes::RecordingSheet sheet;
+            definition->InsertProperties(sheet.Object(), 0x5A5A5A5A);
+            c.Equal("InsertProps calls", sheet.Calls(contract::sheet::InsertProps.position), 1);
+            const std::uint32_t inserted = sheet.LastWord(contract::sheet::InsertProps.position);
+            sheet.Clear();
+            definition->RemoveProperties(sheet.Object());
+            c.Equal("RemoveProps calls", sheet.Calls(contract::sheet::RemoveProps.position), 1);
+            c.Equal("other sheet operations called", sheet.TotalCalls(), 1);
+            c.Expect(inserted != 0, "InsertProps was given a null table");
+            c.Equal("RemoveProps table", sheet.LastWord(contract::sheet::RemoveProps.position),
+                    inserted);
+        });
 
     suite.Run("the property table by position: known row types, distinct identifiers, texts, "
               "ranges and lists" +
@@ -179,9 +178,9 @@ void CheckContractSheet(Suite& suite, const Context& context) {
                           const std::vector<std::uint32_t> items = ListItems(row.param);
                           c.Expect(!items.empty(), where + ": a list without items");
                           for (std::uint32_t item : items) {
-                              c.Expect(!LoadedText(module, item).empty(),
-                                       where + ": no text " + std::to_string(item) +
-                                           " for a list item");
+                              c.Expect(!LoadedText(module, item).empty(), where + ": no text " +
+                                                                              std::to_string(item) +
+                                                                              " for a list item");
                           }
                       }
                   }

@@ -146,8 +146,8 @@ TwinRuns::TwinRuns(const host::Definition& definition)
 
 namespace {
 
-std::unique_ptr<Run> Started(const Context& context, const std::uint8_t* record,
-                             std::uint32_t size, std::string& why) {
+std::unique_ptr<Run> Started(const Context& context, const std::uint8_t* record, std::uint32_t size,
+                             std::string& why) {
     auto run = std::make_unique<Run>();
     run->definition.Reset(NewDefinition(context).Release());
     if (!run->definition) {
@@ -177,9 +177,9 @@ std::unique_ptr<Run> StartRun(const Context& context, const Record& record, std:
 std::unique_ptr<Run> StartRun(Check& c, const Context& context, const RecordBytes* record) {
     std::string why;
     std::unique_ptr<Run> run =
-        record == nullptr ? Started(context, nullptr, 0, why)
-                          : Started(context, record->data(),
-                                    static_cast<std::uint32_t>(record->size()), why);
+        record == nullptr
+            ? Started(context, nullptr, 0, why)
+            : Started(context, record->data(), static_cast<std::uint32_t>(record->size()), why);
     RunsStarted(c, why, run);
     return run;
 }

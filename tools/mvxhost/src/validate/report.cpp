@@ -3,6 +3,7 @@
 
 #include "run/output_files.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace validate {
@@ -96,7 +97,7 @@ std::string JsonReport(const std::string& modulePath, const Selection& selection
 std::string JunitReport(const std::string& modulePath, const std::vector<CheckRecord>& records) {
     std::vector<std::string> suites;
     for (const CheckRecord& record : records) {
-        if (suites.empty() || suites.back() != record.suite) {
+        if (std::find(suites.begin(), suites.end(), record.suite) == suites.end()) {
             suites.push_back(record.suite);
         }
     }

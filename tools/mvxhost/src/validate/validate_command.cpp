@@ -63,8 +63,8 @@ int RunValidate(const ValidateOptions& options) {
     }
     Suite suite(selection);
     if (!selection.list) {
-        std::printf("mvxhost validate %s (seed %u, level %d)\n", modulePath.c_str(),
-                    selection.seed, selection.level);
+        std::printf("mvxhost validate %s (seed %u, level %d)\n", modulePath.c_str(), selection.seed,
+                    selection.level);
     }
     const bool contract = selection.suites.empty() || Asked(selection, ContractSuite);
     {
@@ -86,15 +86,14 @@ int RunValidate(const ValidateOptions& options) {
             }
             const std::vector<std::uint32_t> offered = OfferedMovements(module);
             const bool offersCircular =
-                std::find(offered.begin(), offered.end(), contract::CircularMvtId) !=
-                offered.end();
+                std::find(offered.begin(), offered.end(), contract::CircularMvtId) != offered.end();
             if (Asked(selection, CircularSuite) || (selection.suites.empty() && offersCircular)) {
                 suite.Begin(CircularSuite,
                             std::string("this movement's own promises (") +
                                 (offersCircular ? "the catalogue offers " : "asked for ") +
                                 Hex(contract::CircularMvtId) + ")");
-                const Context context{module, allocations, selection.seed,
-                                      contract::CircularMvtId, std::string()};
+                const Context context{module, allocations, selection.seed, contract::CircularMvtId,
+                                      std::string()};
                 RunCircular(suite, context);
             }
         }
