@@ -10,8 +10,8 @@ void CheckAllocations(Suite& suite, const Context& context) {
                       "the module imports no allocator, so its allocations cannot be counted")) {
             return;
         }
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         // Spiralling with resets, so that Reset runs too.

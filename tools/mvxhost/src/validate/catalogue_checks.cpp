@@ -78,8 +78,7 @@ void CheckIdentifiers(Suite& suite, const Context& context) {
 
 void CheckCreation(Suite& suite, const Context& context) {
     suite.Run("CreateMvt(0x314C5054) gives a definition", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        DefinitionsMade(c, definition);
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
     });
     for (std::uint32_t identifier : {0x54504C31u, 0u}) {
         suite.Run("CreateMvt(" + Hex(identifier) + ") is refused", [&](Check& c) {
@@ -89,9 +88,9 @@ void CheckCreation(Suite& suite, const Context& context) {
         });
     }
     suite.Run("two CreateMvt calls give distinct definitions", [&](Check& c) {
-        host::Owned<host::Definition> first = NewDefinition(context);
-        host::Owned<host::Definition> second = NewDefinition(context);
-        if (DefinitionsMade(c, first, second)) {
+        host::Owned<host::Definition> first = NewDefinition(c, context);
+        host::Owned<host::Definition> second = NewDefinition(c, context);
+        if ((first && second)) {
             c.Expect(first->Object() != second->Object(), "the same object twice");
         }
     });

@@ -51,7 +51,7 @@ host::Owned<host::Definition> NewDefinition(const Context& context) {
 
 host::Owned<host::Definition> NewDefinition(Check& c, const Context& context) {
     host::Owned<host::Definition> definition = NewDefinition(context);
-    DefinitionsMade(c, definition);
+    c.Expect(static_cast<bool>(definition), NoDefinition);
     return definition;
 }
 
@@ -170,8 +170,11 @@ std::unique_ptr<Run> Started(const Context& context, const std::uint8_t* record,
 
 } // namespace
 
-std::unique_ptr<Run> StartRun(const Context& context, const Record& record, std::string& why) {
-    return Started(context, record.data(), contract::record::Size, why);
+std::unique_ptr<Run> StartRun(Check& c, const Context& context, const Record& record) {
+    std::string why;
+    std::unique_ptr<Run> run = Started(context, record.data(), contract::record::Size, why);
+    c.Expect(run != nullptr, why);
+    return run;
 }
 
 std::unique_ptr<Run> StartRun(Check& c, const Context& context, const RecordBytes* record) {
@@ -180,7 +183,7 @@ std::unique_ptr<Run> StartRun(Check& c, const Context& context, const RecordByte
         record == nullptr
             ? Started(context, nullptr, 0, why)
             : Started(context, record->data(), static_cast<std::uint32_t>(record->size()), why);
-    RunsStarted(c, why, run);
+    c.Expect(run != nullptr, why);
     return run;
 }
 

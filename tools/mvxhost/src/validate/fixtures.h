@@ -51,7 +51,7 @@ constexpr const char* NoDefinition = "CreateMvt gave null";
 
 // A new definition of the suite's movement (null when CreateMvt made none).
 host::Owned<host::Definition> NewDefinition(const Context& context);
-// The same, failing `c` with NoDefinition when CreateMvt made none.
+// The same in a check: a null one fails `c` with NoDefinition, the one refusal of every check.
 host::Owned<host::Definition> NewDefinition(Check& c, const Context& context);
 
 // A stored record of the size the module's own Save gives.
@@ -61,11 +61,6 @@ std::uint32_t SavedSize(const host::Definition& definition);
 // The record Save writes at that size; empty when Save does not answer 1 with it.
 RecordBytes SavedRecord(const host::Definition& definition);
 
-// Whether every definition was made; a failed check says CreateMvt gave null.
-template <typename... Made>
-bool DefinitionsMade(Check& c, const Made&... made) {
-    return c.Expect((static_cast<bool>(made) && ...), NoDefinition);
-}
 // Saves into `record`; false when Save did not answer 1 with size 41.
 bool Save(const host::Definition& definition, Record& record);
 bool Load(const host::Definition& definition, const Record& record);
@@ -109,16 +104,11 @@ struct TwinRuns {
     host::Owned<host::RuntimeMovement> second;
 };
 
-// Null when the definition or the runtime movement could not be made, or Load refused the
-// record, with the reason in `why`.
-std::unique_ptr<Run> StartRun(const Context& context, const Record& record, std::string& why);
-// The same from any record (none: the definition's defaults), failing `c` with the reason.
+// A started run: null when the definition or the runtime movement could not be made, or Load
+// refused the record, with `c` failed for the reason ("CreateMvt gave null", "Load refused the
+// record", "CreateRunMvt gave null").
+std::unique_ptr<Run> StartRun(Check& c, const Context& context, const Record& record);
+// The same from a record of any size (none: the definition's defaults).
 std::unique_ptr<Run> StartRun(Check& c, const Context& context, const RecordBytes* record);
-
-// Whether every run was started; a failed check says why not (StartRun's `why`).
-template <typename... Runs>
-bool RunsStarted(Check& c, const std::string& why, const Runs&... runs) {
-    return c.Expect(((runs != nullptr) && ...), why);
-}
 
 } // namespace validate

@@ -35,8 +35,8 @@ std::string BytesOf(const host::PropValue& v) {
 
 void CheckDwords(Suite& suite, const Context& context) {
     suite.Run("PropDword: class id, CreateCopy and IsEqual", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         Load(*definition,
@@ -65,8 +65,8 @@ void CheckDwords(Suite& suite, const Context& context) {
     });
 
     suite.Run("PropDword IsEqual with null or a PropData is 0", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         ModuleValue radius(definition->PropertyValue(props::PropRadius));
@@ -83,8 +83,8 @@ void CheckDwords(Suite& suite, const Context& context) {
 void CheckData(Suite& suite, const Context& context) {
     suite.Run("PropData of the version: \"1.0\" and its terminator, copied into a new buffer",
               [&](Check& c) {
-                  host::Owned<host::Definition> definition = NewDefinition(context);
-                  if (!DefinitionsMade(c, definition)) {
+                  host::Owned<host::Definition> definition = NewDefinition(c, context);
+                  if (!definition) {
                       return;
                   }
                   ModuleValue version(definition->PropertyValue(props::PropVersion));
@@ -107,8 +107,8 @@ void CheckData(Suite& suite, const Context& context) {
               });
 
     suite.Run("PropData IsEqual compares size, then every byte", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         ModuleValue version(definition->PropertyValue(props::PropVersion));
@@ -142,8 +142,8 @@ void CheckData(Suite& suite, const Context& context) {
     });
 
     suite.Run("PropData of the author: its text and terminator", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         ModuleValue author(definition->PropertyValue(props::PropAuthor));
@@ -171,8 +171,8 @@ void CheckRelease(Suite& suite, const Context& context, const std::string& name,
                       "the module imports no allocator, so its releases cannot be counted")) {
             return;
         }
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         const long allocationsBefore = host::AllocationCounter::Allocations();

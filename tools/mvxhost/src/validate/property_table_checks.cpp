@@ -71,8 +71,8 @@ void CheckPropertyTable(Suite& suite, const Context& context) {
 
     suite.Run(
         "InsertProperties and RemoveProperties hand the sheet one table address", [&](Check& c) {
-            host::Owned<host::Definition> definition = NewDefinition(context);
-            if (!DefinitionsMade(c, definition)) {
+            host::Owned<host::Definition> definition = NewDefinition(c, context);
+            if (!definition) {
                 return;
             }
             fakes::RecordingSheet propertySheet;
@@ -88,7 +88,7 @@ void CheckPropertyTable(Suite& suite, const Context& context) {
             c.Expect(inserted != 0, "InsertProps was given a null table");
             c.Equal("RemoveProps table", removed, inserted);
 
-            host::Owned<host::Definition> other = NewDefinition(context);
+            host::Owned<host::Definition> other = NewDefinition(c, context);
             if (other) {
                 propertySheet.Clear();
                 other->InsertProperties(propertySheet.Object(), 0);

@@ -37,8 +37,8 @@ Record RandomRecord(std::mt19937& random) {
 
 void CheckRandomLoads(Suite& suite, const Context& context) {
     suite.Run("Load of 10000 random blocks: only 41 bytes with version 0 are taken", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         std::mt19937 random(context.seed);
@@ -72,9 +72,9 @@ void CheckRandomLoads(Suite& suite, const Context& context) {
     });
 
     suite.Run("Save, Load, Save gives the same bytes for 10000 random records", [&](Check& c) {
-        host::Owned<host::Definition> first = NewDefinition(context);
-        host::Owned<host::Definition> second = NewDefinition(context);
-        if (!DefinitionsMade(c, first, second)) {
+        host::Owned<host::Definition> first = NewDefinition(c, context);
+        host::Owned<host::Definition> second = NewDefinition(c, context);
+        if (!(first && second)) {
             return;
         }
         std::mt19937 random(context.seed + 1);
@@ -90,8 +90,8 @@ void CheckRandomLoads(Suite& suite, const Context& context) {
     });
 
     suite.Run("Save writes exactly 41 bytes between guard bytes", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         constexpr std::uint32_t Guard = 64;
@@ -119,8 +119,8 @@ void CheckRandomLoads(Suite& suite, const Context& context) {
 
 void CheckRuntimes(Suite& suite, const Context& context) {
     suite.Run("two runtime movements of one definition agree for 10000 steps", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         Load(*definition, RecordWith({{record::SpiralVelocityOffset, 150},
@@ -151,10 +151,9 @@ void CheckRuntimes(Suite& suite, const Context& context) {
     });
 
     suite.Run("every action code from -100 to 3000 and the 32-bit extremes", [&](Check& c) {
-        std::string why;
         std::unique_ptr<Run> r =
-            StartRun(context, RecordWith({{record::SpiralVelocityOffset, 50}}), why);
-        if (!RunsStarted(c, why, r)) {
+            StartRun(c, context, RecordWith({{record::SpiralVelocityOffset, 50}}));
+        if (!r) {
             return;
         }
         std::vector<std::int32_t> codes;
@@ -190,8 +189,8 @@ void CheckProperties(Suite& suite, const Context& context) {
     suite.Run(
         "every property identifier from 0x51FF0 to 0x52020 through the four operations",
         [&](Check& c) {
-            host::Owned<host::Definition> definition = NewDefinition(context);
-            if (!DefinitionsMade(c, definition)) {
+            host::Owned<host::Definition> definition = NewDefinition(c, context);
+            if (!definition) {
                 return;
             }
             const Record defaults = Saved(*definition);
