@@ -125,10 +125,7 @@ Suite::Suite(const Selection& selection) : selection_(selection) {
 
 void Suite::Begin(const std::string& name, const std::string& about) {
     suiteName_ = name;
-    if (!selection_.list) {
-        std::printf("%s suite: %s\n", name.c_str(), about.c_str());
-        std::fflush(stdout);
-    }
+    header_ = name + " suite: " + about;
 }
 
 int Suite::Scaled(int atDefaultLevel) const {
@@ -183,6 +180,12 @@ void Suite::Execute(const std::string& name, const std::function<void(Check&)>& 
         std::printf("%s%s\n", id.c_str(), replay.empty() ? "" : " (random)");
         ++listed_;
         return;
+    }
+    if (!header_.empty()) {
+        // Said before the suite's first chosen check, so that a suite none is chosen from is
+        // not named.
+        std::printf("%s\n", header_.c_str());
+        header_.clear();
     }
     current_ = name;
     const int faultsBefore = host::CallFaultCount();

@@ -122,6 +122,7 @@ private:
 
     Selection selection_;
     std::string suiteName_;
+    std::string header_; // the suite's line, until its first check prints it
     int passed_ = 0;
     int failed_ = 0;
     int listed_ = 0;

@@ -22,12 +22,11 @@
 
 namespace validate {
 
-// What every check of a suite reaches: the loaded module, its allocator's counts, the seed of
-// the randomised checks and the movement the suite creates.
+// What every check of a suite reaches: the loaded module, its allocator's counts and the movement
+// the suite creates. A random check's generator comes from Suite::RunRandom.
 struct Context {
     host::Module& module;
     host::AllocationCounter& allocations;
-    std::uint32_t seed;
     std::uint32_t movementId;
     // After each check's name where the module offers several movements: " [0x...]".
     std::string label;

@@ -17,12 +17,11 @@ bool Asked(const Selection& selection, const char* suite) {
            selection.suites.end();
 }
 
-void RunContract(Suite& suite, host::Module& module, host::AllocationCounter& allocations,
-                 std::uint32_t seed) {
+void RunContract(Suite& suite, host::Module& module, host::AllocationCounter& allocations) {
     CheckContractCatalogue(suite, module);
     const std::vector<std::uint32_t> movements = OfferedMovements(module);
     for (std::uint32_t id : movements) {
-        const Context context{module, allocations, seed, id,
+        const Context context{module, allocations, id,
                               movements.size() > 1 ? " [" + Hex(id) + "]" : std::string()};
         CheckContractDefinition(suite, context);
         CheckContractSheet(suite, context);
@@ -67,40 +66,43 @@ int RunValidate(const ValidateOptions& options) {
                     selection.level);
     }
     const bool contract = selection.suites.empty() || Asked(selection, ContractSuite);
-    {
-        host::Module module;
-        std::string error;
-        if (contract) {
-            suite.Begin(ContractSuite, "what every movement module of this host must do");
+    bool offersCircular = false;
+    if (contract) {
+        suite.Begin(ContractSuite, "what every movement module of this host must do");
+        {
+            host::Module module;
+            std::string error;
             suite.Run("load the module and find its five exports by name",
                       [&](Check& c) { c.Expect(module.Load(modulePath, error), error); });
+            if (module.Handle() != nullptr) {
+                host::AllocationCounter allocations;
+                allocations.Install(module.Handle());
+                RunContract(suite, module, allocations);
+            }
         }
-        if (module.Handle() == nullptr) {
-            module.Load(modulePath, error);
+        CheckReloading(suite, modulePath);
+    }
+    host::Module module;
+    std::string error;
+    if (module.Load(modulePath, error)) {
+        const std::vector<std::uint32_t> offered = OfferedMovements(module);
+        offersCircular =
+            std::find(offered.begin(), offered.end(), contract::CircularMvtId) != offered.end();
+    }
+    if (Asked(selection, CircularSuite) || (selection.suites.empty() && offersCircular)) {
+        suite.Begin(CircularSuite, std::string("this movement's own promises (") +
+                                       (offersCircular ? "the catalogue offers " : "asked for ") +
+                                       Hex(contract::CircularMvtId) + ")");
+        if (!contract) {
+            suite.Run("load the module and find its five exports by name",
+                      [&](Check& c) { c.Expect(module.Handle() != nullptr, error); });
         }
         if (module.Handle() != nullptr) {
             host::AllocationCounter allocations;
             allocations.Install(module.Handle());
-            if (contract) {
-                RunContract(suite, module, allocations, selection.seed);
-            }
-            const std::vector<std::uint32_t> offered = OfferedMovements(module);
-            const bool offersCircular =
-                std::find(offered.begin(), offered.end(), contract::CircularMvtId) != offered.end();
-            if (Asked(selection, CircularSuite) || (selection.suites.empty() && offersCircular)) {
-                suite.Begin(CircularSuite,
-                            std::string("this movement's own promises (") +
-                                (offersCircular ? "the catalogue offers " : "asked for ") +
-                                Hex(contract::CircularMvtId) + ")");
-                const Context context{module, allocations, selection.seed, contract::CircularMvtId,
-                                      std::string()};
-                RunCircular(suite, context);
-            }
+            RunCircular(suite,
+                        Context{module, allocations, contract::CircularMvtId, std::string()});
         }
-    }
-    if (contract) {
-        suite.Begin(ContractSuite, "loading again after a free");
-        CheckReloading(suite, modulePath);
     }
     suite.PrintSummary();
     if (!selection.list) {
