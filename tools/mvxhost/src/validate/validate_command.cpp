@@ -72,8 +72,10 @@ int RunValidate(const ValidateOptions& options) {
         {
             host::Module module;
             std::string error;
+            // Loaded before the check, so that --list reads the catalogue too.
+            const bool loaded = module.Load(modulePath, error);
             suite.Run("load the module and find its five exports by name",
-                      [&](Check& c) { c.Expect(module.Load(modulePath, error), error); });
+                      [&](Check& c) { c.Expect(loaded, error); });
             if (module.Handle() != nullptr) {
                 host::AllocationCounter allocations;
                 allocations.Install(module.Handle());
