@@ -225,7 +225,7 @@ void Suite::Execute(const std::string& name, const std::function<void(Check&)>& 
 
 void Suite::PrintSummary() const {
     if (selection_.list) {
-        std::printf("%d checks\n", listed_);
+        std::printf("%d %s\n", listed_, listed_ == 1 ? "check" : "checks");
     } else {
         std::printf("%d passed, %d failed\n", passed_, failed_);
     }
