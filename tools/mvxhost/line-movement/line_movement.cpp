@@ -152,8 +152,8 @@ void __attribute__((thiscall)) DeleteObject(void* self) {
 // ---- Property values: a PropDword the module makes for GetPropertyValue.
 
 struct DwordValue {
-    const void* const* table;
-    std::int32_t value;
+    const void* const* table = nullptr;
+    std::int32_t value = 0;
 };
 extern const void* const dwordTable[5];
 
@@ -191,7 +191,7 @@ const void* const dwordTable[5] = {
 // ---- The definition.
 
 struct LineMvt {
-    const void* const* table;
+    const void* const* table = nullptr;
     Settings settings;
 };
 extern const void* const definitionTable[26];
@@ -327,12 +327,12 @@ const void* const definitionTable[26] = {
 // ---- The runtime movement.
 
 struct LineRunMvt {
-    const void* const* table;
+    const void* const* table = nullptr;
     Settings settings;
-    std::int32_t progress;  // 0 at the start point, LineLength at the end point
-    std::int32_t direction; // +1 towards the end point, -1 back
-    std::int32_t moving;
-    std::int32_t spoiled; // the planted fault's mark
+    std::int32_t progress = 0;  // 0 at the start point, LineLength at the end point
+    std::int32_t direction = 1; // +1 towards the end point, -1 back
+    std::int32_t moving = 0;
+    std::int32_t spoiled = 0; // the planted fault's mark
 };
 extern const void* const runTable[27];
 

@@ -149,6 +149,7 @@ std::string JunitReport(const std::string& modulePath, const std::vector<CheckRe
 void WriteReports(const std::vector<ReportRequest>& requests, const std::string& modulePath,
                   const Selection& selection, const std::vector<CheckRecord>& records) {
     std::vector<run::Output> outputs;
+    outputs.reserve(requests.size());
     for (const ReportRequest& request : requests) {
         outputs.push_back({request.path, request.format == ReportFormat::Json
                                              ? JsonReport(modulePath, selection, records)
