@@ -20,7 +20,7 @@ void CheckAllocations(Suite& suite, const Context& context) {
         fakes::HostObject object;
         host::Owned<host::RuntimeMovement> movement(
             host::RuntimeMovement(definition->CreateRunMvt()));
-        if (!c.Expect(static_cast<bool>(movement), "CreateRunMvt gave null")) {
+        if (!AllMade(c, NoRuntimeMovement, movement)) {
             return;
         }
         const long allocationsBefore = host::AllocationCounter::Allocations();

@@ -159,15 +159,17 @@ void Suite::Run(const std::string& name, const Body& body) {
 }
 
 void Suite::RunRandom(const std::string& name, const RandomBody& body) {
-    const std::string id = suiteName_ + "/" + name;
+    std::seed_seq seeds{selection_.seed, NameHash(suiteName_ + "/" + name)};
+    RunSeeded(name, std::mt19937(seeds), body);
+}
+
+void Suite::RunRandom(const std::string& name, std::uint32_t offset, const RandomBody& body) {
+    RunSeeded(name, std::mt19937(selection_.seed + offset), body);
+}
+
+void Suite::RunSeeded(const std::string& name, std::mt19937 random, const RandomBody& body) {
     Execute(
-        name,
-        [&](Check& c) {
-            std::seed_seq seeds{selection_.seed, NameHash(id)};
-            std::mt19937 random(seeds);
-            body(c, random);
-        },
-        ReplayLine(id));
+        name, [&](Check& c) { body(c, random); }, ReplayLine(suiteName_ + "/" + name));
 }
 
 void Suite::Execute(const std::string& name, const std::function<void(Check&)>& body,

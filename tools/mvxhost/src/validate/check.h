@@ -100,6 +100,9 @@ public:
     void Begin(const std::string& name, const std::string& about);
     void Run(const std::string& name, const Body& body);
     void RunRandom(const std::string& name, const RandomBody& body);
+    // The same with a generator seeded with --seed plus `offset` alone, for the circular suite's
+    // random checks, whose failures read as they always have.
+    void RunRandom(const std::string& name, std::uint32_t offset, const RandomBody& body);
     // A count of random cases or steps given at the default level, at the chosen level.
     int Scaled(int atDefaultLevel) const;
     int Level() const { return selection_.level; }
@@ -118,6 +121,7 @@ private:
     bool Chosen(const std::string& id) const;
     void Execute(const std::string& name, const std::function<void(Check&)>& body,
                  const std::string& replay);
+    void RunSeeded(const std::string& name, std::mt19937 random, const RandomBody& body);
     std::string ReplayLine(const std::string& id) const;
 
     Selection selection_;

@@ -54,7 +54,7 @@ void CheckContractDefinition(Suite& suite, const Context& context) {
                 return;
             }
             host::Owned<host::Definition> copy(source->Clone());
-            if (!c.Expect(static_cast<bool>(copy), "Clone gave null")) {
+            if (!AllMade(c, NoClone, copy)) {
                 return;
             }
             c.Expect(copy->Object() != source->Object(), "Clone gave the source itself");

@@ -138,7 +138,7 @@ void CheckLife(Suite& suite, const Context& context) {
                   const long releasesBefore = host::AllocationCounter::Releases();
                   host::RuntimeMovement first(definition->CreateRunMvt());
                   host::RuntimeMovement second(definition->CreateRunMvt());
-                  if (!c.Expect(first && second, "CreateRunMvt gave null")) {
+                  if (!AllMade(c, NoRuntimeMovement, first, second)) {
                       return;
                   }
                   c.Expect(first.Object() != second.Object(), "the same object twice");

@@ -155,12 +155,12 @@ std::unique_ptr<Run> Started(const Context& context, const std::uint8_t* record,
         return nullptr;
     }
     if (record != nullptr && run->definition->Load(record, size) != 1) {
-        why = "Load refused the record";
+        why = RecordRefused;
         return nullptr;
     }
     run->movement.Reset(host::RuntimeMovement(run->definition->CreateRunMvt()));
     if (!run->movement) {
-        why = "CreateRunMvt gave null";
+        why = NoRuntimeMovement;
         return nullptr;
     }
     run->movement->Initialize(run->definition->Object(), run->object.Record());

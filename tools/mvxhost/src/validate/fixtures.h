@@ -45,8 +45,18 @@ void PutWord(Record& record, std::uint32_t offset, std::uint32_t value);
 Record RecordWith(std::initializer_list<std::pair<std::uint32_t, std::uint32_t>> words);
 std::string DescribeRecord(const Record& record);
 
-// What a check says when CreateMvt made no definition.
+// What a check says when the module made nothing, said in one place each.
 constexpr const char* NoDefinition = "CreateMvt gave null";
+constexpr const char* NoRuntimeMovement = "CreateRunMvt gave null";
+constexpr const char* NoClone = "Clone gave null";
+constexpr const char* NoValue = "GetPropertyValue gave null";
+constexpr const char* RecordRefused = "Load refused the record";
+
+// Whether everything was made; a failed check says `refusal` once.
+template <typename... Made>
+bool AllMade(Check& c, const std::string& refusal, const Made&... made) {
+    return c.Expect((static_cast<bool>(made) && ...), refusal);
+}
 
 // A new definition of the suite's movement (null when CreateMvt made none).
 host::Owned<host::Definition> NewDefinition(const Context& context);

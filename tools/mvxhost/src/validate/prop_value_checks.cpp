@@ -45,7 +45,7 @@ void CheckDwords(Suite& suite, const Context& context) {
         ModuleValue one(definition->PropertyValue(props::PropCentreX));
         ModuleValue zero(definition->PropertyValue(props::PropGeneralFolder));
         ModuleValue otherZero(definition->PropertyValue(props::PropSpiralVelocity));
-        if (!c.Expect(minusOne && one && zero && otherZero, "GetPropertyValue gave null")) {
+        if (!AllMade(c, NoValue, minusOne, one, zero, otherZero)) {
             return;
         }
         for (const ModuleValue* v : {&minusOne, &one, &zero, &otherZero}) {
@@ -70,7 +70,7 @@ void CheckDwords(Suite& suite, const Context& context) {
             return;
         }
         ModuleValue radius(definition->PropertyValue(props::PropRadius));
-        if (!c.Expect(static_cast<bool>(radius), "GetPropertyValue gave null")) {
+        if (!AllMade(c, NoValue, radius)) {
             return;
         }
         // A PropData whose size word equals the PropDword's value.
@@ -88,7 +88,7 @@ void CheckData(Suite& suite, const Context& context) {
                       return;
                   }
                   ModuleValue version(definition->PropertyValue(props::PropVersion));
-                  if (!c.Expect(static_cast<bool>(version), "GetPropertyValue gave null")) {
+                  if (!AllMade(c, NoValue, version)) {
                       return;
                   }
                   c.Equal("GetClassId", version->ClassId(), value::PropDataClassId);
@@ -113,7 +113,7 @@ void CheckData(Suite& suite, const Context& context) {
         }
         ModuleValue version(definition->PropertyValue(props::PropVersion));
         ModuleValue author(definition->PropertyValue(props::PropAuthor));
-        if (!c.Expect(version && author, "GetPropertyValue gave null")) {
+        if (!AllMade(c, NoValue, version, author)) {
             return;
         }
         struct Case {
@@ -147,7 +147,7 @@ void CheckData(Suite& suite, const Context& context) {
             return;
         }
         ModuleValue author(definition->PropertyValue(props::PropAuthor));
-        if (!c.Expect(static_cast<bool>(author), "GetPropertyValue gave null")) {
+        if (!AllMade(c, NoValue, author)) {
             return;
         }
         c.Equal("GetClassId", author->ClassId(), value::PropDataClassId);
@@ -178,7 +178,7 @@ void CheckRelease(Suite& suite, const Context& context, const std::string& name,
         const long allocationsBefore = host::AllocationCounter::Allocations();
         const long releasesBefore = host::AllocationCounter::Releases();
         host::PropValue v(definition->PropertyValue(propId));
-        if (!c.Expect(static_cast<bool>(v), "GetPropertyValue gave null")) {
+        if (!AllMade(c, NoValue, v)) {
             return;
         }
         const long allocated = host::AllocationCounter::Allocations() - allocationsBefore;

@@ -84,7 +84,7 @@ void CheckGetters(Suite& suite, const Context& context) {
         for (std::uint32_t propId : {props::PropRadius, props::PropAuthor, props::PropVersion}) {
             host::PropValue first(definition->PropertyValue(propId));
             host::PropValue second(definition->PropertyValue(propId));
-            if (c.Expect(first && second, "GetPropertyValue gave null")) {
+            if (AllMade(c, NoValue, first, second)) {
                 c.Expect(first.Object() != second.Object(), Hex(propId) + ": the same value twice");
             }
             if (first) {

@@ -138,7 +138,7 @@ void CheckLoad(Suite& suite, const Context& context) {
         c.Equal("Load", Load(*definition, record), true);
         for (std::uint32_t propId : {contract::props::PropRadius, contract::props::PropCentreX}) {
             host::PropValue value(definition->PropertyValue(propId));
-            if (c.Expect(static_cast<bool>(value), "GetPropertyValue gave null")) {
+            if (AllMade(c, NoValue, value)) {
                 c.Equal("value of " + Hex(propId), value.DwordValue(), -1);
                 value.DeleteObject();
             }
@@ -159,7 +159,7 @@ void CheckSettings(Suite& suite, const Context& context) {
                   }
                   Load(*source, ChangedRecord());
                   host::Owned<host::Definition> copy(source->Clone());
-                  if (!c.Expect(static_cast<bool>(copy), "Clone gave null")) {
+                  if (!AllMade(c, NoClone, copy)) {
                       return;
                   }
                   c.Equal("IsEqual", copy->IsEqual(*source), 1);

@@ -39,7 +39,7 @@ void CheckRandomLoads(Suite& suite, const Context& context) {
     const int cases = suite.Scaled(RandomCases);
     suite.RunRandom("Load of " + std::to_string(cases) +
                         " random blocks: only 41 bytes with version 0 are taken",
-                    [&](Check& c, std::mt19937& random) {
+                    0, [&](Check& c, std::mt19937& random) {
                         host::Owned<host::Definition> definition = NewDefinition(c, context);
                         if (!definition) {
                             return;
@@ -74,7 +74,7 @@ void CheckRandomLoads(Suite& suite, const Context& context) {
                     });
 
     suite.RunRandom(
-        "Save, Load, Save gives the same bytes for " + std::to_string(cases) + " random records",
+        "Save, Load, Save gives the same bytes for " + std::to_string(cases) + " random records", 1,
         [&](Check& c, std::mt19937& random) {
             host::Owned<host::Definition> first = NewDefinition(c, context);
             host::Owned<host::Definition> second = NewDefinition(c, context);
@@ -132,7 +132,7 @@ void CheckRuntimes(Suite& suite, const Context& context) {
                                       {record::MaxSpiralRadiusOffset, 120},
                                       {record::AngularVelocityOffset, 333}}));
         TwinRuns twins(*definition);
-        if (!c.Expect(twins.Ready(), "CreateRunMvt gave null")) {
+        if (!AllMade(c, NoRuntimeMovement, twins.Ready())) {
             return;
         }
         fakes::HostObject& firstObject = twins.firstObject;
@@ -203,7 +203,7 @@ void CheckProperties(Suite& suite, const Context& context) {
                     propId >= props::PropCentreX && propId <= props::PropOnCompletion;
                 const bool text = propId == props::PropAuthor || propId == props::PropVersion;
                 host::PropValue value(definition->PropertyValue(propId));
-                if (!c.Expect(static_cast<bool>(value), at + "GetPropertyValue gave null")) {
+                if (!AllMade(c, at + NoValue, value)) {
                     return;
                 }
                 c.Equal(at + "class", value.ClassId(),

@@ -19,7 +19,7 @@ void CheckCreation(Suite& suite, const Context& context) {
         host::Owned<host::RuntimeMovement> first(host::RuntimeMovement(definition->CreateRunMvt()));
         host::Owned<host::RuntimeMovement> second(
             host::RuntimeMovement(definition->CreateRunMvt()));
-        if (c.Expect(first && second, "CreateRunMvt gave null")) {
+        if (AllMade(c, NoRuntimeMovement, first, second)) {
             c.Expect(first->Object() != second->Object(), "the same object twice");
             c.Expect(first->Object() != definition->Object(), "CreateRunMvt gave the definition");
         }
@@ -177,7 +177,7 @@ void CheckIndependence(Suite& suite, const Context& context) {
             return;
         }
         TwinRuns twins(*definition);
-        if (!c.Expect(twins.Ready(), "CreateRunMvt gave null")) {
+        if (!AllMade(c, NoRuntimeMovement, twins.Ready())) {
             return;
         }
         fakes::HostObject& firstObject = twins.firstObject;
@@ -208,7 +208,7 @@ void CheckIndependence(Suite& suite, const Context& context) {
             const long allocationsBefore = host::AllocationCounter::Allocations();
             const long releasesBefore = host::AllocationCounter::Releases();
             host::RuntimeMovement movement(definition->CreateRunMvt());
-            if (!c.Expect(static_cast<bool>(movement), "CreateRunMvt gave null")) {
+            if (!AllMade(c, NoRuntimeMovement, movement)) {
                 return;
             }
             movement.Initialize(definition->Object(), object.Record());
