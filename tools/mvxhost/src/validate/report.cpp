@@ -9,7 +9,35 @@
 namespace validate {
 namespace {
 
-std::string JsonString(const std::string& text) {
+// The text with every byte that is not part of a well-formed UTF-8 sequence replaced by '?': a
+// module's own texts (a name in a Windows code page) reach the failure lines, and neither JSON
+// nor XML readers take them as they are.
+std::string Utf8(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xE  ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 0;
+        bool whole = length != 0 && i + length <= text.size();
+        for (std::size_t k = 1; whole && k < length; ++k) {
+            whole = (static_cast<unsigned char>(text[i + k]) >> 6) == 0x2;
+        }
+        if (whole) {
+            out.append(text, i, length);
+            i += length;
+        } else {
+            out += '?';
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string JsonString(const std::string& raw) {
+    const std::string text = Utf8(raw);
     std::string out = "\"";
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -28,7 +56,8 @@ std::string JsonString(const std::string& text) {
 }
 
 // Text for XML attributes and content; characters XML 1.0 cannot hold become '?'.
-std::string XmlText(const std::string& text) {
+std::string XmlText(const std::string& raw) {
+    const std::string text = Utf8(raw);
     std::string out;
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
