@@ -112,7 +112,8 @@ gate_tidy() {
         tests/fuzz/*) fuzz+=("$PWD/$source") ;;
         tests/* | bench/* | tools/scenario/* | tools/units/*) native+=("$PWD/$source") ;;
         web/host/*) web+=("$PWD/$source") ;;
-        tools/mvxhost/selftest/* | tools/mvxhost/tests/*) windows+=("$PWD/$source") ;;
+        tools/mvxhost/selftest/* | tools/mvxhost/tests/* | tools/mvxhost/line-movement/*)
+            windows+=("$PWD/$source") ;;
         tools/mvxhost/src/platform/windows/*) mvx_windows+=("$PWD/$source") ;;
         tools/mvxhost/*) mvx_linux+=("$PWD/$source") ;;
         *)

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr std::uint32_t DefaultSeed = 20060618;
-
 // The whole help text; the settings' defaults follow it, from the contract.
 const char* const Usage =
     "usage: mvxhost info MODULE [--record FILE | --record-hex HEX] [--set NAME=VALUE]...\n"
@@ -31,7 +29,9 @@ const char* const Usage =
     "                          [--steps N] [--action EVENT]... [--scenario FILE]...\n"
     "                          [--csv FILE|-] [--csv-detail FILE|-] [--svg FILE]\n"
     "                          [--save FILE] [--fps N]\n"
-    "       mvxhost validate MODULE [--seed N]\n"
+    "       mvxhost validate MODULE [--level 1-5] [--seed N] [--suite NAME]...\n"
+    "                               [--only PATTERN]... [--skip PATTERN]... [--list]\n"
+    "                               [--report json|junit FILE]...\n"
     "       mvxhost bench MODULE [--objects N]... [--rounds R]\n"
     "       mvxhost help          (or -h, --help, after any command too)\n"
     "\n"
@@ -82,9 +82,19 @@ const char* const Usage =
     "          Warnings go to standard error. Each applied event prints one line, and the\n"
     "          run ends with a summary line, on standard output, or on standard error when\n"
     "          the CSV goes to standard output (-), which then holds the CSV alone.\n"
-    "validate  runs the whole binary contract against the module, by position, as the\n"
-    "          host calls it; ends with `N passed, N failed`\n"
-    "  --seed N             seed of the randomised checks (default 20060618)\n"
+    "validate  holds the module to the host's binary contract, by position, as the host\n"
+    "          calls it: the contract suite on any module, the circular suite where the\n"
+    "          catalogue offers this movement; ends with `N passed, N failed`\n"
+    "  --level N            1 (quick) to 5 (exhaustive): more random cases and longer\n"
+    "                       runs (default 3)\n"
+    "  --seed N             seed of the random checks (default 20060618); a failed one\n"
+    "                       prints the command line that replays it alone\n"
+    "  --suite NAME         contract or circular: only the suites named\n"
+    "  --only PATTERN       only the checks whose SUITE/NAME matches (* any text,\n"
+    "                       ? one character)\n"
+    "  --skip PATTERN       not the checks whose SUITE/NAME matches\n"
+    "  --list               print the chosen checks' SUITE/NAME without running them\n"
+    "  --report json|junit FILE  every check: its suite, result, time and failures\n"
     "bench     times Move of the module beside the floor of a step (cos, sin, the angle\n"
     "          step, the two position stores, the two host calls), in interleaved rounds\n"
     "  --objects N          objects stepped per round, may be repeated\n"
@@ -139,22 +149,6 @@ bool AsksForHelp(const std::vector<std::string>& words) {
     return false;
 }
 
-int ValidateCommand(const std::vector<std::string>& args) {
-    OptionWords words;
-    words.noPath = "validate needs a module path";
-    words.known = {"--seed"};
-    words.unknown = "unknown option for validate: ";
-    words.noValue = [](const std::string& option) {
-        return "unknown option for validate: " + option;
-    };
-    std::uint32_t seed = DefaultSeed;
-    const std::string modulePath =
-        ReadOptionPairs(args, words, [&](const std::string& option, const std::string& value) {
-            seed = ParseUnsigned(option, value);
-        });
-    return validate::RunValidate(modulePath, seed);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -172,7 +166,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(words.begin() + 1, words.end());
     try {
         if (command == "validate") {
-            return ValidateCommand(args);
+            return validate::RunValidate(validate::ParseValidateOptions(args));
         }
         if (command == "info") {
             return info::RunInfo(info::ParseInfoOptions(args));

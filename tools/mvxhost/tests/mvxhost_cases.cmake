@@ -79,6 +79,16 @@ add_mvxhost_case(validate_reports_faults ARGS validate ${CMAKE_BINARY_DIR}/tools
            "\nFAIL Save writes exactly 41 bytes between guard bytes: MvtBase Save crashed[^\n]*guard byte 41 was written"
            "\nok  CreateMvt refuses every identifier one byte away from 0x314C5054\n"
            "\n[0-9]+ passed, [1-9][0-9]* failed\n")
+# The suites on a module of another kind: the line movement passes the contract suite at every
+# level; the reports parse and agree with the summary; --only, --skip and --list choose what they
+# say; a planted random failure replays alone from the line it prints.
+add_test(NAME mvxhost.validate_suites
+         COMMAND ${MVXHOST_PYTHON} ${MVXHOST_TESTS}/validate_suites.py
+                 --tools ${CMAKE_BINARY_DIR}/tools ${MVXHOST_LAUNCHERS}/run-mvxhost)
+set_tests_properties(mvxhost.validate_suites PROPERTIES LABELS "${MVXHOST_LINUX_LABEL}" TIMEOUT 600)
+orvant_wine_test(mvxhost.wine.validate_suites FIXTURE mvxhost_wine
+    COMMAND ${MVXHOST_PYTHON} ${MVXHOST_TESTS}/validate_suites.py
+            --tools ${CMAKE_BINARY_DIR}/tools ${MVXHOST_LAUNCHERS}/run-wine ${MVXHOST_EXE})
 # The Linux mvxhost provides the module's imports itself: any other is refused by name before
 # the module is called.
 add_mvxhost_case(foreign_import ARGS info ${CMAKE_BINARY_DIR}/tools/foreign-import.dll

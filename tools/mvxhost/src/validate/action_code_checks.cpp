@@ -66,9 +66,8 @@ void CheckSetThenGet(Suite& suite, const Context& context) {
     };
     suite.Run("action codes: each set code, read back by its get code", [&](Check& c) {
         for (const Case& one : cases) {
-            std::string why;
-            std::unique_ptr<Run> r = StartRun(context, RecordWith({}), why);
-            if (!RunsStarted(c, why, r)) {
+            std::unique_ptr<Run> r = StartRun(c, context, RecordWith({}));
+            if (!r) {
                 return;
             }
             for (const Set& set : one.sets) {
@@ -82,9 +81,8 @@ void CheckSetThenGet(Suite& suite, const Context& context) {
 
 void CheckEffects(Suite& suite, const Context& context) {
     suite.Run("action 2347 writes the HostObject's speed; Reverse shows as -100", [&](Check& c) {
-        std::string why;
-        std::unique_ptr<Run> r = StartRun(context, RecordWith({}), why);
-        if (!RunsStarted(c, why, r)) {
+        std::unique_ptr<Run> r = StartRun(c, context, RecordWith({}));
+        if (!r) {
             return;
         }
         r->Action(action::SetAngularVelocity, 100);
@@ -99,11 +97,10 @@ void CheckEffects(Suite& suite, const Context& context) {
 
     suite.Run("action 2353 takes 0 to 3 only", [&](Check& c) {
         // Radius 498, spiral 100: the second step leaves the band.
-        std::string why;
         std::unique_ptr<Run> r = StartRun(
-            context, RecordWith({{record::RadiusOffset, 498}, {record::SpiralVelocityOffset, 100}}),
-            why);
-        if (!RunsStarted(c, why, r)) {
+            c, context,
+            RecordWith({{record::RadiusOffset, 498}, {record::SpiralVelocityOffset, 100}}));
+        if (!r) {
             return;
         }
         for (std::int32_t value : {2, 4, -1, 7}) {
@@ -118,9 +115,8 @@ void CheckEffects(Suite& suite, const Context& context) {
     });
 
     suite.Run("actions show at the next Move: radius 100, spiral 75, then 101.5", [&](Check& c) {
-        std::string why;
-        std::unique_ptr<Run> r = StartRun(context, RecordWith({}), why);
-        if (!RunsStarted(c, why, r)) {
+        std::unique_ptr<Run> r = StartRun(c, context, RecordWith({}));
+        if (!r) {
             return;
         }
         r->Action(action::SetRadius, 100);
@@ -143,12 +139,12 @@ void CheckEffects(Suite& suite, const Context& context) {
     });
 
     suite.Run("codes 2344, 2362 and 0 return 0 and change nothing", [&](Check& c) {
-        std::string why;
         std::unique_ptr<Run> r =
-            StartRun(context, RecordWith({{record::SpiralVelocityOffset, 50}}), why);
+            StartRun(c, context, RecordWith({{record::SpiralVelocityOffset, 50}}));
+        // The twin only once the first started, so that a refusal is said once.
         std::unique_ptr<Run> twin =
-            StartRun(context, RecordWith({{record::SpiralVelocityOffset, 50}}), why);
-        if (!RunsStarted(c, why, r, twin)) {
+            r ? StartRun(c, context, RecordWith({{record::SpiralVelocityOffset, 50}})) : nullptr;
+        if (!(r && twin)) {
             return;
         }
         for (std::int32_t code : {2344, 2362, 0}) {

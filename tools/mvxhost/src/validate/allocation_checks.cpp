@@ -10,8 +10,8 @@ void CheckAllocations(Suite& suite, const Context& context) {
                       "the module imports no allocator, so its allocations cannot be counted")) {
             return;
         }
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         // Spiralling with resets, so that Reset runs too.
@@ -20,7 +20,7 @@ void CheckAllocations(Suite& suite, const Context& context) {
         fakes::HostObject object;
         host::Owned<host::RuntimeMovement> movement(
             host::RuntimeMovement(definition->CreateRunMvt()));
-        if (!c.Expect(static_cast<bool>(movement), "CreateRunMvt gave null")) {
+        if (!AllMade(c, NoRuntimeMovement, movement)) {
             return;
         }
         const long allocationsBefore = host::AllocationCounter::Allocations();

@@ -1,10 +1,9 @@
 #pragma once
-// The areas of the validate suite.
+// The circular suite: this movement's own promises, one function per area.
 
 #include "validate/check.h"
 #include "validate/fixtures.h"
 
-// The binary-contract suite, one function per area of the contract.
 namespace validate {
 
 void CheckCatalogue(Suite& suite, const Context& context);
@@ -20,7 +19,5 @@ void CheckControl(Suite& suite, const Context& context);
 void CheckActionCodes(Suite& suite, const Context& context);
 void CheckRobustness(Suite& suite, const Context& context);
 void CheckAllocations(Suite& suite, const Context& context);
-// Runs with the module not loaded: loads and frees it itself.
-void CheckReloading(Suite& suite, const std::string& modulePath);
 
 } // namespace validate

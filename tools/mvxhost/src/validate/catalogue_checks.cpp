@@ -1,4 +1,4 @@
-// Checks of the exports, the catalogue and CreateMvt.
+// Checks of this movement's catalogue entry and CreateMvt.
 #include "contract/exports.h"
 #include "contract/resources.h"
 #include "platform/loaded_module.h"
@@ -8,26 +8,6 @@
 
 namespace validate {
 namespace {
-
-void CheckExports(Suite& suite, const Context& context) {
-    for (const contract::Export& entry : contract::AllExports) {
-        suite.Run(
-            std::string("export ") + entry.name + " by name and ordinal " +
-                std::to_string(entry.ordinal),
-            [&](Check& c) {
-                const void* byName = platform::FindExport(context.module.Handle(), entry.name);
-                const void* byOrdinal = platform::FindExportByOrdinal(
-                    context.module.Handle(), static_cast<std::uint16_t>(entry.ordinal));
-                c.Expect(byName != nullptr, "no export by that name");
-                c.Expect(byOrdinal != nullptr, "no export with that ordinal");
-                c.Expect(byName == byOrdinal, "the name and the ordinal give different functions");
-            });
-    }
-    suite.Run("ordinal 1 is not assigned", [&](Check& c) {
-        c.Expect(platform::FindExportByOrdinal(context.module.Handle(), 1) == nullptr,
-                 "ordinal 1 is exported");
-    });
-}
 
 void CheckNames(Suite& suite, const Context& context) {
     suite.Run("GetNumberOfMvts returns 1 on every call", [&](Check& c) {
@@ -98,8 +78,7 @@ void CheckIdentifiers(Suite& suite, const Context& context) {
 
 void CheckCreation(Suite& suite, const Context& context) {
     suite.Run("CreateMvt(0x314C5054) gives a definition", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        DefinitionsMade(c, definition);
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
     });
     for (std::uint32_t identifier : {0x54504C31u, 0u}) {
         suite.Run("CreateMvt(" + Hex(identifier) + ") is refused", [&](Check& c) {
@@ -109,9 +88,9 @@ void CheckCreation(Suite& suite, const Context& context) {
         });
     }
     suite.Run("two CreateMvt calls give distinct definitions", [&](Check& c) {
-        host::Owned<host::Definition> first = NewDefinition(context);
-        host::Owned<host::Definition> second = NewDefinition(context);
-        if (DefinitionsMade(c, first, second)) {
+        host::Owned<host::Definition> first = NewDefinition(c, context);
+        host::Owned<host::Definition> second = NewDefinition(c, context);
+        if ((first && second)) {
             c.Expect(first->Object() != second->Object(), "the same object twice");
         }
     });
@@ -120,7 +99,6 @@ void CheckCreation(Suite& suite, const Context& context) {
 } // namespace
 
 void CheckCatalogue(Suite& suite, const Context& context) {
-    CheckExports(suite, context);
     CheckNames(suite, context);
     CheckIdentifiers(suite, context);
     CheckCreation(suite, context);

@@ -47,9 +47,8 @@ void CheckPositions(Suite& suite, const Context& context) {
     };
     for (const Case& one : cases) {
         suite.Run(std::string("SetPosition: ") + one.name, [&](Check& c) {
-            std::string why;
-            std::unique_ptr<Run> r = StartRun(context, one.record, why);
-            if (!RunsStarted(c, why, r)) {
+            std::unique_ptr<Run> r = StartRun(c, context, one.record);
+            if (!r) {
                 return;
             }
             r->object.SetX(-1234);
@@ -71,9 +70,8 @@ void CheckPositions(Suite& suite, const Context& context) {
     suite.Run("SetXPosition and SetYPosition move one half of the centre", [&](Check& c) {
         const Record record =
             RecordWith({{record::RadiusOffset, 100}, {record::AngularVelocityOffset, 0}});
-        std::string why;
-        std::unique_ptr<Run> r = StartRun(context, record, why);
-        if (!RunsStarted(c, why, r)) {
+        std::unique_ptr<Run> r = StartRun(c, context, record);
+        if (!r) {
             return;
         }
         r->movement->SetXPosition(r->object.Record(), 350);
@@ -87,11 +85,10 @@ void CheckPositions(Suite& suite, const Context& context) {
     });
 
     suite.Run("SetPosition on a stopped movement shows only after Start and Move", [&](Check& c) {
-        std::string why;
-        std::unique_ptr<Run> r = StartRun(
-            context, RecordWith({{record::RadiusOffset, 100}, {record::AngularVelocityOffset, 0}}),
-            why);
-        if (!RunsStarted(c, why, r)) {
+        std::unique_ptr<Run> r =
+            StartRun(c, context,
+                     RecordWith({{record::RadiusOffset, 100}, {record::AngularVelocityOffset, 0}}));
+        if (!r) {
             return;
         }
         r->StepOnce();
@@ -125,9 +122,8 @@ void CheckSpeed(Suite& suite, const Context& context) {
     };
     suite.Run("SetSpeed, Reverse and GetSpeed", [&](Check& c) {
         for (const Case& one : cases) {
-            std::string why;
-            std::unique_ptr<Run> r = StartRun(context, RecordWith({}), why);
-            if (!RunsStarted(c, why, r)) {
+            std::unique_ptr<Run> r = StartRun(c, context, RecordWith({}));
+            if (!r) {
                 return;
             }
             r->movement->SetSpeed(r->object.Record(), one.speed);
@@ -143,9 +139,8 @@ void CheckSpeed(Suite& suite, const Context& context) {
     });
 
     suite.Run("SetSpeed after a Reverse turns the first way again; 0 stands still", [&](Check& c) {
-        std::string why;
-        std::unique_ptr<Run> r = StartRun(context, RecordWith({}), why);
-        if (!RunsStarted(c, why, r)) {
+        std::unique_ptr<Run> r = StartRun(c, context, RecordWith({}));
+        if (!r) {
             return;
         }
         r->movement->Reverse(r->object.Record());
@@ -161,9 +156,8 @@ void CheckSpeed(Suite& suite, const Context& context) {
     });
 
     suite.Run("GetSpeed reads the HostObject's speed, whoever wrote it", [&](Check& c) {
-        std::string why;
-        std::unique_ptr<Run> r = StartRun(context, RecordWith({}), why);
-        if (!RunsStarted(c, why, r)) {
+        std::unique_ptr<Run> r = StartRun(c, context, RecordWith({}));
+        if (!r) {
             return;
         }
         r->object.SetSpeed(-77);
@@ -176,12 +170,11 @@ void CheckSpeed(Suite& suite, const Context& context) {
 void CheckStopStart(Suite& suite, const Context& context) {
     suite.Run(
         "Stop twice then Start once moves; Stop and Start change no parameter", [&](Check& c) {
-            std::string why;
-            std::unique_ptr<Run> r = StartRun(context,
-                                              RecordWith({{record::SpiralVelocityOffset, 50},
-                                                          {record::AngularVelocityOffset, U(-90)}}),
-                                              why);
-            if (!RunsStarted(c, why, r)) {
+            std::unique_ptr<Run> r =
+                StartRun(c, context,
+                         RecordWith({{record::SpiralVelocityOffset, 50},
+                                     {record::AngularVelocityOffset, U(-90)}}));
+            if (!r) {
                 return;
             }
             r->StepOnce();
@@ -201,12 +194,13 @@ void CheckStopStart(Suite& suite, const Context& context) {
     suite.Run(
         "positions 10, 14 to 21 and 24 to 26 change nothing; 21 and 24 to 26 return 0",
         [&](Check& c) {
-            std::string why;
             std::unique_ptr<Run> r =
-                StartRun(context, RecordWith({{record::SpiralVelocityOffset, 50}}), why);
+                StartRun(c, context, RecordWith({{record::SpiralVelocityOffset, 50}}));
+            // The twin only once the first started, so that a refusal is said once.
             std::unique_ptr<Run> twin =
-                StartRun(context, RecordWith({{record::SpiralVelocityOffset, 50}}), why);
-            if (!RunsStarted(c, why, r, twin)) {
+                r ? StartRun(c, context, RecordWith({{record::SpiralVelocityOffset, 50}}))
+                  : nullptr;
+            if (!(r && twin)) {
                 return;
             }
             r->StepOnce();

@@ -10,16 +10,16 @@ namespace mvt = contract::mvt;
 
 void CheckAnswers(Suite& suite, const Context& context) {
     suite.Run("MovesAtStart of a new definition is 1", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (definition) {
             c.Equal("MovesAtStart", definition->MovesAtStart(), 1);
         }
     });
 
     suite.Run("AcceptsCode is 1 for 0x0400, 0x0500, 0x0600, 0x0A00 alone, high half ignored",
               [&](Check& c) {
-                  host::Owned<host::Definition> definition = NewDefinition(context);
-                  if (!DefinitionsMade(c, definition)) {
+                  host::Owned<host::Definition> definition = NewDefinition(c, context);
+                  if (!definition) {
                       return;
                   }
                   struct Case {
@@ -37,17 +37,17 @@ void CheckAnswers(Suite& suite, const Context& context) {
               });
 
     suite.Run("GetModuleInstance is the module's handle", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (definition) {
             c.Equal("GetModuleInstance", static_cast<const void*>(definition->ModuleInstance()),
                     static_cast<const void*>(context.module.Handle()));
         }
     });
 
     suite.Run("positions left at their defaults: 2, 5, 8, 15 to 18, 20, 21, 23", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        host::Owned<host::Definition> untouched = NewDefinition(context);
-        if (!DefinitionsMade(c, definition, untouched)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        host::Owned<host::Definition> untouched = NewDefinition(c, context);
+        if (!(definition && untouched)) {
             return;
         }
         struct Case {
@@ -88,18 +88,18 @@ void CheckAnswers(Suite& suite, const Context& context) {
 
 void CheckCopies(Suite& suite, const Context& context) {
     suite.Run("IsEqual of a definition with itself is 1", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (definition) {
             c.Equal("IsEqual", definition->IsEqual(*definition), 1);
         }
     });
     suite.Run("Clone gives a distinct definition equal to its source", [&](Check& c) {
-        host::Owned<host::Definition> source = NewDefinition(context);
-        if (!DefinitionsMade(c, source)) {
+        host::Owned<host::Definition> source = NewDefinition(c, context);
+        if (!source) {
             return;
         }
         host::Owned<host::Definition> copy(source->Clone());
-        if (!c.Expect(static_cast<bool>(copy), "Clone gave null")) {
+        if (!AllMade(c, NoClone, copy)) {
             return;
         }
         c.Expect(copy->Object() != source->Object(), "Clone gave the source itself");
@@ -121,11 +121,12 @@ void CheckRelease(Suite& suite, const Context& context, const std::string& name,
         }
         const long allocationsBefore = host::AllocationCounter::Allocations();
         const long releasesBefore = host::AllocationCounter::Releases();
-        host::Definition definition(context.module.CreateMvt(contract::CircularMvtId));
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> made = NewDefinition(c, context);
+        if (!made) {
             return;
         }
         const long allocated = host::AllocationCounter::Allocations() - allocationsBefore;
+        const host::Definition definition = made.Release();
         end(definition);
         const long released = host::AllocationCounter::Releases() - releasesBefore;
         c.Expect(allocated >= 1,

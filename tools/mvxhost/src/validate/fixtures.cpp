@@ -46,7 +46,30 @@ std::string DescribeRecord(const Record& record) {
 
 host::Owned<host::Definition> NewDefinition(const Context& context) {
     return host::Owned<host::Definition>(
-        host::Definition(context.module.CreateMvt(contract::CircularMvtId)));
+        host::Definition(context.module.CreateMvt(context.movementId)));
+}
+
+host::Owned<host::Definition> NewDefinition(Check& c, const Context& context) {
+    host::Owned<host::Definition> definition = NewDefinition(context);
+    c.Expect(static_cast<bool>(definition), NoDefinition);
+    return definition;
+}
+
+std::uint32_t SavedSize(const host::Definition& definition) {
+    std::uint32_t size = 0;
+    return definition.Save(nullptr, &size) == 1 ? size : 0;
+}
+
+RecordBytes SavedRecord(const host::Definition& definition) {
+    const std::uint32_t size = SavedSize(definition);
+    // Room past the record, as in Save above.
+    RecordBytes buffer(size + 64);
+    std::uint32_t written = 0;
+    if (size == 0 || definition.Save(buffer.data(), &written) != 1 || written != size) {
+        return RecordBytes();
+    }
+    buffer.resize(size);
+    return buffer;
 }
 
 bool Save(const host::Definition& definition, Record& record) {
@@ -121,24 +144,46 @@ TwinRuns::TwinRuns(const host::Definition& definition)
     }
 }
 
-std::unique_ptr<Run> StartRun(const Context& context, const Record& record, std::string& why) {
+namespace {
+
+std::unique_ptr<Run> Started(const Context& context, const std::uint8_t* record, std::uint32_t size,
+                             std::string& why) {
     auto run = std::make_unique<Run>();
     run->definition.Reset(NewDefinition(context).Release());
     if (!run->definition) {
         why = NoDefinition;
         return nullptr;
     }
-    if (!Load(*run->definition, record)) {
-        why = "Load refused the record";
+    if (record != nullptr && run->definition->Load(record, size) != 1) {
+        why = RecordRefused;
         return nullptr;
     }
     run->movement.Reset(host::RuntimeMovement(run->definition->CreateRunMvt()));
     if (!run->movement) {
-        why = "CreateRunMvt gave null";
+        why = NoRuntimeMovement;
         return nullptr;
     }
     run->movement->Initialize(run->definition->Object(), run->object.Record());
     run->object.Log().Clear();
+    return run;
+}
+
+} // namespace
+
+std::unique_ptr<Run> StartRun(Check& c, const Context& context, const Record& record) {
+    std::string why;
+    std::unique_ptr<Run> run = Started(context, record.data(), contract::record::Size, why);
+    c.Expect(run != nullptr, why);
+    return run;
+}
+
+std::unique_ptr<Run> StartRun(Check& c, const Context& context, const RecordBytes* record) {
+    std::string why;
+    std::unique_ptr<Run> run =
+        record == nullptr
+            ? Started(context, nullptr, 0, why)
+            : Started(context, record->data(), static_cast<std::uint32_t>(record->size()), why);
+    c.Expect(run != nullptr, why);
     return run;
 }
 

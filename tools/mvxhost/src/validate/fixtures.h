@@ -18,13 +18,18 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace validate {
 
+// What every check of a suite reaches: the loaded module, its allocator's counts and the movement
+// the suite creates. A random check's generator comes from Suite::RunRandom.
 struct Context {
     host::Module& module;
     host::AllocationCounter& allocations;
-    std::uint32_t seed;
+    std::uint32_t movementId;
+    // After each check's name where the module offers several movements: " [0x...]".
+    std::string label;
 };
 
 // A signed value's 32 bits, to compare with what the module stores unsigned.
@@ -40,17 +45,31 @@ void PutWord(Record& record, std::uint32_t offset, std::uint32_t value);
 Record RecordWith(std::initializer_list<std::pair<std::uint32_t, std::uint32_t>> words);
 std::string DescribeRecord(const Record& record);
 
-// What a check says when CreateMvt made no definition.
+// What a check says when the module made nothing, said in one place each.
 constexpr const char* NoDefinition = "CreateMvt gave null";
+constexpr const char* NoRuntimeMovement = "CreateRunMvt gave null";
+constexpr const char* NoClone = "Clone gave null";
+constexpr const char* NoValue = "GetPropertyValue gave null";
+constexpr const char* RecordRefused = "Load refused the record";
 
-host::Owned<host::Definition> NewDefinition(const Context& context);
-
-// Whether every definition (or runtime movement) was made; a failed check says CreateMvt gave
-// null.
+// Whether everything was made; a failed check says `refusal` once.
 template <typename... Made>
-bool DefinitionsMade(Check& c, const Made&... made) {
-    return c.Expect((static_cast<bool>(made) && ...), NoDefinition);
+bool AllMade(Check& c, const std::string& refusal, const Made&... made) {
+    return c.Expect((static_cast<bool>(made) && ...), refusal);
 }
+
+// A new definition of the suite's movement (null when CreateMvt made none).
+host::Owned<host::Definition> NewDefinition(const Context& context);
+// The same in a check: a null one fails `c` with NoDefinition, the one refusal of every check.
+host::Owned<host::Definition> NewDefinition(Check& c, const Context& context);
+
+// A stored record of the size the module's own Save gives.
+using RecordBytes = std::vector<std::uint8_t>;
+// What Save with a null buffer stores in its size location (0 when it does not answer 1).
+std::uint32_t SavedSize(const host::Definition& definition);
+// The record Save writes at that size; empty when Save does not answer 1 with it.
+RecordBytes SavedRecord(const host::Definition& definition);
+
 // Saves into `record`; false when Save did not answer 1 with size 41.
 bool Save(const host::Definition& definition, Record& record);
 bool Load(const host::Definition& definition, const Record& record);
@@ -61,7 +80,8 @@ struct RunDefinition {
     host::Owned<host::Definition> definition;
 };
 
-// One runtime movement initialised from a definition loaded with `record`.
+// One runtime movement initialised from a definition loaded with a record (or left at its
+// defaults).
 struct Run : RunDefinition, session::HostedMovement {
     bool Ready() const { return definition && movement; }
 
@@ -81,7 +101,7 @@ struct Run : RunDefinition, session::HostedMovement {
 std::string DescribeParameters(const std::array<std::int32_t, 8>& values);
 
 // Two runtime movements made from one definition and initialised from it, each with its own
-// object. `ready` is false when either could not be made.
+// object. Ready() is false when either could not be made.
 struct TwinRuns {
     explicit TwinRuns(const host::Definition& definition);
 
@@ -93,14 +113,11 @@ struct TwinRuns {
     host::Owned<host::RuntimeMovement> second;
 };
 
-// Null when the definition or the runtime movement could not be made, with
-// the reason in `why`.
-std::unique_ptr<Run> StartRun(const Context& context, const Record& record, std::string& why);
-
-// Whether every run was started; a failed check says why not (startRun's `why`).
-template <typename... Runs>
-bool RunsStarted(Check& c, const std::string& why, const Runs&... runs) {
-    return c.Expect(((runs != nullptr) && ...), why);
-}
+// A started run: null when the definition or the runtime movement could not be made, or Load
+// refused the record, with `c` failed for the reason ("CreateMvt gave null", "Load refused the
+// record", "CreateRunMvt gave null").
+std::unique_ptr<Run> StartRun(Check& c, const Context& context, const Record& record);
+// The same from a record of any size (none: the definition's defaults).
+std::unique_ptr<Run> StartRun(Check& c, const Context& context, const RecordBytes* record);
 
 } // namespace validate

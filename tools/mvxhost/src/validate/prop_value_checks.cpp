@@ -35,8 +35,8 @@ std::string BytesOf(const host::PropValue& v) {
 
 void CheckDwords(Suite& suite, const Context& context) {
     suite.Run("PropDword: class id, CreateCopy and IsEqual", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         Load(*definition,
@@ -45,7 +45,7 @@ void CheckDwords(Suite& suite, const Context& context) {
         ModuleValue one(definition->PropertyValue(props::PropCentreX));
         ModuleValue zero(definition->PropertyValue(props::PropGeneralFolder));
         ModuleValue otherZero(definition->PropertyValue(props::PropSpiralVelocity));
-        if (!c.Expect(minusOne && one && zero && otherZero, "GetPropertyValue gave null")) {
+        if (!AllMade(c, NoValue, minusOne, one, zero, otherZero)) {
             return;
         }
         for (const ModuleValue* v : {&minusOne, &one, &zero, &otherZero}) {
@@ -65,12 +65,12 @@ void CheckDwords(Suite& suite, const Context& context) {
     });
 
     suite.Run("PropDword IsEqual with null or a PropData is 0", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         ModuleValue radius(definition->PropertyValue(props::PropRadius));
-        if (!c.Expect(static_cast<bool>(radius), "GetPropertyValue gave null")) {
+        if (!AllMade(c, NoValue, radius)) {
             return;
         }
         // A PropData whose size word equals the PropDword's value.
@@ -83,12 +83,12 @@ void CheckDwords(Suite& suite, const Context& context) {
 void CheckData(Suite& suite, const Context& context) {
     suite.Run("PropData of the version: \"1.0\" and its terminator, copied into a new buffer",
               [&](Check& c) {
-                  host::Owned<host::Definition> definition = NewDefinition(context);
-                  if (!DefinitionsMade(c, definition)) {
+                  host::Owned<host::Definition> definition = NewDefinition(c, context);
+                  if (!definition) {
                       return;
                   }
                   ModuleValue version(definition->PropertyValue(props::PropVersion));
-                  if (!c.Expect(static_cast<bool>(version), "GetPropertyValue gave null")) {
+                  if (!AllMade(c, NoValue, version)) {
                       return;
                   }
                   c.Equal("GetClassId", version->ClassId(), value::PropDataClassId);
@@ -107,13 +107,13 @@ void CheckData(Suite& suite, const Context& context) {
               });
 
     suite.Run("PropData IsEqual compares size, then every byte", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         ModuleValue version(definition->PropertyValue(props::PropVersion));
         ModuleValue author(definition->PropertyValue(props::PropAuthor));
-        if (!c.Expect(version && author, "GetPropertyValue gave null")) {
+        if (!AllMade(c, NoValue, version, author)) {
             return;
         }
         struct Case {
@@ -142,12 +142,12 @@ void CheckData(Suite& suite, const Context& context) {
     });
 
     suite.Run("PropData of the author: its text and terminator", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         ModuleValue author(definition->PropertyValue(props::PropAuthor));
-        if (!c.Expect(static_cast<bool>(author), "GetPropertyValue gave null")) {
+        if (!AllMade(c, NoValue, author)) {
             return;
         }
         c.Equal("GetClassId", author->ClassId(), value::PropDataClassId);
@@ -171,14 +171,14 @@ void CheckRelease(Suite& suite, const Context& context, const std::string& name,
                       "the module imports no allocator, so its releases cannot be counted")) {
             return;
         }
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         const long allocationsBefore = host::AllocationCounter::Allocations();
         const long releasesBefore = host::AllocationCounter::Releases();
         host::PropValue v(definition->PropertyValue(propId));
-        if (!c.Expect(static_cast<bool>(v), "GetPropertyValue gave null")) {
+        if (!AllMade(c, NoValue, v)) {
             return;
         }
         const long allocated = host::AllocationCounter::Allocations() - allocationsBefore;

@@ -37,8 +37,8 @@ Record Saved(const host::Definition& definition) {
 void CheckGetters(Suite& suite, const Context& context) {
     suite.Run("GetPropertyValue reads each of the nine settings of a new definition",
               [&](Check& c) {
-                  host::Owned<host::Definition> definition = NewDefinition(context);
-                  if (!DefinitionsMade(c, definition)) {
+                  host::Owned<host::Definition> definition = NewDefinition(c, context);
+                  if (!definition) {
                       return;
                   }
                   for (const Mapped& one : mappedProperties) {
@@ -57,8 +57,8 @@ void CheckGetters(Suite& suite, const Context& context) {
               });
 
     suite.Run("GetPropertyValue of identifiers without a value gives a PropDword 0", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         Load(*definition, RecordWith({{record::FlagsOffset, 0xFFFFFFFFu}}));
@@ -77,14 +77,14 @@ void CheckGetters(Suite& suite, const Context& context) {
     });
 
     suite.Run("each GetPropertyValue call gives a new value", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         for (std::uint32_t propId : {props::PropRadius, props::PropAuthor, props::PropVersion}) {
             host::PropValue first(definition->PropertyValue(propId));
             host::PropValue second(definition->PropertyValue(propId));
-            if (c.Expect(first && second, "GetPropertyValue gave null")) {
+            if (AllMade(c, NoValue, first, second)) {
                 c.Expect(first.Object() != second.Object(), Hex(propId) + ": the same value twice");
             }
             if (first) {
@@ -99,8 +99,8 @@ void CheckGetters(Suite& suite, const Context& context) {
 
 void CheckSetters(Suite& suite, const Context& context) {
     suite.Run("SetPropertyValue writes all 32 bits of each of the nine settings", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         const std::int32_t values[] = {-7,  0x7FFFFFFF, INT32_MIN, 123456789, -16001,
@@ -126,8 +126,8 @@ void CheckSetters(Suite& suite, const Context& context) {
     });
 
     suite.Run("SetPropertyValue takes values outside the sheet's ranges unchanged", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         struct Case {
@@ -151,8 +151,8 @@ void CheckSetters(Suite& suite, const Context& context) {
     suite.Run(
         "SetPropertyValue ignores texts, the check box, headings, null and non-PropDword values",
         [&](Check& c) {
-            host::Owned<host::Definition> definition = NewDefinition(context);
-            if (!DefinitionsMade(c, definition)) {
+            host::Owned<host::Definition> definition = NewDefinition(c, context);
+            if (!definition) {
                 return;
             }
             const Record before = Saved(*definition);
@@ -173,8 +173,8 @@ void CheckSetters(Suite& suite, const Context& context) {
         });
 
     suite.Run("SetPropertyCheck sets and clears bit 0 of flags alone", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         Load(*definition, RecordWith({{record::FlagsOffset, 0xF0u}}));

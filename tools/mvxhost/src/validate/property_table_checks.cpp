@@ -64,15 +64,25 @@ void CheckParam(Check& c, const std::string& where, props::Param param, const st
     c.Equal(where + " " + ParamName(param) + " maximum", maximum, expected.maximum);
 }
 
+// The table a new definition hands the sheet, or null.
+const std::uint8_t* TableOf(Check& c, const Context& context) {
+    host::Owned<host::Definition> definition = NewDefinition(c, context);
+    if (!definition) {
+        return nullptr;
+    }
+    fakes::RecordingSheet propertySheet;
+    definition->InsertProperties(propertySheet.Object(), 0);
+    return host::Pointer<const std::uint8_t>(propertySheet.LastWord(sheet::InsertProps.position));
+}
+
 } // namespace
 
 void CheckPropertyTable(Suite& suite, const Context& context) {
-    const std::uint8_t* table = nullptr;
 
     suite.Run(
         "InsertProperties and RemoveProperties hand the sheet one table address", [&](Check& c) {
-            host::Owned<host::Definition> definition = NewDefinition(context);
-            if (!DefinitionsMade(c, definition)) {
+            host::Owned<host::Definition> definition = NewDefinition(c, context);
+            if (!definition) {
                 return;
             }
             fakes::RecordingSheet propertySheet;
@@ -88,17 +98,18 @@ void CheckPropertyTable(Suite& suite, const Context& context) {
             c.Expect(inserted != 0, "InsertProps was given a null table");
             c.Equal("RemoveProps table", removed, inserted);
 
-            host::Owned<host::Definition> other = NewDefinition(context);
+            host::Owned<host::Definition> other = NewDefinition(c, context);
             if (other) {
                 propertySheet.Clear();
                 other->InsertProperties(propertySheet.Object(), 0);
                 c.Equal("another definition's table",
                         propertySheet.LastWord(sheet::InsertProps.position), inserted);
             }
-            table = host::Pointer<const std::uint8_t>(inserted);
         });
 
     suite.Run("the property table: sixteen rows and an end row, 408 bytes", [&](Check& c) {
+        // Read afresh, so that the check runs alone too (--only).
+        const std::uint8_t* table = TableOf(c, context);
         if (!c.Expect(table != nullptr, "no table address from InsertProperties")) {
             return;
         }

@@ -40,8 +40,8 @@ const void* UnreadableBlock() {
 void CheckSave(Suite& suite, const Context& context) {
     suite.Run("Save with a null buffer stores 41 in the size location and returns 1",
               [&](Check& c) {
-                  host::Owned<host::Definition> definition = NewDefinition(context);
-                  if (!DefinitionsMade(c, definition)) {
+                  host::Owned<host::Definition> definition = NewDefinition(c, context);
+                  if (!definition) {
                       return;
                   }
                   std::uint32_t size = 0xDEADBEEF;
@@ -49,8 +49,8 @@ void CheckSave(Suite& suite, const Context& context) {
                   c.Equal("size", size, record::Size);
               });
     suite.Run("Save of the default settings gives the default record", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         Record saved{};
@@ -62,9 +62,9 @@ void CheckSave(Suite& suite, const Context& context) {
 
 void CheckLoad(Suite& suite, const Context& context) {
     suite.Run("Load of the default record restores the defaults", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        host::Owned<host::Definition> fresh = NewDefinition(context);
-        if (!DefinitionsMade(c, definition, fresh)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        host::Owned<host::Definition> fresh = NewDefinition(c, context);
+        if (!(definition && fresh)) {
             return;
         }
         c.Equal("Load of the changed record",
@@ -79,8 +79,8 @@ void CheckLoad(Suite& suite, const Context& context) {
     });
 
     suite.Run("Load refuses other sizes without reading the block", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         Load(*definition, ChangedRecord());
@@ -94,8 +94,8 @@ void CheckLoad(Suite& suite, const Context& context) {
     });
 
     suite.Run("Load refuses a record whose version byte is not 0", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         Load(*definition, ChangedRecord());
@@ -112,9 +112,9 @@ void CheckLoad(Suite& suite, const Context& context) {
 
     suite.Run("Save then Load into another definition keeps every bit, flags included",
               [&](Check& c) {
-                  host::Owned<host::Definition> source = NewDefinition(context);
-                  host::Owned<host::Definition> target = NewDefinition(context);
-                  if (!DefinitionsMade(c, source, target)) {
+                  host::Owned<host::Definition> source = NewDefinition(c, context);
+                  host::Owned<host::Definition> target = NewDefinition(c, context);
+                  if (!(source && target)) {
                       return;
                   }
                   Load(*source, ChangedRecord());
@@ -129,8 +129,8 @@ void CheckLoad(Suite& suite, const Context& context) {
 
     suite.Run("Load keeps 32-bit values bit for bit (radius 4294967295, centreX -1)", [&](Check&
                                                                                               c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         const Record record =
@@ -138,7 +138,7 @@ void CheckLoad(Suite& suite, const Context& context) {
         c.Equal("Load", Load(*definition, record), true);
         for (std::uint32_t propId : {contract::props::PropRadius, contract::props::PropCentreX}) {
             host::PropValue value(definition->PropertyValue(propId));
-            if (c.Expect(static_cast<bool>(value), "GetPropertyValue gave null")) {
+            if (AllMade(c, NoValue, value)) {
                 c.Equal("value of " + Hex(propId), value.DwordValue(), -1);
                 value.DeleteObject();
             }
@@ -153,13 +153,13 @@ void CheckLoad(Suite& suite, const Context& context) {
 void CheckSettings(Suite& suite, const Context& context) {
     suite.Run("Clone copies changed settings; a later change to the copy leaves the source",
               [&](Check& c) {
-                  host::Owned<host::Definition> source = NewDefinition(context);
-                  if (!DefinitionsMade(c, source)) {
+                  host::Owned<host::Definition> source = NewDefinition(c, context);
+                  if (!source) {
                       return;
                   }
                   Load(*source, ChangedRecord());
                   host::Owned<host::Definition> copy(source->Clone());
-                  if (!c.Expect(static_cast<bool>(copy), "Clone gave null")) {
+                  if (!AllMade(c, NoClone, copy)) {
                       return;
                   }
                   c.Equal("IsEqual", copy->IsEqual(*source), 1);
@@ -183,9 +183,9 @@ void CheckSettings(Suite& suite, const Context& context) {
             record::FlagsOffset,           record::OnCompletionOffset,
             record::AngularVelocityOffset, record::SpiralVelocityOffset};
         for (std::uint32_t offset : offsets) {
-            host::Owned<host::Definition> first = NewDefinition(context);
-            host::Owned<host::Definition> second = NewDefinition(context);
-            if (!DefinitionsMade(c, first, second)) {
+            host::Owned<host::Definition> first = NewDefinition(c, context);
+            host::Owned<host::Definition> second = NewDefinition(c, context);
+            if (!(first && second)) {
                 return;
             }
             Record record = DefaultRecord();
@@ -201,8 +201,8 @@ void CheckSettings(Suite& suite, const Context& context) {
     });
 
     suite.Run("MovesAtStart follows bit 0 of flags alone", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         struct Case {

@@ -1,13 +1,13 @@
-// Checks of loading and freeing the module again and again.
-#include "contract/exports.h"
+// The contract suite's check of loading and freeing the module again and again.
 #include "platform/loaded_module.h"
-#include "validate/areas.h"
+#include "validate/contract_areas.h"
 
 namespace validate {
 
 void CheckReloading(Suite& suite, const std::string& modulePath) {
     constexpr int Cycles = 50;
     suite.Run("load, use and free the module " + std::to_string(Cycles) + " times", [&](Check& c) {
+        std::int32_t firstCount = 0;
         for (int cycle = 1; cycle <= Cycles && c.Passed(); ++cycle) {
             const std::string when = "cycle " + std::to_string(cycle) + ": ";
             host::Module module;
@@ -16,9 +16,13 @@ void CheckReloading(Suite& suite, const std::string& modulePath) {
                 c.Fail(when + error);
                 break;
             }
-            c.Equal(when + "GetNumberOfMvts", module.GetNumberOfMvts(), 1);
+            const std::int32_t count = module.GetNumberOfMvts();
+            if (cycle == 1) {
+                firstCount = count;
+            }
+            c.Equal(when + "GetNumberOfMvts", count, firstCount);
             host::Owned<host::Definition> definition(
-                host::Definition(module.CreateMvt(contract::CircularMvtId)));
+                host::Definition(module.CreateMvt(module.GetMvtId(0))));
             c.Expect(static_cast<bool>(definition), when + NoDefinition);
             definition.Reset();
             module.Unload();

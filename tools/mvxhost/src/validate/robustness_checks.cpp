@@ -36,62 +36,65 @@ Record RandomRecord(std::mt19937& random) {
 }
 
 void CheckRandomLoads(Suite& suite, const Context& context) {
-    suite.Run("Load of 10000 random blocks: only 41 bytes with version 0 are taken", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
-            return;
-        }
-        std::mt19937 random(context.seed);
-        constexpr std::uint32_t MaxSize = 2 * record::Size;
-        GuardedBlock block(MaxSize);
-        Record current = Saved(*definition);
-        for (int i = 0; i < RandomCases && c.Passed(); ++i) {
-            // Half the blocks are 41 bytes long, half of those with version 0.
-            const std::uint32_t size =
-                (random() % 2 == 0) ? record::Size : random() % (MaxSize + 1);
-            std::uint8_t* bytes = block.Tail(size);
-            for (std::uint32_t k = 0; k < size; ++k) {
-                bytes[k] = static_cast<std::uint8_t>(random());
-            }
-            if (size > 0 && random() % 2 == 0) {
-                bytes[0] = record::Version;
-            }
-            const bool valid = size == record::Size && bytes[0] == record::Version;
-            const std::int32_t result = definition->Load(bytes, size, random());
-            const std::string what =
-                "block " + std::to_string(i) + " of size " + std::to_string(size);
-            if (!c.Equal(what + ": Load", result, valid ? 1 : 0)) {
-                break;
-            }
-            if (valid) {
-                std::memcpy(current.data(), bytes, record::Size);
-            }
-            c.Equal(what + ": settings afterwards", DescribeRecord(Saved(*definition)),
-                    DescribeRecord(current));
-        }
-    });
+    const int cases = suite.Scaled(RandomCases);
+    suite.RunRandom("Load of " + std::to_string(cases) +
+                        " random blocks: only 41 bytes with version 0 are taken",
+                    0, [&](Check& c, std::mt19937& random) {
+                        host::Owned<host::Definition> definition = NewDefinition(c, context);
+                        if (!definition) {
+                            return;
+                        }
+                        constexpr std::uint32_t MaxSize = 2 * record::Size;
+                        GuardedBlock block(MaxSize);
+                        Record current = Saved(*definition);
+                        for (int i = 0; i < cases && c.Passed(); ++i) {
+                            // Half the blocks are 41 bytes long, half of those with version 0.
+                            const std::uint32_t size =
+                                (random() % 2 == 0) ? record::Size : random() % (MaxSize + 1);
+                            std::uint8_t* bytes = block.Tail(size);
+                            for (std::uint32_t k = 0; k < size; ++k) {
+                                bytes[k] = static_cast<std::uint8_t>(random());
+                            }
+                            if (size > 0 && random() % 2 == 0) {
+                                bytes[0] = record::Version;
+                            }
+                            const bool valid = size == record::Size && bytes[0] == record::Version;
+                            const std::int32_t result = definition->Load(bytes, size, random());
+                            const std::string what =
+                                "block " + std::to_string(i) + " of size " + std::to_string(size);
+                            if (!c.Equal(what + ": Load", result, valid ? 1 : 0)) {
+                                break;
+                            }
+                            if (valid) {
+                                std::memcpy(current.data(), bytes, record::Size);
+                            }
+                            c.Equal(what + ": settings afterwards",
+                                    DescribeRecord(Saved(*definition)), DescribeRecord(current));
+                        }
+                    });
 
-    suite.Run("Save, Load, Save gives the same bytes for 10000 random records", [&](Check& c) {
-        host::Owned<host::Definition> first = NewDefinition(context);
-        host::Owned<host::Definition> second = NewDefinition(context);
-        if (!DefinitionsMade(c, first, second)) {
-            return;
-        }
-        std::mt19937 random(context.seed + 1);
-        for (int i = 0; i < RandomCases && c.Passed(); ++i) {
-            const Record record = RandomRecord(random);
-            c.Equal("Load", first->Load(record.data(), record::Size), 1);
-            const Record once = Saved(*first);
-            c.Equal("Load of the saved record", second->Load(once.data(), record::Size), 1);
-            c.Equal("record " + std::to_string(i), DescribeRecord(Saved(*second)),
-                    DescribeRecord(record));
-            c.Equal("IsEqual", second->IsEqual(*first), 1);
-        }
-    });
+    suite.RunRandom(
+        "Save, Load, Save gives the same bytes for " + std::to_string(cases) + " random records", 1,
+        [&](Check& c, std::mt19937& random) {
+            host::Owned<host::Definition> first = NewDefinition(c, context);
+            host::Owned<host::Definition> second = NewDefinition(c, context);
+            if (!(first && second)) {
+                return;
+            }
+            for (int i = 0; i < cases && c.Passed(); ++i) {
+                const Record record = RandomRecord(random);
+                c.Equal("Load", first->Load(record.data(), record::Size), 1);
+                const Record once = Saved(*first);
+                c.Equal("Load of the saved record", second->Load(once.data(), record::Size), 1);
+                c.Equal("record " + std::to_string(i), DescribeRecord(Saved(*second)),
+                        DescribeRecord(record));
+                c.Equal("IsEqual", second->IsEqual(*first), 1);
+            }
+        });
 
     suite.Run("Save writes exactly 41 bytes between guard bytes", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         constexpr std::uint32_t Guard = 64;
@@ -119,8 +122,8 @@ void CheckRandomLoads(Suite& suite, const Context& context) {
 
 void CheckRuntimes(Suite& suite, const Context& context) {
     suite.Run("two runtime movements of one definition agree for 10000 steps", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         Load(*definition, RecordWith({{record::SpiralVelocityOffset, 150},
@@ -129,7 +132,7 @@ void CheckRuntimes(Suite& suite, const Context& context) {
                                       {record::MaxSpiralRadiusOffset, 120},
                                       {record::AngularVelocityOffset, 333}}));
         TwinRuns twins(*definition);
-        if (!c.Expect(twins.Ready(), "CreateRunMvt gave null")) {
+        if (!AllMade(c, NoRuntimeMovement, twins.Ready())) {
             return;
         }
         fakes::HostObject& firstObject = twins.firstObject;
@@ -151,10 +154,9 @@ void CheckRuntimes(Suite& suite, const Context& context) {
     });
 
     suite.Run("every action code from -100 to 3000 and the 32-bit extremes", [&](Check& c) {
-        std::string why;
         std::unique_ptr<Run> r =
-            StartRun(context, RecordWith({{record::SpiralVelocityOffset, 50}}), why);
-        if (!RunsStarted(c, why, r)) {
+            StartRun(c, context, RecordWith({{record::SpiralVelocityOffset, 50}}));
+        if (!r) {
             return;
         }
         std::vector<std::int32_t> codes;
@@ -190,8 +192,8 @@ void CheckProperties(Suite& suite, const Context& context) {
     suite.Run(
         "every property identifier from 0x51FF0 to 0x52020 through the four operations",
         [&](Check& c) {
-            host::Owned<host::Definition> definition = NewDefinition(context);
-            if (!DefinitionsMade(c, definition)) {
+            host::Owned<host::Definition> definition = NewDefinition(c, context);
+            if (!definition) {
                 return;
             }
             const Record defaults = Saved(*definition);
@@ -201,7 +203,7 @@ void CheckProperties(Suite& suite, const Context& context) {
                     propId >= props::PropCentreX && propId <= props::PropOnCompletion;
                 const bool text = propId == props::PropAuthor || propId == props::PropVersion;
                 host::PropValue value(definition->PropertyValue(propId));
-                if (!c.Expect(static_cast<bool>(value), at + "GetPropertyValue gave null")) {
+                if (!AllMade(c, at + NoValue, value)) {
                     return;
                 }
                 c.Equal(at + "class", value.ClassId(),

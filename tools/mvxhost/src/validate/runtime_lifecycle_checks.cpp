@@ -12,23 +12,22 @@ namespace runMvt = contract::run;
 
 void CheckCreation(Suite& suite, const Context& context) {
     suite.Run("CreateRunMvt gives distinct runtime movements", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         host::Owned<host::RuntimeMovement> first(host::RuntimeMovement(definition->CreateRunMvt()));
         host::Owned<host::RuntimeMovement> second(
             host::RuntimeMovement(definition->CreateRunMvt()));
-        if (c.Expect(first && second, "CreateRunMvt gave null")) {
+        if (AllMade(c, NoRuntimeMovement, first, second)) {
             c.Expect(first->Object() != second->Object(), "the same object twice");
             c.Expect(first->Object() != definition->Object(), "CreateRunMvt gave the definition");
         }
     });
 
     suite.Run("Initialize from the default definition", [&](Check& c) {
-        std::string why;
-        std::unique_ptr<Run> r = StartRun(context, RecordWith({}), why);
-        if (!RunsStarted(c, why, r)) {
+        std::unique_ptr<Run> r = StartRun(c, context, RecordWith({}));
+        if (!r) {
             return;
         }
         c.Equal("HostObject speed", r->object.Speed(), 180);
@@ -45,7 +44,7 @@ void CheckCreation(Suite& suite, const Context& context) {
                 std::to_string(first.result) + " (" + std::to_string(first.x) + ", " +
                     std::to_string(first.y) + ")",
                 std::string("1 (250, 200)"));
-        c.Equal("definition afterwards", r->definition->IsEqual(*NewDefinition(context)), 1);
+        c.Equal("definition afterwards", r->definition->IsEqual(*NewDefinition(c, context)), 1);
     });
 
     suite.Run(
@@ -83,19 +82,17 @@ void CheckCreation(Suite& suite, const Context& context) {
                  {200, 200, 180, 360, 50, 0, 5, 500}},
             };
             for (const Case& one : cases) {
-                std::string why;
-                std::unique_ptr<Run> r = StartRun(context, one.record, why);
-                if (!RunsStarted(c, why, r)) {
+                std::unique_ptr<Run> r = StartRun(c, context, one.record);
+                if (!r) {
                     return;
                 }
                 c.Equal(std::string(one.what) + ": speed", r->object.Speed(), one.speed);
                 c.Equal(std::string(one.what) + ": parameters", DescribeParameters(r->Parameters()),
                         DescribeParameters(one.parameters));
             }
-            std::string why;
             std::unique_ptr<Run> r =
-                StartRun(context, RecordWith({{record::StartAngleOffset, 0xFFFFFFFFu}}), why);
-            if (RunsStarted(c, why, r)) {
+                StartRun(c, context, RecordWith({{record::StartAngleOffset, 0xFFFFFFFFu}}));
+            if (r) {
                 // 74961320.56 radians: 4294967295 degrees, reported in its low 32 bits.
                 const std::int32_t angle = r->Action(action::GetAngle, 0);
                 c.Expect(angle == -1 || angle == -2, "start angle 4294967295 reads back as " +
@@ -111,10 +108,9 @@ void CheckCreation(Suite& suite, const Context& context) {
         };
         for (const Case& one :
              {Case{0, 0}, Case{1, 1}, Case{2, 0}, Case{3, 0}, Case{0x80000001u, 0}}) {
-            std::string why;
             std::unique_ptr<Run> r =
-                StartRun(context, RecordWith({{record::FlagsOffset, one.flags}}), why);
-            if (!RunsStarted(c, why, r)) {
+                StartRun(c, context, RecordWith({{record::FlagsOffset, one.flags}}));
+            if (!r) {
                 return;
             }
             c.Equal("first Move with flags " + Hex(one.flags), r->StepOnce().result, one.moves);
@@ -125,14 +121,13 @@ void CheckCreation(Suite& suite, const Context& context) {
 void CheckReinitialize(Suite& suite, const Context& context) {
     suite.Run(
         "Initialize again sets everything afresh from the definition it is given", [&](Check& c) {
-            std::string why;
-            std::unique_ptr<Run> r = StartRun(context, RecordWith({{record::FlagsOffset, 0}}), why);
-            if (!RunsStarted(c, why, r)) {
+            std::unique_ptr<Run> r = StartRun(c, context, RecordWith({{record::FlagsOffset, 0}}));
+            if (!r) {
                 return;
             }
             r->Action(action::SetRadius, 90);
             r->Action(action::SetCentreX, 0);
-            host::Owned<host::Definition> other = NewDefinition(context);
+            host::Owned<host::Definition> other = NewDefinition(c, context);
             Load(*other, RecordWith({{record::AngularVelocityOffset, 100}}));
             r->movement->Initialize(other->Object(), r->object.Record());
             c.Equal("speed", r->object.Speed(), 100);
@@ -146,13 +141,11 @@ void CheckReinitialize(Suite& suite, const Context& context) {
         "Reset (from Move) rereads the definition; flags and onCompletion wait for Initialize",
         [&](Check& c) {
             // Radius 498, spiral 100: the second step leaves the band and resets.
-            std::string why;
-            std::unique_ptr<Run> r = StartRun(context,
+            std::unique_ptr<Run> r = StartRun(c, context,
                                               RecordWith({{record::RadiusOffset, 498},
                                                           {record::SpiralVelocityOffset, 100},
-                                                          {record::OnCompletionOffset, 1}}),
-                                              why);
-            if (!RunsStarted(c, why, r)) {
+                                                          {record::OnCompletionOffset, 1}}));
+            if (!r) {
                 return;
             }
             r->movement->SetSpeed(r->object.Record(), 100);
@@ -179,12 +172,12 @@ void CheckReinitialize(Suite& suite, const Context& context) {
 
 void CheckIndependence(Suite& suite, const Context& context) {
     suite.Run("two runtime movements of one definition are independent", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         TwinRuns twins(*definition);
-        if (!c.Expect(twins.Ready(), "CreateRunMvt gave null")) {
+        if (!AllMade(c, NoRuntimeMovement, twins.Ready())) {
             return;
         }
         fakes::HostObject& firstObject = twins.firstObject;
@@ -198,7 +191,7 @@ void CheckIndependence(Suite& suite, const Context& context) {
         first.Reset();
         second->Move(secondObject.Record());
         c.Equal("second after the first was deleted", secondObject.Y(), 196);
-        c.Equal("definition", definition->IsEqual(*NewDefinition(context)), 1);
+        c.Equal("definition", definition->IsEqual(*NewDefinition(c, context)), 1);
     });
 
     suite.Run("runtime Delete and destructor with flags 1 release the movement", [&](Check& c) {
@@ -206,8 +199,8 @@ void CheckIndependence(Suite& suite, const Context& context) {
                       "the module imports no allocator, so its releases cannot be counted")) {
             return;
         }
-        host::Owned<host::Definition> definition = NewDefinition(context);
-        if (!DefinitionsMade(c, definition)) {
+        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        if (!definition) {
             return;
         }
         for (int viaDestructor = 0; viaDestructor <= 1; ++viaDestructor) {
@@ -215,7 +208,7 @@ void CheckIndependence(Suite& suite, const Context& context) {
             const long allocationsBefore = host::AllocationCounter::Allocations();
             const long releasesBefore = host::AllocationCounter::Releases();
             host::RuntimeMovement movement(definition->CreateRunMvt());
-            if (!c.Expect(static_cast<bool>(movement), "CreateRunMvt gave null")) {
+            if (!AllMade(c, NoRuntimeMovement, movement)) {
                 return;
             }
             movement.Initialize(definition->Object(), object.Record());
@@ -231,7 +224,7 @@ void CheckIndependence(Suite& suite, const Context& context) {
                     host::AllocationCounter::Releases() - releasesBefore, allocated);
             c.Equal("blocks allocated", allocated, 1L);
         }
-        c.Equal("definition", definition->IsEqual(*NewDefinition(context)), 1);
+        c.Equal("definition", definition->IsEqual(*NewDefinition(c, context)), 1);
     });
 }
 

@@ -28,9 +28,8 @@ struct Trajectory {
 // calls and the listed steps' results and positions.
 void RunTrajectory(Suite& suite, const Context& context, const Trajectory& trajectory) {
     suite.Run(std::string("Move: ") + trajectory.name, [&](Check& c) {
-        std::string why;
-        std::unique_ptr<Run> run = StartRun(context, trajectory.record, why);
-        if (!RunsStarted(c, why, run)) {
+        std::unique_ptr<Run> run = StartRun(c, context, trajectory.record);
+        if (!run) {
             return;
         }
         std::size_t next = 0;
@@ -174,10 +173,9 @@ bool RunTo(Check& c, Run& run, int steps) {
 
 void CheckBandEdge(Suite& suite, const Context& context) {
     suite.Run("Move: spiral 100, stop, then Start lets one more step run", [&](Check& c) {
-        std::string why;
         std::unique_ptr<Run> run =
-            StartRun(context, RecordWith({{record::SpiralVelocityOffset, 100}}), why);
-        if (!RunsStarted(c, why, run) || !RunTo(c, *run, 225)) {
+            StartRun(c, context, RecordWith({{record::SpiralVelocityOffset, 100}}));
+        if (!run || !RunTo(c, *run, 225)) {
             return;
         }
         c.Equal("radius after step 225", run->Action(action::GetRadius, 0), 500);
@@ -198,12 +196,10 @@ void CheckBandEdge(Suite& suite, const Context& context) {
     });
 
     suite.Run("Move: spiral 100, reverse spiral swings between the limits", [&](Check& c) {
-        std::string why;
         std::unique_ptr<Run> run = StartRun(
-            context,
-            RecordWith({{record::SpiralVelocityOffset, 100}, {record::OnCompletionOffset, 2}}),
-            why);
-        if (!RunsStarted(c, why, run) || !RunTo(c, *run, 226)) {
+            c, context,
+            RecordWith({{record::SpiralVelocityOffset, 100}, {record::OnCompletionOffset, 2}}));
+        if (!run || !RunTo(c, *run, 226)) {
             return;
         }
         c.Equal("spiral velocity after step 226", run->Action(action::GetSpiralVelocity, 0), -100);
@@ -243,9 +239,8 @@ void CheckBandEdge(Suite& suite, const Context& context) {
              {356, 352}},
         };
         for (const Case& one : cases) {
-            std::string why;
-            std::unique_ptr<Run> run = StartRun(context, one.record, why);
-            if (!RunsStarted(c, why, run)) {
+            std::unique_ptr<Run> run = StartRun(c, context, one.record);
+            if (!run) {
                 return;
             }
             for (std::size_t i = 0; i < one.angles.size(); ++i) {
@@ -257,12 +252,10 @@ void CheckBandEdge(Suite& suite, const Context& context) {
     });
 
     suite.Run("Move: onCompletion 7 does nothing at the limit", [&](Check& c) {
-        std::string why;
         std::unique_ptr<Run> run = StartRun(
-            context,
-            RecordWith({{record::SpiralVelocityOffset, 100}, {record::OnCompletionOffset, 7}}),
-            why);
-        if (!RunsStarted(c, why, run)) {
+            c, context,
+            RecordWith({{record::SpiralVelocityOffset, 100}, {record::OnCompletionOffset, 7}}));
+        if (!run) {
             return;
         }
         for (int step = 1; step <= 300; ++step) {
@@ -276,14 +269,12 @@ void CheckBandEdge(Suite& suite, const Context& context) {
     });
 
     suite.Run("Move: inverted band, reverse spiral alternates 52 and 50", [&](Check& c) {
-        std::string why;
-        std::unique_ptr<Run> run = StartRun(context,
+        std::unique_ptr<Run> run = StartRun(c, context,
                                             RecordWith({{record::SpiralVelocityOffset, 100},
                                                         {record::OnCompletionOffset, 2},
                                                         {record::MinSpiralRadiusOffset, 500},
-                                                        {record::MaxSpiralRadiusOffset, 5}}),
-                                            why);
-        if (!RunsStarted(c, why, run)) {
+                                                        {record::MaxSpiralRadiusOffset, 5}}));
+        if (!run) {
             return;
         }
         for (int step = 1; step <= 6; ++step) {
@@ -294,9 +285,8 @@ void CheckBandEdge(Suite& suite, const Context& context) {
     });
 
     suite.Run("Move: a stopped movement changes nothing", [&](Check& c) {
-        std::string why;
-        std::unique_ptr<Run> run = StartRun(context, RecordWith({}), why);
-        if (!RunsStarted(c, why, run)) {
+        std::unique_ptr<Run> run = StartRun(c, context, RecordWith({}));
+        if (!run) {
             return;
         }
         run->StepOnce();

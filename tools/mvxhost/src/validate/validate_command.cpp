@@ -1,14 +1,56 @@
-// `mvxhost validate`: loading the module and running every area.
+// `mvxhost validate`: loading the module and running the suites it asks for.
 #include "validate/validate_command.h"
 
+#include "contract/exports.h"
 #include "usage_error.h"
 #include "validate/areas.h"
+#include "validate/contract_areas.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace validate {
+namespace {
 
-int RunValidate(const std::string& modulePath, std::uint32_t seed) {
+bool Asked(const Selection& selection, const char* suite) {
+    return std::find(selection.suites.begin(), selection.suites.end(), suite) !=
+           selection.suites.end();
+}
+
+void RunContract(Suite& suite, host::Module& module, host::AllocationCounter& allocations) {
+    CheckContractCatalogue(suite, module);
+    const std::vector<std::uint32_t> movements = OfferedMovements(module);
+    for (std::uint32_t id : movements) {
+        const Context context{module, allocations, id,
+                              movements.size() > 1 ? " [" + Hex(id) + "]" : std::string()};
+        CheckContractDefinition(suite, context);
+        CheckContractSheet(suite, context);
+        CheckContractRecord(suite, context);
+        CheckContractRuntime(suite, context);
+    }
+}
+
+void RunCircular(Suite& suite, const Context& context) {
+    CheckCatalogue(suite, context);
+    CheckResources(suite, context);
+    CheckDefinition(suite, context);
+    CheckRecord(suite, context);
+    CheckPropValues(suite, context);
+    CheckPropertyTable(suite, context);
+    CheckPropertyOperations(suite, context);
+    CheckRuntimeLifecycle(suite, context);
+    CheckStep(suite, context);
+    CheckControl(suite, context);
+    CheckActionCodes(suite, context);
+    CheckRobustness(suite, context);
+    CheckAllocations(suite, context);
+}
+
+} // namespace
+
+int RunValidate(const ValidateOptions& options) {
+    const Selection& selection = options.selection;
+    const std::string& modulePath = selection.modulePath;
     {
         // A path that names no library is a bad command line, not a failed check.
         host::Module module;
@@ -18,34 +60,56 @@ int RunValidate(const std::string& modulePath, std::uint32_t seed) {
             throw UsageError(error);
         }
     }
-    Suite suite;
-    std::printf("mvxhost validate %s (seed %u)\n", modulePath.c_str(), seed);
-    {
-        host::Module module;
-        std::string error;
-        suite.Run("load the module and find its five exports by name",
-                  [&](Check& c) { c.Expect(module.Load(modulePath, error), error); });
+    Suite suite(selection);
+    if (!selection.list) {
+        std::printf("mvxhost validate %s (seed %u, level %d)\n", modulePath.c_str(), selection.seed,
+                    selection.level);
+    }
+    const bool contract = selection.suites.empty() || Asked(selection, ContractSuite);
+    bool offersCircular = false;
+    if (contract) {
+        suite.Begin(ContractSuite, "what every movement module of this host must do");
+        {
+            host::Module module;
+            std::string error;
+            // Loaded before the check, so that --list reads the catalogue too.
+            const bool loaded = module.Load(modulePath, error);
+            suite.Run("load the module and find its five exports by name",
+                      [&](Check& c) { c.Expect(loaded, error); });
+            if (module.Handle() != nullptr) {
+                host::AllocationCounter allocations;
+                allocations.Install(module.Handle());
+                RunContract(suite, module, allocations);
+            }
+        }
+        CheckReloading(suite, modulePath);
+    }
+    host::Module module;
+    std::string error;
+    if (module.Load(modulePath, error)) {
+        const std::vector<std::uint32_t> offered = OfferedMovements(module);
+        offersCircular =
+            std::find(offered.begin(), offered.end(), contract::CircularMvtId) != offered.end();
+    }
+    if (Asked(selection, CircularSuite) || (selection.suites.empty() && offersCircular)) {
+        suite.Begin(CircularSuite, std::string("this movement's own promises (") +
+                                       (offersCircular ? "the catalogue offers " : "asked for ") +
+                                       Hex(contract::CircularMvtId) + ")");
+        if (!contract) {
+            suite.Run("load the module and find its five exports by name",
+                      [&](Check& c) { c.Expect(module.Handle() != nullptr, error); });
+        }
         if (module.Handle() != nullptr) {
             host::AllocationCounter allocations;
             allocations.Install(module.Handle());
-            const Context context{module, allocations, seed};
-            CheckCatalogue(suite, context);
-            CheckResources(suite, context);
-            CheckDefinition(suite, context);
-            CheckRecord(suite, context);
-            CheckPropValues(suite, context);
-            CheckPropertyTable(suite, context);
-            CheckPropertyOperations(suite, context);
-            CheckRuntimeLifecycle(suite, context);
-            CheckStep(suite, context);
-            CheckControl(suite, context);
-            CheckActionCodes(suite, context);
-            CheckRobustness(suite, context);
-            CheckAllocations(suite, context);
+            RunCircular(suite,
+                        Context{module, allocations, contract::CircularMvtId, std::string()});
         }
     }
-    CheckReloading(suite, modulePath);
     suite.PrintSummary();
+    if (!selection.list) {
+        WriteReports(options.reports, modulePath, selection, suite.Records());
+    }
     return suite.Failed() == 0 ? 0 : 1;
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 // The validate command.
 
-#include <cstdint>
-#include <string>
+#include "validate/validate_options.h"
 
 namespace validate {
 
-// Runs the whole suite on the module; returns the process exit code.
-int RunValidate(const std::string& modulePath, std::uint32_t seed);
+// Runs the chosen suites on the module and writes the reports; returns the process exit code.
+int RunValidate(const ValidateOptions& options);
 
 } // namespace validate
