@@ -86,18 +86,19 @@ def main():
               "no partial report left behind")
 
     code, out, _ = validate(host, line, "--list")
-    listed = [l.removesuffix(" (random)") for l in out.splitlines() if l.startswith("contract/")]
+    listed = [entry.removesuffix(" (random)") for entry in out.splitlines()
+              if entry.startswith("contract/")]
     check(code == 0 and listed and "passed" not in out, "--list prints the checks, runs none")
     code, out, _ = validate(host, line, "--list", "--only", "contract/Save*")
-    chosen = [l for l in out.splitlines() if "/" in l]
-    check(chosen and all(l.startswith("contract/Save") for l in chosen)
-          and len(chosen) == sum(l.startswith("contract/Save") for l in listed),
+    chosen = [name for name in out.splitlines() if "/" in name]
+    check(chosen and all(name.startswith("contract/Save") for name in chosen)
+          and len(chosen) == sum(name.startswith("contract/Save") for name in listed),
           f"--only chooses the checks it names: {chosen}")
     code, out, _ = validate(host, line, "--skip", "*random*", "--skip", "contract/load*")
     ran = re.findall(r"^ok  (.*)$", out, re.M)
+    skipped = sum("random" in name or name.startswith("contract/load") for name in listed)
     check(ran and not any("random" in name or name.startswith("load") for name in ran)
-          and summary(out)[0] == len(listed) - sum(("random" in l or l.startswith("contract/load"))
-                                                    for l in listed),
+          and summary(out)[0] == len(listed) - skipped,
           "--skip leaves out the checks it names")
 
     code, out, _ = validate(host, planted)
