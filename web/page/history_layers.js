@@ -6,7 +6,6 @@
 
 import { toCanvas } from "./canvas_space.js";
 import { canvas } from "./page_elements.js";
-import { page } from "./page_state.js";
 import { firstKeptMarker, firstKeptPoint, firstMarkerAlone, jumpedTo, markerAt, pointX, pointY } from "./run_history.js";
 import { colours, drawMarker } from "./view_palette.js";
 
@@ -19,24 +18,22 @@ const markerContext = markerLayer.getContext("2d");
 const drawn = { history: null, points: 0, markers: 0, anyMarker: false };
 
 // The kept history drawn again on empty layers the canvas's size, in the view as it is now.
-export function redrawLayers() {
+export function redrawLayers(history) {
   for (const layer of [trailLayer, markerLayer]) {
     layer.width = canvas.width;
     layer.height = canvas.height;
   }
-  const history = page.live ? page.live.history : null;
   drawn.history = history;
   drawn.points = history ? firstKeptPoint(history) : 0;
   drawn.markers = history ? firstKeptMarker(history) : 0;
   drawn.anyMarker = false;
-  extendLayers();
+  extendLayers(history);
 }
 
 // Draws what the run added since: its new points, and the markers that left the newest few.
-export function extendLayers() {
-  const history = page.live.history;
+export function extendLayers(history) {
   if (drawn.history !== history) {
-    redrawLayers();
+    redrawLayers(history);
     return;
   }
   extendTrail(history);

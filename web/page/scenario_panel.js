@@ -4,19 +4,29 @@
 // opens a pasted link or query. The text and the list are the one scenario: what is recorded live
 // shows in both, and an edit of either plays the live run again. A typed text and a pasted link
 // are taken whole or not at all: one that does not read changes nothing, and stays to be fixed.
+// What was done live while a typed text waited is kept when the text is taken, and the field says
+// so. The panel shows the store's scenario (its "scenario" topic), the list at each frame.
 
-import { showUnits } from "./author_units.js";
-import { endDrag } from "./drag_event.js";
-import { linkKey, applyQueryText, updateLink } from "./link.js";
-import { restartLive } from "./live_run.js";
-import { clearMessage, formatCount, messagePlace, showMessage, showMessageLines } from "./messages.js";
-import { $ } from "./page_elements.js";
-import { page } from "./page_state.js";
-import { clearEvents, removeEvent, replayLive } from "./replay.js";
-import { setSteps, takeEvents } from "./scenario.js";
-import { showAllSettings } from "./sheet_form.js";
-import { showStepsCover, wireStepsCover } from "./steps_cover.js";
-import { showFlags } from "./stored_flags.js";
+import { stepsTaken } from "./live_report.js";
+import {
+  clearMessage,
+  formatCount,
+  linkKey,
+  liveKey,
+  messagePlace,
+  showMessage,
+  showMessageLines,
+} from "./messages.js";
+import { $, pageAddress } from "./page_elements.js";
+import {
+  changeSteps,
+  clearEvents,
+  openQuery,
+  removeEvent,
+  store,
+  subscribe,
+  takeEventText,
+} from "./store.js";
 
 // The list shows this many events about the live run's step; the text holds them all.
 const ListedEvents = 200;
@@ -24,35 +34,43 @@ const ListedEvents = 200;
 // The list's events as last shown, and whether their lines changed since.
 const eventsShown = { events: null, from: 0, next: -1, lines: -1 };
 
-// The events' text as last written into the field.
+// The events' text as last written into the field, and the texts of the events it was written
+// from: what the scenario holds beyond them when a typed text is taken was done live since.
 let writtenText = "";
+let writtenEvents = [];
 // A text the author typed that did not read whole: the field keeps it, marked, until it is fixed
 // or the events are cleared.
 let refusedText = null;
 
-// The scenario shown again: its text (unless the author is typing in it), its list, the steps,
-// the link and the command line, and the author's units at its frame rate.
-export function showScenario({ text = false } = {}) {
-  const written = updateLink();
+// The scenario shown again: its text (unless the author is typing in it), its list and the steps.
+function showScenario({ text = false } = {}) {
   const field = $("run-actions");
   if (text || (document.activeElement !== field && refusedText === null)) {
-    field.value = written.events;
+    const written = store.written();
+    if (field.value !== written.events) {
+      field.value = written.events;
+    }
     writtenText = written.events;
+    writtenEvents = store.scenario.events.map((event) => event.text);
   }
-  $("run-steps").value = String(page.scenario.steps);
+  $("run-steps").value = String(store.scenario.steps);
   eventsShown.events = null;
   showEventList();
-  showUnits();
-  showStepsCover();
-  return written;
 }
 
-// The list, drawn again when the scenario or the lines of its done events changed.
-export function showEventList() {
-  const { events } = page.scenario;
-  const live = page.live;
+// The list, drawn again when the scenario or the lines of its done events changed (the style sheet
+// lays it out only while it is on screen). An empty list is no tab stop.
+function showEventList() {
+  const { events } = store.scenario;
+  const live = store.run;
   if (eventsShown.events === events && eventsShown.next === live.next && eventsShown.lines === live.lines.size) {
     return;
+  }
+  const list = $("scenario-events");
+  if (events.length === 0) {
+    list.removeAttribute("tabindex");
+  } else if (!list.hasAttribute("tabindex")) {
+    list.tabIndex = 0;
   }
   const from = Math.max(0, Math.min(live.next - ListedEvents / 2, events.length - ListedEvents));
   const to = Math.min(events.length, from + ListedEvents);
@@ -60,7 +78,7 @@ export function showEventList() {
   for (let index = from; index < to; index += 1) {
     items.push(eventItem(events[index], index));
   }
-  $("scenario-events").replaceChildren(...items);
+  list.replaceChildren(...items);
   const before = from;
   const after = events.length - to;
   // Rewritten only when its words change, not as each step goes by.
@@ -80,51 +98,21 @@ export function showEventList() {
 
 function eventItem(event, index) {
   const item = document.createElement("li");
-  item.className = index < page.live.next ? "done" : "waiting";
+  item.className = index < store.run.next ? "done" : "waiting";
   const text = document.createElement("code");
   text.textContent = event.text;
   const line = document.createElement("span");
   line.className = "event-line";
-  line.textContent = page.live.lines.get(event) || "not done yet";
+  line.textContent = store.run.lines.get(event) || "not done yet";
   const remove = document.createElement("button");
   remove.type = "button";
   remove.textContent = "Remove";
   remove.setAttribute("aria-label", `Remove ${event.text}`);
-  remove.addEventListener("click", () => {
-    removeEvent(index);
-    showScenario();
-  });
+  remove.addEventListener("click", () => removeEvent(index));
   item.append(text, " ", line, " ", remove);
   return item;
 }
 
-// A settings change: the live run starts again with the scenario.
-export function settingsChanged() {
-  endDrag();
-  restartLive();
-  showFlags();
-  showScenario();
-}
-
-// What recording an event done live gave: the scenario shown, and the steps' message when the
-// event took the steps with it.
-export function showRecorded(applied) {
-  if (applied.problem) {
-    return;
-  }
-  if (applied.stepsBefore !== null) {
-    showMessage(liveKey, stepsTaken(applied.event.step, applied.stepsBefore));
-  }
-  showScenario();
-}
-
-// What the live run's controls said last: beside the picture and its controls.
-export const liveKey = "live";
-
-function stepsTaken(step, before) {
-  return `The event at step ${formatCount(step)} is past the ${formatCount(before)} steps: they are ` +
-    `${formatCount(page.scenario.steps)} now, so that the export, the link and the command line cover it.`;
-}
 
 function showEventProblems(problems) {
   if (problems.length === 0) {
@@ -138,26 +126,21 @@ function wireSteps() {
   messagePlace(liveKey, $("live-message"));
   const field = $("run-steps");
   messagePlace("run:steps", $("run-steps-message"));
-  const { maxSteps } = page.words.limits;
+  const { maxSteps } = store.words.limits;
   const read = () => {
-    const typed = page.module.parseNumber(field.value, 0, maxSteps);
+    const typed = store.module.parseNumber(field.value, 0, maxSteps);
     if (typed.problem) {
-      showMessage("run:steps", `Steps: ${typed.problem}; they stay ${page.scenario.steps}.`, "error");
-      field.value = String(page.scenario.steps);
+      showMessage("run:steps", `Steps: ${typed.problem}; they stay ${store.scenario.steps}.`, "error");
+      field.value = String(store.scenario.steps);
       return;
     }
     clearMessage("run:steps");
     clearMessage(linkKey("steps"));
-    const before = page.scenario.events.length;
-    showEventProblems(setSteps(typed.value));
-    if (page.scenario.events.length !== before) {
-      replayLive();
-    }
-    showScenario();
+    showEventProblems(changeSteps(typed.value));
   };
   field.addEventListener("change", read);
   field.addEventListener("input", () => {
-    if (!page.module.parseNumber(field.value, 0, maxSteps).problem) {
+    if (!store.module.parseNumber(field.value, 0, maxSteps).problem) {
       clearMessage("run:steps");
     }
   });
@@ -177,7 +160,7 @@ function wireEventText() {
   const refuse = (text, problems) => {
     refusedText = text;
     field.setAttribute("aria-invalid", "true");
-    const count = page.scenario.events.length;
+    const count = store.scenario.events.length;
     showMessage("run:actions", `${problems.map((problem) => problem.text).join("; ")}. The scenario stays as it was ` +
       `(${formatCount(count)} ${count === 1 ? "event" : "events"}, listed below) until every event in the text reads.`, "error");
   };
@@ -185,21 +168,32 @@ function wireEventText() {
     if (field.value === writtenText && refusedText === null) {
       return;
     }
-    const taken = takeEvents(field.value);
+    const text = field.value;
+    const taken = takeEventText(text, writtenEvents);
     if (taken.problems.length > 0) {
-      refuse(field.value, taken.problems);
+      refuse(text, taken.problems);
       return;
     }
     acceptText();
+    showScenario({ text: true });
     clearMessage(linkKey("actions"));
+    const said = [];
+    if (taken.kept.length > 0) {
+      const count = taken.kept.length;
+      const listed = taken.kept.length > 3 ? `${taken.kept.slice(0, 3).join(", ")} and ${formatCount(count - 3)} more` :
+        taken.kept.join(", ");
+      said.push(`Kept ${formatCount(count)} ${count === 1 ? "event" : "events"} done live since the text was typed, ` +
+        `at ${count === 1 ? "its step" : "their steps"}: ${listed}.`);
+    }
     if (taken.stepsBefore !== null) {
-      const last = page.scenario.events.reduce((step, event) => Math.max(step, event.step), 0);
-      showMessage("run:actions", stepsTaken(last, taken.stepsBefore));
+      const last = store.scenario.events.reduce((step, event) => Math.max(step, event.step), 0);
+      said.push(stepsTaken(last, taken.stepsBefore));
+    }
+    if (said.length > 0) {
+      showMessage("run:actions", said.join(" "));
     } else {
       clearMessage("run:actions");
     }
-    replayLive();
-    showScenario({ text: true });
   };
   field.addEventListener("change", read);
   field.addEventListener("keydown", (event) => {
@@ -209,8 +203,8 @@ function wireEventText() {
     }
   });
   $("clear-events").addEventListener("click", () => {
-    clearEvents();
     acceptText();
+    clearEvents();
     clearMessage("run:actions");
     showScenario({ text: true });
   });
@@ -221,10 +215,10 @@ function wireEventText() {
 function showEventForms() {
   const list = $("event-forms");
   const entries = [];
-  for (const action of page.words.actions) {
+  for (const action of store.words.actions) {
     entries.push([action.form, `${action.getter ? "reads" : "sets"} ${action.code}, in ${action.unit}`]);
   }
-  for (const control of page.words.controls) {
+  for (const control of store.words.controls) {
     entries.push([control.form, control.meaning]);
   }
   for (const [form, meaning] of entries) {
@@ -238,6 +232,18 @@ function showEventForms() {
   }
 }
 
+// The part of a pasted text before its query when it is not this page's address (quoted, cut to
+// a length a message can hold), or null for a query alone or this page's own address: only the
+// query is read, whatever address it came with.
+function otherAddress(text) {
+  const question = text.indexOf("?");
+  const address = question < 0 ? "" : text.slice(0, question);
+  if (address === "" || address === pageAddress()) {
+    return null;
+  }
+  return address.length > 80 ? `${address.slice(0, 80)}…` : address;
+}
+
 function wirePaste() {
   const field = $("paste-link");
   messagePlace("paste", $("paste-message"));
@@ -249,7 +255,7 @@ function wirePaste() {
     }
     // Read whole first, into a definition of its own: a text that is not all a link of this
     // page changes nothing, and stays in the field to be fixed.
-    const problems = page.module.queryProblems(text);
+    const problems = store.module.queryProblems(text);
     if (problems.length > 0) {
       field.setAttribute("aria-invalid", "true");
       showMessageLines("paste", [`Not opened, and nothing changed: ${problems[0].text}.`,
@@ -257,18 +263,17 @@ function wirePaste() {
       (count) => `${formatCount(count)} more ${count === 1 ? "problem" : "problems"}.`);
       return;
     }
-    endDrag();
-    applyQueryText(text);
     acceptText();
-    showAllSettings();
-    restartLive();
-    showFlags();
+    openQuery(text);
     showScenario({ text: true });
     field.value = "";
     field.removeAttribute("aria-invalid");
-    const { events, steps } = page.scenario;
-    showMessage("paste", `Opened: ${formatCount(events.length)} ${events.length === 1 ? "event" : "events"} over ` +
-      `${formatCount(steps)} ${steps === 1 ? "step" : "steps"}.`);
+    const { events, steps } = store.scenario;
+    const opened = `${formatCount(events.length)} ${events.length === 1 ? "event" : "events"} over ` +
+      `${formatCount(steps)} ${steps === 1 ? "step" : "steps"}`;
+    const elsewhere = otherAddress(text);
+    showMessage("paste", elsewhere === null ? `Opened: ${opened}.` :
+      `Opened the query alone, from ? on: "${elsewhere}" is not this page's address, and was not used. ${opened}.`);
   };
   $("open-link").addEventListener("click", open);
   field.addEventListener("keydown", (event) => {
@@ -288,5 +293,6 @@ export function wireScenarioPanel() {
   wireEventText();
   showEventForms();
   wirePaste();
-  wireStepsCover(showScenario);
+  subscribe("scenario", () => showScenario());
+  subscribe("frame", showEventList);
 }

@@ -5,6 +5,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { before, describe, test } from "node:test";
+import { pathToFileURL } from "node:url";
 
 import { pageSession } from "./support/browser.mjs";
 import { commandOptions } from "./support/command_line.mjs";
@@ -138,7 +139,7 @@ describe("Open a link", () => {
 
   test("a whole link opens its scenario from the default settings, and the message counts in the singular", async () => {
     const page = await open("?radius=70&actions=stop@3&centreX=12x");
-    await page.fill("#paste-link", "file:///elsewhere/preview.html?steps=1&actions=setRadius:20@1");
+    await page.fill("#paste-link", `${pathToFileURL(process.env.PREVIEW_PAGE).href}?steps=1&actions=setRadius:20@1`);
     await page.press("#paste-link", "Enter");
     assert.equal((await scenarioOf(page)).query, "steps=1&actions=setRadius:20@1");
     assert.equal(await page.inputValue("#setting-radius"), "50", "the settings start again from the defaults");
