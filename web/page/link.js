@@ -27,7 +27,7 @@ function showQueryProblems(parsed) {
 // address follows the scenario at most a few times a second, the last change always written.
 const AddressBurst = 50;
 const AddressesPerSecond = 10;
-const address = { tokens: AddressBurst, at: 0, timer: 0, query: null };
+const address = { tokens: AddressBurst, at: 0, timer: 0, query: null, afterFrame: false };
 
 function writeAddress(query) {
   address.query = query;
@@ -56,13 +56,34 @@ function replaceAddress(query) {
   }
 }
 
-// The link and the command line brought up to the scenario.
-function updateLink() {
+// The address written a little later, well after the next frame: an event done live reaches the
+// picture first (a long address takes the browser a while to take).
+function writeAddressAfterFrame(query) {
+  address.query = query;
+  if (address.afterFrame) {
+    return;
+  }
+  address.afterFrame = true;
+  setTimeout(() => {
+    address.afterFrame = false;
+    writeAddress(address.query);
+  }, 1000 / AddressesPerSecond);
+}
+
+// The link and the command line brought up to the scenario; the address at once when the author
+// edited the scenario, after the next frame for an event done live.
+function updateLink(change) {
   const written = store.written();
   setLongText($("command-line"), written.commandLine);
   setLongText($("command-line-wine"), written.commandLineWine);
   setLongText($("link-query"), `?${written.query}`);
-  writeAddress(written.query);
+  if (change?.live) {
+    writeAddressAfterFrame(written.query);
+  } else if (!address.afterFrame) {
+    writeAddress(written.query);
+  } else {
+    address.query = written.query;
+  }
   return written;
 }
 

@@ -42,24 +42,97 @@ let writtenEvents = [];
 // or the events are cleared.
 let refusedText = null;
 
-// The scenario shown again: its text (unless the author is typing in it), its list and the steps.
-function showScenario({ text = false } = {}) {
+// Whether the events' field is on screen, and whether its text is behind the scenario: a text of
+// thousands of events is laid out again whenever it is written, so that, off screen, it is written
+// once the field comes into view or takes the focus.
+let fieldInView = true;
+let fieldBehind = false;
+
+function writeEventText() {
   const field = $("run-actions");
-  if (text || (document.activeElement !== field && refusedText === null)) {
-    const written = store.written();
-    if (field.value !== written.events) {
-      field.value = written.events;
-    }
-    writtenText = written.events;
-    writtenEvents = store.scenario.events.map((event) => event.text);
+  const written = store.written();
+  if (field.value !== written.events) {
+    field.value = written.events;
+  }
+  writtenText = written.events;
+  writtenEvents = store.scenario.events.map((event) => event.text);
+  fieldBehind = false;
+}
+
+// The scenario shown again: its text (unless the author is typing in it), its list and the steps;
+// `change`, the store's word of an event done live, lets the list change that event's item alone.
+function showScenario({ text = false, change = null } = {}) {
+  const field = $("run-actions");
+  if (text || (document.activeElement !== field && refusedText === null && fieldInView)) {
+    writeEventText();
+  } else if (document.activeElement !== field && refusedText === null) {
+    fieldBehind = true;
   }
   $("run-steps").value = String(store.scenario.steps);
-  eventsShown.events = null;
+  if (!(change && showLiveEvent(change))) {
+    eventsShown.events = null;
+  }
   showEventList();
 }
 
-// The list, drawn again when the scenario or the lines of its done events changed (the style sheet
-// lays it out only while it is on screen). An empty list is no tab stop.
+// An event done live shown in the list as it stands, by its item alone: answers false when the
+// list must be built again (its window moves, or the event went before it).
+function showLiveEvent({ inserted, replaced }) {
+  const { events } = store.scenario;
+  const live = store.run;
+  const list = $("scenario-events");
+  const { from } = eventsShown;
+  const index = inserted ?? replaced;
+  if (eventsShown.events !== events || listWindow(live.next, events.length) !== from || index < from) {
+    return false;
+  }
+  const to = Math.min(events.length, from + ListedEvents);
+  if (index < to) {
+    const item = eventItem(events[index], index);
+    if (inserted === undefined) {
+      list.children[index - from].replaceWith(item);
+    } else {
+      list.insertBefore(item, list.children[index - from] ?? null);
+    }
+  }
+  while (list.children.length > to - from) {
+    list.lastElementChild.remove();
+  }
+  if (list.children.length !== to - from) {
+    return false;
+  }
+  showCount(events, from, to);
+  eventsShown.next = live.next;
+  eventsShown.lines = live.lines.size;
+  return true;
+}
+
+function wireEventTextSight() {
+  const field = $("run-actions");
+  const catchUp = () => {
+    if (fieldBehind && refusedText === null) {
+      writeEventText();
+    }
+  };
+  new IntersectionObserver((entries) => {
+    fieldInView = entries[entries.length - 1].isIntersecting;
+    if (fieldInView) {
+      catchUp();
+    }
+  }).observe(field);
+  field.addEventListener("focus", catchUp);
+}
+
+// The list's window about the live run's next event, moved a quarter of its length at a time, so
+// that as the run goes its items change in place and it is built again only when it moves.
+function listWindow(next, count) {
+  const quarter = ListedEvents / 4;
+  const from = Math.floor((next - ListedEvents / 2) / quarter) * quarter;
+  return Math.max(0, Math.min(from, count - ListedEvents));
+}
+
+// The list, built again when the scenario changed or its window moved; as the live run does its
+// events, each item done since changes in place, with its line. An empty list is no tab stop.
 function showEventList() {
   const { events } = store.scenario;
   const live = store.run;
@@ -67,18 +140,37 @@ function showEventList() {
     return;
   }
   const list = $("scenario-events");
+  const from = listWindow(live.next, events.length);
+  const to = Math.min(events.length, from + ListedEvents);
+  if (eventsShown.events === events && eventsShown.from === from && list.children.length === to - from) {
+    const first = Math.max(from, Math.min(eventsShown.next, live.next));
+    const last = Math.min(to, Math.max(eventsShown.next, live.next));
+    for (let index = first; index < last; index += 1) {
+      showItemState(list.children[index - from], events[index], index);
+    }
+    eventsShown.next = live.next;
+    eventsShown.lines = live.lines.size;
+    return;
+  }
   if (events.length === 0) {
     list.removeAttribute("tabindex");
   } else if (!list.hasAttribute("tabindex")) {
     list.tabIndex = 0;
   }
-  const from = Math.max(0, Math.min(live.next - ListedEvents / 2, events.length - ListedEvents));
-  const to = Math.min(events.length, from + ListedEvents);
   const items = [];
   for (let index = from; index < to; index += 1) {
     items.push(eventItem(events[index], index));
   }
   list.replaceChildren(...items);
+  showCount(events, from, to);
+  eventsShown.events = events;
+  eventsShown.from = from;
+  eventsShown.next = live.next;
+  eventsShown.lines = live.lines.size;
+}
+
+// The count above the list, and Clear all.
+function showCount(events, from, to) {
   const before = from;
   const after = events.length - to;
   // Rewritten only when its words change, not as each step goes by.
@@ -91,25 +183,37 @@ function showEventList() {
     count.textContent = counted;
   }
   $("clear-events").disabled = events.length === 0;
-  eventsShown.events = events;
-  eventsShown.next = live.next;
-  eventsShown.lines = live.lines.size;
+}
+
+// An item's state: done (with the line it printed) or waiting.
+function showItemState(item, event, index) {
+  const className = index < store.run.next ? "done" : "waiting";
+  if (item.className !== className) {
+    item.className = className;
+  }
+  const line = item.querySelector(".event-line");
+  const text = store.run.lines.get(event) || "not done yet";
+  if (line.textContent !== text) {
+    line.textContent = text;
+  }
 }
 
 function eventItem(event, index) {
   const item = document.createElement("li");
-  item.className = index < store.run.next ? "done" : "waiting";
   const text = document.createElement("code");
   text.textContent = event.text;
   const line = document.createElement("span");
   line.className = "event-line";
-  line.textContent = store.run.lines.get(event) || "not done yet";
   const remove = document.createElement("button");
   remove.type = "button";
   remove.textContent = "Remove";
   remove.setAttribute("aria-label", `Remove ${event.text}`);
-  remove.addEventListener("click", () => removeEvent(index));
+  // The item's place in the list says its event, however many came before it since it was built.
+  remove.addEventListener("click", () => {
+    removeEvent(eventsShown.from + [...item.parentNode.children].indexOf(item));
+  });
   item.append(text, " ", line, " ", remove);
+  showItemState(item, event, index);
   return item;
 }
 
@@ -293,6 +397,7 @@ export function wireScenarioPanel() {
   wireEventText();
   showEventForms();
   wirePaste();
-  subscribe("scenario", () => showScenario());
+  wireEventTextSight();
+  subscribe("scenario", (change) => showScenario({ change }));
   subscribe("frame", showEventList);
 }

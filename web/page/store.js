@@ -43,7 +43,8 @@ const state = {
 
 // The topics a panel may subscribe to:
 //   settings  the definition changed (told with scenario: the scenario runs it)
-//   scenario  the scenario changed: its steps, frame rate, events, or the settings it runs
+//   scenario  the scenario changed: its steps, frame rate, events, or the settings it runs; for
+//             an event done live, { live, inserted } or { live, replaced }, its event's index
 //   run       the live run started again from step 0 (the view fits it)
 //   live      something was done to the live run between two steps
 //   playback  playing or paused, or the rate
@@ -271,7 +272,7 @@ export function clearEvents() {
 export function recordEvent(name, args = []) {
   endDrag();
   const applied = recordLive(state, name, args);
-  afterRecording(applied);
+  afterRecording(applied, { inserted: state.run.next - 1 });
   return applied;
 }
 
@@ -290,7 +291,7 @@ export function recordDrag(name, args) {
       if (!applied.problem) {
         drag.event = applied.event;
       }
-      afterRecording(applied);
+      afterRecording(applied, { replaced: run.next - 1 });
       return { ...applied, again: true };
     }
   }
@@ -302,14 +303,16 @@ export function recordDrag(name, args) {
   } else if (copy) {
     module.deleteRuntime(copy);
   }
-  afterRecording(applied);
+  afterRecording(applied, { inserted: run.next - 1 });
   return applied;
 }
 
-function afterRecording(applied) {
+// An event done live and recorded: the scenario's listeners are told where it went (detail
+// { inserted } or { replaced }, the index of its event), so that they may show that alone.
+function afterRecording(applied, where) {
   if (!applied.problem) {
     notify("live");
-    notify("scenario");
+    notify("scenario", { live: true, ...where });
   }
 }
 
