@@ -8,6 +8,8 @@
 #   tidy      clang-tidy over every tracked C++ source, in the builds that compile it, with
 #             its headers, every finding an error
 #   format    clang-format over every tracked C++ file
+#   eslint    ESLint over the page's modules, its tests and its benchmarks (web/eslint.config.js),
+#             then Prettier's check of their layout, with the versions web/package-lock.json pins
 # Usage: scripts/quality.sh [gate...]   (default: all, in this order)
 # QUALITY_JOBS=N runs N jobs at once (default: every core).
 set -euo pipefail
@@ -193,9 +195,24 @@ gate_format() {
     git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 }
 
+gate_eslint() {
+    # Every tracked script, wherever it is, must be one the linter reads.
+    local outside
+    outside=$(git ls-files '*.js' '*.mjs' '*.cjs' | grep -v '^web/' || true)
+    if [ -n "$outside" ]; then
+        echo "eslint: scripts outside web/, which web/eslint.config.js does not read:" >&2
+        echo "$outside" >&2
+        return 1
+    fi
+    quiet scripts/install-browser-test-packages.sh
+    cd web
+    quiet node_modules/.bin/eslint --max-warnings 0 .
+    quiet node_modules/.bin/prettier --check "**/*.{js,mjs,cjs}"
+}
+
 gates=("$@")
 if [ ${#gates[@]} -eq 0 ]; then
-    gates=(sanitize fuzz memcheck tidy format)
+    gates=(sanitize fuzz memcheck tidy format eslint)
 fi
 failed=()
 for gate in "${gates[@]}"; do

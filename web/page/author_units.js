@@ -32,8 +32,13 @@ function unitParagraph(id, className) {
 export function buildUnits() {
   $("frames-sentence").textContent = `${firstCapital(store.words.frames.sentence)}.`;
   const places = [
-    ...store.module.velocityMeanings(store.definition, store.words.frames.defaultPerSecond).map(({ propId }) => [propId, "line"]),
-    [store.module.bandEdgeMeaning(store.definition, store.words.frames.defaultPerSecond).propId, "edge"],
+    ...store.module
+      .velocityMeanings(store.definition, store.words.frames.defaultPerSecond)
+      .map(({ propId }) => [propId, "line"]),
+    [
+      store.module.bandEdgeMeaning(store.definition, store.words.frames.defaultPerSecond).propId,
+      "edge",
+    ],
   ];
   for (const [propId, part] of places) {
     const row = store.rows.find((candidate) => candidate.propId === propId);
@@ -42,7 +47,10 @@ export function buildUnits() {
       continue;
     }
     const base = control.id;
-    const paragraph = unitParagraph(`${base}-${part === "line" ? "units" : "edge"}`, part === "line" ? "units" : "units band-edge");
+    const paragraph = unitParagraph(
+      `${base}-${part === "line" ? "units" : "edge"}`,
+      part === "line" ? "units" : "units band-edge",
+    );
     const help = $(`${base}-help`);
     const after = unitPlaces.get(propId)?.line ?? help;
     after.after(paragraph);
@@ -107,7 +115,11 @@ export function wireFrameRate() {
     const typed = store.module.parseNumber(field.value, 1, maxPerSecond);
     if (typed.problem) {
       const kept = store.module.timeText(0, store.scenario.framesPerSecond).framesPerSecond;
-      showMessage(frameRateKey, `Frame rate: ${typed.problem}; the times stay at ${kept}.`, "error");
+      showMessage(
+        frameRateKey,
+        `Frame rate: ${typed.problem}; the times stay at ${kept}.`,
+        "error",
+      );
       field.value = String(store.scenario.framesPerSecond);
       return;
     }

@@ -17,16 +17,24 @@ export function viewScale() {
 
 export function toCanvas(x, y) {
   const v = view;
-  return [(x - v.centreX) * v.scale + canvas.width / 2, (y - v.centreY) * v.scale + canvas.height / 2];
+  return [
+    (x - v.centreX) * v.scale + canvas.width / 2,
+    (y - v.centreY) * v.scale + canvas.height / 2,
+  ];
 }
 
 export function toWorld(px, py) {
   const v = view;
-  return [(px - canvas.width / 2) / v.scale + v.centreX, (py - canvas.height / 2) / v.scale + v.centreY];
+  return [
+    (px - canvas.width / 2) / v.scale + v.centreX,
+    (py - canvas.height / 2) / v.scale + v.centreY,
+  ];
 }
 
 export function insideView(x, y) {
   const [px, py] = toCanvas(x, y);
   const margin = 4 * devicePixelRatio;
-  return px >= margin && py >= margin && px <= canvas.width - margin && py <= canvas.height - margin;
+  return (
+    px >= margin && py >= margin && px <= canvas.width - margin && py <= canvas.height - margin
+  );
 }

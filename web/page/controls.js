@@ -200,7 +200,9 @@ function wireAnyCode() {
   const apply = () => {
     const code = codeOf(codeField.value);
     const parameter = parseArgument(parameterField.value);
-    const problem = code.problem ? `the code ${code.problem}` : parameter.problem && `the parameter ${parameter.problem}`;
+    const problem = code.problem
+      ? `the code ${code.problem}`
+      : parameter.problem && `the parameter ${parameter.problem}`;
     if (problem) {
       showMessage(key, `Any code: ${problem}.`, "error");
       return;

@@ -6,7 +6,15 @@
 
 import { toCanvas } from "./canvas_space.js";
 import { canvas } from "./page_elements.js";
-import { firstKeptMarker, firstKeptPoint, firstMarkerAlone, jumpedTo, markerAt, pointX, pointY } from "./run_history.js";
+import {
+  firstKeptMarker,
+  firstKeptPoint,
+  firstMarkerAlone,
+  jumpedTo,
+  markerAt,
+  pointX,
+  pointY,
+} from "./run_history.js";
 import { colours, drawMarker } from "./view_palette.js";
 
 const trailLayer = document.createElement("canvas");
@@ -65,8 +73,11 @@ function extendTrail(history) {
   ctx.moveTo(px, py);
   for (let i = start + 1; i < end; i += 1) {
     const [qx, qy] = toCanvas(pointX(history, i), pointY(history, i));
-    if (jumpedTo(history, i) || Math.abs(pointX(history, i) - pointX(history, i - 1)) > 32768 ||
-        Math.abs(pointY(history, i) - pointY(history, i - 1)) > 32768) {
+    if (
+      jumpedTo(history, i) ||
+      Math.abs(pointX(history, i) - pointX(history, i - 1)) > 32768 ||
+      Math.abs(pointY(history, i) - pointY(history, i - 1)) > 32768
+    ) {
       ctx.moveTo(qx, qy);
     } else {
       ctx.lineTo(qx, qy);

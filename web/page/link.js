@@ -32,7 +32,10 @@ const address = { tokens: AddressBurst, at: 0, timer: 0, query: null, afterFrame
 function writeAddress(query) {
   address.query = query;
   const now = performance.now();
-  address.tokens = Math.min(AddressBurst, address.tokens + ((now - address.at) * AddressesPerSecond) / 1000);
+  address.tokens = Math.min(
+    AddressBurst,
+    address.tokens + ((now - address.at) * AddressesPerSecond) / 1000,
+  );
   address.at = now;
   if (address.timer) {
     return;
@@ -97,7 +100,11 @@ async function copy(text, what) {
     await navigator.clipboard.writeText(text);
     showMessage("copy-link", `${what} is on the clipboard (${length}), shown below.`);
   } catch {
-    showMessage("copy-link", `${what} could not be put on the clipboard: copy it by hand from below (${length}).`, "warning");
+    showMessage(
+      "copy-link",
+      `${what} could not be put on the clipboard: copy it by hand from below (${length}).`,
+      "warning",
+    );
   }
 }
 

@@ -8,7 +8,8 @@ import { store } from "./store.js";
 export function stepsTaken(step, before) {
   return (
     `The event at step ${formatCount(step)} is past the ${formatCount(before)} steps: they are ` +
-    `${formatCount(store.scenario.steps)} now, so that the export, the link and the command line cover it.`
+    `${formatCount(store.scenario.steps)} now, so that the export, the link and the command ` +
+    "line cover it."
   );
 }
 

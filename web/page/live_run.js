@@ -80,8 +80,14 @@ function showEventsDone(live, before, after) {
     const kind = after.stopped ? StoppedByEvent : StartedByEvent;
     addMarker(live.history, { kind, step: live.step + 1, x: after.x, y: after.y });
   }
-  if (before.x !== after.x || before.y !== after.y || before.centreX !== after.centreX ||
-      before.centreY !== after.centreY || before.radius !== after.radius || before.angle !== after.angle) {
+  if (
+    before.x !== after.x ||
+    before.y !== after.y ||
+    before.centreX !== after.centreX ||
+    before.centreY !== after.centreY ||
+    before.radius !== after.radius ||
+    before.angle !== after.angle
+  ) {
     live.jumped = true;
   }
 }
@@ -92,9 +98,14 @@ function showEventsDone(live, before, after) {
 // coming back to its start: after a moved centre or angle, the very next step may tell one
 // where the forecast found none, which the next step's look (nextPlacement) sees.
 function sameEdge(before, after) {
-  return before.stopped === after.stopped && before.onCompletion === after.onCompletion &&
-    before.minSpiralRadius === after.minSpiralRadius && before.maxSpiralRadius === after.maxSpiralRadius &&
-    before.spiralStep === after.spiralStep && before.radius === after.radius;
+  return (
+    before.stopped === after.stopped &&
+    before.onCompletion === after.onCompletion &&
+    before.minSpiralRadius === after.minSpiralRadius &&
+    before.maxSpiralRadius === after.maxSpiralRadius &&
+    before.spiralStep === after.spiralStep &&
+    before.radius === after.radius
+  );
 }
 
 // Something done to the running movement between two steps (an event, or the movement restored

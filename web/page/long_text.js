@@ -54,8 +54,10 @@ function label(box, toggle) {
 // What the box holds of its text: the whole once expanded, else its start.
 function showText(box) {
   const text = texts.get(box) ?? "";
-  const shown = box.classList.contains("expanded") || text.length <= CollapsedCharacters ? text :
-    text.slice(0, CollapsedCharacters);
+  const shown =
+    box.classList.contains("expanded") || text.length <= CollapsedCharacters
+      ? text
+      : text.slice(0, CollapsedCharacters);
   if (box.textContent !== shown) {
     box.textContent = shown;
   }

@@ -32,7 +32,10 @@ export function nextPlacement(module, live) {
 // covered have run.
 export function bandEdge(module, live, events, state) {
   const edge = live.edge;
-  if (edge !== undefined && !(edge && edge.step === null && live.step >= edge.from + LookAheadSteps / 2)) {
+  if (
+    edge !== undefined &&
+    !(edge && edge.step === null && live.step >= edge.from + LookAheadSteps / 2)
+  ) {
     return edge;
   }
   live.edge = null;

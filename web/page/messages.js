@@ -83,7 +83,10 @@ export function showMessageLines(
     clearMessage(key);
     return;
   }
-  const texts = lines.length > ShownLines ? [...lines.slice(0, ShownLines), more(lines.length - ShownLines)] : lines;
+  const texts =
+    lines.length > ShownLines
+      ? [...lines.slice(0, ShownLines), more(lines.length - ShownLines)]
+      : lines;
   const lineElements = texts.map((text) => {
     const line = document.createElement("span");
     line.className = "message-line";
@@ -110,7 +113,10 @@ export function showMessageLines(
   close.type = "button";
   close.className = "dismiss";
   close.textContent = "Dismiss";
-  close.setAttribute("aria-label", `Dismiss: ${texts[0].length > 80 ? `${texts[0].slice(0, 80)}…` : texts[0]}`);
+  close.setAttribute(
+    "aria-label",
+    `Dismiss: ${texts[0].length > 80 ? `${texts[0].slice(0, 80)}…` : texts[0]}`,
+  );
   close.addEventListener("click", () => clearMessage(key));
   item.append(body, close);
   $("messages").append(item);

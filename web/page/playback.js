@@ -4,7 +4,16 @@
 
 import { clearMessage, messagePlace, showMessage } from "./messages.js";
 import { $ } from "./page_elements.js";
-import { MaxRate, MinRate, restart, setPlaying, setRate, stepOnce, store, subscribe } from "./store.js";
+import {
+  MaxRate,
+  MinRate,
+  restart,
+  setPlaying,
+  setRate,
+  stepOnce,
+  store,
+  subscribe,
+} from "./store.js";
 
 function showPlayback() {
   const button = $("play");
@@ -32,13 +41,22 @@ function wireRate() {
     const { minArgument, maxArgument } = store.words.limits;
     const number = store.module.parseNumber(text, minArgument, maxArgument);
     if (number.problem) {
-      showMessage("control:rate", `Steps per second: ${number.problem}; it stays ${store.rate}.`, "error");
+      showMessage(
+        "control:rate",
+        `Steps per second: ${number.problem}; it stays ${store.rate}.`,
+        "error",
+      );
       show(store.rate);
       return;
     }
     const rate = Math.min(MaxRate, Math.max(MinRate, number.value));
     if (rate !== number.value) {
-      showMessage("control:rate", `"${text.trim()}" is outside ${MinRate} to ${MaxRate} steps per second: the rate is ${rate}.`, "warning");
+      showMessage(
+        "control:rate",
+        `"${text.trim()}" is outside ${MinRate} to ${MaxRate} steps per second: ` +
+          `the rate is ${rate}.`,
+        "warning",
+      );
     } else {
       clearMessage("control:rate");
     }

@@ -71,7 +71,8 @@ function edgeText(state) {
     return `not by step ${edge.through}`;
   }
   const time = store.module.timeText(edge.step, store.scenario.framesPerSecond);
-  return `step ${edge.step} (${store.words.stepEvents[edge.kind]}), ${time.seconds} at ${time.framesPerSecond}`;
+  const event = store.words.stepEvents[edge.kind];
+  return `step ${edge.step} (${event}), ${time.seconds} at ${time.framesPerSecond}`;
 }
 
 // What the running movement's own steps mean, said again only when they or the rate change.
@@ -102,7 +103,10 @@ function updateReadout(state = store.snapshot()) {
   setText("readout-position", live.step > 0 ? `(${x}, ${y})` : "not placed yet");
   setText("readout-radius", `${state.radius.toFixed(2)} px`);
   setText("readout-angle", module.angleShown(live.object).text);
-  setText("readout-moving", live.step === 0 ? (state.stopped ? "no (stopped)" : "yes") : (live.moving ? "yes" : "no"));
+  setText(
+    "readout-moving",
+    live.step === 0 ? (state.stopped ? "no (stopped)" : "yes") : live.moving ? "yes" : "no",
+  );
   setText("readout-speed", speed);
   const meaning = liveMeaning(state);
   setText("readout-turning", meaning.angular);
@@ -110,7 +114,11 @@ function updateReadout(state = store.snapshot()) {
   setText("readout-edge", edgeText(state));
   setText("speed-readback", speed);
   const speedBox = $("speed-value");
-  if (speedBox.dataset.typed === undefined && document.activeElement !== speedBox && speedBox.value !== speed) {
+  if (
+    speedBox.dataset.typed === undefined &&
+    document.activeElement !== speedBox &&
+    speedBox.value !== speed
+  ) {
     speedBox.value = speed;
   }
   for (const cell of getterCells) {

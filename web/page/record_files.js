@@ -1,7 +1,14 @@
 // The files of the page: the stored record exported and imported (by file picker or drop), the
 // CSV of the scenario's run and the picture exported.
 
-import { clearMessage, formatCount, linkKey, messagePlace, revealMessage, showMessage } from "./messages.js";
+import {
+  clearMessage,
+  formatCount,
+  linkKey,
+  messagePlace,
+  revealMessage,
+  showMessage,
+} from "./messages.js";
 import { $, canvas } from "./page_elements.js";
 import { loadRecord, render, store } from "./store.js";
 
@@ -21,18 +28,33 @@ function download(blob, name) {
 async function importRecord(file, others = "") {
   const { recordSize } = store.words.limits;
   if (file.size > MaxRecordFile) {
-    showMessage("record", `${file.name} is far too large for a stored record (${file.size} bytes); the settings are unchanged.${others}`, "error");
+    showMessage(
+      "record",
+      `${file.name} is far too large for a stored record (${file.size} bytes); ` +
+        `the settings are unchanged.${others}`,
+      "error",
+    );
     return;
   }
   const bytes = new Uint8Array(await file.arrayBuffer());
   if (!loadRecord(bytes)) {
     const version = bytes.length > 0 ? `, version byte ${bytes[0]}` : "";
-    showMessage("record", `The module refused ${file.name} (${bytes.length} bytes${version}): a stored record is ` +
-      `${recordSize} bytes with version byte 0. The settings are unchanged.${others}`, "error");
+    showMessage(
+      "record",
+      `The module refused ${file.name} (${bytes.length} bytes${version}): a stored record is ` +
+        `${recordSize} bytes with version byte 0. The settings are unchanged.${others}`,
+      "error",
+    );
     return;
   }
-  const flags = store.written().needsRecord ? " Its flags say more than Move at Start: see beside it." : "";
-  showMessage("record", `Loaded the settings from ${file.name}.${flags}${others}`, others || flags ? "warning" : "info");
+  const flags = store.written().needsRecord
+    ? " Its flags say more than Move at Start: see beside it."
+    : "";
+  showMessage(
+    "record",
+    `Loaded the settings from ${file.name}.${flags}${others}`,
+    others || flags ? "warning" : "info",
+  );
   // The settings no longer come from the address.
   clearMessage(linkKey("record"));
   for (const setting of store.words.settings) {
@@ -45,7 +67,10 @@ export function wireFiles() {
   // Beside the import and the drop zone, where the author dropped or picked the file.
   messagePlace("record", $("record-message"));
   $("export-record").addEventListener("click", () => {
-    download(new Blob([store.module.saveRecord(store.definition)], { type: "application/octet-stream" }), "circular.rec");
+    download(
+      new Blob([store.module.saveRecord(store.definition)], { type: "application/octet-stream" }),
+      "circular.rec",
+    );
   });
   $("export-csv").addEventListener("click", () => {
     download(new Blob([store.csv()], { type: "text/csv" }), "circular.csv");
@@ -73,8 +98,11 @@ export function wireFiles() {
     $("drop-zone").classList.remove("dragging");
     const files = event.dataTransfer.files;
     if (files.length > 0) {
-      const others = files.length > 1
-        ? ` Of the ${formatCount(files.length)} files dropped, only the first was read; drop one record at a time.` : "";
+      const others =
+        files.length > 1
+          ? ` Of the ${formatCount(files.length)} files dropped, only the first was read; ` +
+            "drop one record at a time."
+          : "";
       await importRecord(files[0], others);
       revealMessage("record");
     }

@@ -17,7 +17,8 @@ function pastLastStep(state) {
   const most = maxSteps.toLocaleString("en");
   return (
     `The live run is past step ${most}, the most that a link, the CSV and mvxhost run take: ` +
-    "what is done now could not be recorded, so it is not done. Restart plays the scenario from step 0"
+    "what is done now could not be recorded, so it is not done. " +
+    "Restart plays the scenario from step 0"
   );
 }
 

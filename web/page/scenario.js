@@ -62,7 +62,12 @@ export function setSteps(state, steps) {
 // The scenario written by the module: { query, events, commandLine, needsRecord, problems }.
 export function formatScenario(state) {
   const { steps, framesPerSecond, events } = state.scenario;
-  return state.module.formatScenario(state.definition, steps, framesPerSecond, eventListText(events));
+  return state.module.formatScenario(
+    state.definition,
+    steps,
+    framesPerSecond,
+    eventListText(events),
+  );
 }
 
 // The steps reach the step of every event: a live event past them takes the steps with it.

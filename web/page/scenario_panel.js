@@ -83,7 +83,11 @@ function showLiveEvent({ inserted, replaced }) {
   const list = $("scenario-events");
   const { from } = eventsShown;
   const index = inserted ?? replaced;
-  if (eventsShown.events !== events || listWindow(live.next, events.length) !== from || index < from) {
+  if (
+    eventsShown.events !== events ||
+    listWindow(live.next, events.length) !== from ||
+    index < from
+  ) {
     return false;
   }
   const to = Math.min(events.length, from + ListedEvents);
@@ -136,13 +140,21 @@ function listWindow(next, count) {
 function showEventList() {
   const { events } = store.scenario;
   const live = store.run;
-  if (eventsShown.events === events && eventsShown.next === live.next && eventsShown.lines === live.lines.size) {
+  if (
+    eventsShown.events === events &&
+    eventsShown.next === live.next &&
+    eventsShown.lines === live.lines.size
+  ) {
     return;
   }
   const list = $("scenario-events");
   const from = listWindow(live.next, events.length);
   const to = Math.min(events.length, from + ListedEvents);
-  if (eventsShown.events === events && eventsShown.from === from && list.children.length === to - from) {
+  if (
+    eventsShown.events === events &&
+    eventsShown.from === from &&
+    list.children.length === to - from
+  ) {
     const first = Math.max(from, Math.min(eventsShown.next, live.next));
     const last = Math.min(to, Math.max(eventsShown.next, live.next));
     for (let index = first; index < last; index += 1) {
@@ -175,10 +187,16 @@ function showCount(events, from, to) {
   const after = events.length - to;
   // Rewritten only when its words change, not as each step goes by.
   const count = $("scenario-count");
-  const counted = events.length === 0 ? "No events: the run is the settings alone." :
-    `${formatCount(events.length)} ${events.length === 1 ? "event" : "events"}` +
-    (before + after > 0 ? `, of which ${formatCount(to - from)} are listed (${formatCount(before)} before them, ` +
-      `${formatCount(after)} after; the text above holds them all)` : "") + ".";
+  const counted =
+    events.length === 0
+      ? "No events: the run is the settings alone."
+      : `${formatCount(events.length)} ${events.length === 1 ? "event" : "events"}` +
+        (before + after > 0
+          ? `, of which ${formatCount(to - from)} are listed ` +
+            `(${formatCount(before)} before them, ` +
+            `${formatCount(after)} after; the text above holds them all)`
+          : "") +
+        ".";
   if (count.textContent !== counted) {
     count.textContent = counted;
   }
@@ -217,7 +235,6 @@ function eventItem(event, index) {
   return item;
 }
 
-
 function showEventProblems(problems) {
   if (problems.length === 0) {
     clearMessage("run:actions");
@@ -234,7 +251,11 @@ function wireSteps() {
   const read = () => {
     const typed = store.module.parseNumber(field.value, 0, maxSteps);
     if (typed.problem) {
-      showMessage("run:steps", `Steps: ${typed.problem}; they stay ${store.scenario.steps}.`, "error");
+      showMessage(
+        "run:steps",
+        `Steps: ${typed.problem}; they stay ${store.scenario.steps}.`,
+        "error",
+      );
       field.value = String(store.scenario.steps);
       return;
     }
@@ -265,8 +286,13 @@ function wireEventText() {
     refusedText = text;
     field.setAttribute("aria-invalid", "true");
     const count = store.scenario.events.length;
-    showMessage("run:actions", `${problems.map((problem) => problem.text).join("; ")}. The scenario stays as it was ` +
-      `(${formatCount(count)} ${count === 1 ? "event" : "events"}, listed below) until every event in the text reads.`, "error");
+    showMessage(
+      "run:actions",
+      `${problems.map((problem) => problem.text).join("; ")}. The scenario stays as it was ` +
+        `(${formatCount(count)} ${count === 1 ? "event" : "events"}, listed below) ` +
+        "until every event in the text reads.",
+      "error",
+    );
   };
   const read = () => {
     if (field.value === writtenText && refusedText === null) {
@@ -284,10 +310,15 @@ function wireEventText() {
     const said = [];
     if (taken.kept.length > 0) {
       const count = taken.kept.length;
-      const listed = taken.kept.length > 3 ? `${taken.kept.slice(0, 3).join(", ")} and ${formatCount(count - 3)} more` :
-        taken.kept.join(", ");
-      said.push(`Kept ${formatCount(count)} ${count === 1 ? "event" : "events"} done live since the text was typed, ` +
-        `at ${count === 1 ? "its step" : "their steps"}: ${listed}.`);
+      const listed =
+        taken.kept.length > 3
+          ? `${taken.kept.slice(0, 3).join(", ")} and ${formatCount(count - 3)} more`
+          : taken.kept.join(", ");
+      said.push(
+        `Kept ${formatCount(count)} ${count === 1 ? "event" : "events"} ` +
+          "done live since the text was typed, " +
+          `at ${count === 1 ? "its step" : "their steps"}: ${listed}.`,
+      );
     }
     if (taken.stepsBefore !== null) {
       const last = store.scenario.events.reduce((step, event) => Math.max(step, event.step), 0);
@@ -320,7 +351,10 @@ function showEventForms() {
   const list = $("event-forms");
   const entries = [];
   for (const action of store.words.actions) {
-    entries.push([action.form, `${action.getter ? "reads" : "sets"} ${action.code}, in ${action.unit}`]);
+    entries.push([
+      action.form,
+      `${action.getter ? "reads" : "sets"} ${action.code}, in ${action.unit}`,
+    ]);
   }
   for (const control of store.words.controls) {
     entries.push([control.form, control.meaning]);
@@ -362,9 +396,15 @@ function wirePaste() {
     const problems = store.module.queryProblems(text);
     if (problems.length > 0) {
       field.setAttribute("aria-invalid", "true");
-      showMessageLines("paste", [`Not opened, and nothing changed: ${problems[0].text}.`,
-        ...problems.slice(1).map((problem) => `${problem.text}.`)], "error",
-      (count) => `${formatCount(count)} more ${count === 1 ? "problem" : "problems"}.`);
+      showMessageLines(
+        "paste",
+        [
+          `Not opened, and nothing changed: ${problems[0].text}.`,
+          ...problems.slice(1).map((problem) => `${problem.text}.`),
+        ],
+        "error",
+        (count) => `${formatCount(count)} more ${count === 1 ? "problem" : "problems"}.`,
+      );
       return;
     }
     acceptText();
@@ -373,11 +413,17 @@ function wirePaste() {
     field.value = "";
     field.removeAttribute("aria-invalid");
     const { events, steps } = store.scenario;
-    const opened = `${formatCount(events.length)} ${events.length === 1 ? "event" : "events"} over ` +
+    const opened =
+      `${formatCount(events.length)} ${events.length === 1 ? "event" : "events"} over ` +
       `${formatCount(steps)} ${steps === 1 ? "step" : "steps"}`;
     const elsewhere = otherAddress(text);
-    showMessage("paste", elsewhere === null ? `Opened: ${opened}.` :
-      `Opened the query alone, from ? on: "${elsewhere}" is not this page's address, and was not used. ${opened}.`);
+    showMessage(
+      "paste",
+      elsewhere === null
+        ? `Opened: ${opened}.`
+        : `Opened the query alone, from ? on: "${elsewhere}" is not this page's address, ` +
+            `and was not used. ${opened}.`,
+    );
   };
   $("open-link").addEventListener("click", open);
   field.addEventListener("keydown", (event) => {

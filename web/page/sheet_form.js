@@ -125,12 +125,16 @@ function settingKey(row) {
 // it is.
 function settingWarning(row, value) {
   if (row.kind === "number" && (value < row.minimum || value > row.maximum)) {
-    return `${value} is outside the sheet's range ${row.minimum} to ${row.maximum}: the host's ` +
-      "sheet would not accept it. The module runs it as it is.";
+    return (
+      `${value} is outside the sheet's range ${row.minimum} to ${row.maximum}: the host's ` +
+      "sheet would not accept it. The module runs it as it is."
+    );
   }
   if (row.kind === "list" && (value < 0 || value >= row.items.length)) {
-    return `${value} is none of the sheet's ${row.items.length} choices: the host's sheet would ` +
-      "not offer it. The module runs it as it is (no completion action).";
+    return (
+      `${value} is none of the sheet's ${row.items.length} choices: the host's sheet would ` +
+      "not offer it. The module runs it as it is (no completion action)."
+    );
   }
   return "";
 }
@@ -205,14 +209,22 @@ function commitNumber(row) {
     } else {
       showSetting(row);
     }
-    showMessage(settingKey(row), `${row.name}: ${typed.problem}; it keeps ${heldValue(row)}.`, "error");
+    showMessage(
+      settingKey(row),
+      `${row.name}: ${typed.problem}; it keeps ${heldValue(row)}.`,
+      "error",
+    );
     return;
   }
   const kept = Math.min(row.maximum, Math.max(row.minimum, typed.value));
   editField(row, kept);
   if (kept !== typed.value) {
-    showMessage(settingKey(row), `"${text.trim()}" is outside the sheet's range ${row.minimum} to ${row.maximum}: ` +
-      `the host's sheet keeps ${kept}.`, "warning");
+    showMessage(
+      settingKey(row),
+      `"${text.trim()}" is outside the sheet's range ${row.minimum} to ${row.maximum}: ` +
+        `the host's sheet keeps ${kept}.`,
+      "warning",
+    );
   }
 }
 

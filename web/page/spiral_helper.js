@@ -26,8 +26,12 @@ function spiralFieldLabel(field) {
 
 // The answer for what the fields hold now, at the scenario's frame rate.
 export function showWantedSpiral() {
-  const worked = store.module.wantedSpiral($("spiral-from").value, $("spiral-to").value,
-    $("spiral-seconds").value, store.scenario.framesPerSecond);
+  const worked = store.module.wantedSpiral(
+    $("spiral-from").value,
+    $("spiral-to").value,
+    $("spiral-seconds").value,
+    store.scenario.framesPerSecond,
+  );
   const choices = $("spiral-choices");
   const apply = $("spiral-apply");
   for (const id of Object.values(fieldIds)) {
@@ -47,7 +51,10 @@ export function showWantedSpiral() {
   $("spiral-answer").textContent = `${worked.text}.`;
   const items = worked.choices.map((choice, index) => choiceItem("spiral-choice", choice, index));
   choices.replaceChildren(...items);
-  const rows = [...worked.settings.map((setting) => settingRow(setting.propId)), settingRow(worked.propId)];
+  const rows = [
+    ...worked.settings.map((setting) => settingRow(setting.propId)),
+    settingRow(worked.propId),
+  ];
   apply.disabled = worked.choices.length === 0 || rows.some((row) => !row);
 }
 
@@ -56,7 +63,10 @@ function applySpiralChoice() {
   if (!spiralAnswer || !chosen) {
     return;
   }
-  const values = [...spiralAnswer.settings, { propId: spiralAnswer.propId, value: Number(chosen.value) }];
+  const values = [
+    ...spiralAnswer.settings,
+    { propId: spiralAnswer.propId, value: Number(chosen.value) },
+  ];
   const put = [];
   for (const { propId, value } of values) {
     const row = settingRow(propId);

@@ -50,9 +50,12 @@ function showStepsCover() {
   }
   if (past.events.length > 0) {
     const latest = past.events.reduce((a, b) => (b.step > a.step ? b : a));
-    parts.push(`${plural(past.events.length, "event", "events")} left out, the last ${latest.text}`);
+    parts.push(
+      `${plural(past.events.length, "event", "events")} left out, the last ${latest.text}`,
+    );
   }
-  $("steps-cover-text").textContent = `Past the ${plural(store.scenario.steps, "step", "steps")}: ` +
+  $("steps-cover-text").textContent =
+    `Past the ${plural(store.scenario.steps, "step", "steps")}: ` +
     `${parts.join("; ")}. The CSV, the link and the command line end before them.`;
   $("steps-cover-extend").textContent = `Extend Steps to ${formatCount(past.last)}`;
   offer.hidden = false;

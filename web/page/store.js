@@ -59,7 +59,7 @@ export function subscribe(topic, listener) {
   listeners.get(topic).push(listener);
 }
 
-// Counts the changes of what the scenario's writing depends on, so that it is written once a change.
+// Counts the changes of what the scenario's writing depends on: it is written once a change.
 let version = 0;
 const writing = { version: -1, written: null };
 
@@ -284,7 +284,12 @@ export function recordDrag(name, args) {
   const { module, run, scenario, selection } = state;
   const drag = selection.drag;
   const events = scenario.events;
-  if (drag && run.next > 0 && events[run.next - 1] === drag.event && drag.event.step === run.step + 1) {
+  if (
+    drag &&
+    run.next > 0 &&
+    events[run.next - 1] === drag.event &&
+    drag.event.step === run.step + 1
+  ) {
     const copy = module.cloneRuntime(drag.copy);
     if (copy) {
       const applied = recordAgain(state, copy, name, args);

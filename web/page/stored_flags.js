@@ -21,10 +21,13 @@ function flagsWarning() {
   const box = store.rows.find((row) => row.kind === "checkBox");
   const ticked = module.setting(store.definition, box) !== 0;
   const hex = `0x${flags.toString(16).toUpperCase().padStart(8, "0")}`;
-  return `The stored flags are ${hex}, not exactly 1: the host's sheet shows Move at Start ` +
+  return (
+    `The stored flags are ${hex}, not exactly 1: the host's sheet shows Move at Start ` +
     `${ticked ? "ticked" : "not ticked"} (bit 0 alone), but the module starts the movement ` +
-    `${stopped ? "stopped" : "moving"}. The settings cannot say such a word: the link and the command ` +
-    "line carry the stored record itself (record= and --record-hex), and give this run.";
+    `${stopped ? "stopped" : "moving"}. The settings cannot say such a word: ` +
+    "the link and the command line carry the stored record itself (record= and --record-hex), " +
+    "and give this run."
+  );
 }
 
 function showFlags() {

@@ -8,7 +8,9 @@ import { advance, store } from "./store.js";
 import { frameDrawn } from "./view.js";
 
 function recordHex() {
-  return Array.from(store.module.saveRecord(store.definition), (b) => b.toString(16).padStart(2, "0")).join("");
+  return Array.from(store.module.saveRecord(store.definition), (b) =>
+    b.toString(16).padStart(2, "0"),
+  ).join("");
 }
 
 // The interface, given the promise of the page's start.
@@ -25,13 +27,25 @@ export function exposeTestInterface(ready) {
     liveState() {
       const live = store.run;
       const { module } = store;
-      return { step: live.step, ...module.position(live.object), moving: live.moving, ...module.snapshot(live.object) };
+      return {
+        step: live.step,
+        ...module.position(live.object),
+        moving: live.moving,
+        ...module.snapshot(live.object),
+      };
     },
     // The scenario as the page holds it and writes it: steps, events, query and command line.
     scenario() {
       const { query, commandLine, commandLineWine, needsRecord } = store.written();
       const { steps, events } = store.scenario;
-      return { steps, events: events.map((event) => event.text), query, commandLine, commandLineWine, needsRecord };
+      return {
+        steps,
+        events: events.map((event) => event.text),
+        query,
+        commandLine,
+        commandLineWine,
+        needsRecord,
+      };
     },
     // What the view holds of the live run: markers seen and kept, the markers the last frame drew
     // one by one, the positions kept; and how often the band's edge was looked for.

@@ -29,7 +29,12 @@ function motionExtent() {
     reach = Math.max(reach, Math.min(Math.max(s.maxSpiralRadius, s.minSpiralRadius), 20000));
   }
   reach = Math.max(reach, 10);
-  const box = { minX: s.centreX - reach, maxX: s.centreX + reach, minY: s.centreY - reach, maxY: s.centreY + reach };
+  const box = {
+    minX: s.centreX - reach,
+    maxX: s.centreX + reach,
+    minY: s.centreY - reach,
+    maxY: s.centreY + reach,
+  };
   const take = (x, y) => {
     box.minX = Math.min(box.minX, x);
     box.maxX = Math.max(box.maxX, x);
@@ -123,7 +128,8 @@ function drawGrid() {
     yLabels.push([String(y), py - 4 * ratio]);
   }
   // The y labels' column, and the row of the x labels at the bottom.
-  const column = 4 * ratio + Math.max(0, ...yLabels.map(([text]) => ctx.measureText(text).width)) + 4 * ratio;
+  const column =
+    4 * ratio + Math.max(0, ...yLabels.map(([text]) => ctx.measureText(text).width)) + 4 * ratio;
   const row = canvas.height - size - 8 * ratio;
   for (const [text, px] of xLabels) {
     if (px >= column && px + ctx.measureText(text).width <= canvas.width - 2 * ratio) {
@@ -136,7 +142,6 @@ function drawGrid() {
     }
   }
 }
-
 
 // The newest few markers; those the object covers stand at the object, drawn about its disc once
 // it is drawn (answered, to draw after it), so that none is hidden under it.
@@ -206,7 +211,11 @@ function drawNextPlacement(objectAt) {
   ctx.setLineDash([]);
   ctx.font = `${11 * ratio}px system-ui, sans-serif`;
   ctx.fillStyle = colours.label;
-  ctx.fillText(stopped ? "once started" : "next step", nx + (ObjectRadius + 4) * ratio, ny - (ObjectRadius + 2) * ratio);
+  ctx.fillText(
+    stopped ? "once started" : "next step",
+    nx + (ObjectRadius + 4) * ratio,
+    ny - (ObjectRadius + 2) * ratio,
+  );
 }
 
 function draw(state) {
@@ -227,7 +236,7 @@ function draw(state) {
     ctx.fill("evenodd");
     ctx.strokeStyle = colours.bandEdge;
     ctx.setLineDash([6 * devicePixelRatio, 4 * devicePixelRatio]);
-    ctx.lineWidth = 1 * devicePixelRatio;
+    ctx.lineWidth = devicePixelRatio;
     for (const r of [inner, outer]) {
       ctx.beginPath();
       ctx.arc(cx, cy, r, 0, 2 * Math.PI);
@@ -236,7 +245,7 @@ function draw(state) {
     ctx.setLineDash([]);
   }
   ctx.strokeStyle = colours.circle;
-  ctx.lineWidth = 1 * devicePixelRatio;
+  ctx.lineWidth = devicePixelRatio;
   ctx.beginPath();
   ctx.arc(cx, cy, Math.abs(state.radius) * scale, 0, 2 * Math.PI);
   ctx.stroke();

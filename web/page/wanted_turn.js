@@ -22,8 +22,12 @@ function angularRow() {
 export function showWantedTurn() {
   // What the button put into the field last is no answer to the question asked now.
   $("wanted-result").textContent = "";
-  const worked = store.module.wantedTurn($("wanted-time").value, $("wanted-unit").value === "perSecond",
-    $("wanted-direction").value === "clockwise", store.scenario.framesPerSecond);
+  const worked = store.module.wantedTurn(
+    $("wanted-time").value,
+    $("wanted-unit").value === "perSecond",
+    $("wanted-direction").value === "clockwise",
+    store.scenario.framesPerSecond,
+  );
   const choices = $("wanted-choices");
   const apply = $("wanted-apply");
   if (worked.problem) {
@@ -55,7 +59,8 @@ function applyChoice() {
   // As if typed into its field: a message of the link about it goes.
   clearMessage(linkKey(row.setting.name));
   editSetting(row, Number(chosen.value));
-  $("wanted-result").textContent = `${row.name} is now ${store.module.setting(store.definition, row)}.`;
+  $("wanted-result").textContent =
+    `${row.name} is now ${store.module.setting(store.definition, row)}.`;
   announce($("wanted-result").textContent);
 }
 

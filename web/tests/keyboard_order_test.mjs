@@ -8,7 +8,10 @@ import { describe, test } from "node:test";
 
 import { pageSession } from "./support/browser.mjs";
 
-const axeSource = readFileSync(new URL("../node_modules/axe-core/axe.min.js", import.meta.url), "utf8");
+const axeSource = readFileSync(
+  new URL("../node_modules/axe-core/axe.min.js", import.meta.url),
+  "utf8",
+);
 const session = pageSession();
 const open = (query, width) => session.open(query, width);
 
@@ -27,7 +30,9 @@ async function panelsInTabOrder(page) {
         return null;
       }
       const inPanel = focused.closest(".panel");
-      return inPanel ? [...inPanel.classList].find((name) => name !== "panel") : focused.closest("header, section")?.id || "page";
+      return inPanel
+        ? [...inPanel.classList].find((name) => name !== "panel")
+        : focused.closest("header, section")?.id || "page";
     });
     if (panel === null) {
       break;
@@ -61,7 +66,13 @@ describe("Tab follows what the eye reads", () => {
     await page.setViewportSize({ width: 390, height: 900 });
     await page.waitForFunction(() => matchMedia("(max-width: 759px)").matches);
     assert.equal(await page.evaluate(() => document.activeElement.id), "frame-rate");
-    assert.deepEqual(await panelsInTabOrder(page), ["page", "stage", "controls", "sheet", "scenario"]);
+    assert.deepEqual(await panelsInTabOrder(page), [
+      "page",
+      "stage",
+      "controls",
+      "sheet",
+      "scenario",
+    ]);
   });
 });
 
@@ -80,8 +91,12 @@ test("every message shown is within a landmark", async () => {
   const page = await open("?centreX=12x&colour=red");
   await page.locator("#messages .message").first().waitFor();
   await page.addScriptTag({ content: axeSource });
-  const result = await page.evaluate(() => window.axe.run(document, { runOnly: { type: "rule", values: ["region"] } }));
-  const violations = result.violations.map((v) => v.nodes.map((node) => node.target.join(" ")).join(", "));
+  const result = await page.evaluate(() =>
+    window.axe.run(document, { runOnly: { type: "rule", values: ["region"] } }),
+  );
+  const violations = result.violations.map((v) =>
+    v.nodes.map((node) => node.target.join(" ")).join(", "),
+  );
   assert.deepEqual(violations, []);
   assert.equal(result.passes.length, 1);
 });

@@ -12,7 +12,8 @@ const session = pageSession();
 const open = (query, width) => session.open(query, width);
 
 const liveState = (page) => page.evaluate(() => window.circularPreview.liveState());
-const eventsOf = async (page) => (await page.evaluate(() => window.circularPreview.scenario())).events;
+const eventsOf = async (page) =>
+  (await page.evaluate(() => window.circularPreview.scenario())).events;
 
 // Paused, at step 0 of the scenario, then `steps` steps on: the same run on every page.
 async function pausedAt(page, steps) {
@@ -46,8 +47,10 @@ describe("a corrected events text", () => {
     assert.deepEqual(await eventsOf(page), [live, "stop@10", "reverse@50", "start@60"]);
     assert.equal(await page.inputValue("#run-actions"), `${live},stop@10,reverse@50,start@60`);
     assert.equal(await page.getAttribute("#run-actions", "aria-invalid"), null);
-    assert.match(await page.textContent("#run-actions-warning"),
-      new RegExp(`^Kept 1 event done live since the text was typed, at its step: ${live}\\.$`));
+    assert.match(
+      await page.textContent("#run-actions-warning"),
+      new RegExp(`^Kept 1 event done live since the text was typed, at its step: ${live}\\.$`),
+    );
     // The live run is the scenario's: the reversal done live is done at its step.
     await page.click("#step-once");
     const { angularStep } = await liveState(page);
@@ -114,25 +117,35 @@ describe("a drag past the Steps", () => {
         if (text) {
           window.said.push(text);
         }
-      }).observe(document.getElementById("announcer"), { childList: true, characterData: true, subtree: true });
+      }).observe(document.getElementById("announcer"), {
+        childList: true,
+        characterData: true,
+        subtree: true,
+      });
     });
     const box = await page.locator("#view").boundingBox();
     const drag = async () => {
       await page.mouse.move(box.x + box.width * 0.3, box.y + box.height * 0.3);
       await page.mouse.down();
       for (let i = 0; i < 60; i += 1) {
-        await page.mouse.move(box.x + box.width * (0.3 + i / 200), box.y + box.height * 0.4, { steps: 2 });
+        await page.mouse.move(box.x + box.width * (0.3 + i / 200), box.y + box.height * 0.4, {
+          steps: 2,
+        });
         await page.waitForTimeout(16);
       }
       await page.mouse.up();
       await page.waitForTimeout(100);
     };
     await drag();
-    const stepsSaid = () => page.evaluate(() => window.said.filter((text) => /is past the/.test(text)).length);
+    const stepsSaid = () =>
+      page.evaluate(() => window.said.filter((text) => /is past the/.test(text)).length);
     assert.equal(await stepsSaid(), 1);
     const { steps } = await page.evaluate(() => window.circularPreview.scenario());
     assert.ok(steps > 30, `the drag took the Steps to ${steps}`);
-    assert.match(await page.textContent("#live-message"), new RegExp(`they are ${steps.toLocaleString("en")} now`));
+    assert.match(
+      await page.textContent("#live-message"),
+      new RegExp(`they are ${steps.toLocaleString("en")} now`),
+    );
     await drag();
     assert.equal(await stepsSaid(), 2, "the next drag is said once again");
   });

@@ -21,8 +21,6 @@ const scenarioOf = (page) => page.evaluate(() => window.circularPreview.scenario
 const csvOf = (page) => page.evaluate(() => window.circularPreview.csv());
 const messagesOf = (page) => page.locator("#messages .message .message-text").allTextContents();
 
-
-
 test("getAngle@20 and setRadius:100@2 are taken and come back as names from a copied link", async () => {
   const page = await open("?actions=getAngle@20,setRadius:100@2");
   assert.deepEqual(await messagesOf(page), []);
@@ -37,7 +35,10 @@ test("getAngle@20 and setRadius:100@2 are taken and come back as names from a co
   await copy.click("#restart");
   await copy.evaluate(() => window.circularPreview.advance(20));
   await copy.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
-  assert.match(await copy.locator("#scenario-events li").nth(1).textContent(), /step 20: getAngle \(2357\) returned -?\d+: -?\d+ degrees/);
+  assert.match(
+    await copy.locator("#scenario-events li").nth(1).textContent(),
+    /step 20: getAngle \(2357\) returned -?\d+: -?\d+ degrees/,
+  );
 });
 
 test("?radius=10&radius=abc keeps 10 and says which value was taken", async () => {
@@ -45,7 +46,10 @@ test("?radius=10&radius=abc keeps 10 and says which value was taken", async () =
   assert.equal(await page.inputValue("#setting-radius"), "10");
   const messages = await messagesOf(page);
   assert.equal(messages.length, 1, messages.join(" | "));
-  assert.match(messages[0], /radius is given 2 times; the last, "abc", is refused .*so the latest value taken, "10", counts/);
+  assert.match(
+    messages[0],
+    /radius is given 2 times; the last, "abc", is refused .*so the latest value taken, "10", counts/,
+  );
   assert.equal((await scenarioOf(page)).query, "radius=10");
 });
 
@@ -63,7 +67,10 @@ describe("a record whose flags word is 3", () => {
     const hex = readFileSync(flags3).toString("hex");
     assert.equal(scenario.needsRecord, true);
     assert.equal(scenario.query, `record=${hex}`);
-    assert.match(scenario.commandLine, new RegExp(` --record-hex ${hex} --steps 100 --csv circular.csv$`));
+    assert.match(
+      scenario.commandLine,
+      new RegExp(` --record-hex ${hex} --steps 100 --csv circular.csv$`),
+    );
   });
 
   test("the link gives the page's run, which does not move", async () => {
@@ -83,11 +90,30 @@ describe("a record whose flags word is 3", () => {
 describe("one number syntax in every field", () => {
   // Each field with what it does with a number it takes, and where it says why it takes none.
   const fields = [
-    { name: "an action's parameter", field: "#action-2349", message: "#action-2349-message", prefix: "setRadius: ", event: (n) => `setRadius:${n}@1` },
-    { name: "Set speed", field: "#speed-value", message: "#speed-message", prefix: "Set speed: ", event: (n) => `setSpeed:${n}@1` },
-    { name: "a sheet field", field: "#setting-radius", message: "#setting-radius-warning", prefix: "Radius: ", setting: true },
+    {
+      name: "an action's parameter",
+      field: "#action-2349",
+      message: "#action-2349-message",
+      prefix: "setRadius: ",
+      event: (n) => `setRadius:${n}@1`,
+    },
+    {
+      name: "Set speed",
+      field: "#speed-value",
+      message: "#speed-message",
+      prefix: "Set speed: ",
+      event: (n) => `setSpeed:${n}@1`,
+    },
+    {
+      name: "a sheet field",
+      field: "#setting-radius",
+      message: "#setting-radius-warning",
+      prefix: "Radius: ",
+      setting: true,
+    },
   ];
-  const refusal = (typed) => `"${typed}" is not a whole number (digits with an optional sign, or 0x and hexadecimal digits)`;
+  const refusal = (typed) =>
+    `"${typed}" is not a whole number (digits with an optional sign, or 0x and hexadecimal digits)`;
   for (const { name, field, message, prefix, event, setting } of fields) {
     test(name, async () => {
       const page = await open();
@@ -96,7 +122,10 @@ describe("one number syntax in every field", () => {
       for (const typed of ["1e5", "12.7"]) {
         await page.fill(field, typed);
         await page.press(field, "Enter");
-        assert.ok((await page.textContent(message)).startsWith(`${prefix}${refusal(typed)}`), await page.textContent(message));
+        assert.ok(
+          (await page.textContent(message)).startsWith(`${prefix}${refusal(typed)}`),
+          await page.textContent(message),
+        );
       }
       assert.deepEqual((await scenarioOf(page)).events, [], "nothing was done");
       assert.equal((await scenarioOf(page)).query, "", "nothing was set");
@@ -117,9 +146,21 @@ describe("Open a link", () => {
   // Each pasted text refused whole: the scenario, the settings and the address stay as they were,
   // and the field keeps the text to be fixed.
   const refused = [
-    { name: "text that is no link", text: "stop at step 3, please", says: /^Not opened, and nothing changed: "stop at step 3, please" is no key of a link/ },
-    { name: "a link with a bad setting", text: "file:///elsewhere/preview.html?centreX=12x&steps=50", says: /^Not opened, and nothing changed: centreX: "12x" is not a whole number/ },
-    { name: "a query with a bad event", text: "?actions=setRadius:20@4,stpo@9", says: /^Not opened, and nothing changed: "stpo@9"/ },
+    {
+      name: "text that is no link",
+      text: "stop at step 3, please",
+      says: /^Not opened, and nothing changed: "stop at step 3, please" is no key of a link/,
+    },
+    {
+      name: "a link with a bad setting",
+      text: "file:///elsewhere/preview.html?centreX=12x&steps=50",
+      says: /^Not opened, and nothing changed: centreX: "12x" is not a whole number/,
+    },
+    {
+      name: "a query with a bad event",
+      text: "?actions=setRadius:20@4,stpo@9",
+      says: /^Not opened, and nothing changed: "stpo@9"/,
+    },
   ];
   for (const { name, text, says } of refused) {
     test(`${name} changes nothing`, async () => {
@@ -139,10 +180,17 @@ describe("Open a link", () => {
 
   test("a whole link opens its scenario from the default settings, and the message counts in the singular", async () => {
     const page = await open("?radius=70&actions=stop@3&centreX=12x");
-    await page.fill("#paste-link", `${pathToFileURL(process.env.PREVIEW_PAGE).href}?steps=1&actions=setRadius:20@1`);
+    await page.fill(
+      "#paste-link",
+      `${pathToFileURL(process.env.PREVIEW_PAGE).href}?steps=1&actions=setRadius:20@1`,
+    );
     await page.press("#paste-link", "Enter");
     assert.equal((await scenarioOf(page)).query, "steps=1&actions=setRadius:20@1");
-    assert.equal(await page.inputValue("#setting-radius"), "50", "the settings start again from the defaults");
+    assert.equal(
+      await page.inputValue("#setting-radius"),
+      "50",
+      "the settings start again from the defaults",
+    );
     assert.equal(await page.textContent("#paste-message"), "Opened: 1 event over 1 step.");
     // The messages of the link the page was opened with go with it.
     assert.deepEqual(await messagesOf(page), []);

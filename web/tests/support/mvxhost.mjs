@@ -42,18 +42,26 @@ export function runOptions({ record, recordHex, settings = {}, steps, actions = 
 function mvxhost(command, options) {
   for (const file of [host(), module()]) {
     if (!existsSync(file)) {
-      return Promise.reject(new Error(`${file} is missing: configure and build the windows preset first`));
+      return Promise.reject(
+        new Error(`${file} is missing: configure and build the windows preset first`),
+      );
     }
   }
   return new Promise((resolve, reject) => {
-    execFile(host(), [command, module(), ...options], { maxBuffer: 1 << 26 },
+    execFile(
+      host(),
+      [command, module(), ...options],
+      { maxBuffer: 1 << 26 },
       (error, stdout, stderr) => {
         if (error) {
-          reject(new Error(`mvxhost ${command} ${options.join(" ")} failed: ${stderr || error.message}`));
+          reject(
+            new Error(`mvxhost ${command} ${options.join(" ")} failed: ${stderr || error.message}`),
+          );
         } else {
           resolve(stdout);
         }
-      });
+      },
+    );
   });
 }
 
@@ -89,7 +97,10 @@ export async function mvxhostRuns(cases, parallel = Math.max(2, availableParalle
       const file = join(folder, `${index}.csv`);
       const record = join(folder, `${index}.bin`);
       await run([...runOptions(cases[index]), "--csv", file, "--save", record]);
-      results[index] = { csv: readFileSync(file, "utf8"), record: readFileSync(record).toString("hex") };
+      results[index] = {
+        csv: readFileSync(file, "utf8"),
+        record: readFileSync(record).toString("hex"),
+      };
     }
   };
   try {
