@@ -8,7 +8,6 @@
 
 import { toWorld } from "./canvas_space.js";
 import { reportRecorded } from "./live_report.js";
-import { landingOnceMoving } from "./look_ahead.js";
 import { canvas } from "./page_elements.js";
 import {
   recordDrag,
@@ -36,7 +35,7 @@ function requestFor(control, axis, by) {
   const { module, run } = store;
   const target = (store.placementOnceMoving() || module.position(run.object))[axis] + by;
   const landing = (request) => {
-    const landed = landingOnceMoving(module, run, { name: control.name, args: [request] });
+    const landed = store.landingOnceMoving({ name: control.name, args: [request] });
     return landed === null ? null : landed[axis];
   };
   let best = { request: target, miss: Infinity };

@@ -1,9 +1,9 @@
 // A long text in a bounded box: the command lines, the query and what was copied keep a few
 // lines' height however many events they hold, so that the page does not grow with them. A
 // button under the box shows the whole text (scrolled within a larger bound) and hides it again;
-// it shows only while the text does not fit. Collapsed, a box holds only the start of its text,
-// as much as its few lines could ever show, so that a text of a hundred thousand characters is not
-// laid out again with every change; expanded, it holds the whole.
+// it shows only while the text does not fit. Collapsed, a box lays out only the start of its
+// text, as much as its few lines could ever show, so that a text of a hundred thousand characters
+// is not laid out again with every change; expanded, the whole.
 
 import { formatCount } from "./messages.js";
 
@@ -47,20 +47,33 @@ function toggleFor(box) {
 function label(box, toggle) {
   const expanded = box.classList.contains("expanded");
   toggle.setAttribute("aria-expanded", String(expanded));
-  const { length } = texts.get(box) ?? box.textContent;
+  const { length } = texts.get(box) ?? "";
   toggle.textContent = expanded ? "Show less" : `Show all (${formatCount(length)} characters)`;
 }
 
-// What the box holds of its text: the whole once expanded, else its start.
+// The box holds its whole text in two parts: its start, as much as its few lines could ever
+// show, and the rest, which is not laid out (hidden) until the box is expanded.
+function parts(box) {
+  if (box.childElementCount !== 2) {
+    const start = document.createElement("span");
+    const rest = document.createElement("span");
+    box.replaceChildren(start, rest);
+  }
+  return [box.firstElementChild, box.lastElementChild];
+}
+
 function showText(box) {
   const text = texts.get(box) ?? "";
-  const shown =
-    box.classList.contains("expanded") || text.length <= CollapsedCharacters
-      ? text
-      : text.slice(0, CollapsedCharacters);
-  if (box.textContent !== shown) {
-    box.textContent = shown;
+  const [start, rest] = parts(box);
+  const head = text.slice(0, CollapsedCharacters);
+  const tail = text.slice(CollapsedCharacters);
+  if (start.textContent !== head) {
+    start.textContent = head;
   }
+  if (rest.textContent !== tail) {
+    rest.textContent = tail;
+  }
+  rest.hidden = !box.classList.contains("expanded");
 }
 
 function measure() {

@@ -8,7 +8,7 @@
 // own, so that each object of a scenario may have one.
 
 import { deleteRun, newRun, stepRun } from "./live_run.js";
-import { bandEdge, nextPlacement, placementOnceMoving } from "./look_ahead.js";
+import { bandEdge, landingOnceMoving, nextPlacement, placementOnceMoving } from "./look_ahead.js";
 import { recordAgain, recordLive } from "./recording.js";
 import { playTo } from "./replay.js";
 import {
@@ -129,6 +129,8 @@ export const store = {
   csv: () => csv(state),
   nextPlacement: () => nextPlacement(state.module, state.run),
   placementOnceMoving: () => placementOnceMoving(state.module, state.run),
+  // Where a copy of the live run lands once moving after the event { name, args }.
+  landingOnceMoving: (event) => landingOnceMoving(state.module, state.run, event),
   bandEdge: (snapshot) => bandEdge(state.module, state.run, state.scenario.events, snapshot),
   snapshot: () => state.module.snapshot(state.run.object),
   eventListText: (events) => eventListText(events),
