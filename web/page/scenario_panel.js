@@ -150,11 +150,30 @@ function showEventList() {
   const list = $("scenario-events");
   const from = listWindow(live.next, events.length);
   const to = Math.min(events.length, from + ListedEvents);
-  if (
-    eventsShown.events === events &&
-    eventsShown.from === from &&
-    list.children.length === to - from
-  ) {
+  const shownFrom = eventsShown.from;
+  const shownTo = shownFrom + list.children.length;
+  if (eventsShown.events === events && from < shownTo && to > shownFrom) {
+    // The window moved on: the items that left it go, those that came in are added.
+    for (let index = shownFrom; index < from; index += 1) {
+      list.firstElementChild.remove();
+    }
+    for (let index = to; index < shownTo; index += 1) {
+      list.lastElementChild.remove();
+    }
+    const before = [];
+    for (let index = from; index < shownFrom; index += 1) {
+      before.push(eventItem(events[index], index));
+    }
+    list.prepend(...before);
+    const after = [];
+    for (let index = shownTo; index < to; index += 1) {
+      after.push(eventItem(events[index], index));
+    }
+    list.append(...after);
+    if (from !== shownFrom || to !== shownTo) {
+      showCount(events, from, to);
+    }
+    eventsShown.from = from;
     const first = Math.max(from, Math.min(eventsShown.next, live.next));
     const last = Math.min(to, Math.max(eventsShown.next, live.next));
     for (let index = first; index < last; index += 1) {
