@@ -133,7 +133,6 @@ export const store = {
   landingOnceMoving: (event) => landingOnceMoving(state.module, state.run, event),
   bandEdge: (snapshot) => bandEdge(state.module, state.run, state.scenario.events, snapshot),
   snapshot: () => state.module.snapshot(state.run.object),
-  eventListText: (events) => eventListText(events),
 };
 
 // The module loaded: the definition with the default settings, and no run yet.
