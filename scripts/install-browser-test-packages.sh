@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the browser tests' npm packages, pinned by web/package-lock.json, once per checkout:
-# ctest --preset web needs them, the download does not. Node.js and npm come with the Debian
-# packages (scripts/install-prerequisites.sh); Debian 12's own Node.js is enough.
+# Installs the npm packages of the browser tests and of the page's script linter, pinned by
+# web/package-lock.json, once per checkout: ctest --preset web and the eslint quality gate need
+# them, the download does not. Node.js and npm come with the Debian packages
+# (scripts/install-prerequisites.sh); Debian 12's own Node.js is enough.
 set -euo pipefail
 
 web="$(dirname "$0")/../web"

@@ -10,6 +10,8 @@
 #   format    clang-format over every tracked C++ file
 #   python    flake8 over every tracked Python file, with the rules of .flake8
 #   shell     shellcheck over every tracked shell script, with the rules of .shellcheckrc
+#   eslint    ESLint over the page's modules, its tests and its benchmarks (web/eslint.config.js),
+#             then Prettier's check of their layout, with the versions web/package-lock.json pins
 # Usage: scripts/quality.sh [gate...]   (default: all, in this order)
 # QUALITY_JOBS=N runs N jobs at once (default: every core).
 set -euo pipefail
@@ -223,9 +225,26 @@ gate_shell() {
     shellcheck -- "${files[@]}"
 }
 
+gate_eslint() {
+    # Every tracked script, wherever it is, must be one the linter reads.
+    local outside
+    outside=$(git ls-files '*.js' '*.mjs' '*.cjs' | grep -v '^web/' || true)
+    if [[ -n "$outside" ]]; then
+        echo "eslint: scripts outside web/, which web/eslint.config.js does not read:" >&2
+        echo "$outside" >&2
+        return 1
+    fi
+    quiet scripts/install-browser-test-packages.sh
+    (
+        cd web
+        quiet node_modules/.bin/eslint --max-warnings 0 .
+        quiet node_modules/.bin/prettier --check "**/*.{js,mjs,cjs}"
+    )
+}
+
 gates=("$@")
 if [[ ${#gates[@]} -eq 0 ]]; then
-    gates=(sanitize fuzz memcheck tidy format python shell)
+    gates=(sanitize fuzz memcheck tidy format python shell eslint)
 fi
 failed=()
 for gate in "${gates[@]}"; do

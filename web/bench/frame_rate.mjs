@@ -11,7 +11,8 @@ import { fileURLToPath } from "node:url";
 
 import { openBrowser, openPage } from "../tests/support/browser.mjs";
 
-const pagePath = process.argv[2] || fileURLToPath(new URL("../../build/web/preview.html", import.meta.url));
+const pagePath =
+  process.argv[2] || fileURLToPath(new URL("../../build/web/preview.html", import.meta.url));
 const seconds = Number(process.argv[3] || 120);
 const query = process.argv[4] || "?spiralVelocity=500&maxSpiralRadius=60&onCompletion=reset";
 const Rate = 240;
@@ -33,20 +34,23 @@ try {
     };
     requestAnimationFrame(count);
   });
-  const sample = () => page.evaluate(() => ({
-    frames: window.framesDrawn,
-    time: performance.now(),
-    step: window.circularPreview.step(),
-    heap: performance.memory.usedJSHeapSize,
-  }));
+  const sample = () =>
+    page.evaluate(() => ({
+      frames: window.framesDrawn,
+      time: performance.now(),
+      step: window.circularPreview.step(),
+      heap: performance.memory.usedJSHeapSize,
+    }));
   console.log(`${pagePath}${query} at ${Rate} steps per second`);
   let last = await sample();
   for (let t = Interval; t <= seconds; t += Interval) {
     await page.waitForTimeout(Interval * 1000);
     const now = await sample();
     const elapsed = (now.time - last.time) / 1000;
-    console.log(`t=${t}s fps=${((now.frames - last.frames) / elapsed).toFixed(1)} ` +
-      `steps/s=${((now.step - last.step) / elapsed).toFixed(0)} step=${now.step} heap=${(now.heap / 1048576).toFixed(1)}MB`);
+    console.log(
+      `t=${t}s fps=${((now.frames - last.frames) / elapsed).toFixed(1)} ` +
+        `steps/s=${((now.step - last.step) / elapsed).toFixed(0)} step=${now.step} heap=${(now.heap / 1048576).toFixed(1)}MB`,
+    );
     last = now;
   }
   if (errors.length > 0) {

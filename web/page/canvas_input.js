@@ -2,49 +2,41 @@
 // module's vocabulary): a drag moves the object as the host does when an event moves it, one
 // event a step however many pointer moves it makes; an arrow key moves it one pixel along one
 // axis from where the next step would place it (Shift: 10), with the request that the module,
-// tried on copies of the run, lands there. Space plays or pauses, "." takes one step.
+// tried on copies of the run, lands there. A stopped object, which the module places only once it
+// moves again, is moved as a moving one: from where its first step once started will place it,
+// and the request is the one that lands there then. Space plays or pauses, "." takes one step.
 
 import { toWorld } from "./canvas_space.js";
-import { record } from "./controls.js";
-import { endDrag, recordDrag } from "./drag_event.js";
-import { nextPlacement } from "./look_ahead.js";
+import { reportRecorded } from "./live_report.js";
 import { canvas } from "./page_elements.js";
-import { page } from "./page_state.js";
-import { setPlaying, stepOnce } from "./playback.js";
-import { updateReadout } from "./readout.js";
-import { clearMessage, showMessage } from "./messages.js";
-import { liveKey, showRecorded } from "./scenario_panel.js";
+import {
+  recordDrag,
+  recordEvent,
+  setDragging,
+  setPlaying,
+  setPointer,
+  stepOnce,
+  store,
+} from "./store.js";
 
 // The control that places the object along these axes ("x", "y" or "xy").
 function placing(axes) {
-  return page.words.controls.find((control) => control.places === axes);
+  return store.words.controls.find((control) => control.places === axes);
 }
 
 // The requests tried about the wanted place, nearest first and on the side of the move first:
 // the module lands a request nearer zero than asked by up to a pixel or so.
 const RequestOffsets = [0, 1, -1, 2, -2, 3, -3];
 
-// The request to the control along `axis` that makes the next step place the object `by` pixels
-// on from where it would place it; each tried on a copy of the run, done and stepped by the
-// module. The nearest landing counts when none lands exactly.
+// The request to the control along `axis` that makes the next moving step place the object `by`
+// pixels on from where it would place it; each tried on a copy of the run, done, started when
+// stopped, and stepped by the module. The nearest landing counts when none lands exactly.
 function requestFor(control, axis, by) {
-  const module = page.module;
-  const live = page.live;
-  const target = (nextPlacement() || module.position(live.object))[axis] + by;
+  const { module, run } = store;
+  const target = (store.placementOnceMoving() || module.position(run.object))[axis] + by;
   const landing = (request) => {
-    const copy = module.cloneRuntime(live.object);
-    if (!copy) {
-      return null;
-    }
-    try {
-      if (module.applyEventAt(copy, control.name, live.step + 1, [request], page.scenario.framesPerSecond).problem) {
-        return null;
-      }
-      module.stepRuntime(copy);
-      return module.position(copy)[axis];
-    } finally {
-      module.deleteRuntime(copy);
-    }
+    const landed = store.landingOnceMoving({ name: control.name, args: [request] });
+    return landed === null ? null : landed[axis];
   };
   let best = { request: target, miss: Infinity };
   for (const offset of RequestOffsets) {
@@ -68,37 +60,38 @@ export function wireCanvas() {
   const both = placing("xy");
   const alongX = placing("x");
   const alongY = placing("y");
+  // Whether this drag has said that it took the Steps with it: said once, however many steps the
+  // drag goes on past them.
+  let saidSteps = false;
   const moveTo = (event) => {
     const rect = canvas.getBoundingClientRect();
-    const [x, y] = toWorld((event.clientX - rect.left) * devicePixelRatio, (event.clientY - rect.top) * devicePixelRatio);
-    page.pointerWorld = [x, y];
-    if (page.dragging) {
+    const [x, y] = toWorld(
+      (event.clientX - rect.left) * devicePixelRatio,
+      (event.clientY - rect.top) * devicePixelRatio,
+    );
+    setPointer([x, y]);
+    if (store.dragging) {
       const applied = recordDrag(both.name, [Math.trunc(x), Math.trunc(y)]);
-      if (applied.problem) {
-        showMessage(liveKey, `${applied.problem}.`, "error");
-        return;
-      }
-      clearMessage(liveKey);
-      updateReadout();
-      showRecorded(applied);
+      reportRecorded(applied, undefined, { silently: saidSteps });
+      saidSteps ||= !applied.problem && applied.stepsBefore !== null;
     }
   };
   canvas.addEventListener("pointerdown", (event) => {
-    page.dragging = true;
+    saidSteps = false;
+    setDragging(true);
     canvas.setPointerCapture(event.pointerId);
     canvas.classList.add("dragging");
     moveTo(event);
   });
   canvas.addEventListener("pointermove", moveTo);
   const release = () => {
-    page.dragging = false;
-    endDrag();
+    setDragging(false);
     canvas.classList.remove("dragging");
   };
   canvas.addEventListener("pointerup", release);
   canvas.addEventListener("pointercancel", release);
   canvas.addEventListener("pointerleave", () => {
-    page.pointerWorld = null;
+    setPointer(null);
   });
   canvas.addEventListener("keydown", (event) => {
     const by = event.shiftKey ? 10 : 1;
@@ -112,10 +105,10 @@ export function wireCanvas() {
     if (moves[event.key]) {
       event.preventDefault();
       const [control, axis, pixels] = moves[event.key];
-      record(control.name, [requestFor(control, axis, pixels)]);
+      reportRecorded(recordEvent(control.name, [requestFor(control, axis, pixels)]));
     } else if (event.key === " ") {
       event.preventDefault();
-      setPlaying(!page.playing);
+      setPlaying(!store.playing);
     } else if (event.key === ".") {
       stepOnce();
     }

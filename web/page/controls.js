@@ -5,39 +5,23 @@
 // live run at once and recorded into the scenario at the step where it takes effect. A field's
 // message shows beside it and goes once the field holds a number.
 
-import { endDrag } from "./drag_event.js";
-import { clearMessage, messagePlace, showMessage } from "./messages.js";
+import { reportRecorded } from "./live_report.js";
+import { clearMessage, liveKey, messagePlace, showMessage } from "./messages.js";
 import { $ } from "./page_elements.js";
-import { page } from "./page_state.js";
-import { updateReadout } from "./readout.js";
-import { recordLive } from "./recording.js";
-import { liveKey, showRecorded } from "./scenario_panel.js";
+import { readCode, recordEvent, store } from "./store.js";
 
 // A typed argument, read by the module as every number on the page: { value } or { problem }.
 export function parseArgument(text) {
-  const { minArgument, maxArgument } = page.words.limits;
-  return page.module.parseNumber(text, minArgument, maxArgument);
+  const { minArgument, maxArgument } = store.words.limits;
+  return store.module.parseNumber(text, minArgument, maxArgument);
 }
 
 // The event of that name with its arguments, done live and recorded; the key's message then says
 // what the module made of it, beside the control that did it (by default, beside the picture).
-export function record(name, args, key = liveKey) {
-  // The live controls share one place: what it said of the control before goes.
-  clearMessage(liveKey);
-  // Anything else done ends a drag: the next position is an event of its own.
-  endDrag();
-  const applied = recordLive(name, args);
-  if (applied.problem) {
-    showMessage(key, `${applied.problem}.`, "error");
-    return applied;
-  }
-  if (applied.warning) {
-    showMessage(key, `${applied.warning}.`, "warning");
-  } else if (key !== liveKey) {
-    clearMessage(key);
-  }
-  updateReadout();
-  showRecorded(applied);
+// Anything else done ends a drag: the next position is an event of its own.
+function record(name, args, key = liveKey) {
+  const applied = recordEvent(name, args);
+  reportRecorded(applied, key);
   return applied;
 }
 
@@ -70,7 +54,7 @@ function capitalised(name) {
 // A button for each control without arguments: Stop, Start, Reverse, Reset.
 function buildControlButtons() {
   const row = $("control-buttons");
-  for (const control of page.words.controls) {
+  for (const control of store.words.controls) {
     if (control.getter || control.arguments.length > 0) {
       continue;
     }
@@ -87,7 +71,7 @@ function buildControlButtons() {
 // Set speed: the control whose value the movement reads back (its box follows that value in
 // readout.js until the author types in it).
 function wireSpeed() {
-  const control = page.words.controls.find((c) => c.readBack !== null && c.arguments.length === 1);
+  const control = store.words.controls.find((c) => c.readBack !== null && c.arguments.length === 1);
   const box = $("speed-value");
   numberField("control:speed", box, $("speed-message"));
   box.addEventListener("input", () => {
@@ -167,12 +151,12 @@ function setCodeRow(action) {
   return [row, messageRow];
 }
 
-// The set codes to apply and the get codes to read, from the vocabulary.
+// The set codes to apply and the get codes to read, from the vocabulary; each getter's cell
+// holds its code (data-code), which the readout reads after every step.
 function buildActionTables() {
   const setBody = $("set-actions").querySelector("tbody");
   const getBody = $("get-actions").querySelector("tbody");
-  page.getterCells = new Map();
-  for (const action of page.words.actions) {
+  for (const action of store.words.actions) {
     if (!action.getter) {
       setBody.append(...setCodeRow(action));
       continue;
@@ -181,9 +165,9 @@ function buildActionTables() {
     const value = document.createElement("td");
     value.id = `getter-${action.code}`;
     value.className = "number";
+    value.dataset.code = String(action.code);
     row.append(codeTitle(action), value);
     getBody.append(row);
-    page.getterCells.set(action.code, value);
   }
 }
 
@@ -195,7 +179,7 @@ function wireAnyCode() {
   messagePlace(key, $("any-message"));
   // { value, getter } or { problem }: a getter is read, not recorded, as the get codes' table is.
   const codeOf = (text) => {
-    const action = page.words.actions.find((a) => a.name === text.trim());
+    const action = store.words.actions.find((a) => a.name === text.trim());
     if (action) {
       return { value: action.name, getter: action.getter ? action.code : null };
     }
@@ -203,7 +187,7 @@ function wireAnyCode() {
     if (number.problem) {
       return { problem: `${number.problem}, nor an action code's name` };
     }
-    const numbered = page.words.actions.find((a) => a.code === number.value);
+    const numbered = store.words.actions.find((a) => a.code === number.value);
     return { value: String(number.value), getter: numbered?.getter ? numbered.code : null };
   };
   for (const field of [codeField, parameterField]) {
@@ -216,14 +200,16 @@ function wireAnyCode() {
   const apply = () => {
     const code = codeOf(codeField.value);
     const parameter = parseArgument(parameterField.value);
-    const problem = code.problem ? `the code ${code.problem}` : parameter.problem && `the parameter ${parameter.problem}`;
+    const problem = code.problem
+      ? `the code ${code.problem}`
+      : parameter.problem && `the parameter ${parameter.problem}`;
     if (problem) {
       showMessage(key, `Any code: ${problem}.`, "error");
       return;
     }
     if (code.getter !== null) {
       clearMessage(key);
-      $("any-result").textContent = String(page.module.readCode(page.live.object, code.getter));
+      $("any-result").textContent = String(readCode(code.getter));
       return;
     }
     const applied = record(code.value, [parameter.value], key);

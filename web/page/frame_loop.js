@@ -1,34 +1,13 @@
-// The frame loop: the live run stepped at the chosen rate while it plays, and each frame's picture
-// and readout drawn from one record, with the lines of the events done since.
+// The frame loop: the browser's frames handed to the store, which steps the live run at the
+// chosen rate while it plays and asks every panel that shows it to draw the frame.
 
-import { stepLive } from "./live_run.js";
-import { page } from "./page_state.js";
-import { updateReadout } from "./readout.js";
-import { showEventList } from "./scenario_panel.js";
-import { draw, followRun } from "./view.js";
+import { tick } from "./store.js";
 
 let lastFrame = 0;
 
 export function frame(time) {
   const elapsed = lastFrame ? Math.min(time - lastFrame, 100) : 0;
   lastFrame = time;
-  if (page.playing) {
-    page.accumulated += (elapsed * page.rate) / 1000;
-    const steps = Math.floor(page.accumulated);
-    page.accumulated -= steps;
-    for (let i = 0; i < steps; i += 1) {
-      stepLive();
-    }
-  }
-  render();
+  tick(elapsed);
   requestAnimationFrame(frame);
-}
-
-export function render() {
-  followRun();
-  // The picture and the readout show the same record.
-  const state = page.module.snapshot(page.live.object);
-  draw(state);
-  updateReadout(state);
-  showEventList();
 }

@@ -6,8 +6,15 @@
 
 import { toCanvas } from "./canvas_space.js";
 import { canvas } from "./page_elements.js";
-import { page } from "./page_state.js";
-import { firstKeptMarker, firstKeptPoint, firstMarkerAlone, jumpedTo, markerAt, pointX, pointY } from "./run_history.js";
+import {
+  firstKeptMarker,
+  firstKeptPoint,
+  firstMarkerAlone,
+  jumpedTo,
+  markerAt,
+  pointX,
+  pointY,
+} from "./run_history.js";
 import { colours, drawMarker } from "./view_palette.js";
 
 const trailLayer = document.createElement("canvas");
@@ -19,24 +26,22 @@ const markerContext = markerLayer.getContext("2d");
 const drawn = { history: null, points: 0, markers: 0, anyMarker: false };
 
 // The kept history drawn again on empty layers the canvas's size, in the view as it is now.
-export function redrawLayers() {
+export function redrawLayers(history) {
   for (const layer of [trailLayer, markerLayer]) {
     layer.width = canvas.width;
     layer.height = canvas.height;
   }
-  const history = page.live ? page.live.history : null;
   drawn.history = history;
   drawn.points = history ? firstKeptPoint(history) : 0;
   drawn.markers = history ? firstKeptMarker(history) : 0;
   drawn.anyMarker = false;
-  extendLayers();
+  extendLayers(history);
 }
 
 // Draws what the run added since: its new points, and the markers that left the newest few.
-export function extendLayers() {
-  const history = page.live.history;
+export function extendLayers(history) {
   if (drawn.history !== history) {
-    redrawLayers();
+    redrawLayers(history);
     return;
   }
   extendTrail(history);
@@ -68,8 +73,11 @@ function extendTrail(history) {
   ctx.moveTo(px, py);
   for (let i = start + 1; i < end; i += 1) {
     const [qx, qy] = toCanvas(pointX(history, i), pointY(history, i));
-    if (jumpedTo(history, i) || Math.abs(pointX(history, i) - pointX(history, i - 1)) > 32768 ||
-        Math.abs(pointY(history, i) - pointY(history, i - 1)) > 32768) {
+    if (
+      jumpedTo(history, i) ||
+      Math.abs(pointX(history, i) - pointX(history, i - 1)) > 32768 ||
+      Math.abs(pointY(history, i) - pointY(history, i - 1)) > 32768
+    ) {
       ctx.moveTo(qx, qy);
     } else {
       ctx.lineTo(qx, qy);

@@ -1,23 +1,18 @@
 // The link and the command line of the scenario, both written by the module: the page's address
 // kept to the scenario, the command shown, the whole address or the query alone put on the
-// clipboard; and a link's query (from the address at start-up, or pasted) read by the module
-// into the definition and the scenario, with a message for each kind of problem in it.
+// clipboard; and the problems of a link's query (from the address at start-up, or pasted) that
+// the store read, a message for each kind. It shows the store's scenario and settings.
 
 import { setLongText } from "./long_text.js";
-import { clearMessage, formatCount, messagePlace, showMessage } from "./messages.js";
-import { $ } from "./page_elements.js";
-import { page } from "./page_state.js";
-import { formatScenario, setScenario } from "./scenario.js";
+import { clearMessage, formatCount, linkKey, messagePlace, showMessage } from "./messages.js";
+import { $, pageAddress } from "./page_elements.js";
+import { store, subscribe } from "./store.js";
 
 // The kinds of problem of the link read last, each shown as one message.
 const shownProblems = new Set();
 
-// A link's query, or a whole address, read into the definition (from the default settings) and
-// the scenario; its problems shown. Answers what the module read.
-export function applyQueryText(text) {
-  page.module.loadRecord(page.definition, page.defaultRecord);
-  const parsed = page.module.applyQuery(page.definition, text);
-  setScenario(parsed);
+// What the module made of a link's query: its problems shown, those of the link before gone.
+function showQueryProblems(parsed) {
   for (const kind of shownProblems) {
     clearMessage(linkKey(kind));
   }
@@ -26,25 +21,21 @@ export function applyQueryText(text) {
     showMessage(linkKey(problem.kind), `Link: ${problem.text}.`, "error");
     shownProblems.add(problem.kind);
   }
-  return parsed;
-}
-
-// The message key of a link's problem of that kind: a setting's name, "steps", "actions",
-// "record", "keys".
-export function linkKey(kind) {
-  return `link:${kind}`;
 }
 
 // The browser takes a few hundred changes of the address in a few seconds, then ignores them: the
 // address follows the scenario at most a few times a second, the last change always written.
 const AddressBurst = 50;
 const AddressesPerSecond = 10;
-const address = { tokens: AddressBurst, at: 0, timer: 0, query: null };
+const address = { tokens: AddressBurst, at: 0, timer: 0, query: null, afterFrame: false };
 
 function writeAddress(query) {
   address.query = query;
   const now = performance.now();
-  address.tokens = Math.min(AddressBurst, address.tokens + ((now - address.at) * AddressesPerSecond) / 1000);
+  address.tokens = Math.min(
+    AddressBurst,
+    address.tokens + ((now - address.at) * AddressesPerSecond) / 1000,
+  );
   address.at = now;
   if (address.timer) {
     return;
@@ -68,18 +59,34 @@ function replaceAddress(query) {
   }
 }
 
-// The address of this page without its query.
-function pageAddress() {
-  return location.href.replace(/[?#].*$/, "");
+// The address written a little later, well after the next frame: an event done live reaches the
+// picture first (a long address takes the browser a while to take).
+function writeAddressAfterFrame(query) {
+  address.query = query;
+  if (address.afterFrame) {
+    return;
+  }
+  address.afterFrame = true;
+  setTimeout(() => {
+    address.afterFrame = false;
+    writeAddress(address.query);
+  }, 1000 / AddressesPerSecond);
 }
 
-// The link and the command line brought up to the scenario.
-export function updateLink() {
-  const written = formatScenario();
+// The link and the command line brought up to the scenario; the address at once when the author
+// edited the scenario, after the next frame for an event done live.
+function updateLink(change) {
+  const written = store.written();
   setLongText($("command-line"), written.commandLine);
   setLongText($("command-line-wine"), written.commandLineWine);
   setLongText($("link-query"), `?${written.query}`);
-  writeAddress(written.query);
+  if (change?.live) {
+    writeAddressAfterFrame(written.query);
+  } else if (!address.afterFrame) {
+    writeAddress(written.query);
+  } else {
+    address.query = written.query;
+  }
   return written;
 }
 
@@ -93,11 +100,17 @@ async function copy(text, what) {
     await navigator.clipboard.writeText(text);
     showMessage("copy-link", `${what} is on the clipboard (${length}), shown below.`);
   } catch {
-    showMessage("copy-link", `${what} could not be put on the clipboard: copy it by hand from below (${length}).`, "warning");
+    showMessage(
+      "copy-link",
+      `${what} could not be put on the clipboard: copy it by hand from below (${length}).`,
+      "warning",
+    );
   }
 }
 
 export function wireLink() {
+  subscribe("opened", showQueryProblems);
+  subscribe("scenario", updateLink);
   messagePlace("copy-link", $("copy-message"));
   $("copy-link").addEventListener("click", () => {
     const { query } = updateLink();

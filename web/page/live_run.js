@@ -1,20 +1,16 @@
-// The live run: a runtime movement made from the definition and stepped as the host steps it,
-// the scenario's events done before their step's Move, the history of its positions and of what
-// a step did; and an event done to it now, between two steps, after which the looks ahead
-// (look_ahead.js) start again where the event changed what decides them.
+// A live run, one of the store's parts (store.js): a runtime movement made from a definition and
+// stepped as the host steps it, the scenario's events done before their step's Move, the history
+// of its positions and of what a step did; and an event done to it now, between two steps, after
+// which the looks ahead (look_ahead.js) start again where the event changed what decides them.
+// A run is a value: each function takes the module and the run it works on.
 
 import { nextPlacement } from "./look_ahead.js";
-import { page } from "./page_state.js";
 import { addMarker, addPoint, newHistory, StartedByEvent, StoppedByEvent } from "./run_history.js";
-import { fitView } from "./view.js";
 
-export function restartLive() {
-  const module = page.module;
-  if (page.live) {
-    module.deleteRuntime(page.live.object);
-  }
-  const object = module.startRuntime(page.definition);
-  page.live = {
+// A run of the definition at step 0.
+export function newRun(module, definition) {
+  const object = module.startRuntime(definition);
+  return {
     object,
     step: 0,
     initial: module.snapshot(object),
@@ -33,22 +29,22 @@ export function restartLive() {
     lookAheads: 0,
     placement: null,
   };
-  page.accumulated = 0;
-  fitView();
 }
 
-export function stepLive() {
-  const module = page.module;
-  const live = page.live;
-  const events = page.scenario.events;
+export function deleteRun(module, run) {
+  module.deleteRuntime(run.object);
+}
+
+// One step of the run: the events of that step done, then the module's Move.
+export function stepRun(module, live, events, framesPerSecond) {
   const step = live.step + 1;
   if (live.next < events.length && events[live.next].step === step) {
-    const before = placed(live.object);
+    const before = placed(module, live.object);
     for (; live.next < events.length && events[live.next].step === step; live.next += 1) {
-      const applied = module.applyEvent(live.object, events[live.next].text, page.scenario.framesPerSecond);
+      const applied = module.applyEvent(live.object, events[live.next].text, framesPerSecond);
       live.lines.set(events[live.next], applied.line);
     }
-    showEventsDone(before, placed(live.object));
+    showEventsDone(live, before, placed(module, live.object));
     live.edge = undefined;
     live.acted = true;
   }
@@ -72,21 +68,26 @@ export function stepLive() {
 
 // The running movement's record with the object's place: what an event may change that the
 // picture shows.
-function placed(object) {
-  return { ...page.module.snapshot(object), ...page.module.position(object) };
+function placed(module, object) {
+  return { ...module.snapshot(object), ...module.position(object) };
 }
 
 // What events between two steps did that the picture shows, told from the record before and
 // after them: a stop or a start is marked where the object stands, and an object moved (its
 // place, centre, radius or angle) is drawn as a jump, the trail broken before the next place.
-function showEventsDone(before, after) {
-  const live = page.live;
+function showEventsDone(live, before, after) {
   if (live.step > 0 && before.stopped !== after.stopped) {
     const kind = after.stopped ? StoppedByEvent : StartedByEvent;
     addMarker(live.history, { kind, step: live.step + 1, x: after.x, y: after.y });
   }
-  if (before.x !== after.x || before.y !== after.y || before.centreX !== after.centreX ||
-      before.centreY !== after.centreY || before.radius !== after.radius || before.angle !== after.angle) {
+  if (
+    before.x !== after.x ||
+    before.y !== after.y ||
+    before.centreX !== after.centreX ||
+    before.centreY !== after.centreY ||
+    before.radius !== after.radius ||
+    before.angle !== after.angle
+  ) {
     live.jumped = true;
   }
 }
@@ -97,26 +98,30 @@ function showEventsDone(before, after) {
 // coming back to its start: after a moved centre or angle, the very next step may tell one
 // where the forecast found none, which the next step's look (nextPlacement) sees.
 function sameEdge(before, after) {
-  return before.stopped === after.stopped && before.onCompletion === after.onCompletion &&
-    before.minSpiralRadius === after.minSpiralRadius && before.maxSpiralRadius === after.maxSpiralRadius &&
-    before.spiralStep === after.spiralStep && before.radius === after.radius;
+  return (
+    before.stopped === after.stopped &&
+    before.onCompletion === after.onCompletion &&
+    before.minSpiralRadius === after.minSpiralRadius &&
+    before.maxSpiralRadius === after.maxSpiralRadius &&
+    before.spiralStep === after.spiralStep &&
+    before.radius === after.radius
+  );
 }
 
 // Something done to the running movement between two steps (an event, or the movement restored
 // from a copy), then the looks ahead kept or started again.
-export function actOnLive(act) {
-  const live = page.live;
-  const before = placed(live.object);
+function actOnRun(module, live, act) {
+  const before = placed(module, live.object);
   const result = act();
-  const after = placed(live.object);
-  showEventsDone(before, after);
+  const after = placed(module, live.object);
+  showEventsDone(live, before, after);
   live.acted = true;
   live.placement = null;
   if (live.edge !== undefined) {
     if (!sameEdge(before, after)) {
       live.edge = undefined;
     } else {
-      const next = nextPlacement();
+      const next = nextPlacement(module, live);
       if (next && next.kind !== 0) {
         live.edge = { step: live.step + 1, kind: next.kind };
       }
@@ -127,17 +132,17 @@ export function actOnLive(act) {
 
 // The event of that name with its arguments done to the live run now, before the next step's
 // Move: { event, result, readBack, line, warning } or { problem }.
-export function applyToLive(name, args = []) {
-  const live = page.live;
-  return actOnLive(() => page.module.applyEventAt(live.object, name, live.step + 1, args, page.scenario.framesPerSecond));
+export function applyToRun(module, live, name, args, framesPerSecond) {
+  return actOnRun(module, live, () =>
+    module.applyEventAt(live.object, name, live.step + 1, args, framesPerSecond),
+  );
 }
 
 // The live run's movement taken back to a copy made earlier in this step (the copy becomes the
 // live run's; the one it had is deleted).
-export function restoreLive(copy) {
-  const live = page.live;
-  actOnLive(() => {
-    page.module.deleteRuntime(live.object);
+export function restoreRun(module, live, copy) {
+  actOnRun(module, live, () => {
+    module.deleteRuntime(live.object);
     live.object = copy;
   });
 }

@@ -37,13 +37,17 @@ function scrollIntoSight(element) {
   }
 }
 
-// A new message said, and brought into view when the author's action caused it out of sight.
-function bringIntoView(element, text, key) {
+// A new message said (unless told to show it silently: a drag's message as it changes with every
+// step, said once when the drag began), and brought into view when the author's action caused it
+// out of sight.
+function bringIntoView(element, text, key, silently) {
   if (said.get(key) === text) {
     return;
   }
   said.set(key, text);
-  announce(text);
+  if (!silently) {
+    announce(text);
+  }
   if (navigator.userActivation?.isActive) {
     scrollIntoSight(element);
   }
@@ -62,18 +66,27 @@ export function messagePlace(key, element, box = element) {
   places.set(key, { element, box });
 }
 
-export function showMessage(key, text, kind = "info") {
-  showMessageLines(key, [text], kind);
+export function showMessage(key, text, kind = "info", { silently = false } = {}) {
+  showMessageLines(key, [text], kind, undefined, { silently });
 }
 
 // Lines of one kind under one key: the first few, and more(count) saying how many more there are
 // ("1,998 more actions were left out").
-export function showMessageLines(key, lines, kind = "info", more = (count) => `${formatCount(count)} more.`) {
+export function showMessageLines(
+  key,
+  lines,
+  kind = "info",
+  more = (count) => `${formatCount(count)} more.`,
+  { silently = false } = {},
+) {
   if (lines.length === 0) {
     clearMessage(key);
     return;
   }
-  const texts = lines.length > ShownLines ? [...lines.slice(0, ShownLines), more(lines.length - ShownLines)] : lines;
+  const texts =
+    lines.length > ShownLines
+      ? [...lines.slice(0, ShownLines), more(lines.length - ShownLines)]
+      : lines;
   const lineElements = texts.map((text) => {
     const line = document.createElement("span");
     line.className = "message-line";
@@ -85,7 +98,7 @@ export function showMessageLines(key, lines, kind = "info", more = (count) => `$
     place.element.replaceChildren(...lineElements);
     place.element.dataset.kind = kind;
     place.box.hidden = false;
-    bringIntoView(place.box, texts.join(" "), key);
+    bringIntoView(place.box, texts.join(" "), key, silently);
     return;
   }
   listed.get(key)?.remove();
@@ -100,13 +113,16 @@ export function showMessageLines(key, lines, kind = "info", more = (count) => `$
   close.type = "button";
   close.className = "dismiss";
   close.textContent = "Dismiss";
-  close.setAttribute("aria-label", `Dismiss: ${texts[0].length > 80 ? `${texts[0].slice(0, 80)}…` : texts[0]}`);
+  close.setAttribute(
+    "aria-label",
+    `Dismiss: ${texts[0].length > 80 ? `${texts[0].slice(0, 80)}…` : texts[0]}`,
+  );
   close.addEventListener("click", () => clearMessage(key));
   item.append(body, close);
   $("messages").append(item);
   listed.set(key, item);
   arrangeList();
-  bringIntoView(item, texts.join(" "), key);
+  bringIntoView(item, texts.join(" "), key, silently);
 }
 
 export function clearMessage(key) {
@@ -164,3 +180,15 @@ function arrangeList() {
   counter.lastChild.textContent = showingAll ? "Show the newest only" : "Show all";
   $("messages").prepend(counter);
 }
+
+// What the live run's controls said last: beside the picture and its controls.
+export const liveKey = "live";
+
+// The message key of a link's problem of that kind: a setting's name, "steps", "actions",
+// "record", "keys".
+export function linkKey(kind) {
+  return `link:${kind}`;
+}
+
+// The message beside Move at Start's check box: the stored flags word's.
+export const flagsKey = "setting:flags";

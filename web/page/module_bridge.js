@@ -6,8 +6,8 @@
 // setting, event and link the page reads, formats the link and the command line, does each event
 // to a runtime movement and tells what each step did. It says the author's units: what the
 // velocities mean at the game's frame rate, when the spiral leaves its band, times in seconds and
-// the value to type for a wanted turn, in mvxhost's words. Texts cross as UTF-8 in buffers the module
-// allocates; answers come back as JSON texts.
+// the value to type for a wanted turn, in mvxhost's words. Texts cross as UTF-8 in buffers the
+// module allocates; answers come back as JSON texts.
 
 // The build writes the module here, as base64, so that the page opens from disk.
 const WASM_BASE64 = "__WASM_BASE64__";
@@ -20,8 +20,12 @@ class MovementModule {
     }
     this.vocabulary = this.json(() => this.api.ScenarioVocabulary());
     // The property table's row types by the names the vocabulary gives them.
-    this.rowKinds = new Map(Object.entries(this.vocabulary.rowTypes).map(([kind, type]) => [type, kind]));
-    this.settingsByProperty = new Map(this.vocabulary.settings.map((setting) => [setting.propId, setting]));
+    this.rowKinds = new Map(
+      Object.entries(this.vocabulary.rowTypes).map(([kind, type]) => [type, kind]),
+    );
+    this.settingsByProperty = new Map(
+      this.vocabulary.settings.map((setting) => [setting.propId, setting]),
+    );
   }
 
   // The memory may grow with any call that allocates: take a fresh view each time.
@@ -242,7 +246,10 @@ class MovementModule {
   // A link's query (or a whole address) applied to the definition: its record loaded, then its
   // settings; answers the steps, the events with the order they apply in, and the problems.
   applyQuery(definition, text) {
-    return this.json((address, length) => this.api.ApplyQueryText(definition, address, length), text);
+    return this.json(
+      (address, length) => this.api.ApplyQueryText(definition, address, length),
+      text,
+    );
   }
 
   // What a link's query (or a whole address) would refuse, read into a definition of its own:
@@ -260,7 +267,10 @@ class MovementModule {
   // out; or, whole, taken whole or not at all, the problems then saying that they are refused.
   parseEventList(text, steps, framesPerSecond, whole = false) {
     const fps = frameRate(framesPerSecond);
-    return this.json((address, length) => this.api.ParseEventListText(address, length, steps, whole ? 1 : 0, fps), text);
+    return this.json(
+      (address, length) => this.api.ParseEventListText(address, length, steps, whole ? 1 : 0, fps),
+      text,
+    );
   }
 
   // A run's length as typed: steps, or a time at the frame rate ("8s"): { value } or { problem }.
@@ -271,14 +281,20 @@ class MovementModule {
 
   // A typed whole number within the range: { value } or { problem }, the problem quoting it.
   parseNumber(text, minimum, maximum) {
-    return this.json((address, length) => this.api.ParseNumberText(address, length, minimum, maximum), text);
+    return this.json(
+      (address, length) => this.api.ParseNumberText(address, length, minimum, maximum),
+      text,
+    );
   }
 
   // The scenario written back: { query, events, commandLine, commandLineWine, needsRecord,
   // problems }.
   formatScenario(definition, steps, framesPerSecond, eventsText) {
-    return this.json((address, length) =>
-      this.api.FormatScenarioText(definition, steps, framesPerSecond, address, length), eventsText);
+    return this.json(
+      (address, length) =>
+        this.api.FormatScenarioText(definition, steps, framesPerSecond, address, length),
+      eventsText,
+    );
   }
 
   // What the sheet's velocities mean at the frame rate, as mvxhost info says it below their
@@ -311,31 +327,67 @@ class MovementModule {
   // The value to type for one turn in the time typed (seconds per turn, or turns per second):
   // { propId, possible, text, choices: [{ value, text }] } or { problem }.
   wantedTurn(text, perSecond, clockwise, framesPerSecond) {
-    return this.json((address, length) =>
-      this.api.WantedTurnText(address, length, perSecond ? 1 : 0, clockwise ? 1 : 0, framesPerSecond), text);
+    return this.json(
+      (address, length) =>
+        this.api.WantedTurnText(
+          address,
+          length,
+          perSecond ? 1 : 0,
+          clockwise ? 1 : 0,
+          framesPerSecond,
+        ),
+      text,
+    );
   }
 
   // The spiral that takes the radius from one value to another in the time typed: { propId,
   // possible, text, settings: [{ propId, value }], choices: [{ value, text }] } or { problem,
   // field } (field "from", "to" or "seconds").
   wantedSpiral(from, to, seconds, framesPerSecond) {
-    return this.json((fromAt, fromLength, toAt, toLength, secondsAt, secondsLength) =>
-      this.api.WantedSpiralText(fromAt, fromLength, toAt, toLength, secondsAt, secondsLength, framesPerSecond),
-    from, to, seconds);
+    return this.json(
+      (fromAt, fromLength, toAt, toLength, secondsAt, secondsLength) =>
+        this.api.WantedSpiralText(
+          fromAt,
+          fromLength,
+          toAt,
+          toLength,
+          secondsAt,
+          secondsLength,
+          framesPerSecond,
+        ),
+      from,
+      to,
+      seconds,
+    );
   }
 
   // An event's text done to the runtime movement now: { event, result, readBack, line, warning }
   // or { problem }; its time and its line's at the frame rate.
   applyEvent(object, text, framesPerSecond) {
     const fps = frameRate(framesPerSecond);
-    return this.json((address, length) => this.api.ApplyEventText(object, address, length, fps), text);
+    return this.json(
+      (address, length) => this.api.ApplyEventText(object, address, length, fps),
+      text,
+    );
   }
 
   // The event of that name with its arguments at that step, done to the runtime movement now.
   applyEventAt(object, name, step, args, framesPerSecond) {
     const fps = frameRate(framesPerSecond);
-    return this.json((address, length) =>
-      this.api.ApplyEventAt(object, address, length, step, args.length, args[0] ?? 0, args[1] ?? 0, fps), name);
+    return this.json(
+      (address, length) =>
+        this.api.ApplyEventAt(
+          object,
+          address,
+          length,
+          step,
+          args.length,
+          args[0] ?? 0,
+          args[1] ?? 0,
+          fps,
+        ),
+      name,
+    );
   }
 }
 

@@ -1,38 +1,36 @@
-// Playback of the live run: play and pause, one step, restart (the scenario played from step 0),
-// the rate in steps per second, and fitting the view.
+// Playback's controls: play and pause, one step, restart (the scenario played from step 0), and
+// the rate in steps per second, each the store's action; the buttons and fields show the store's
+// playback (its "playback" topic).
 
-import { endDrag } from "./drag_event.js";
-import { render } from "./frame_loop.js";
-import { restartLive, stepLive } from "./live_run.js";
 import { clearMessage, messagePlace, showMessage } from "./messages.js";
 import { $ } from "./page_elements.js";
-import { page } from "./page_state.js";
-import { fitView } from "./view.js";
+import {
+  MaxRate,
+  MinRate,
+  restart,
+  setPlaying,
+  setRate,
+  stepOnce,
+  store,
+  subscribe,
+} from "./store.js";
 
-// The rate is whole steps per second, 1 to 240; a value outside is kept within, and said so.
-const MinRate = 1;
-const MaxRate = 240;
-
-export function setPlaying(playing) {
-  page.playing = playing;
+function showPlayback() {
   const button = $("play");
-  button.textContent = playing ? "Pause" : "Play";
-  button.setAttribute("aria-pressed", String(playing));
-  page.accumulated = 0;
+  const playing = String(store.playing);
+  if (button.getAttribute("aria-pressed") !== playing) {
+    button.textContent = store.playing ? "Pause" : "Play";
+    button.setAttribute("aria-pressed", playing);
+  }
+  $("rate").value = String(store.rate);
+  $("rate-number").value = String(store.rate);
 }
 
-export function stepOnce() {
-  setPlaying(false);
-  stepLive();
-  render();
-}
-
+// A rate outside 1 to 240 is kept within, and said so.
 function wireRate() {
   messagePlace("control:rate", $("rate-message"));
   const show = (rate) => {
-    page.rate = rate;
-    $("rate").value = String(rate);
-    $("rate-number").value = String(rate);
+    setRate(rate);
   };
   $("rate").addEventListener("input", () => {
     clearMessage("control:rate");
@@ -40,16 +38,25 @@ function wireRate() {
   });
   const typed = () => {
     const text = $("rate-number").value;
-    const { minArgument, maxArgument } = page.words.limits;
-    const number = page.module.parseNumber(text, minArgument, maxArgument);
+    const { minArgument, maxArgument } = store.words.limits;
+    const number = store.module.parseNumber(text, minArgument, maxArgument);
     if (number.problem) {
-      showMessage("control:rate", `Steps per second: ${number.problem}; it stays ${page.rate}.`, "error");
-      show(page.rate);
+      showMessage(
+        "control:rate",
+        `Steps per second: ${number.problem}; it stays ${store.rate}.`,
+        "error",
+      );
+      show(store.rate);
       return;
     }
     const rate = Math.min(MaxRate, Math.max(MinRate, number.value));
     if (rate !== number.value) {
-      showMessage("control:rate", `"${text.trim()}" is outside ${MinRate} to ${MaxRate} steps per second: the rate is ${rate}.`, "warning");
+      showMessage(
+        "control:rate",
+        `"${text.trim()}" is outside ${MinRate} to ${MaxRate} steps per second: ` +
+          `the rate is ${rate}.`,
+        "warning",
+      );
     } else {
       clearMessage("control:rate");
     }
@@ -66,16 +73,8 @@ function wireRate() {
 
 export function wirePlayback() {
   wireRate();
-  $("play").addEventListener("click", () => setPlaying(!page.playing));
+  subscribe("playback", showPlayback);
+  $("play").addEventListener("click", () => setPlaying(!store.playing));
   $("step-once").addEventListener("click", stepOnce);
-  $("restart").addEventListener("click", () => {
-    endDrag();
-    restartLive();
-  });
-  $("fit-view").addEventListener("click", () => fitView());
-  $("refit-offer").addEventListener("click", () => {
-    fitView();
-    $("refit-offer").hidden = true;
-    $("view").focus();
-  });
+  $("restart").addEventListener("click", restart);
 }

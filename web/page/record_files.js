@@ -1,15 +1,16 @@
 // The files of the page: the stored record exported and imported (by file picker or drop), the
 // CSV of the scenario's run and the picture exported.
 
-import { linkKey } from "./link.js";
-import { clearMessage, formatCount, messagePlace, revealMessage, showMessage } from "./messages.js";
+import {
+  clearMessage,
+  formatCount,
+  linkKey,
+  messagePlace,
+  revealMessage,
+  showMessage,
+} from "./messages.js";
 import { $, canvas } from "./page_elements.js";
-import { page } from "./page_state.js";
-import { formatScenario } from "./scenario.js";
-import { settingsChanged } from "./scenario_panel.js";
-import { showAllSettings } from "./sheet_form.js";
-import { draw } from "./view.js";
-import { csv } from "./whole_run.js";
+import { loadRecord, render, store } from "./store.js";
 
 const MaxRecordFile = 1 << 20;
 
@@ -25,41 +26,57 @@ function download(blob, name) {
 
 // One record file read into the definition; `others` says what else was dropped with it.
 async function importRecord(file, others = "") {
-  const { recordSize } = page.words.limits;
+  const { recordSize } = store.words.limits;
   if (file.size > MaxRecordFile) {
-    showMessage("record", `${file.name} is far too large for a stored record (${file.size} bytes); the settings are unchanged.${others}`, "error");
+    showMessage(
+      "record",
+      `${file.name} is far too large for a stored record (${file.size} bytes); ` +
+        `the settings are unchanged.${others}`,
+      "error",
+    );
     return;
   }
   const bytes = new Uint8Array(await file.arrayBuffer());
-  if (!page.module.loadRecord(page.definition, bytes)) {
+  if (!loadRecord(bytes)) {
     const version = bytes.length > 0 ? `, version byte ${bytes[0]}` : "";
-    showMessage("record", `The module refused ${file.name} (${bytes.length} bytes${version}): a stored record is ` +
-      `${recordSize} bytes with version byte 0. The settings are unchanged.${others}`, "error");
+    showMessage(
+      "record",
+      `The module refused ${file.name} (${bytes.length} bytes${version}): a stored record is ` +
+        `${recordSize} bytes with version byte 0. The settings are unchanged.${others}`,
+      "error",
+    );
     return;
   }
-  showAllSettings();
-  settingsChanged();
-  const flags = formatScenario().needsRecord ? " Its flags say more than Move at Start: see beside it." : "";
-  showMessage("record", `Loaded the settings from ${file.name}.${flags}${others}`, others || flags ? "warning" : "info");
+  const flags = store.written().needsRecord
+    ? " Its flags say more than Move at Start: see beside it."
+    : "";
+  showMessage(
+    "record",
+    `Loaded the settings from ${file.name}.${flags}${others}`,
+    others || flags ? "warning" : "info",
+  );
   // The settings no longer come from the address.
   clearMessage(linkKey("record"));
-  for (const setting of page.words.settings) {
+  for (const setting of store.words.settings) {
     clearMessage(linkKey(setting.name));
   }
 }
 
 export function wireFiles() {
-  $("record-size").textContent = page.words.limits.recordSize;
+  $("record-size").textContent = store.words.limits.recordSize;
   // Beside the import and the drop zone, where the author dropped or picked the file.
   messagePlace("record", $("record-message"));
   $("export-record").addEventListener("click", () => {
-    download(new Blob([page.module.saveRecord(page.definition)], { type: "application/octet-stream" }), "circular.rec");
+    download(
+      new Blob([store.module.saveRecord(store.definition)], { type: "application/octet-stream" }),
+      "circular.rec",
+    );
   });
   $("export-csv").addEventListener("click", () => {
-    download(new Blob([csv()], { type: "text/csv" }), "circular.csv");
+    download(new Blob([store.csv()], { type: "text/csv" }), "circular.csv");
   });
   $("export-png").addEventListener("click", () => {
-    draw();
+    render();
     canvas.toBlob((blob) => download(blob, "circular.png"), "image/png");
   });
   $("record-file").addEventListener("change", async () => {
@@ -81,8 +98,11 @@ export function wireFiles() {
     $("drop-zone").classList.remove("dragging");
     const files = event.dataTransfer.files;
     if (files.length > 0) {
-      const others = files.length > 1
-        ? ` Of the ${formatCount(files.length)} files dropped, only the first was read; drop one record at a time.` : "";
+      const others =
+        files.length > 1
+          ? ` Of the ${formatCount(files.length)} files dropped, only the first was read; ` +
+            "drop one record at a time."
+          : "";
       await importRecord(files[0], others);
       revealMessage("record");
     }

@@ -4,19 +4,29 @@
 // opens a pasted link or query. The text and the list are the one scenario: what is recorded live
 // shows in both, and an edit of either plays the live run again. A typed text and a pasted link
 // are taken whole or not at all: one that does not read changes nothing, and stays to be fixed.
+// What was done live while a typed text waited is kept when the text is taken, and the field says
+// so. The panel shows the store's scenario (its "scenario" topic), the list at each frame.
 
-import { showUnits } from "./author_units.js";
-import { endDrag } from "./drag_event.js";
-import { linkKey, applyQueryText, updateLink } from "./link.js";
-import { restartLive } from "./live_run.js";
-import { clearMessage, formatCount, messagePlace, showMessage, showMessageLines } from "./messages.js";
-import { $ } from "./page_elements.js";
-import { page } from "./page_state.js";
-import { clearEvents, removeEvent, replayLive } from "./replay.js";
-import { setSteps, takeEvents } from "./scenario.js";
-import { showAllSettings } from "./sheet_form.js";
-import { showStepsCover, wireStepsCover } from "./steps_cover.js";
-import { showFlags } from "./stored_flags.js";
+import { stepsTaken } from "./live_report.js";
+import {
+  clearMessage,
+  formatCount,
+  linkKey,
+  liveKey,
+  messagePlace,
+  showMessage,
+  showMessageLines,
+} from "./messages.js";
+import { $, pageAddress } from "./page_elements.js";
+import {
+  changeSteps,
+  clearEvents,
+  openQuery,
+  removeEvent,
+  store,
+  subscribe,
+  takeEventText,
+} from "./store.js";
 
 // The list shows this many events about the live run's step; the text holds them all.
 const ListedEvents = 200;
@@ -24,106 +34,224 @@ const ListedEvents = 200;
 // The list's events as last shown, and whether their lines changed since.
 const eventsShown = { events: null, from: 0, next: -1, lines: -1 };
 
-// The events' text as last written into the field.
+// The events' text as last written into the field, and the texts of the events it was written
+// from: what the scenario holds beyond them when a typed text is taken was done live since.
 let writtenText = "";
+let writtenEvents = [];
 // A text the author typed that did not read whole: the field keeps it, marked, until it is fixed
 // or the events are cleared.
 let refusedText = null;
 
-// The scenario shown again: its text (unless the author is typing in it), its list, the steps,
-// the link and the command line, and the author's units at its frame rate.
-export function showScenario({ text = false } = {}) {
-  const written = updateLink();
+// Whether the events' field is on screen, and whether its text is behind the scenario: a text of
+// thousands of events is laid out again whenever it is written, so that, off screen, it is written
+// once the field comes into view or takes the focus.
+let fieldInView = true;
+let fieldBehind = false;
+
+function writeEventText() {
   const field = $("run-actions");
-  if (text || (document.activeElement !== field && refusedText === null)) {
+  const written = store.written();
+  if (field.value !== written.events) {
     field.value = written.events;
-    writtenText = written.events;
   }
-  $("run-steps").value = String(page.scenario.steps);
-  eventsShown.events = null;
-  showEventList();
-  showUnits();
-  showStepsCover();
-  return written;
+  writtenText = written.events;
+  writtenEvents = store.scenario.events.map((event) => event.text);
+  fieldBehind = false;
 }
 
-// The list, drawn again when the scenario or the lines of its done events changed.
-export function showEventList() {
-  const { events } = page.scenario;
-  const live = page.live;
-  if (eventsShown.events === events && eventsShown.next === live.next && eventsShown.lines === live.lines.size) {
+// The scenario shown again: its text (unless the author is typing in it), its list and the steps;
+// `change`, the store's word of an event done live, lets the list change that event's item alone.
+function showScenario({ text = false, change = null } = {}) {
+  const field = $("run-actions");
+  if (text || (document.activeElement !== field && refusedText === null && fieldInView)) {
+    writeEventText();
+  } else if (document.activeElement !== field && refusedText === null) {
+    fieldBehind = true;
+  }
+  $("run-steps").value = String(store.scenario.steps);
+  if (!(change && showLiveEvent(change))) {
+    eventsShown.events = null;
+  }
+  showEventList();
+}
+
+// An event done live shown in the list as it stands, by its item alone: answers false when the
+// list must be built again (its window moves, or the event went before it).
+function showLiveEvent({ inserted, replaced }) {
+  const { events } = store.scenario;
+  const live = store.run;
+  const list = $("scenario-events");
+  const { from } = eventsShown;
+  const index = inserted ?? replaced;
+  if (
+    eventsShown.events !== events ||
+    listWindow(live.next, events.length) !== from ||
+    index < from
+  ) {
+    return false;
+  }
+  const to = Math.min(events.length, from + ListedEvents);
+  if (index < to) {
+    const item = eventItem(events[index], index);
+    if (inserted === undefined) {
+      list.children[index - from].replaceWith(item);
+    } else {
+      list.insertBefore(item, list.children[index - from] ?? null);
+    }
+  }
+  while (list.children.length > to - from) {
+    list.lastElementChild.remove();
+  }
+  if (list.children.length !== to - from) {
+    return false;
+  }
+  showCount(events, from, to);
+  eventsShown.next = live.next;
+  eventsShown.lines = live.lines.size;
+  return true;
+}
+
+function wireEventTextSight() {
+  const field = $("run-actions");
+  const catchUp = () => {
+    if (fieldBehind && refusedText === null) {
+      writeEventText();
+    }
+  };
+  new IntersectionObserver((entries) => {
+    fieldInView = entries[entries.length - 1].isIntersecting;
+    if (fieldInView) {
+      catchUp();
+    }
+  }).observe(field);
+  field.addEventListener("focus", catchUp);
+}
+
+// The list's window about the live run's next event, moved a quarter of its length at a time, so
+// that as the run goes its items change in place and it is built again only when it moves.
+function listWindow(next, count) {
+  const quarter = ListedEvents / 4;
+  const from = Math.floor((next - ListedEvents / 2) / quarter) * quarter;
+  return Math.max(0, Math.min(from, count - ListedEvents));
+}
+
+// The list, built again when the scenario changed or its window moved; as the live run does its
+// events, each item done since changes in place, with its line. An empty list is no tab stop.
+function showEventList() {
+  const { events } = store.scenario;
+  const live = store.run;
+  if (
+    eventsShown.events === events &&
+    eventsShown.next === live.next &&
+    eventsShown.lines === live.lines.size
+  ) {
     return;
   }
-  const from = Math.max(0, Math.min(live.next - ListedEvents / 2, events.length - ListedEvents));
+  const list = $("scenario-events");
+  const from = listWindow(live.next, events.length);
   const to = Math.min(events.length, from + ListedEvents);
+  const shownFrom = eventsShown.from;
+  const shownTo = shownFrom + list.children.length;
+  if (eventsShown.events === events && from < shownTo && to > shownFrom) {
+    // The window moved on: the items that left it go, those that came in are added.
+    for (let index = shownFrom; index < from; index += 1) {
+      list.firstElementChild.remove();
+    }
+    for (let index = to; index < shownTo; index += 1) {
+      list.lastElementChild.remove();
+    }
+    const before = [];
+    for (let index = from; index < shownFrom; index += 1) {
+      before.push(eventItem(events[index], index));
+    }
+    list.prepend(...before);
+    const after = [];
+    for (let index = shownTo; index < to; index += 1) {
+      after.push(eventItem(events[index], index));
+    }
+    list.append(...after);
+    if (from !== shownFrom || to !== shownTo) {
+      showCount(events, from, to);
+    }
+    eventsShown.from = from;
+    const first = Math.max(from, Math.min(eventsShown.next, live.next));
+    const last = Math.min(to, Math.max(eventsShown.next, live.next));
+    for (let index = first; index < last; index += 1) {
+      showItemState(list.children[index - from], events[index], index);
+    }
+    eventsShown.next = live.next;
+    eventsShown.lines = live.lines.size;
+    return;
+  }
+  if (events.length === 0) {
+    list.removeAttribute("tabindex");
+  } else if (!list.hasAttribute("tabindex")) {
+    list.tabIndex = 0;
+  }
   const items = [];
   for (let index = from; index < to; index += 1) {
     items.push(eventItem(events[index], index));
   }
-  $("scenario-events").replaceChildren(...items);
-  const before = from;
-  const after = events.length - to;
-  // Rewritten only when its words change, not as each step goes by.
-  const count = $("scenario-count");
-  const counted = events.length === 0 ? "No events: the run is the settings alone." :
-    `${formatCount(events.length)} ${events.length === 1 ? "event" : "events"}` +
-    (before + after > 0 ? `, of which ${formatCount(to - from)} are listed (${formatCount(before)} before them, ` +
-      `${formatCount(after)} after; the text above holds them all)` : "") + ".";
-  if (count.textContent !== counted) {
-    count.textContent = counted;
-  }
-  $("clear-events").disabled = events.length === 0;
+  list.replaceChildren(...items);
+  showCount(events, from, to);
   eventsShown.events = events;
+  eventsShown.from = from;
   eventsShown.next = live.next;
   eventsShown.lines = live.lines.size;
 }
 
+// The count above the list, and Clear all.
+function showCount(events, from, to) {
+  const before = from;
+  const after = events.length - to;
+  // Rewritten only when its words change, not as each step goes by.
+  const count = $("scenario-count");
+  const counted =
+    events.length === 0
+      ? "No events: the run is the settings alone."
+      : `${formatCount(events.length)} ${events.length === 1 ? "event" : "events"}` +
+        (before + after > 0
+          ? `, of which ${formatCount(to - from)} are listed ` +
+            `(${formatCount(before)} before them, ` +
+            `${formatCount(after)} after; the text above holds them all)`
+          : "") +
+        ".";
+  if (count.textContent !== counted) {
+    count.textContent = counted;
+  }
+  $("clear-events").disabled = events.length === 0;
+}
+
+// An item's state: done (with the line it printed) or waiting.
+function showItemState(item, event, index) {
+  const className = index < store.run.next ? "done" : "waiting";
+  if (item.className !== className) {
+    item.className = className;
+  }
+  const line = item.querySelector(".event-line");
+  const text = store.run.lines.get(event) || "not done yet";
+  if (line.textContent !== text) {
+    line.textContent = text;
+  }
+}
+
 function eventItem(event, index) {
   const item = document.createElement("li");
-  item.className = index < page.live.next ? "done" : "waiting";
   const text = document.createElement("code");
   text.textContent = event.text;
   const line = document.createElement("span");
   line.className = "event-line";
-  line.textContent = page.live.lines.get(event) || "not done yet";
   const remove = document.createElement("button");
   remove.type = "button";
   remove.textContent = "Remove";
   remove.setAttribute("aria-label", `Remove ${event.text}`);
+  // The item's place in the list says its event, however many came before it since it was built.
   remove.addEventListener("click", () => {
-    removeEvent(index);
-    showScenario();
+    removeEvent(eventsShown.from + [...item.parentNode.children].indexOf(item));
   });
   item.append(text, " ", line, " ", remove);
+  showItemState(item, event, index);
   return item;
-}
-
-// A settings change: the live run starts again with the scenario.
-export function settingsChanged() {
-  endDrag();
-  restartLive();
-  showFlags();
-  showScenario();
-}
-
-// What recording an event done live gave: the scenario shown, and the steps' message when the
-// event took the steps with it.
-export function showRecorded(applied) {
-  if (applied.problem) {
-    return;
-  }
-  if (applied.stepsBefore !== null) {
-    showMessage(liveKey, stepsTaken(applied.event.step, applied.stepsBefore));
-  }
-  showScenario();
-}
-
-// What the live run's controls said last: beside the picture and its controls.
-export const liveKey = "live";
-
-function stepsTaken(step, before) {
-  return `The event at step ${formatCount(step)} is past the ${formatCount(before)} steps: they are ` +
-    `${formatCount(page.scenario.steps)} now, so that the export, the link and the command line cover it.`;
 }
 
 function showEventProblems(problems) {
@@ -134,40 +262,28 @@ function showEventProblems(problems) {
   showMessage("run:actions", problems.map((problem) => problem.text).join("; ") + ".", "warning");
 }
 
-// A new frame rate: the events written as times name other steps, so they are read again and the
-// live run plays again.
-export function frameRateChanged() {
-  const { events, beyond } = page.scenario;
-  if (![...events, ...beyond].some((event) => event.time !== null)) {
-    return;
-  }
-  showEventProblems(setSteps(page.scenario.steps));
-  replayLive();
-}
-
 function wireSteps() {
   messagePlace(liveKey, $("live-message"));
   const field = $("run-steps");
   messagePlace("run:steps", $("run-steps-message"));
   const read = () => {
-    const typed = page.module.parseSteps(field.value, page.scenario.framesPerSecond);
+    const typed = store.module.parseSteps(field.value, store.scenario.framesPerSecond);
     if (typed.problem) {
-      showMessage("run:steps", `Steps: ${typed.problem}; they stay ${page.scenario.steps}.`, "error");
-      field.value = String(page.scenario.steps);
+      showMessage(
+        "run:steps",
+        `Steps: ${typed.problem}; they stay ${store.scenario.steps}.`,
+        "error",
+      );
+      field.value = String(store.scenario.steps);
       return;
     }
     clearMessage("run:steps");
     clearMessage(linkKey("steps"));
-    const before = page.scenario.events.length;
-    showEventProblems(setSteps(typed.value));
-    if (page.scenario.events.length !== before) {
-      replayLive();
-    }
-    showScenario();
+    showEventProblems(changeSteps(typed.value));
   };
   field.addEventListener("change", read);
   field.addEventListener("input", () => {
-    if (!page.module.parseSteps(field.value, page.scenario.framesPerSecond).problem) {
+    if (!store.module.parseSteps(field.value, store.scenario.framesPerSecond).problem) {
       clearMessage("run:steps");
     }
   });
@@ -187,29 +303,50 @@ function wireEventText() {
   const refuse = (text, problems) => {
     refusedText = text;
     field.setAttribute("aria-invalid", "true");
-    const count = page.scenario.events.length;
-    showMessage("run:actions", `${problems.map((problem) => problem.text).join("; ")}. The scenario stays as it was ` +
-      `(${formatCount(count)} ${count === 1 ? "event" : "events"}, listed below) until every event in the text reads.`, "error");
+    const count = store.scenario.events.length;
+    showMessage(
+      "run:actions",
+      `${problems.map((problem) => problem.text).join("; ")}. The scenario stays as it was ` +
+        `(${formatCount(count)} ${count === 1 ? "event" : "events"}, listed below) ` +
+        "until every event in the text reads.",
+      "error",
+    );
   };
   const read = () => {
     if (field.value === writtenText && refusedText === null) {
       return;
     }
-    const taken = takeEvents(field.value);
+    const text = field.value;
+    const taken = takeEventText(text, writtenEvents);
     if (taken.problems.length > 0) {
-      refuse(field.value, taken.problems);
+      refuse(text, taken.problems);
       return;
     }
     acceptText();
+    showScenario({ text: true });
     clearMessage(linkKey("actions"));
+    const said = [];
+    if (taken.kept.length > 0) {
+      const count = taken.kept.length;
+      const listed =
+        taken.kept.length > 3
+          ? `${taken.kept.slice(0, 3).join(", ")} and ${formatCount(count - 3)} more`
+          : taken.kept.join(", ");
+      said.push(
+        `Kept ${formatCount(count)} ${count === 1 ? "event" : "events"} ` +
+          "done live since the text was typed, " +
+          `at ${count === 1 ? "its step" : "their steps"}: ${listed}.`,
+      );
+    }
     if (taken.stepsBefore !== null) {
-      const last = page.scenario.events.reduce((step, event) => Math.max(step, event.step), 0);
-      showMessage("run:actions", stepsTaken(last, taken.stepsBefore));
+      const last = store.scenario.events.reduce((step, event) => Math.max(step, event.step), 0);
+      said.push(stepsTaken(last, taken.stepsBefore));
+    }
+    if (said.length > 0) {
+      showMessage("run:actions", said.join(" "));
     } else {
       clearMessage("run:actions");
     }
-    replayLive();
-    showScenario({ text: true });
   };
   field.addEventListener("change", read);
   field.addEventListener("keydown", (event) => {
@@ -219,8 +356,8 @@ function wireEventText() {
     }
   });
   $("clear-events").addEventListener("click", () => {
-    clearEvents();
     acceptText();
+    clearEvents();
     clearMessage("run:actions");
     showScenario({ text: true });
   });
@@ -231,10 +368,13 @@ function wireEventText() {
 function showEventForms() {
   const list = $("event-forms");
   const entries = [];
-  for (const action of page.words.actions) {
-    entries.push([action.form, `${action.getter ? "reads" : "sets"} ${action.code}, in ${action.unit}`]);
+  for (const action of store.words.actions) {
+    entries.push([
+      action.form,
+      `${action.getter ? "reads" : "sets"} ${action.code}, in ${action.unit}`,
+    ]);
   }
-  for (const control of page.words.controls) {
+  for (const control of store.words.controls) {
     entries.push([control.form, control.meaning]);
   }
   for (const [form, meaning] of entries) {
@@ -248,6 +388,18 @@ function showEventForms() {
   }
 }
 
+// The part of a pasted text before its query when it is not this page's address (quoted, cut to
+// a length a message can hold), or null for a query alone or this page's own address: only the
+// query is read, whatever address it came with.
+function otherAddress(text) {
+  const question = text.indexOf("?");
+  const address = question < 0 ? "" : text.slice(0, question);
+  if (address === "" || address === pageAddress()) {
+    return null;
+  }
+  return address.length > 80 ? `${address.slice(0, 80)}…` : address;
+}
+
 function wirePaste() {
   const field = $("paste-link");
   messagePlace("paste", $("paste-message"));
@@ -259,26 +411,37 @@ function wirePaste() {
     }
     // Read whole first, into a definition of its own: a text that is not all a link of this
     // page changes nothing, and stays in the field to be fixed.
-    const problems = page.module.queryProblems(text);
+    const problems = store.module.queryProblems(text);
     if (problems.length > 0) {
       field.setAttribute("aria-invalid", "true");
-      showMessageLines("paste", [`Not opened, and nothing changed: ${problems[0].text}.`,
-        ...problems.slice(1).map((problem) => `${problem.text}.`)], "error",
-      (count) => `${formatCount(count)} more ${count === 1 ? "problem" : "problems"}.`);
+      showMessageLines(
+        "paste",
+        [
+          `Not opened, and nothing changed: ${problems[0].text}.`,
+          ...problems.slice(1).map((problem) => `${problem.text}.`),
+        ],
+        "error",
+        (count) => `${formatCount(count)} more ${count === 1 ? "problem" : "problems"}.`,
+      );
       return;
     }
-    endDrag();
-    applyQueryText(text);
     acceptText();
-    showAllSettings();
-    restartLive();
-    showFlags();
+    openQuery(text);
     showScenario({ text: true });
     field.value = "";
     field.removeAttribute("aria-invalid");
-    const { events, steps } = page.scenario;
-    showMessage("paste", `Opened: ${formatCount(events.length)} ${events.length === 1 ? "event" : "events"} over ` +
-      `${formatCount(steps)} ${steps === 1 ? "step" : "steps"}.`);
+    const { events, steps } = store.scenario;
+    const opened =
+      `${formatCount(events.length)} ${events.length === 1 ? "event" : "events"} over ` +
+      `${formatCount(steps)} ${steps === 1 ? "step" : "steps"}`;
+    const elsewhere = otherAddress(text);
+    showMessage(
+      "paste",
+      elsewhere === null
+        ? `Opened: ${opened}.`
+        : `Opened the query alone, from ? on: "${elsewhere}" is not this page's address, ` +
+            `and was not used. ${opened}.`,
+    );
   };
   $("open-link").addEventListener("click", open);
   field.addEventListener("keydown", (event) => {
@@ -298,5 +461,7 @@ export function wireScenarioPanel() {
   wireEventText();
   showEventForms();
   wirePaste();
-  wireStepsCover(showScenario);
+  wireEventTextSight();
+  subscribe("scenario", (change) => showScenario({ change }));
+  subscribe("frame", showEventList);
 }

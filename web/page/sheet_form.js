@@ -2,26 +2,22 @@
 // definition, each value shown is read back from it, with a message beside the field where the
 // host's sheet would not take it, where an edit was kept within the sheet's range, or where the
 // stored flags say more than the sheet shows. A typed number is read by the module, as every
-// number on the page is. Each change is handed to the page (onChange), which starts the live run
-// again and updates the link.
+// number on the page is. Each change is the store's action (editSetting); the form shows the
+// store's settings (its "settings" topic), a field being typed in left as typed.
 
-import { linkKey } from "./link.js";
-import { clearMessage, messagePlace, showMessage } from "./messages.js";
-import { $ } from "./page_elements.js";
-import { page } from "./page_state.js";
-import { flagsKey } from "./stored_flags.js";
+import { clearMessage, flagsKey, linkKey, messagePlace, showMessage } from "./messages.js";
+import { $, settingFieldId } from "./page_elements.js";
+import { editSetting, store, subscribe } from "./store.js";
 
-let changed = () => {};
+// Each row's field, and what a field being typed in held before the typing.
+const controls = new Map();
+const beforeTyping = new Map();
 
-function fieldId(row) {
-  return `setting-${row.setting ? row.setting.name : row.propId.toString(16)}`;
-}
-
-export function buildForm({ onChange }) {
-  changed = onChange;
+export function buildForm() {
+  subscribe("settings", showAllSettings);
   const form = $("sheet");
   let group = null;
-  for (const row of page.rows) {
+  for (const row of store.rows) {
     if (row.kind === "folder") {
       group = document.createElement("fieldset");
       const legend = document.createElement("legend");
@@ -40,7 +36,7 @@ export function buildForm({ onChange }) {
     }
     const field = document.createElement("div");
     field.className = `field type-${row.kind}`;
-    const id = fieldId(row);
+    const id = settingFieldId(row);
     const label = document.createElement("label");
     label.htmlFor = id;
     label.textContent = row.name;
@@ -49,7 +45,7 @@ export function buildForm({ onChange }) {
     if (row.kind === "checkBox") {
       control = document.createElement("input");
       control.type = "checkbox";
-      control.addEventListener("change", () => editSetting(row, control.checked ? 1 : 0));
+      control.addEventListener("change", () => editField(row, control.checked ? 1 : 0));
     } else if (row.kind === "number") {
       // Text, so that what was typed can be quoted back; the range is the sheet's.
       control = document.createElement("input");
@@ -60,12 +56,12 @@ export function buildForm({ onChange }) {
       control.spellcheck = false;
       control.addEventListener("input", () => {
         // What the field held before the typing, which a text that is no number leaves it at.
-        if (row.beforeTyping === undefined) {
-          row.beforeTyping = page.module.setting(page.definition, row);
+        if (!beforeTyping.has(row)) {
+          beforeTyping.set(row, store.module.setting(store.definition, row));
         }
-        const typed = page.module.parseNumber(control.value, row.minimum, row.maximum);
+        const typed = store.module.parseNumber(control.value, row.minimum, row.maximum);
         if (!typed.problem) {
-          editSetting(row, typed.value, { keepInput: true });
+          editField(row, typed.value);
         }
       });
       control.addEventListener("change", () => commitNumber(row));
@@ -78,10 +74,10 @@ export function buildForm({ onChange }) {
         option.dataset.textId = String(row.itemIds[index]);
         control.append(option);
       });
-      control.addEventListener("change", () => editSetting(row, Number(control.value)));
+      control.addEventListener("change", () => editField(row, Number(control.value)));
     } else if (row.kind === "text") {
       control = document.createElement("output");
-      control.textContent = page.module.propertyText(page.definition, row.propId);
+      control.textContent = store.module.propertyText(store.definition, row.propId);
     } else {
       continue; // a row type this page does not show
     }
@@ -116,7 +112,7 @@ export function buildForm({ onChange }) {
     } else {
       field.append(label, control, help, warning);
     }
-    row.control = control;
+    controls.set(row, control);
     (group || form).append(field);
   }
 }
@@ -129,12 +125,16 @@ function settingKey(row) {
 // it is.
 function settingWarning(row, value) {
   if (row.kind === "number" && (value < row.minimum || value > row.maximum)) {
-    return `${value} is outside the sheet's range ${row.minimum} to ${row.maximum}: the host's ` +
-      "sheet would not accept it. The module runs it as it is.";
+    return (
+      `${value} is outside the sheet's range ${row.minimum} to ${row.maximum}: the host's ` +
+      "sheet would not accept it. The module runs it as it is."
+    );
   }
   if (row.kind === "list" && (value < 0 || value >= row.items.length)) {
-    return `${value} is none of the sheet's ${row.items.length} choices: the host's sheet would ` +
-      "not offer it. The module runs it as it is (no completion action).";
+    return (
+      `${value} is none of the sheet's ${row.items.length} choices: the host's sheet would ` +
+      "not offer it. The module runs it as it is (no completion action)."
+    );
   }
   return "";
 }
@@ -150,15 +150,20 @@ function showWarning(row, value) {
   } else {
     clearMessage(settingKey(row));
   }
-  row.control.classList.toggle("outside-range", warning !== "");
+  controls.get(row).classList.toggle("outside-range", warning !== "");
 }
 
 function showSetting(row) {
   if (!row.setting) {
     return;
   }
-  const value = page.module.setting(page.definition, row);
-  const control = row.control;
+  if (beforeTyping.has(row)) {
+    // Being typed in: the field keeps what was typed, its message follows the value.
+    showWarning(row, store.module.setting(store.definition, row));
+    return;
+  }
+  const value = store.module.setting(store.definition, row);
+  const control = controls.get(row);
   if (row.kind === "checkBox") {
     control.checked = value !== 0;
   } else if (row.kind === "list") {
@@ -184,8 +189,8 @@ function showSetting(row) {
   showWarning(row, value);
 }
 
-export function showAllSettings() {
-  page.rows.forEach(showSetting);
+function showAllSettings() {
+  store.rows.forEach(showSetting);
 }
 
 // A number field left or confirmed: the host's sheet keeps an edit within the row's range, and
@@ -193,46 +198,42 @@ export function showAllSettings() {
 // A value taken at a half-typed keystroke ("12" of "12.5") does not outlive the typing: the
 // setting goes back to what it was before.
 function commitNumber(row) {
-  const text = row.control.value;
-  const before = row.beforeTyping;
-  delete row.beforeTyping;
-  const { minArgument, maxArgument } = page.words.limits;
-  const typed = page.module.parseNumber(text, minArgument, maxArgument);
+  const text = controls.get(row).value;
+  const before = beforeTyping.get(row);
+  beforeTyping.delete(row);
+  const { minArgument, maxArgument } = store.words.limits;
+  const typed = store.module.parseNumber(text, minArgument, maxArgument);
   if (typed.problem) {
-    if (before !== undefined && before !== page.module.setting(page.definition, row)) {
-      editSetting(row, before);
+    if (before !== undefined && before !== store.module.setting(store.definition, row)) {
+      editField(row, before);
     } else {
       showSetting(row);
     }
-    showMessage(settingKey(row), `${row.name}: ${typed.problem}; it keeps ${heldValue(row)}.`, "error");
+    showMessage(
+      settingKey(row),
+      `${row.name}: ${typed.problem}; it keeps ${heldValue(row)}.`,
+      "error",
+    );
     return;
   }
   const kept = Math.min(row.maximum, Math.max(row.minimum, typed.value));
-  editSetting(row, kept);
+  editField(row, kept);
   if (kept !== typed.value) {
-    showMessage(settingKey(row), `"${text.trim()}" is outside the sheet's range ${row.minimum} to ${row.maximum}: ` +
-      `the host's sheet keeps ${kept}.`, "warning");
+    showMessage(
+      settingKey(row),
+      `"${text.trim()}" is outside the sheet's range ${row.minimum} to ${row.maximum}: ` +
+        `the host's sheet keeps ${kept}.`,
+      "warning",
+    );
   }
 }
 
 function heldValue(row) {
-  return String(page.module.setting(page.definition, row));
+  return String(store.module.setting(store.definition, row));
 }
 
-// A value put into a setting from elsewhere on the page (the "I want" helper), as if typed into
-// its field and confirmed.
-export function putSetting(row, value) {
-  editSetting(row, value);
-}
-
-function editSetting(row, value, { keepInput = false } = {}) {
-  page.module.setSetting(page.definition, row, value);
-  if (!keepInput) {
-    showSetting(row);
-  } else {
-    showWarning(row, page.module.setting(page.definition, row));
-  }
+function editField(row, value) {
   // The author has set what a message of the link was about.
   clearMessage(linkKey(row.setting.name));
-  changed();
+  editSetting(row, value);
 }

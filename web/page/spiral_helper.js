@@ -5,12 +5,10 @@
 // with the times they really give; a button puts the chosen one, the radius and the band into
 // their fields, as if typed there.
 
-import { framesPerSecond, onFrameRate } from "./author_units.js";
 import { choiceItem } from "./choice_list.js";
-import { clearMessage, messagePlace, showMessage } from "./messages.js";
+import { clearMessage, linkKey, messagePlace, showMessage } from "./messages.js";
 import { $ } from "./page_elements.js";
-import { page } from "./page_state.js";
-import { putSetting } from "./sheet_form.js";
+import { editSetting, onFrameRate, store } from "./store.js";
 
 const spiralKey = "wanted:spiral";
 const fieldIds = { from: "spiral-from", to: "spiral-to", seconds: "spiral-seconds" };
@@ -19,7 +17,7 @@ const fieldIds = { from: "spiral-from", to: "spiral-to", seconds: "spiral-second
 let spiralAnswer = null;
 
 function settingRow(propId) {
-  return page.rows.find((row) => row.propId === propId) || null;
+  return store.rows.find((row) => row.propId === propId) || null;
 }
 
 function spiralFieldLabel(field) {
@@ -28,8 +26,12 @@ function spiralFieldLabel(field) {
 
 // The answer for what the fields hold now, at the scenario's frame rate.
 export function showWantedSpiral() {
-  const worked = page.module.wantedSpiral($("spiral-from").value, $("spiral-to").value,
-    $("spiral-seconds").value, framesPerSecond());
+  const worked = store.module.wantedSpiral(
+    $("spiral-from").value,
+    $("spiral-to").value,
+    $("spiral-seconds").value,
+    store.scenario.framesPerSecond,
+  );
   const choices = $("spiral-choices");
   const apply = $("spiral-apply");
   for (const id of Object.values(fieldIds)) {
@@ -49,7 +51,10 @@ export function showWantedSpiral() {
   $("spiral-answer").textContent = `${worked.text}.`;
   const items = worked.choices.map((choice, index) => choiceItem("spiral-choice", choice, index));
   choices.replaceChildren(...items);
-  const rows = [...worked.settings.map((setting) => settingRow(setting.propId)), settingRow(worked.propId)];
+  const rows = [
+    ...worked.settings.map((setting) => settingRow(setting.propId)),
+    settingRow(worked.propId),
+  ];
   apply.disabled = worked.choices.length === 0 || rows.some((row) => !row);
 }
 
@@ -58,12 +63,17 @@ function applySpiralChoice() {
   if (!spiralAnswer || !chosen) {
     return;
   }
-  const values = [...spiralAnswer.settings, { propId: spiralAnswer.propId, value: Number(chosen.value) }];
+  const values = [
+    ...spiralAnswer.settings,
+    { propId: spiralAnswer.propId, value: Number(chosen.value) },
+  ];
   const put = [];
   for (const { propId, value } of values) {
     const row = settingRow(propId);
-    putSetting(row, value);
-    put.push(`${row.name} ${page.module.setting(page.definition, row)}`);
+    // As if typed into its field: a message of the link about it goes.
+    clearMessage(linkKey(row.setting.name));
+    editSetting(row, value);
+    put.push(`${row.name} ${store.module.setting(store.definition, row)}`);
   }
   $("spiral-result").textContent = `Now ${put.join(", ")}.`;
 }

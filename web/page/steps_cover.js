@@ -7,19 +7,17 @@
 
 import { formatCount } from "./messages.js";
 import { $ } from "./page_elements.js";
-import { page } from "./page_state.js";
-import { replayLive } from "./replay.js";
-import { setSteps } from "./scenario.js";
+import { changeSteps, store, subscribe } from "./store.js";
 
 // The band's edge of the settings last asked about, by their stored record: a search may run a
 // million steps of the module, and the scenario is shown again far more often than it changes.
 const edgeShown = { record: null, edge: null };
 
 function settingsEdge() {
-  const record = page.module.saveRecord(page.definition).join(",");
+  const record = store.module.saveRecord(store.definition).join(",");
   if (edgeShown.record !== record) {
     edgeShown.record = record;
-    edgeShown.edge = page.module.bandEdgeMeaning(page.definition, page.scenario.framesPerSecond);
+    edgeShown.edge = store.module.bandEdgeMeaning(store.definition, store.scenario.framesPerSecond);
   }
   return edgeShown.edge;
 }
@@ -27,7 +25,7 @@ function settingsEdge() {
 // What lies past the Steps: { edge, events, last } (edge null when the Steps reach it or no
 // completion action applies there, last the step to extend them to), or null when nothing does.
 function uncovered() {
-  const { steps, beyond } = page.scenario;
+  const { steps, beyond } = store.scenario;
   const found = settingsEdge();
   const edge = found.step !== null && found.acts && found.step > steps ? found.step : null;
   const last = beyond.reduce((step, event) => Math.max(step, event.step), edge ?? 0);
@@ -39,7 +37,7 @@ function plural(count, one, many) {
 }
 
 // The offer shown again for the scenario as it stands.
-export function showStepsCover() {
+function showStepsCover() {
   const offer = $("steps-cover");
   const past = uncovered();
   if (past === null) {
@@ -52,26 +50,24 @@ export function showStepsCover() {
   }
   if (past.events.length > 0) {
     const latest = past.events.reduce((a, b) => (b.step > a.step ? b : a));
-    parts.push(`${plural(past.events.length, "event", "events")} left out, the last ${latest.text}`);
+    parts.push(
+      `${plural(past.events.length, "event", "events")} left out, the last ${latest.text}`,
+    );
   }
-  $("steps-cover-text").textContent = `Past the ${plural(page.scenario.steps, "step", "steps")}: ` +
+  $("steps-cover-text").textContent =
+    `Past the ${plural(store.scenario.steps, "step", "steps")}: ` +
     `${parts.join("; ")}. The CSV, the link and the command line end before them.`;
   $("steps-cover-extend").textContent = `Extend Steps to ${formatCount(past.last)}`;
   offer.hidden = false;
 }
 
-// `showScenario` shows the scenario again once the Steps changed.
-export function wireStepsCover(showScenario) {
+// The offer follows the store's scenario.
+export function wireStepsCover() {
+  subscribe("scenario", showStepsCover);
   $("steps-cover-extend").addEventListener("click", () => {
     const past = uncovered();
-    if (past === null) {
-      return;
+    if (past !== null) {
+      changeSteps(past.last);
     }
-    const before = page.scenario.events.length;
-    setSteps(past.last);
-    if (page.scenario.events.length !== before) {
-      replayLive();
-    }
-    showScenario();
   });
 }

@@ -1,12 +1,13 @@
 // The picture: the canvas's grid, the spiral's band and the circle, the history's layers (the
 // trail, the older markers), the newest markers, the object and, while paused after a host call,
-// where the next step places it; the view fitted to the motion and the canvas sized to its box.
+// where the next step places it; the view fitted to the motion (each time the run starts again,
+// on Fit view, and while playing when the object leaves it) and the canvas sized to its box. It
+// draws each frame the store asks for.
 
-import { insideView, toCanvas, toWorld } from "./canvas_space.js";
+import { insideView, setView, toCanvas, toWorld, viewScale } from "./canvas_space.js";
 import { drawMarkerLayer, drawTrailLayer, extendLayers, redrawLayers } from "./history_layers.js";
-import { nextPlacement } from "./look_ahead.js";
 import { $, canvas } from "./page_elements.js";
-import { page } from "./page_state.js";
+import { store, subscribe } from "./store.js";
 import { firstKeptPoint, firstMarkerAlone, markerAt, pointX, pointY } from "./run_history.js";
 import { colours, drawMarker, MarkerRadius, ObjectRadius } from "./view_palette.js";
 
@@ -21,14 +22,19 @@ const PositionReach = 32768;
 // The box the view fits: the circle and the band about the start's centre, the positions kept,
 // and the object where it is now (an event may have moved it since the last position).
 function motionExtent() {
-  const live = page.live;
+  const live = store.run;
   const s = live.initial;
   let reach = Math.abs(s.radius) <= PositionReach ? Math.abs(s.radius) : 0;
   if (s.spiralStep !== 0) {
     reach = Math.max(reach, Math.min(Math.max(s.maxSpiralRadius, s.minSpiralRadius), 20000));
   }
   reach = Math.max(reach, 10);
-  const box = { minX: s.centreX - reach, maxX: s.centreX + reach, minY: s.centreY - reach, maxY: s.centreY + reach };
+  const box = {
+    minX: s.centreX - reach,
+    maxX: s.centreX + reach,
+    minY: s.centreY - reach,
+    maxY: s.centreY + reach,
+  };
   const take = (x, y) => {
     box.minX = Math.min(box.minX, x);
     box.maxX = Math.max(box.maxX, x);
@@ -40,46 +46,46 @@ function motionExtent() {
     take(pointX(history, i), pointY(history, i));
   }
   if (live.step > 0) {
-    const at = page.module.position(live.object);
+    const at = store.module.position(live.object);
     take(at.x, at.y);
   }
   return box;
 }
 
-export function fitView() {
+function fitView() {
   const box = motionExtent();
   const width = canvas.width || 1;
   const height = canvas.height || 1;
   const spanX = Math.max(box.maxX - box.minX, 1);
   const spanY = Math.max(box.maxY - box.minY, 1);
-  page.view = {
-    centreX: (box.minX + box.maxX) / 2,
-    centreY: (box.minY + box.maxY) / 2,
-    scale: Math.min(width / spanX, height / spanY) * 0.86,
-  };
-  redrawLayers();
+  setView(
+    (box.minX + box.maxX) / 2,
+    (box.minY + box.maxY) / 2,
+    Math.min(width / spanX, height / spanY) * 0.86,
+  );
+  redrawLayers(store.run.history);
 }
 
 // Brings the layers up to the run. When the object has left the view, a playing run is refitted;
 // paused, or while dragged, the view stays where the author is looking and offers to refit.
-export function followRun() {
-  const live = page.live;
-  const at = live.step > 0 ? page.module.position(live.object) : null;
+function followRun() {
+  const live = store.run;
+  const at = live.step > 0 ? store.module.position(live.object) : null;
   const outside = at !== null && !insideView(at.x, at.y);
-  if (outside && page.playing && !page.dragging) {
+  if (outside && store.playing && !store.dragging) {
     fitView();
   } else {
-    extendLayers();
+    extendLayers(live.history);
   }
   const offer = $("refit-offer");
-  const offered = outside && !(page.playing && !page.dragging);
+  const offered = outside && !(store.playing && !store.dragging);
   if (offer.hidden === offered) {
     offer.hidden = !offered;
   }
 }
 
 function gridSpacing() {
-  const target = 70 * devicePixelRatio / page.view.scale;
+  const target = (70 * devicePixelRatio) / viewScale();
   const power = 10 ** Math.floor(Math.log10(target));
   for (const step of [1, 2, 5, 10]) {
     if (step * power >= target) {
@@ -122,7 +128,8 @@ function drawGrid() {
     yLabels.push([String(y), py - 4 * ratio]);
   }
   // The y labels' column, and the row of the x labels at the bottom.
-  const column = 4 * ratio + Math.max(0, ...yLabels.map(([text]) => ctx.measureText(text).width)) + 4 * ratio;
+  const column =
+    4 * ratio + Math.max(0, ...yLabels.map(([text]) => ctx.measureText(text).width)) + 4 * ratio;
   const row = canvas.height - size - 8 * ratio;
   for (const [text, px] of xLabels) {
     if (px >= column && px + ctx.measureText(text).width <= canvas.width - 2 * ratio) {
@@ -136,11 +143,10 @@ function drawGrid() {
   }
 }
 
-
 // The newest few markers; those the object covers stand at the object, drawn about its disc once
 // it is drawn (answered, to draw after it), so that none is hidden under it.
 function drawNewestMarkers(objectAt) {
-  const history = page.live.history;
+  const history = store.run.history;
   const covered = (ObjectRadius + MarkerRadius + 2) * devicePixelRatio;
   const atObject = [];
   let count = 0;
@@ -169,17 +175,20 @@ function drawObject(px, py) {
   ctx.stroke();
 }
 
-// Paused after a host call, a dashed ring where the module's next step will place the object.
+// Paused after a host call, a dashed ring where the module's next step will place the object;
+// for a stopped object, where its first step will place it once started.
 function drawNextPlacement(objectAt) {
-  const live = page.live;
-  if (page.playing || !live.acted) {
+  const live = store.run;
+  if (store.playing || !live.acted) {
     return;
   }
-  const next = nextPlacement();
-  if (!next || !next.moved) {
+  const next = store.nextPlacement();
+  const stopped = next && !next.moved && store.snapshot().stopped !== 0;
+  const ring = stopped ? store.placementOnceMoving() : next;
+  if (!ring || !(next.moved || stopped)) {
     return;
   }
-  const [nx, ny] = toCanvas(next.x, next.y);
+  const [nx, ny] = toCanvas(ring.x, ring.y);
   if (objectAt && Math.hypot(nx - objectAt[0], ny - objectAt[1]) < 1) {
     return;
   }
@@ -202,17 +211,21 @@ function drawNextPlacement(objectAt) {
   ctx.setLineDash([]);
   ctx.font = `${11 * ratio}px system-ui, sans-serif`;
   ctx.fillStyle = colours.label;
-  ctx.fillText("next step", nx + (ObjectRadius + 4) * ratio, ny - (ObjectRadius + 2) * ratio);
+  ctx.fillText(
+    stopped ? "once started" : "next step",
+    nx + (ObjectRadius + 4) * ratio,
+    ny - (ObjectRadius + 2) * ratio,
+  );
 }
 
-export function draw(state = page.module.snapshot(page.live.object)) {
+function draw(state) {
   const ctx = context;
-  const live = page.live;
+  const live = store.run;
   ctx.fillStyle = colours.background;
   ctx.fillRect(0, 0, canvas.width, canvas.height);
   drawGrid();
   const [cx, cy] = toCanvas(state.centreX, state.centreY);
-  const scale = page.view.scale;
+  const scale = viewScale();
   if (state.spiralStep !== 0) {
     const inner = Math.max(state.minSpiralRadius, 0) * scale;
     const outer = Math.max(state.maxSpiralRadius, 0) * scale;
@@ -223,7 +236,7 @@ export function draw(state = page.module.snapshot(page.live.object)) {
     ctx.fill("evenodd");
     ctx.strokeStyle = colours.bandEdge;
     ctx.setLineDash([6 * devicePixelRatio, 4 * devicePixelRatio]);
-    ctx.lineWidth = 1 * devicePixelRatio;
+    ctx.lineWidth = devicePixelRatio;
     for (const r of [inner, outer]) {
       ctx.beginPath();
       ctx.arc(cx, cy, r, 0, 2 * Math.PI);
@@ -232,7 +245,7 @@ export function draw(state = page.module.snapshot(page.live.object)) {
     ctx.setLineDash([]);
   }
   ctx.strokeStyle = colours.circle;
-  ctx.lineWidth = 1 * devicePixelRatio;
+  ctx.lineWidth = devicePixelRatio;
   ctx.beginPath();
   ctx.arc(cx, cy, Math.abs(state.radius) * scale, 0, 2 * Math.PI);
   ctx.stroke();
@@ -247,7 +260,7 @@ export function draw(state = page.module.snapshot(page.live.object)) {
   ctx.lineTo(cx, cy + arm);
   ctx.stroke();
   drawMarkerLayer(ctx);
-  const at = page.module.position(live.object);
+  const at = store.module.position(live.object);
   const objectAt = live.step > 0 ? toCanvas(at.x, at.y) : null;
   const atObject = drawNewestMarkers(objectAt);
   drawNextPlacement(objectAt);
@@ -258,8 +271,8 @@ export function draw(state = page.module.snapshot(page.live.object)) {
       drawMarker(context, kind, objectAt[0], objectAt[1], { aroundObject: true });
     }
   }
-  if (page.pointerWorld) {
-    const [wx, wy] = page.pointerWorld;
+  if (store.pointer) {
+    const [wx, wy] = store.pointer;
     const text = `(${Math.trunc(wx)}, ${Math.trunc(wy)})`;
     ctx.font = `${12 * devicePixelRatio}px ui-monospace, monospace`;
     ctx.fillStyle = colours.label;
@@ -270,15 +283,31 @@ export function draw(state = page.module.snapshot(page.live.object)) {
   }
 }
 
-export function resizeCanvas() {
+function resizeCanvas() {
   const rect = canvas.getBoundingClientRect();
   const width = Math.max(1, Math.round(rect.width * devicePixelRatio));
   const height = Math.max(1, Math.round(rect.height * devicePixelRatio));
   if (canvas.width !== width || canvas.height !== height) {
     canvas.width = width;
     canvas.height = height;
-    if (page.live) {
+    if (store.run) {
       fitView();
     }
   }
+}
+
+export function wireView() {
+  resizeCanvas();
+  new ResizeObserver(resizeCanvas).observe(canvas);
+  subscribe("run", fitView);
+  subscribe("frame", (state) => {
+    followRun();
+    draw(state);
+  });
+  $("fit-view").addEventListener("click", () => fitView());
+  $("refit-offer").addEventListener("click", () => {
+    fitView();
+    $("refit-offer").hidden = true;
+    $("view").focus();
+  });
 }

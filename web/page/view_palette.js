@@ -28,9 +28,19 @@ export const MarkerRadius = 6;
 // square where the movement stopped, a green ring where it reset, a violet diamond where the
 // spiral or the whole movement turned back, a green triangle where an event started it.
 const MarkerShapes = {
-  1: "square", 2: "ring", 3: "diamond", 4: "diamond", [StoppedByEvent]: "square", [StartedByEvent]: "triangle",
+  1: "square",
+  2: "ring",
+  3: "diamond",
+  4: "diamond",
+  [StoppedByEvent]: "square",
+  [StartedByEvent]: "triangle",
 };
-const MarkerColours = { square: "stopMarker", ring: "resetMarker", diamond: "turnMarker", triangle: "resetMarker" };
+const MarkerColours = {
+  square: "stopMarker",
+  ring: "resetMarker",
+  diamond: "turnMarker",
+  triangle: "resetMarker",
+};
 
 function markerPath(ctx, shape, px, py, r) {
   ctx.beginPath();

@@ -4,12 +4,10 @@
 // answer names the value that would be exact and the nearest whole values with the turn times they
 // really give; a button puts the chosen one into the field, as if typed there.
 
-import { framesPerSecond, onFrameRate } from "./author_units.js";
 import { choiceItem } from "./choice_list.js";
-import { announce, clearMessage, messagePlace, showMessage } from "./messages.js";
+import { announce, clearMessage, linkKey, messagePlace, showMessage } from "./messages.js";
 import { $ } from "./page_elements.js";
-import { page } from "./page_state.js";
-import { putSetting } from "./sheet_form.js";
+import { editSetting, onFrameRate, store } from "./store.js";
 
 const wantedKey = "wanted:time";
 
@@ -17,15 +15,19 @@ const wantedKey = "wanted:time";
 let answer = null;
 
 function angularRow() {
-  return answer ? page.rows.find((row) => row.propId === answer.propId) : null;
+  return answer ? store.rows.find((row) => row.propId === answer.propId) : null;
 }
 
 // The answer for what the fields hold now, at the scenario's frame rate.
 export function showWantedTurn() {
   // What the button put into the field last is no answer to the question asked now.
   $("wanted-result").textContent = "";
-  const worked = page.module.wantedTurn($("wanted-time").value, $("wanted-unit").value === "perSecond",
-    $("wanted-direction").value === "clockwise", framesPerSecond());
+  const worked = store.module.wantedTurn(
+    $("wanted-time").value,
+    $("wanted-unit").value === "perSecond",
+    $("wanted-direction").value === "clockwise",
+    store.scenario.framesPerSecond,
+  );
   const choices = $("wanted-choices");
   const apply = $("wanted-apply");
   if (worked.problem) {
@@ -54,8 +56,11 @@ function applyChoice() {
   if (!row || !chosen) {
     return;
   }
-  putSetting(row, Number(chosen.value));
-  $("wanted-result").textContent = `${row.name} is now ${page.module.setting(page.definition, row)}.`;
+  // As if typed into its field: a message of the link about it goes.
+  clearMessage(linkKey(row.setting.name));
+  editSetting(row, Number(chosen.value));
+  $("wanted-result").textContent =
+    `${row.name} is now ${store.module.setting(store.definition, row)}.`;
   announce($("wanted-result").textContent);
 }
 

@@ -9,7 +9,10 @@ import { openBrowser, openPage } from "./support/browser.mjs";
 
 const pagePath = process.env.PREVIEW_PAGE;
 const mvxhostTests = process.env.MVXHOST_TESTS;
-const axeSource = readFileSync(new URL("../node_modules/axe-core/axe.min.js", import.meta.url), "utf8");
+const axeSource = readFileSync(
+  new URL("../node_modules/axe-core/axe.min.js", import.meta.url),
+  "utf8",
+);
 const Rules = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"];
 let browser;
 
@@ -51,14 +54,23 @@ async function withLongTexts(page) {
   await page.locator("#copied-text").waitFor();
 }
 const longQuery = `?steps=2000&actions=${Array.from({ length: 2000 }, (_, i) => `setRadius:60@${i + 1}`).join(",")}`;
-const messagesQuery = `?centreX=12x&steps=ten&onCompletion=sideways&colour=red&actions=${"x:1@1,".repeat(30)}` +
+const messagesQuery =
+  `?centreX=12x&steps=ten&onCompletion=sideways&colour=red&actions=${"x:1@1,".repeat(30)}` +
   `&centreY=${"9".repeat(300)}`;
 
 const scenes = [
   { name: "as it opens", query: "", prepare: async () => {} },
   { name: "with warnings and messages", query: messagesQuery, prepare: withMessages },
-  { name: "with a spiral's units and the helper's choices", query: "?spiralVelocity=20&maxSpiralRadius=150&fps=50", prepare: withUnits },
-  { name: "with every event's form and a long scenario shown whole", query: longQuery, prepare: withLongTexts },
+  {
+    name: "with a spiral's units and the helper's choices",
+    query: "?spiralVelocity=20&maxSpiralRadius=150&fps=50",
+    prepare: withUnits,
+  },
+  {
+    name: "with every event's form and a long scenario shown whole",
+    query: longQuery,
+    prepare: withLongTexts,
+  },
 ];
 
 for (const width of [1280, 390]) {
@@ -68,13 +80,18 @@ for (const width of [1280, 390]) {
       await page.setViewportSize({ width, height: 900 });
       await prepare(page);
       await page.addScriptTag({ content: axeSource });
-      const result = await page.evaluate((tags) => window.axe.run(document, {
-        runOnly: { type: "tag", values: tags },
-        // A header without text is a best practice to axe, and a fault to us.
-        rules: { "empty-table-header": { enabled: true } },
-      }), Rules);
-      const violations = result.violations.map((v) =>
-        `${v.id} (${v.help}): ${v.nodes.map((node) => node.target.join(" ")).join(", ")}`);
+      const result = await page.evaluate(
+        (tags) =>
+          window.axe.run(document, {
+            runOnly: { type: "tag", values: tags },
+            // A header without text is a best practice to axe, and a fault to us.
+            rules: { "empty-table-header": { enabled: true } },
+          }),
+        Rules,
+      );
+      const violations = result.violations.map(
+        (v) => `${v.id} (${v.help}): ${v.nodes.map((node) => node.target.join(" ")).join(", ")}`,
+      );
       assert.deepEqual(violations, []);
       assert.ok(result.passes.length > 20, `axe ran ${result.passes.length} rules that passed`);
       assert.deepEqual(errors, []);

@@ -25,9 +25,12 @@ before(async () => {
   browser = await openBrowser();
   // The guide's HTML from the download's own packing code, beside the pictures it shows.
   folder = mkdtempSync(join(tmpdir(), "circular-guide-"));
-  const html = execFileSync(process.env.GUIDE_PYTHON, ["-c",
+  const html = execFileSync(process.env.GUIDE_PYTHON, [
+    "-c",
     "import sys; sys.path.insert(0, sys.argv[1]); import package_release; " +
-    "sys.stdout.buffer.write(package_release.guide_html())", join(source, "scripts")]);
+      "sys.stdout.buffer.write(package_release.guide_html())",
+    join(source, "scripts"),
+  ]);
   writeFileSync(join(folder, "guide.html"), html);
   cpSync(join(source, "docs/guide"), join(folder, "guide"), { recursive: true });
 });
@@ -47,8 +50,11 @@ test("the guide fits a 390 px wide screen, its tables too", async () => {
   const layout = await page.evaluate(() => {
     const width = document.documentElement.clientWidth;
     const outside = [...document.body.querySelectorAll("*")]
-      .map((element) => [element.tagName, element.getBoundingClientRect().right,
-        element.textContent.slice(0, 60)])
+      .map((element) => [
+        element.tagName,
+        element.getBoundingClientRect().right,
+        element.textContent.slice(0, 60),
+      ])
       .filter(([, right]) => right > width + 0.5);
     const tables = [...document.querySelectorAll("table")].map((table) => ({
       right: table.getBoundingClientRect().right,
@@ -58,19 +64,27 @@ test("the guide fits a 390 px wide screen, its tables too", async () => {
       labelShown: getComputedStyle(table.querySelector("td"), "::before").content,
     }));
     const images = [...document.querySelectorAll("img")].map((image) => ({
-      right: image.getBoundingClientRect().right, loaded: image.complete && image.naturalWidth > 0,
+      right: image.getBoundingClientRect().right,
+      loaded: image.complete && image.naturalWidth > 0,
     }));
     return { width, scrollWidth: document.documentElement.scrollWidth, outside, tables, images };
   });
   assert.equal(layout.width, PhoneWidth);
   assert.deepEqual(layout.outside, [], "elements that stick out of the page");
-  assert.ok(layout.scrollWidth <= PhoneWidth, `the page scrolls sideways: ${layout.scrollWidth} px`);
+  assert.ok(
+    layout.scrollWidth <= PhoneWidth,
+    `the page scrolls sideways: ${layout.scrollWidth} px`,
+  );
   assert.ok(layout.tables.length >= 4, "the guide's tables");
   for (const [index, table] of layout.tables.entries()) {
     assert.ok(table.right <= PhoneWidth + 0.5, `table ${index} ends at ${table.right} px`);
     assert.equal(table.scrolls, false, `table ${index} is wider than its box`);
     assert.equal(table.unlabelled, 0, `table ${index} has cells without their column's heading`);
-    assert.notEqual(table.labelShown, "none", `table ${index} does not show its headings beside its cells`);
+    assert.notEqual(
+      table.labelShown,
+      "none",
+      `table ${index} does not show its headings beside its cells`,
+    );
   }
   assert.ok(layout.images.length >= 5, "the guide's pictures");
   for (const [index, image] of layout.images.entries()) {
@@ -84,16 +98,28 @@ test("every link to a section of the guide finds it, and the contents list every
   const page = await browser.context.newPage();
   await page.goto(pathToFileURL(join(folder, "guide.html")).href);
   const links = await page.evaluate(() => {
-    const targets = [...document.querySelectorAll('a[href^="#"]')].map((link) => link.getAttribute("href").slice(1));
+    const targets = [...document.querySelectorAll('a[href^="#"]')].map((link) =>
+      link.getAttribute("href").slice(1),
+    );
     const sections = [...document.querySelectorAll("h2")].map((heading) => heading.id);
     const contents = document.querySelector("h2#contents + ul");
-    const listed = contents ? [...contents.querySelectorAll("a")].map((link) => link.getAttribute("href").slice(1)) : [];
-    return { missing: targets.filter((id) => !document.getElementById(id)), sections, listed, count: targets.length };
+    const listed = contents
+      ? [...contents.querySelectorAll("a")].map((link) => link.getAttribute("href").slice(1))
+      : [];
+    return {
+      missing: targets.filter((id) => !document.getElementById(id)),
+      sections,
+      listed,
+      count: targets.length,
+    };
   });
   assert.deepEqual(links.missing, [], "links to no section");
   assert.ok(links.count > links.listed.length, "no link between sections beside the contents");
-  assert.deepEqual(links.sections.filter((id) => id !== "contents" && !links.listed.includes(id)), [],
-    "sections the contents do not list");
+  assert.deepEqual(
+    links.sections.filter((id) => id !== "contents" && !links.listed.includes(id)),
+    [],
+    "sections the contents do not list",
+  );
   await page.close();
 });
 
@@ -112,10 +138,16 @@ for (const width of [DeskWidth, PhoneWidth]) {
         const style = getComputedStyle(cell);
         // Collapsed borders stand half inside the cell: its room is within its padding and them.
         const halfBorders = style.borderCollapse === "collapse" ? 0.5 : 1;
-        const room = cell.getBoundingClientRect().width - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) -
+        const room =
+          cell.getBoundingClientRect().width -
+          parseFloat(style.paddingLeft) -
+          parseFloat(style.paddingRight) -
           halfBorders * (parseFloat(style.borderLeftWidth) + parseFloat(style.borderRightWidth));
         // A phone's stacked rows keep the headings for screen readers alone, out of sight.
-        if (cell.closest("thead") && getComputedStyle(cell.closest("thead")).position === "absolute") {
+        if (
+          cell.closest("thead") &&
+          getComputedStyle(cell.closest("thead")).position === "absolute"
+        ) {
           continue;
         }
         const walker = document.createTreeWalker(cell, NodeFilter.SHOW_TEXT);
@@ -129,7 +161,9 @@ for (const width of [DeskWidth, PhoneWidth]) {
             const lines = new Set(rects.map((rect) => Math.round(rect.top)));
             const wide = rects.reduce((sum, rect) => sum + rect.width, 0);
             if (lines.size > 1 || wide > room + 0.5) {
-              broken.push(`${match[0]} (${lines.size} lines, ${wide.toFixed(1)} px in ${room.toFixed(1)} px)`);
+              broken.push(
+                `${match[0]} (${lines.size} lines, ${wide.toFixed(1)} px in ${room.toFixed(1)} px)`,
+              );
             }
           }
         }
@@ -150,22 +184,25 @@ test("on a phone every section leads back to the contents, and every picture ope
   await page.waitForLoadState("load");
   const found = await page.evaluate(() => {
     const headings = [...document.querySelectorAll("h2")];
-    const withoutWayBack = headings.filter((heading, index) => {
-      if (heading.id === "contents") {
-        return false;
-      }
-      // The section runs from its heading to the next one, or to the end of the page.
-      const range = document.createRange();
-      range.setStartAfter(heading);
-      if (headings[index + 1]) {
-        range.setEndBefore(headings[index + 1]);
-      } else {
-        range.setEndAfter(document.body.lastElementChild);
-      }
-      const links = [...document.querySelectorAll('a[href="#contents"]')]
-        .filter((link) => range.intersectsNode(link) && link.getBoundingClientRect().height > 0);
-      return links.length === 0;
-    }).map((heading) => heading.id);
+    const withoutWayBack = headings
+      .filter((heading, index) => {
+        if (heading.id === "contents") {
+          return false;
+        }
+        // The section runs from its heading to the next one, or to the end of the page.
+        const range = document.createRange();
+        range.setStartAfter(heading);
+        if (headings[index + 1]) {
+          range.setEndBefore(headings[index + 1]);
+        } else {
+          range.setEndAfter(document.body.lastElementChild);
+        }
+        const links = [...document.querySelectorAll('a[href="#contents"]')].filter(
+          (link) => range.intersectsNode(link) && link.getBoundingClientRect().height > 0,
+        );
+        return links.length === 0;
+      })
+      .map((heading) => heading.id);
     const pictures = [...document.querySelectorAll("img")].map((image) => {
       const link = image.closest("a");
       const said = link?.querySelector(".full-size");

@@ -12,13 +12,21 @@ const session = pageSession();
 const open = (query, width) => session.open(query, width);
 
 // Whether the element's box lies whole within the window.
-const inView = (page, selector) => page.$eval(selector, (element) => {
-  const box = element.getBoundingClientRect();
-  // A box scrolled to the window's edge may end a fraction of a pixel past it.
-  return box.top >= 0 && box.left >= 0 && box.bottom <= innerHeight + 1 && box.right <= innerWidth;
-});
-const pageSize = (page) => page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
-const manyEvents = (count) => Array.from({ length: count }, (_, i) => `setRadius:${50 + (i % 50)}@${i + 1}`).join(",");
+const inView = (page, selector) =>
+  page.$eval(selector, (element) => {
+    const box = element.getBoundingClientRect();
+    // A box scrolled to the window's edge may end a fraction of a pixel past it.
+    return (
+      box.top >= 0 && box.left >= 0 && box.bottom <= innerHeight + 1 && box.right <= innerWidth
+    );
+  });
+const pageSize = (page) =>
+  page.evaluate(() => [
+    document.documentElement.scrollWidth,
+    document.documentElement.scrollHeight,
+  ]);
+const manyEvents = (count) =>
+  Array.from({ length: count }, (_, i) => `setRadius:${50 + (i % 50)}@${i + 1}`).join(",");
 
 describe("the picture and its controls stay in sight", () => {
   // Each field scrolled to and edited, at a wide window: the picture, Stop and Play in view still.
@@ -44,13 +52,24 @@ describe("the picture and its controls stay in sight", () => {
     const page = await open("", 390);
     await page.setViewportSize({ width: 390, height: 844 });
     assert.equal(await inView(page, "#view"), true, "the picture on the first screen");
-    const top = (selector) => page.$eval(selector, (element) => element.getBoundingClientRect().top);
+    const top = (selector) =>
+      page.$eval(selector, (element) => element.getBoundingClientRect().top);
     const order = [];
-    for (const selector of ["#view", "#control-stop", "#set-actions", "#readout", "#sheet", "#run-actions"]) {
+    for (const selector of [
+      "#view",
+      "#control-stop",
+      "#set-actions",
+      "#readout",
+      "#sheet",
+      "#run-actions",
+    ]) {
       order.push([selector, await top(selector)]);
     }
     const sorted = [...order].sort((a, b) => a[1] - b[1]).map(([selector]) => selector);
-    assert.deepEqual(sorted, order.map(([selector]) => selector));
+    assert.deepEqual(
+      sorted,
+      order.map(([selector]) => selector),
+    );
     assert.ok(await inView(page, "#control-stop"), "Stop on the first screen, under the picture");
     const [width] = await pageSize(page);
     assert.equal(width, 390);
@@ -71,7 +90,7 @@ describe("the picture and its controls stay in sight", () => {
     const page = await open("", 1280);
     const label = await page.locator('label[for="rate"]').boundingBox();
     const box = await page.locator("#rate-number").boundingBox();
-    assert.ok(Math.abs((label.y + label.height / 2) - (box.y + box.height / 2)) < 4, "one row");
+    assert.ok(Math.abs(label.y + label.height / 2 - (box.y + box.height / 2)) < 4, "one row");
     assert.ok(box.x - (label.x + label.width) < 200, "beside its label");
   });
 });
@@ -86,9 +105,16 @@ describe("3,000 events keep the page's size", () => {
       await page.locator("#copied-text").waitFor();
       const [, height] = await pageSize(page);
       assert.ok(height - plainHeight < 700, `${height} px tall, ${plainHeight} px with one event`);
-      assert.match(await page.textContent("#scenario-count"), /^3,000 events, of which 200 are listed \([\d,]+ before them, [\d,]+ after; the text above holds them all\)\.$/);
+      assert.match(
+        await page.textContent("#scenario-count"),
+        /^3,000 events, of which 200 are listed \([\d,]+ before them, [\d,]+ after; the text above holds them all\)\.$/,
+      );
       const query = (await page.evaluate(() => window.circularPreview.scenario())).query;
-      assert.equal(await page.textContent("#link-query"), `?${query}`, "the box holds the whole text");
+      assert.equal(
+        await page.textContent("#link-query"),
+        `?${query}`,
+        "the box holds the whole text",
+      );
       // Shown whole on a click, within a bound still, and hidden again.
       const toggle = page.locator("#link-query + .long-text-toggle");
       assert.match(await toggle.textContent(), /^Show all \([\d,]+ characters\)$/);
@@ -115,14 +141,21 @@ describe("messages where the author looks", () => {
       const observer = new MutationObserver((records) => {
         count += records.length;
       });
-      observer.observe(document.getElementById("scenario-count"), { childList: true, characterData: true, subtree: true });
+      observer.observe(document.getElementById("scenario-count"), {
+        childList: true,
+        characterData: true,
+        subtree: true,
+      });
       window.circularPreview.advance(300);
       await new Promise((done) => requestAnimationFrame(done));
       observer.disconnect();
       return count;
     });
     assert.equal(changes, 0);
-    assert.deepEqual(await page.$$eval("[aria-live]", (regions) => regions.map((region) => region.id)), ["announcer"]);
+    assert.deepEqual(
+      await page.$$eval("[aria-live]", (regions) => regions.map((region) => region.id)),
+      ["announcer"],
+    );
   });
 
   test("a control's message shows beside it and is said once in the live region", async () => {
@@ -132,7 +165,10 @@ describe("messages where the author looks", () => {
     const message = await page.textContent("#speed-message");
     assert.match(message, /^Set speed: "fast" is not a whole number/);
     assert.equal(await inView(page, "#speed-message"), true);
-    await page.waitForFunction((text) => document.getElementById("announcer").textContent === text, message);
+    await page.waitForFunction(
+      (text) => document.getElementById("announcer").textContent === text,
+      message,
+    );
   });
 
   test("a message out of sight after the author's click is brought into view", async () => {
@@ -147,7 +183,10 @@ describe("messages where the author looks", () => {
     });
     assert.equal(await inView(page, "#control-stop"), true);
     await page.click("#control-stop");
-    assert.match(await page.textContent("#live-message"), /^The event at step 21 is past the 5 steps/);
+    assert.match(
+      await page.textContent("#live-message"),
+      /^The event at step 21 is past the 5 steps/,
+    );
     assert.equal(await inView(page, "#live-message"), true);
   });
 });
@@ -158,5 +197,8 @@ test("the CSV is exported as circular.csv, the scenario's run", async () => {
   await page.click("#export-csv");
   const file = await download;
   assert.equal(file.suggestedFilename(), "circular.csv");
-  assert.equal(await readFile(await file.path(), "utf8"), await page.evaluate(() => window.circularPreview.csv()));
+  assert.equal(
+    await readFile(await file.path(), "utf8"),
+    await page.evaluate(() => window.circularPreview.csv()),
+  );
 });

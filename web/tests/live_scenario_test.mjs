@@ -15,7 +15,8 @@ const pagePath = process.env.PREVIEW_PAGE;
 // Steps to spare: the run plays on while the clicks of its running part are done, and a loaded
 // machine (the real module's runs under qemu beside it) does them slowly; the run for export must
 // still cover the step the live run reached.
-const Settings = "?spiralVelocity=60&onCompletion=reverse-spiral&minSpiralRadius=20&maxSpiralRadius=140&steps=4000";
+const Settings =
+  "?spiralVelocity=60&onCompletion=reverse-spiral&minSpiralRadius=20&maxSpiralRadius=140&steps=4000";
 const session = pageSession();
 
 const open = (query, width) => session.open(query, width);
@@ -30,10 +31,12 @@ const csvLine = (state) => `${state.step},${state.x},${state.y},${state.moving}`
 async function copied(page, button) {
   await page.click(button);
   await page.locator("#copy-message").waitFor();
-  assert.match(await page.textContent("#copy-message"), /(is on the clipboard|could not be put on the clipboard)/);
+  assert.match(
+    await page.textContent("#copy-message"),
+    /(is on the clipboard|could not be put on the clipboard)/,
+  );
   return page.textContent("#copied-text");
 }
-
 
 async function drag(page, points) {
   const box = await page.locator("#view").boundingBox();
@@ -45,7 +48,6 @@ async function drag(page, points) {
   }
   await page.mouse.up();
 }
-
 
 describe("a live session", () => {
   let page;
@@ -74,7 +76,12 @@ describe("a live session", () => {
     await page.press("#speed-value", "Enter");
     await stepAndLook(10);
     // Paused, a drag of many moves within one step.
-    await drag(page, [[0.5, 0.5], [0.3, 0.4], [0.35, 0.6], [0.6, 0.55]]);
+    await drag(page, [
+      [0.5, 0.5],
+      [0.3, 0.4],
+      [0.35, 0.6],
+      [0.6, 0.55],
+    ]);
     await stepAndLook(10);
     // Apply, paused.
     await page.fill("#action-2349", "120");
@@ -87,7 +94,11 @@ describe("a live session", () => {
     await page.press("#action-2351", "Enter");
     await page.focus("#view");
     await page.keyboard.press("Shift+ArrowLeft");
-    await drag(page, [[0.4, 0.4], [0.45, 0.5], [0.55, 0.45]]);
+    await drag(page, [
+      [0.4, 0.4],
+      [0.45, 0.5],
+      [0.55, 0.45],
+    ]);
     await page.waitForTimeout(200);
     await page.click("#play");
     await stepAndLook(20);
@@ -103,11 +114,21 @@ describe("a live session", () => {
     // The paused drag is one event, however many moves it made.
     assert.match(events[4], /^setPosition:-?\d+:-?\d+@46$/);
     assert.equal(events[5], "setRadius:120@56");
-    assert.ok(names.includes("setMinSpiralRadius") && names.includes("setXPosition"), events.join(","));
-    assert.equal(names.filter((name) => name === "setPosition").length >= 2, true, events.join(","));
+    assert.ok(
+      names.includes("setMinSpiralRadius") && names.includes("setXPosition"),
+      events.join(","),
+    );
+    assert.equal(
+      names.filter((name) => name === "setPosition").length >= 2,
+      true,
+      events.join(","),
+    );
     // Steps in order, all within the run for export.
     const steps = events.map((event) => Number(event.split("@")[1]));
-    assert.deepEqual(steps, [...steps].sort((a, b) => a - b));
+    assert.deepEqual(
+      steps,
+      [...steps].sort((a, b) => a - b),
+    );
     assert.ok(steps.at(-1) <= scenario.steps);
     // The list shows them, the text holds them.
     assert.equal(scenario.query.includes(`actions=${events.join(",")}`), true, scenario.query);
@@ -136,7 +157,10 @@ describe("a live session", () => {
   });
 
   test("the command line shown, run by mvxhost, gives the same CSV", async () => {
-    const shown = { commandLine: await page.textContent("#command-line"), commandLineWine: await page.textContent("#command-line-wine") };
+    const shown = {
+      commandLine: await page.textContent("#command-line"),
+      commandLineWine: await page.textContent("#command-line-wine"),
+    };
     const { csv } = await mvxhostRunCsv(commandOptions(shown));
     assertSameCsv(liveCsv, csv, "the command line");
   });
@@ -145,7 +169,10 @@ describe("a live session", () => {
     const removed = scenario.events[2];
     await page.click(`#scenario-events button[aria-label="Remove ${removed}"]`);
     const without = await scenarioOf(page);
-    assert.deepEqual(without.events, scenario.events.filter((event) => event !== removed));
+    assert.deepEqual(
+      without.events,
+      scenario.events.filter((event) => event !== removed),
+    );
     const state = await liveState(page);
     assert.equal(state.step, reached.step, "the live run is where it was");
     assert.notDeepEqual(state, reached, "without the reverse it went elsewhere");
@@ -174,7 +201,10 @@ test("an event done past the Steps takes them with it, and says so", async () =>
   assert.equal(query, "steps=21&actions=stop@21");
   assert.equal(await page.inputValue("#run-steps"), "21");
   // Said beside the picture and the control that did it.
-  assert.match(await page.textContent("#live-message"), /^The event at step 21 is past the 5 steps: they are 21 now/);
+  assert.match(
+    await page.textContent("#live-message"),
+    /^The event at step 21 is past the 5 steps: they are 21 now/,
+  );
   // The export covers the whole live run, the stop included.
   const lines = (await csvOf(page)).split("\n");
   assert.equal(lines.length, 23);

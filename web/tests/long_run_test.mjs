@@ -49,7 +49,11 @@ async function measure(page) {
 }
 
 test("a spiral that resets for more than a million steps keeps what a frame draws and the heap bounded", async (t) => {
-  const { page, errors } = await openPage(browser, pagePath, "?spiralVelocity=500&maxSpiralRadius=60&onCompletion=reset");
+  const { page, errors } = await openPage(
+    browser,
+    pagePath,
+    "?spiralVelocity=500&maxSpiralRadius=60&onCompletion=reset",
+  );
   await page.click("#play");
   await page.click("#restart");
   await advance(page, 10);
@@ -60,18 +64,29 @@ test("a spiral that resets for more than a million steps keeps what a frame draw
   const late = await measure(page);
   const mb = (bytes) => (bytes / 1048576).toFixed(2);
   for (const at of [start, early, late]) {
-    t.diagnostic(`step ${at.step}: frame ${at.frameMs.toFixed(2)} ms, heap ${mb(at.heap)} MB, ` +
-      `${at.markers} markers, ${at.markersDrawnAlone} drawn alone, ${at.markersKept} kept, ${at.pointsKept} positions kept`);
+    t.diagnostic(
+      `step ${at.step}: frame ${at.frameMs.toFixed(2)} ms, heap ${mb(at.heap)} MB, ` +
+        `${at.markers} markers, ${at.markersDrawnAlone} drawn alone, ${at.markersKept} kept, ${at.pointsKept} positions kept`,
+    );
   }
-  assert.ok(late.markers > early.markers * 5, `the run went on marking resets: ${early.markers}, then ${late.markers}`);
+  assert.ok(
+    late.markers > early.markers * 5,
+    `the run went on marking resets: ${early.markers}, then ${late.markers}`,
+  );
   // Already at the first measure the run had more markers and positions than the view keeps.
   assert.equal(late.markersDrawnAlone, early.markersDrawnAlone, "markers drawn one by one");
-  assert.ok(early.markersDrawnAlone < early.markers / 100, `${early.markersDrawnAlone} of ${early.markers} drawn alone`);
+  assert.ok(
+    early.markersDrawnAlone < early.markers / 100,
+    `${early.markersDrawnAlone} of ${early.markers} drawn alone`,
+  );
   assert.equal(late.markersKept, early.markersKept, "markers kept");
   assert.equal(late.pointsKept, early.pointsKept, "positions kept");
   assert.ok(early.pointsKept < early.step, `${early.pointsKept} positions kept of ${early.step}`);
   // A marker kept for each of the 10 times more resets would take several megabytes.
-  assert.ok(late.heap - early.heap < 1048576, `the heap grew from ${mb(early.heap)} MB to ${mb(late.heap)} MB`);
+  assert.ok(
+    late.heap - early.heap < 1048576,
+    `the heap grew from ${mb(early.heap)} MB to ${mb(late.heap)} MB`,
+  );
   assert.deepEqual(errors, []);
 });
 
@@ -82,15 +97,27 @@ test("past the most steps a link takes, what is done live is refused, and the li
   await advance(page, 999999);
   // At the last step a link takes, an event is still recorded at it.
   await page.click("#control-stop");
-  assert.deepEqual((await page.evaluate(() => window.circularPreview.scenario())).events, ["stop@1000000"]);
+  assert.deepEqual((await page.evaluate(() => window.circularPreview.scenario())).events, [
+    "stop@1000000",
+  ]);
   await advance(page, 1);
   await page.click("#control-start");
-  assert.match(await page.textContent("#live-message"),
-    /^The live run is past step 1,000,000, the most that a link, the CSV and mvxhost run take: what is done now could not be recorded, so it is not done\./);
+  assert.match(
+    await page.textContent("#live-message"),
+    /^The live run is past step 1,000,000, the most that a link, the CSV and mvxhost run take: what is done now could not be recorded, so it is not done\./,
+  );
   const { steps, query } = await page.evaluate(() => window.circularPreview.scenario());
   assert.equal(steps, 1000000);
-  assert.equal(await page.evaluate(() => window.circularPreview.liveState().stopped), 1, "Start was not done");
+  assert.equal(
+    await page.evaluate(() => window.circularPreview.liveState().stopped),
+    1,
+    "Start was not done",
+  );
   const again = await openPage(browser, pagePath, `?${query}`);
-  assert.deepEqual(await again.page.locator("#messages .message").allTextContents(), [], "its link opens whole");
+  assert.deepEqual(
+    await again.page.locator("#messages .message").allTextContents(),
+    [],
+    "its link opens whole",
+  );
   assert.deepEqual([...errors, ...again.errors], []);
 });

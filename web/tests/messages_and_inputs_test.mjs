@@ -13,9 +13,12 @@ const session = pageSession();
 const open = (query, width) => session.open(query, width);
 
 const visibleMessages = (page) => page.locator("#messages .message:visible").allTextContents();
-const pageSize = (page) => page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
+const pageSize = (page) =>
+  page.evaluate(() => [
+    document.documentElement.scrollWidth,
+    document.documentElement.scrollHeight,
+  ]);
 const badActions = (count) => Array.from({ length: count }, (_, i) => `nothing${i}:1@1`).join(",");
-
 
 describe("messages stay bounded", () => {
   test("2,000 bad actions give one message: three quoted, the names once, and a count; the page keeps its height", async () => {
@@ -24,14 +27,21 @@ describe("messages stay bounded", () => {
     const page = await open(`?radius=70&actions=${badActions(2000)}`, 390);
     const messages = await visibleMessages(page);
     assert.equal(messages.length, 1, messages.join(" | "));
-    assert.match(messages[0], /"nothing0:1@1".*"nothing1:1@1".*"nothing2:1@1".*; known: setCentreX.*; and 1,997 more actions were left out\./s);
+    assert.match(
+      messages[0],
+      /"nothing0:1@1".*"nothing1:1@1".*"nothing2:1@1".*; known: setCentreX.*; and 1,997 more actions were left out\./s,
+    );
     const [width, height] = await pageSize(page);
     assert.equal(width, 390);
-    assert.ok(height - plainHeight < 400, `the page is ${height} px tall, ${plainHeight} px without the actions`);
+    assert.ok(
+      height - plainHeight < 400,
+      `the page is ${height} px tall, ${plainHeight} px without the actions`,
+    );
   });
 
   test("more messages than the list shows: the newest four, and a line that counts and shows the rest", async () => {
-    const query = "?centreX=a&centreY=b&radius=c&startAngle=d&spiralVelocity=e&minSpiralRadius=f&unknown=1";
+    const query =
+      "?centreX=a&centreY=b&radius=c&startAngle=d&spiralVelocity=e&minSpiralRadius=f&unknown=1";
     const page = await open(query);
     assert.equal((await visibleMessages(page)).length, 4);
     assert.equal(await page.textContent("#messages-more span"), "3 older messages are not shown.");
@@ -52,7 +62,10 @@ describe("messages stay bounded", () => {
     const dismiss = await page.locator("#messages .dismiss").boundingBox();
     assert.ok(dismiss.x + dismiss.width <= 390, `Dismiss ends at ${dismiss.x + dismiss.width} px`);
     // The module quotes the start of what was typed.
-    assert.match((await visibleMessages(page))[0], /radius: "9{61}\.\.\." is outside -2147483648 to 4294967295/);
+    assert.match(
+      (await visibleMessages(page))[0],
+      /radius: "9{61}\.\.\." is outside -2147483648 to 4294967295/,
+    );
   });
 });
 
@@ -62,10 +75,16 @@ describe("a field's message", () => {
     const message = page.locator("#speed-message");
     await page.fill("#speed-value", "abc");
     await page.press("#speed-value", "Enter");
-    assert.equal(await message.textContent(), 'Set speed: "abc" is not a whole number (digits with an optional sign, or 0x and hexadecimal digits).');
+    assert.equal(
+      await message.textContent(),
+      'Set speed: "abc" is not a whole number (digits with an optional sign, or 0x and hexadecimal digits).',
+    );
     await page.fill("#speed-value", "12x");
     await page.click("#control-speed");
-    assert.equal(await message.textContent(), 'Set speed: "12x" is not a whole number (digits with an optional sign, or 0x and hexadecimal digits).');
+    assert.equal(
+      await message.textContent(),
+      'Set speed: "12x" is not a whole number (digits with an optional sign, or 0x and hexadecimal digits).',
+    );
     await page.fill("#speed-value", "300");
     assert.equal(await message.isHidden(), true);
     await page.press("#speed-value", "Enter");
@@ -86,13 +105,55 @@ describe("a field's message", () => {
 describe("typed values", () => {
   // Each typed into a field and confirmed: what the field then holds and what it says beside it.
   const cases = [
-    { field: "#setting-radius", typed: "20000", holds: "16000", says: /"20000" is outside the sheet's range 0 to 16000: the host's sheet keeps 16000\./, where: "#setting-radius-warning" },
-    { field: "#setting-startAngle", typed: "-5", holds: "0", says: /the host's sheet keeps 0\./, where: "#setting-startAngle-warning" },
-    { field: "#setting-centreX", typed: "12x", holds: "200", says: /^Centre X: "12x" is not a whole number \(digits with an optional sign, or 0x and hexadecimal digits\); it keeps 200\.$/, where: "#setting-centreX-warning" },
-    { field: "#rate-number", typed: "0", holds: "1", says: /"0" is outside 1 to 240 steps per second: the rate is 1\./, where: "#rate-message" },
-    { field: "#rate-number", typed: "500", holds: "240", says: /the rate is 240\./, where: "#rate-message" },
-    { field: "#rate-number", typed: "fast", holds: "60", says: /^Steps per second: "fast" is not a whole number \(digits with an optional sign, or 0x and hexadecimal digits\); it stays 60\.$/, where: "#rate-message" },
-    { field: "#run-steps", typed: "ten", holds: "100", says: /^Steps: "ten" is not a whole number \(digits with an optional sign, or 0x and hexadecimal digits\); a run in seconds ends with s: 8s; they stay 100\.$/, where: "#run-steps-message" },
+    {
+      field: "#setting-radius",
+      typed: "20000",
+      holds: "16000",
+      says: /"20000" is outside the sheet's range 0 to 16000: the host's sheet keeps 16000\./,
+      where: "#setting-radius-warning",
+    },
+    {
+      field: "#setting-startAngle",
+      typed: "-5",
+      holds: "0",
+      says: /the host's sheet keeps 0\./,
+      where: "#setting-startAngle-warning",
+    },
+    {
+      field: "#setting-centreX",
+      typed: "12x",
+      holds: "200",
+      says: /^Centre X: "12x" is not a whole number \(digits with an optional sign, or 0x and hexadecimal digits\); it keeps 200\.$/,
+      where: "#setting-centreX-warning",
+    },
+    {
+      field: "#rate-number",
+      typed: "0",
+      holds: "1",
+      says: /"0" is outside 1 to 240 steps per second: the rate is 1\./,
+      where: "#rate-message",
+    },
+    {
+      field: "#rate-number",
+      typed: "500",
+      holds: "240",
+      says: /the rate is 240\./,
+      where: "#rate-message",
+    },
+    {
+      field: "#rate-number",
+      typed: "fast",
+      holds: "60",
+      says: /^Steps per second: "fast" is not a whole number \(digits with an optional sign, or 0x and hexadecimal digits\); it stays 60\.$/,
+      where: "#rate-message",
+    },
+    {
+      field: "#run-steps",
+      typed: "ten",
+      holds: "100",
+      says: /^Steps: "ten" is not a whole number \(digits with an optional sign, or 0x and hexadecimal digits\); a run in seconds ends with s: 8s; they stay 100\.$/,
+      where: "#run-steps-message",
+    },
   ];
   for (const { field, typed, holds, says, where } of cases) {
     test(`${typed} in ${field}`, async () => {
@@ -128,7 +189,10 @@ describe("typed values", () => {
     assert.equal(await page.textContent("#getter-2358"), "120");
     await page.fill("#action-2345", "12x");
     await page.press("#action-2345", "Enter");
-    assert.equal(await page.textContent("#action-2345-message"), 'setCentreX: "12x" is not a whole number (digits with an optional sign, or 0x and hexadecimal digits).');
+    assert.equal(
+      await page.textContent("#action-2345-message"),
+      'setCentreX: "12x" is not a whole number (digits with an optional sign, or 0x and hexadecimal digits).',
+    );
     await page.fill("#any-code", "2346");
     await page.fill("#any-parameter", "-40");
     await page.press("#any-parameter", "Enter");
@@ -142,8 +206,16 @@ describe("a typed event text is taken whole or not at all", () => {
   // scenario stays as it was, and the message quotes what does not read.
   const refused = [
     { name: "a comma slip", text: "setPosition:300,300@90", says: /"setPosition:300"/ },
-    { name: "a misspelt name among good ones", text: "setRadius:120@5,stpo@10,stop@200", says: /"stpo@10"/ },
-    { name: "2,000 bad actions", text: badActions(2000), says: /"nothing0:1@1".*and 1,997 more actions were refused\. The scenario stays as it was/ },
+    {
+      name: "a misspelt name among good ones",
+      text: "setRadius:120@5,stpo@10,stop@200",
+      says: /"stpo@10"/,
+    },
+    {
+      name: "2,000 bad actions",
+      text: badActions(2000),
+      says: /"nothing0:1@1".*and 1,997 more actions were refused\. The scenario stays as it was/,
+    },
   ];
   for (const { name, text, says } of refused) {
     test(name, async () => {
@@ -151,10 +223,15 @@ describe("a typed event text is taken whole or not at all", () => {
       await page.fill("#run-actions", text);
       await page.press("#run-actions", "Enter");
       assert.match(await page.textContent("#run-actions-warning"), says);
-      assert.match(await page.textContent("#run-actions-warning"), /The scenario stays as it was \(1 event, listed below\)/);
+      assert.match(
+        await page.textContent("#run-actions-warning"),
+        /The scenario stays as it was \(1 event, listed below\)/,
+      );
       assert.equal(await page.inputValue("#run-actions"), text);
       assert.equal(await page.getAttribute("#run-actions", "aria-invalid"), "true");
-      assert.deepEqual((await page.evaluate(() => window.circularPreview.scenario())).events, ["stop@3"]);
+      assert.deepEqual((await page.evaluate(() => window.circularPreview.scenario())).events, [
+        "stop@3",
+      ]);
       // The text kept while the author does something else.
       await page.click("#control-stop");
       assert.equal(await page.inputValue("#run-actions"), text);
@@ -171,7 +248,10 @@ describe("a typed event text is taken whole or not at all", () => {
     assert.deepEqual(scenario.events, ["setRadius:120@5", "stop@10", "stop@200"]);
     assert.equal(scenario.steps, 200);
     assert.equal(await page.getAttribute("#run-actions", "aria-invalid"), null);
-    assert.match(await page.textContent("#run-actions-warning"), /^The event at step 200 is past the 100 steps: they are 200 now/);
+    assert.match(
+      await page.textContent("#run-actions-warning"),
+      /^The event at step 200 is past the 100 steps: they are 200 now/,
+    );
   });
 });
 
@@ -183,7 +263,10 @@ describe("smaller texts and inputs", () => {
     await page.keyboard.type("12.5");
     await page.press("#setting-angularVelocity", "Tab");
     assert.equal(await page.inputValue("#setting-angularVelocity"), "180");
-    assert.match(await page.textContent("#setting-angularVelocity-warning"), /"12\.5" is not a whole number .*; it keeps 180\.$/);
+    assert.match(
+      await page.textContent("#setting-angularVelocity-warning"),
+      /"12\.5" is not a whole number .*; it keeps 180\.$/,
+    );
     assert.equal(new URL(page.url()).search, "");
   });
 
@@ -202,15 +285,24 @@ describe("smaller texts and inputs", () => {
 
   // moveAtStart in a link takes only the words its message lists.
   const switches = [
-    { value: "1", checked: true }, { value: "0", checked: false }, { value: "on", checked: true }, { value: "no", checked: false },
-    { value: "-5", refused: true }, { value: "%2B5", refused: true }, { value: "0x10", refused: true }, { value: "-0", refused: true },
+    { value: "1", checked: true },
+    { value: "0", checked: false },
+    { value: "on", checked: true },
+    { value: "no", checked: false },
+    { value: "-5", refused: true },
+    { value: "%2B5", refused: true },
+    { value: "0x10", refused: true },
+    { value: "-0", refused: true },
   ];
   for (const { value, checked, refused } of switches) {
     test(`moveAtStart=${value} in a link`, async () => {
       const page = await open(`?moveAtStart=${value}`);
       const messages = await visibleMessages(page);
       if (refused) {
-        assert.match(messages.join(" | "), /is no value for moveAtStart: it takes on or off \(also yes or no, true or false, 1 or 0\)/);
+        assert.match(
+          messages.join(" | "),
+          /is no value for moveAtStart: it takes on or off \(also yes or no, true or false, 1 or 0\)/,
+        );
         assert.equal(await page.isChecked("#setting-moveAtStart"), true, "left as it was");
       } else {
         assert.deepEqual(messages, []);
@@ -221,12 +313,29 @@ describe("smaller texts and inputs", () => {
 
   test("a signed field takes a minus sign from a phone's keyboard; an unsigned one has the numeric keypad", async () => {
     const page = await open();
-    const modes = await page.evaluate(() => Object.fromEntries(
-      ["setting-centreX", "setting-angularVelocity", "setting-radius", "speed-value", "action-2347", "any-parameter", "run-steps", "frame-rate"]
-        .map((id) => [id, document.getElementById(id).inputMode])));
+    const modes = await page.evaluate(() =>
+      Object.fromEntries(
+        [
+          "setting-centreX",
+          "setting-angularVelocity",
+          "setting-radius",
+          "speed-value",
+          "action-2347",
+          "any-parameter",
+          "run-steps",
+          "frame-rate",
+        ].map((id) => [id, document.getElementById(id).inputMode]),
+      ),
+    );
     assert.deepEqual(modes, {
-      "setting-centreX": "text", "setting-angularVelocity": "text", "setting-radius": "numeric", "speed-value": "text",
-      "action-2347": "text", "any-parameter": "text", "run-steps": "numeric", "frame-rate": "numeric",
+      "setting-centreX": "text",
+      "setting-angularVelocity": "text",
+      "setting-radius": "numeric",
+      "speed-value": "text",
+      "action-2347": "text",
+      "any-parameter": "text",
+      "run-steps": "numeric",
+      "frame-rate": "numeric",
     });
   });
 
@@ -254,7 +363,11 @@ test("the Set speed box follows GetSpeed unless the author has typed in it", asy
   await page.press("#setting-angularVelocity", "Tab");
   // The readout has shown the new speed, and the box kept what was typed.
   await page.waitForFunction(() => document.getElementById("speed-readback").textContent === "200");
-  assert.equal(await page.inputValue("#speed-value"), "90", "what the author typed stays until applied");
+  assert.equal(
+    await page.inputValue("#speed-value"),
+    "90",
+    "what the author typed stays until applied",
+  );
 });
 
 test("a drop of two records reads the first and says so, in sight", async () => {
@@ -265,15 +378,23 @@ test("a drop of two records reads the first and says so, in sight", async () => 
     const data = new DataTransfer();
     data.items.add(new File([new Uint8Array(bytes)], "first.rec"));
     data.items.add(new File([new Uint8Array(bytes)], "second.rec"));
-    document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: data, bubbles: true, cancelable: true }));
+    document.body.dispatchEvent(
+      new DragEvent("drop", { dataTransfer: data, bubbles: true, cancelable: true }),
+    );
   }, record);
   // Beside the drop zone and the import, not above the page.
   await page.waitForSelector("#record-message");
   const message = await page.textContent("#record-message");
   assert.match(message, /Loaded the settings from first\.rec\./);
-  assert.match(message, /Of the 2 files dropped, only the first was read; drop one record at a time\./);
-  assert.ok(await page.$eval("#record-message", (element) => {
-    const box = element.getBoundingClientRect();
-    return box.top >= 0 && box.bottom <= innerHeight + 1;
-  }), "the message brought into view");
+  assert.match(
+    message,
+    /Of the 2 files dropped, only the first was read; drop one record at a time\./,
+  );
+  assert.ok(
+    await page.$eval("#record-message", (element) => {
+      const box = element.getBoundingClientRect();
+      return box.top >= 0 && box.bottom <= innerHeight + 1;
+    }),
+    "the message brought into view",
+  );
 });

@@ -43,41 +43,86 @@ test("the default settings give the golden first 101 steps", async () => {
 });
 
 test("the form shows the sheet's rows with the real module's own texts", async () => {
-  const moduleStrings = JSON.parse(execFileSync(process.env.PEFILE_PYTHON,
-    [fileURLToPath(new URL("support/module_strings.py", import.meta.url)), process.env.MVXHOST_MODULE],
-    { encoding: "utf8" }));
+  const moduleStrings = JSON.parse(
+    execFileSync(
+      process.env.PEFILE_PYTHON,
+      [
+        fileURLToPath(new URL("support/module_strings.py", import.meta.url)),
+        process.env.MVXHOST_MODULE,
+      ],
+      { encoding: "utf8" },
+    ),
+  );
   const { page } = await open();
   const shown = await page.$$eval("#sheet [data-text-id]", (elements) =>
-    elements.map((e) => [Number(e.dataset.textId), e.textContent]));
+    elements.map((e) => [Number(e.dataset.textId), e.textContent]),
+  );
   for (const [id, text] of shown) {
     assert.equal(text, moduleStrings[id], `text ${id}`);
   }
   // Every text of the sheet is shown, the movement's name (1000) in the title.
   const ids = new Set(shown.map(([id]) => id));
-  const sheetTexts = Object.keys(moduleStrings).map(Number).filter((id) => id !== 1000);
+  const sheetTexts = Object.keys(moduleStrings)
+    .map(Number)
+    .filter((id) => id !== 1000);
   assert.deepEqual([...ids].sort(), sheetTexts.sort());
   assert.equal(await page.textContent("h1"), moduleStrings[1000]);
   const groups = await page.$$eval("#sheet fieldset", (sets) =>
-    sets.map((set) => [set.querySelector("legend").textContent, set.querySelectorAll(".field").length]));
-  assert.deepEqual(groups, [["General Properties", 1], ["Circular Properties", 5],
-    ["Spiral Properties (Optional)", 4], ["About", 2]]);
+    sets.map((set) => [
+      set.querySelector("legend").textContent,
+      set.querySelectorAll(".field").length,
+    ]),
+  );
+  assert.deepEqual(groups, [
+    ["General Properties", 1],
+    ["Circular Properties", 5],
+    ["Spiral Properties (Optional)", 4],
+    ["About", 2],
+  ]);
   const ranges = await page.$$eval("#sheet input.number", (inputs) =>
-    inputs.map((input) => `${input.id} ${input.parentElement.querySelector(".range").textContent}`));
-  assert.deepEqual(ranges, ["setting-angularVelocity Sheet: -16000 to 16000.", "setting-radius Sheet: 0 to 16000.",
-    "setting-centreX Sheet: -16000 to 16000.", "setting-centreY Sheet: -16000 to 16000.",
-    "setting-startAngle Sheet: 0 to 359.", "setting-spiralVelocity Sheet: -16000 to 16000.",
-    "setting-minSpiralRadius Sheet: 0 to 16000.", "setting-maxSpiralRadius Sheet: 0 to 16000."]);
+    inputs.map((input) => `${input.id} ${input.parentElement.querySelector(".range").textContent}`),
+  );
+  assert.deepEqual(ranges, [
+    "setting-angularVelocity Sheet: -16000 to 16000.",
+    "setting-radius Sheet: 0 to 16000.",
+    "setting-centreX Sheet: -16000 to 16000.",
+    "setting-centreY Sheet: -16000 to 16000.",
+    "setting-startAngle Sheet: 0 to 359.",
+    "setting-spiralVelocity Sheet: -16000 to 16000.",
+    "setting-minSpiralRadius Sheet: 0 to 16000.",
+    "setting-maxSpiralRadius Sheet: 0 to 16000.",
+  ]);
 });
 
 describe("runs the real module makes the same", () => {
   const spiral = { spiralVelocity: 100 };
   const cases = [
     { name: "stop at the band's edge", settings: { ...spiral, onCompletion: "stop" }, steps: 240 },
-    { name: "reset at the band's edge", settings: { ...spiral, onCompletion: "reset" }, steps: 480 },
-    { name: "reverse the spiral at the band's edges", settings: { ...spiral, onCompletion: "reverse-spiral" }, steps: 600 },
-    { name: "reverse the movement at the band's edges", settings: { ...spiral, onCompletion: "reverse-movement" }, steps: 600 },
-    { name: "a band whose minimum exceeds its maximum", settings: { ...spiral, minSpiralRadius: 500, maxSpiralRadius: 5, onCompletion: 2 }, steps: 50 },
-    { name: "values outside the sheet's ranges", settings: { startAngle: 400, radius: 17000, centreX: 32767, angularVelocity: -20000 }, steps: 120 },
+    {
+      name: "reset at the band's edge",
+      settings: { ...spiral, onCompletion: "reset" },
+      steps: 480,
+    },
+    {
+      name: "reverse the spiral at the band's edges",
+      settings: { ...spiral, onCompletion: "reverse-spiral" },
+      steps: 600,
+    },
+    {
+      name: "reverse the movement at the band's edges",
+      settings: { ...spiral, onCompletion: "reverse-movement" },
+      steps: 600,
+    },
+    {
+      name: "a band whose minimum exceeds its maximum",
+      settings: { ...spiral, minSpiralRadius: 500, maxSpiralRadius: 5, onCompletion: 2 },
+      steps: 50,
+    },
+    {
+      name: "values outside the sheet's ranges",
+      settings: { startAngle: 400, radius: 17000, centreX: 32767, angularVelocity: -20000 },
+      steps: 120,
+    },
     { name: "stopped at start", settings: { moveAtStart: "off" }, steps: 20 },
     {
       name: "action codes, named and numbered",
@@ -115,8 +160,16 @@ describe("runs the real module makes the same", () => {
 describe("the stored record", () => {
   const changed = {
     settings: {
-      centreX: -1, centreY: 16000, radius: 4294967295, startAngle: 90, angularVelocity: -7,
-      spiralVelocity: 33, minSpiralRadius: 300, maxSpiralRadius: 100, onCompletion: "reset", moveAtStart: "off",
+      centreX: -1,
+      centreY: 16000,
+      radius: 4294967295,
+      startAngle: 90,
+      angularVelocity: -7,
+      spiralVelocity: 33,
+      minSpiralRadius: 300,
+      maxSpiralRadius: 100,
+      onCompletion: "reset",
+      moveAtStart: "off",
     },
   };
   let folder;
@@ -137,20 +190,31 @@ describe("the stored record", () => {
     assert.equal(hexOf(readFileSync(file)), hexOf(saved), "exported record");
 
     const fresh = (await open()).page;
-    const fields = () => fresh.$$eval("#sheet input, #sheet select", (controls) =>
-      controls.map((c) => [c.id, c.type === "checkbox" ? c.checked : c.value]));
+    const fields = () =>
+      fresh.$$eval("#sheet input, #sheet select", (controls) =>
+        controls.map((c) => [c.id, c.type === "checkbox" ? c.checked : c.value]),
+      );
     const defaults = await fields();
     await fresh.setInputFiles("#record-file", file);
     await fresh.waitForFunction((hex) => window.circularPreview.recordHex() === hex, hexOf(saved));
     const restored = Object.fromEntries(await fields());
     assert.deepEqual(restored, {
-      "setting-moveAtStart": false, "setting-angularVelocity": "-7", "setting-radius": "4294967295",
-      "setting-centreX": "-1", "setting-centreY": "16000", "setting-startAngle": "90",
-      "setting-spiralVelocity": "33", "setting-minSpiralRadius": "300", "setting-maxSpiralRadius": "100",
+      "setting-moveAtStart": false,
+      "setting-angularVelocity": "-7",
+      "setting-radius": "4294967295",
+      "setting-centreX": "-1",
+      "setting-centreY": "16000",
+      "setting-startAngle": "90",
+      "setting-spiralVelocity": "33",
+      "setting-minSpiralRadius": "300",
+      "setting-maxSpiralRadius": "100",
       "setting-onCompletion": "1",
     });
     assert.notDeepEqual(Object.fromEntries(defaults), restored);
-    assert.match(await fresh.locator("#setting-radius-warning").textContent(), /outside the sheet's range 0 to 16000/);
+    assert.match(
+      await fresh.locator("#setting-radius-warning").textContent(),
+      /outside the sheet's range 0 to 16000/,
+    );
   });
 
   const refused = [
@@ -176,7 +240,9 @@ describe("the stored record", () => {
 });
 
 test("a malformed query value is reported and the rest still works", async () => {
-  const { page } = await open("?centreX=12x&radius=60&steps=ten&onCompletion=sideways&actions=2345:x@1,setRadius:10@2");
+  const { page } = await open(
+    "?centreX=12x&radius=60&steps=ten&onCompletion=sideways&actions=2345:x@1,setRadius:10@2",
+  );
   // Each in the module's words, quoting what the link held.
   const messages = (await messagesOf(page)).join("\n");
   assert.match(messages, /centreX: "12x" is not a whole number/);
@@ -221,10 +287,26 @@ describe("the readout names the step and the time at which the spiral reaches it
   // The steps and times mvxhost run reports for the same settings (tools/CMakeLists.txt), in its
   // words.
   const cases = [
-    { onCompletion: "stop", after: 0, expected: "step 226 (stopped), 3.77 seconds at 60 frames per second" },
-    { onCompletion: "reset", after: 226, expected: "step 452 (reset), 7.53 seconds at 60 frames per second" },
-    { onCompletion: "reverse-spiral", after: 226, expected: "step 475 (spiral reversed), 7.92 seconds at 60 frames per second" },
-    { onCompletion: "reverse-movement", after: 0, expected: "step 226 (movement reversed), 3.77 seconds at 60 frames per second" },
+    {
+      onCompletion: "stop",
+      after: 0,
+      expected: "step 226 (stopped), 3.77 seconds at 60 frames per second",
+    },
+    {
+      onCompletion: "reset",
+      after: 226,
+      expected: "step 452 (reset), 7.53 seconds at 60 frames per second",
+    },
+    {
+      onCompletion: "reverse-spiral",
+      after: 226,
+      expected: "step 475 (spiral reversed), 7.92 seconds at 60 frames per second",
+    },
+    {
+      onCompletion: "reverse-movement",
+      after: 0,
+      expected: "step 226 (movement reversed), 3.77 seconds at 60 frames per second",
+    },
   ];
   for (const { onCompletion, after: steps, expected } of cases) {
     test(`${onCompletion}, after ${steps} steps`, async () => {
@@ -248,10 +330,13 @@ test("dragging on the canvas, or the arrow keys, move the object as the host doe
     await page.mouse.up();
   };
   const nextPlacement = () => page.evaluate(() => window.circularPreview.nextPlacement());
-  const position = async () => (await page.textContent("#readout-position")).match(/-?\d+/g).map(Number);
+  const position = async () =>
+    (await page.textContent("#readout-position")).match(/-?\d+/g).map(Number);
   await drag([0.3, 0.4], [0.25, 0.3]);
   const centre = await page.evaluate(() => [
-    document.getElementById("getter-2354").textContent, document.getElementById("getter-2355").textContent]);
+    document.getElementById("getter-2354").textContent,
+    document.getElementById("getter-2355").textContent,
+  ]);
   assert.notDeepEqual(centre, ["200", "200"], "the centre moved");
   // Paused, the picture shows where the module's next step will place the object.
   const next = await nextPlacement();
@@ -300,13 +385,21 @@ test("a far band edge is looked for once, not again on each drag, key or read-ba
   await page.fill("#action-2349", "15990");
   await page.press("#action-2349", "Enter");
   assert.equal(await lookAheads(), looked + 1);
-  assert.match(await page.textContent("#readout-edge"), /^step \d+ \(stopped\), .+ at 60 frames per second$/);
+  assert.match(
+    await page.textContent("#readout-edge"),
+    /^step \d+ \(stopped\), .+ at 60 frames per second$/,
+  );
 });
 
 describe("an arrow key moves the object one pixel, in every direction", () => {
   // The module lands some requests a pixel nearer zero than asked: the page records the request
   // that lands one pixel on, on either side of zero.
-  const keys = [["ArrowRight", "x", 1], ["ArrowLeft", "x", -1], ["ArrowDown", "y", 1], ["ArrowUp", "y", -1]];
+  const keys = [
+    ["ArrowRight", "x", 1],
+    ["ArrowLeft", "x", -1],
+    ["ArrowDown", "y", 1],
+    ["ArrowUp", "y", -1],
+  ];
   for (const query of ["?steps=100", "?steps=100&centreX=-300&centreY=-300"]) {
     test(query, async () => {
       const { page } = await open(query);
@@ -319,8 +412,16 @@ describe("an arrow key moves the object one pixel, in every direction", () => {
           const before = await placement();
           await page.keyboard.press(key);
           const after = await placement();
-          assert.equal(after[axis], before[axis] + by, `${key} press ${press + 1} from (${before.x}, ${before.y})`);
-          assert.equal(after[axis === "x" ? "y" : "x"], before[axis === "x" ? "y" : "x"], `${key}: the other axis stays`);
+          assert.equal(
+            after[axis],
+            before[axis] + by,
+            `${key} press ${press + 1} from (${before.x}, ${before.y})`,
+          );
+          assert.equal(
+            after[axis === "x" ? "y" : "x"],
+            before[axis === "x" ? "y" : "x"],
+            `${key}: the other axis stays`,
+          );
         }
       }
       // What the picture showed is what the scenario's run gives.
@@ -335,25 +436,43 @@ describe("an arrow key moves the object one pixel, in every direction", () => {
 
 describe("the picture", () => {
   // The colour of the canvas's pixel at a point of the movement's space.
-  const pixelAt = (page, x, y) => page.evaluate(([px, py]) => {
-    const [cx, cy] = window.circularPreview.canvasPoint(px, py);
-    return [...document.getElementById("view").getContext("2d").getImageData(Math.round(cx), Math.round(cy), 1, 1).data];
-  }, [x, y]);
-  const trailBlue = ([r, g, b]) => Math.abs(r - 79) < 40 && Math.abs(g - 125) < 40 && Math.abs(b - 243) < 30 && b - r > 100;
+  const pixelAt = (page, x, y) =>
+    page.evaluate(
+      ([px, py]) => {
+        const [cx, cy] = window.circularPreview.canvasPoint(px, py);
+        return [
+          ...document
+            .getElementById("view")
+            .getContext("2d")
+            .getImageData(Math.round(cx), Math.round(cy), 1, 1).data,
+        ];
+      },
+      [x, y],
+    );
+  const trailBlue = ([r, g, b]) =>
+    Math.abs(r - 79) < 40 && Math.abs(g - 125) < 40 && Math.abs(b - 243) < 30 && b - r > 100;
 
   test("a jump made by an event is a gap in the trail, not a slide", async () => {
     const { page } = await open("?angularVelocity=0&steps=20&actions=setPosition:100:100@5");
     await page.click("#play");
     await page.evaluate(() => window.circularPreview.advance(10));
     // From (250, 200), where it stood, to (100, 100).
-    for (const [x, y] of [[205, 170], [175, 150], [145, 130]]) {
+    for (const [x, y] of [
+      [205, 170],
+      [175, 150],
+      [145, 130],
+    ]) {
       assert.equal(trailBlue(await pixelAt(page, x, y)), false, `no trail at (${x}, ${y})`);
     }
     // A slide of the spiral is drawn.
     const { page: spiral } = await open("?angularVelocity=0&spiralVelocity=500&steps=20");
     await spiral.click("#play");
     await spiral.evaluate(() => window.circularPreview.advance(10));
-    assert.equal(trailBlue(await pixelAt(spiral, 300, 200)), true, "the trail from (260, 200) to (350, 200)");
+    assert.equal(
+      trailBlue(await pixelAt(spiral, 300, 200)),
+      true,
+      "the trail from (260, 200) to (350, 200)",
+    );
   });
 
   test("a stop and a start made by events are marked", async () => {
@@ -372,12 +491,13 @@ describe("the picture", () => {
     await page.press("#action-2345", "Enter");
     await page.click("#step-once");
     await page.locator("#refit-offer").waitFor();
-    const inside = () => page.evaluate(() => {
-      const live = window.circularPreview.liveState();
-      const [cx, cy] = window.circularPreview.canvasPoint(live.x, live.y);
-      const canvas = document.getElementById("view");
-      return cx >= 0 && cy >= 0 && cx <= canvas.width && cy <= canvas.height;
-    });
+    const inside = () =>
+      page.evaluate(() => {
+        const live = window.circularPreview.liveState();
+        const [cx, cy] = window.circularPreview.canvasPoint(live.x, live.y);
+        const canvas = document.getElementById("view");
+        return cx >= 0 && cy >= 0 && cx <= canvas.width && cy <= canvas.height;
+      });
     assert.equal(await inside(), false);
     await page.click("#refit-offer");
     assert.equal(await inside(), true);
@@ -397,7 +517,10 @@ describe("the picture", () => {
     await page.evaluate(() => window.circularPreview.advance(30));
     const scale = await page.evaluate(() => window.circularPreview.viewScale());
     assert.ok(scale > 1e-3, `${scale} canvas pixels per pixel`);
-    const { scroll, client } = await page.$eval("#readout-radius", (cell) => ({ scroll: cell.scrollWidth, client: cell.clientWidth }));
+    const { scroll, client } = await page.$eval("#readout-radius", (cell) => ({
+      scroll: cell.scrollWidth,
+      client: cell.clientWidth,
+    }));
     assert.ok(scroll <= client, `the radius takes ${scroll} px of ${client}`);
   });
 });
@@ -415,15 +538,27 @@ describe("a record whose flags word is neither 0 nor 1", () => {
     await page.waitForSelector("#record-message");
     assert.equal(await page.isChecked("#setting-moveAtStart"), true);
     const warning = await page.textContent("#setting-moveAtStart-warning");
-    assert.match(warning, /^The stored flags are 0x00000003, not exactly 1: the host's sheet shows Move at Start ticked \(bit 0 alone\), but the module starts the movement stopped\./);
+    assert.match(
+      warning,
+      /^The stored flags are 0x00000003, not exactly 1: the host's sheet shows Move at Start ticked \(bit 0 alone\), but the module starts the movement stopped\./,
+    );
     // The link carries the record itself, and says so.
-    assert.match(warning, /the link and the command line carry the stored record itself \(record= and --record-hex\), and give this run\.$/);
-    assert.match(await page.textContent("#record-message"), /Loaded the settings from flags-3\.rec\. Its flags say more than Move at Start/);
+    assert.match(
+      warning,
+      /the link and the command line carry the stored record itself \(record= and --record-hex\), and give this run\.$/,
+    );
+    assert.match(
+      await page.textContent("#record-message"),
+      /Loaded the settings from flags-3\.rec\. Its flags say more than Move at Start/,
+    );
     assert.match(await page.textContent("#readout-moving"), /^no/);
     assertSameCsv(await csvOf(page), expected, "flags-3.rec, 100 steps");
     // Unticked, the other bits stay: still a word that only the record can carry.
     await page.uncheck("#setting-moveAtStart");
-    assert.match(await page.textContent("#setting-moveAtStart-warning"), /shows Move at Start not ticked .* carry the stored record itself/);
+    assert.match(
+      await page.textContent("#setting-moveAtStart-warning"),
+      /shows Move at Start not ticked .* carry the stored record itself/,
+    );
   });
 });
 
@@ -450,14 +585,28 @@ test("the page raised no console error", async () => {
       await shot.page.evaluate(() => window.circularPreview.advance(560));
       await shot.page.mouse.move(0, 0);
       await shot.page.evaluate(() => document.activeElement?.blur());
-      await shot.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-      writeFileSync(file, await shot.page.screenshot({ animations: "disabled", caret: "hide", fullPage: width !== null }));
+      await shot.page.evaluate(
+        () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))),
+      );
+      writeFileSync(
+        file,
+        await shot.page.screenshot({
+          animations: "disabled",
+          caret: "hide",
+          fullPage: width !== null,
+        }),
+      );
     }
     // The layout as the author edits: wide, scrolled down to the scenario with the picture still
     // beside it; on a phone, the first screen, the picture with its controls under it
     // (preview-layout-1280.png, preview-layout-390.png).
-    for (const [width, height] of [[1280, 900], [390, 844]]) {
-      const shot = await open("?spiralVelocity=100&onCompletion=reverse-spiral&steps=600&actions=stop@300,start@340");
+    for (const [width, height] of [
+      [1280, 900],
+      [390, 844],
+    ]) {
+      const shot = await open(
+        "?spiralVelocity=100&onCompletion=reverse-spiral&steps=600&actions=stop@300,start@340",
+      );
       await shot.page.setViewportSize({ width, height });
       await shot.page.click("#play");
       await shot.page.click("#restart");
@@ -467,7 +616,9 @@ test("the page raised no console error", async () => {
       }
       await shot.page.mouse.move(0, 0);
       await shot.page.evaluate(() => document.activeElement?.blur());
-      await shot.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+      await shot.page.evaluate(
+        () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))),
+      );
       const file = process.env.PREVIEW_SCREENSHOT.replace(/\.png$/, `-layout-${width}.png`);
       writeFileSync(file, await shot.page.screenshot({ animations: "disabled", caret: "hide" }));
     }
@@ -475,7 +626,9 @@ test("the page raised no console error", async () => {
     // preview-units-390.png): the settings from the frame rate down to the spiral's band edge, and
     // wide the picture with its readout beside them.
     for (const width of [1280, 390]) {
-      const shot = await open("?angularVelocity=-150&spiralVelocity=20&maxSpiralRadius=150&steps=300");
+      const shot = await open(
+        "?angularVelocity=-150&spiralVelocity=20&maxSpiralRadius=150&steps=300",
+      );
       await shot.page.setViewportSize({ width, height: 960 });
       await shot.page.click("#play");
       await shot.page.click("#restart");
@@ -483,18 +636,33 @@ test("the page raised no console error", async () => {
       await shot.page.fill("#wanted-time", "7");
       await shot.page.mouse.move(0, 0);
       await shot.page.evaluate(() => document.activeElement?.blur());
-      await shot.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+      await shot.page.evaluate(
+        () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))),
+      );
       const clip = await shot.page.evaluate((wide) => {
         const margin = 8;
         const sheet = document.querySelector(".sheet").getBoundingClientRect();
-        const spiral = document.getElementById("setting-spiralVelocity").closest("fieldset").getBoundingClientRect();
+        const spiral = document
+          .getElementById("setting-spiralVelocity")
+          .closest("fieldset")
+          .getBoundingClientRect();
         const readout = document.getElementById("readout").getBoundingClientRect();
-        const right = wide ? document.querySelector(".stage").getBoundingClientRect().right : sheet.right;
+        const right = wide
+          ? document.querySelector(".stage").getBoundingClientRect().right
+          : sheet.right;
         const bottom = Math.max(spiral.bottom, wide ? readout.bottom : 0) + margin;
-        return { x: sheet.left - margin + scrollX, y: sheet.top - margin + scrollY, width: right - sheet.left + 2 * margin, height: bottom - sheet.top + margin };
+        return {
+          x: sheet.left - margin + scrollX,
+          y: sheet.top - margin + scrollY,
+          width: right - sheet.left + 2 * margin,
+          height: bottom - sheet.top + margin,
+        };
       }, width > 390);
       const file = process.env.PREVIEW_SCREENSHOT.replace(/\.png$/, `-units-${width}.png`);
-      writeFileSync(file, await shot.page.screenshot({ animations: "disabled", caret: "hide", fullPage: true, clip }));
+      writeFileSync(
+        file,
+        await shot.page.screenshot({ animations: "disabled", caret: "hide", fullPage: true, clip }),
+      );
     }
   }
   const errors = opened.flatMap((o) => o.errors);

@@ -122,7 +122,10 @@ function literals(source) {
           regexAllowed = true;
         }
       } else if (/[0-9]/.test(c) || (c === "." && /[0-9]/.test(peek(1) ?? ""))) {
-        const match = /^(0[xX][0-9a-fA-F_]+|0[bB][01_]+|0[oO][0-7_]+|[0-9_]*\.?[0-9_]+(?:[eE][+-]?[0-9]+)?)n?/.exec(source.slice(at));
+        const match =
+          /^(0[xX][0-9a-fA-F_]+|0[bB][01_]+|0[oO][0-7_]+|[0-9_]*\.?[0-9_]+(?:[eE][+-]?[0-9]+)?)n?/.exec(
+            source.slice(at),
+          );
         found.push({ kind: "number", value: Number(match[1].replace(/_/g, "")), line });
         for (let i = 0; i < match[0].length; i += 1) {
           advance();
@@ -134,7 +137,21 @@ function literals(source) {
           advance();
         }
         // After these words an expression starts; after any other name, a division.
-        regexAllowed = ["return", "typeof", "case", "do", "else", "in", "of", "new", "delete", "void", "throw", "yield", "await"].includes(word);
+        regexAllowed = [
+          "return",
+          "typeof",
+          "case",
+          "do",
+          "else",
+          "in",
+          "of",
+          "new",
+          "delete",
+          "void",
+          "throw",
+          "yield",
+          "await",
+        ].includes(word);
       } else {
         if (c === "{" || c === "(" || c === "[") {
           depth += 1;
@@ -183,14 +200,30 @@ describe("the scanner finds the words where a script would hold them", () => {
     { name: "a template that is a word", source: "x = `stop`;", hits: 1 },
     { name: "a name among a template's texts", source: "x = `${a}:setRadius@${b}`;", hits: 1 },
     { name: "a hyphenated word in a text", source: 'm("the reverse-spiral way")', hits: 1 },
-    { name: "a code, in decimal or hexadecimal", source: "if (c === 2349 || p === 0x52007) {}", hits: 2 },
+    {
+      name: "a code, in decimal or hexadecimal",
+      source: "if (c === 2349 || p === 0x52007) {}",
+      hits: 2,
+    },
     { name: "a template inside a template's part", source: "x = `a${f(`stop`)}b`;", hits: 1 },
     { name: "prose holding a plain word", source: 'm("stop the run on the left")', hits: 0 },
     { name: "an id holding a word", source: '$("control-stop")', hits: 0 },
     { name: "comments", source: '// "radius"\n/* setRadius 2349 */ const b = 1;', hits: 0 },
-    { name: "a regular expression", source: 'const r = /"radius"/g; s.replace(/stop|2349/, "");', hits: 0 },
-    { name: "a division is no regular expression", source: 'const q = a / 2 / b; const w = "radius";', hits: 1 },
-    { name: "names and properties of the code", source: "const radius = o.setRadius + stop;", hits: 0 },
+    {
+      name: "a regular expression",
+      source: 'const r = /"radius"/g; s.replace(/stop|2349/, "");',
+      hits: 0,
+    },
+    {
+      name: "a division is no regular expression",
+      source: 'const q = a / 2 / b; const w = "radius";',
+      hits: 1,
+    },
+    {
+      name: "names and properties of the code",
+      source: "const radius = o.setRadius + stop;",
+      hits: 0,
+    },
   ];
   for (const { name, source, hits } of cases) {
     test(name, () => {
@@ -210,13 +243,21 @@ describe("the page's scripts", () => {
       ...vocabulary.controls.map((c) => c.name),
       ...vocabulary.completions.map((c) => c.word),
     ]);
-    numbers = new Set([...vocabulary.actions.map((a) => a.code), ...vocabulary.settings.map((s) => s.propId)]);
+    numbers = new Set([
+      ...vocabulary.actions.map((a) => a.code),
+      ...vocabulary.settings.map((s) => s.propId),
+    ]);
     assert.ok(words.size >= 38, `the vocabulary gave ${words.size} words`);
   });
 
-  const scripts = readdirSync(pageFolder).filter((file) => file.endsWith(".js")).sort();
+  const scripts = readdirSync(pageFolder)
+    .filter((file) => file.endsWith(".js"))
+    .sort();
   test("are all read", () => {
-    assert.ok(scripts.includes("module_bridge.js") && scripts.includes("scenario.js"), scripts.join(", "));
+    assert.ok(
+      scripts.includes("module_bridge.js") && scripts.includes("scenario.js"),
+      scripts.join(", "),
+    );
   });
   for (const file of scripts) {
     test(`${file} holds none of the vocabulary`, () => {

@@ -14,7 +14,8 @@ import { CaseCount, randomCases, Steps } from "./support/random_scenarios.mjs";
 // The order the page and mvxhost do the events in: by step, as written within one.
 function applyOrder(events) {
   const step = (event) => Number(event.slice(event.lastIndexOf("@") + 1));
-  return events.map((event, index) => ({ event, index }))
+  return events
+    .map((event, index) => ({ event, index }))
     .sort((a, b) => step(a.event) - step(b.event) || a.index - b.index)
     .map(({ event }) => event);
 }
@@ -31,7 +32,11 @@ async function pageRuns(pages, cases) {
       results[index] = await page.evaluate(async () => {
         await window.circularPreview.ready;
         const preview = window.circularPreview;
-        return { csv: preview.csv(), record: preview.recordHex(), events: preview.scenario().events };
+        return {
+          csv: preview.csv(),
+          record: preview.recordHex(),
+          events: preview.scenario().events,
+        };
       });
     }
   };
@@ -48,7 +53,10 @@ describe(`${CaseCount} seeded random scenarios of ${Steps} steps`, () => {
   let actual;
   before(async () => {
     browser = await openBrowser();
-    pages = await Promise.all([openPage(browser, process.env.PREVIEW_PAGE), openPage(browser, process.env.PREVIEW_PAGE)]);
+    pages = await Promise.all([
+      openPage(browser, process.env.PREVIEW_PAGE),
+      openPage(browser, process.env.PREVIEW_PAGE),
+    ]);
     // The page and mvxhost work side by side.
     [expected, actual] = await Promise.all([mvxhostRuns(cases), pageRuns(pages, cases)]);
   });
@@ -61,8 +69,14 @@ describe(`${CaseCount} seeded random scenarios of ${Steps} steps`, () => {
     for (const control of words.controls) {
       assert.ok(written.includes(control.name), `no ${control.name} among the cases`);
     }
-    assert.ok(written.some((name) => /^set[A-Z]/.test(name) && words.actions.some((a) => a.name === name)), "a setter by name");
-    assert.ok(written.some((name) => words.actions.some((a) => a.getter && String(a.code) === name)), "a getter by number");
+    assert.ok(
+      written.some((name) => /^set[A-Z]/.test(name) && words.actions.some((a) => a.name === name)),
+      "a setter by name",
+    );
+    assert.ok(
+      written.some((name) => words.actions.some((a) => a.getter && String(a.code) === name)),
+      "a getter by number",
+    );
     assert.ok(cases.filter((c) => c.recordHex).length >= 5, "records with flags 3");
   });
 
@@ -87,7 +101,9 @@ describe(`${CaseCount} seeded random scenarios of ${Steps} steps`, () => {
       }
     });
     if (failures.length > 0) {
-      throw new Error(`${failures.length} of ${cases.length} cases differ:\n${failures.join("\n")}`);
+      throw new Error(
+        `${failures.length} of ${cases.length} cases differ:\n${failures.join("\n")}`,
+      );
     }
     const errors = pages.flatMap((p) => p.errors);
     if (errors.length > 0) {

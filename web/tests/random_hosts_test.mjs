@@ -16,8 +16,21 @@ import { CaseCount, randomCases, Steps } from "./support/random_scenarios.mjs";
 
 function hostsAgree(casesFile) {
   const env = process.env;
-  const args = [env.HOSTS_AGREE, "--linux", env.MVXHOST, "--wine", env.MVXHOST_WINE, "--exe", env.MVXHOST_EXE,
-    "--module", env.MVXHOST_MODULE, "--cases", casesFile, "--jobs", String(availableParallelism())];
+  const args = [
+    env.HOSTS_AGREE,
+    "--linux",
+    env.MVXHOST,
+    "--wine",
+    env.MVXHOST_WINE,
+    "--exe",
+    env.MVXHOST_EXE,
+    "--module",
+    env.MVXHOST_MODULE,
+    "--cases",
+    casesFile,
+    "--jobs",
+    String(availableParallelism()),
+  ];
   return new Promise((resolve) => {
     execFile(env.PYTHON, args, { maxBuffer: 1 << 26 }, (error, stdout, stderr) => {
       resolve({ code: error ? error.code : 0, output: stdout + stderr });
@@ -28,7 +41,15 @@ function hostsAgree(casesFile) {
 test(`the Linux mvxhost and mvxhost.exe under Wine agree on ${CaseCount} seeded random scenarios of ${Steps} steps`, async (t) => {
   const cases = randomCases(previewVocabulary()).map((testCase, index) => ({
     name: `case ${index} (${caseQuery(testCase)})`,
-    args: ["run", process.env.MVXHOST_MODULE, ...runOptions(testCase), "--csv", "run.csv", "--save", "run.bin"],
+    args: [
+      "run",
+      process.env.MVXHOST_MODULE,
+      ...runOptions(testCase),
+      "--csv",
+      "run.csv",
+      "--save",
+      "run.bin",
+    ],
   }));
   const folder = mkdtempSync(join(tmpdir(), "hosts-agree-"));
   try {
@@ -40,7 +61,10 @@ test(`the Linux mvxhost and mvxhost.exe under Wine agree on ${CaseCount} seeded 
       t.skip(output.trim());
       return;
     }
-    const differing = output.split("\n").filter((line) => !line.startsWith("agree - ")).join("\n");
+    const differing = output
+      .split("\n")
+      .filter((line) => !line.startsWith("agree - "))
+      .join("\n");
     assert.equal(code, 0, differing);
     assert.match(output, new RegExp(`\\n${CaseCount} agree, 0 differ: `), differing);
   } finally {

@@ -5,6 +5,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { before, describe, test } from "node:test";
+import { pathToFileURL } from "node:url";
 
 import { pageSession } from "./support/browser.mjs";
 import { commandOptions } from "./support/command_line.mjs";
@@ -20,8 +21,6 @@ const scenarioOf = (page) => page.evaluate(() => window.circularPreview.scenario
 const csvOf = (page) => page.evaluate(() => window.circularPreview.csv());
 const messagesOf = (page) => page.locator("#messages .message .message-text").allTextContents();
 
-
-
 test("getAngle@20 and setRadius:100@2 are taken and come back as names from a copied link", async () => {
   const page = await open("?actions=getAngle@20,setRadius:100@2");
   assert.deepEqual(await messagesOf(page), []);
@@ -36,7 +35,10 @@ test("getAngle@20 and setRadius:100@2 are taken and come back as names from a co
   await copy.click("#restart");
   await copy.evaluate(() => window.circularPreview.advance(20));
   await copy.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
-  assert.match(await copy.locator("#scenario-events li").nth(1).textContent(), /step 20 at 0.32 seconds: getAngle \(2357\) returned -?\d+: -?\d+ degrees/);
+  assert.match(
+    await copy.locator("#scenario-events li").nth(1).textContent(),
+    /step 20 at 0.32 seconds: getAngle \(2357\) returned -?\d+: -?\d+ degrees/,
+  );
 });
 
 test("the game's 2.5 s, 4 s and 5 s typed as times: kept as written, at any frame rate, and mvxhost's run", async () => {
@@ -49,8 +51,15 @@ test("the game's 2.5 s, 4 s and 5 s typed as times: kept as written, at any fram
   assert.equal(scenario.steps, 480);
   assert.deepEqual(scenario.events, ["stop@2.5s", "start@4s", "setSpeed:300@5s"]);
   assert.equal(scenario.query, "steps=480&actions=stop@2.5s,start@4s,setSpeed:300@5s");
-  assert.match(scenario.commandLine, / --steps 480 --action stop@2.5s --action start@4s --action setSpeed:300@5s /);
-  assertSameCsv(await csvOf(page), (await mvxhostRunCsv(commandOptions(scenario))).csv, "at 60 frames per second");
+  assert.match(
+    scenario.commandLine,
+    / --steps 480 --action stop@2.5s --action start@4s --action setSpeed:300@5s /,
+  );
+  assertSameCsv(
+    await csvOf(page),
+    (await mvxhostRunCsv(commandOptions(scenario))).csv,
+    "at 60 frames per second",
+  );
   // At 30 frames per second the same times name other steps.
   await page.fill("#frame-rate", "30");
   await page.press("#frame-rate", "Enter");
@@ -58,14 +67,24 @@ test("the game's 2.5 s, 4 s and 5 s typed as times: kept as written, at any fram
   assert.deepEqual(scenario.events, ["stop@2.5s", "start@4s", "setSpeed:300@5s"]);
   assert.equal(scenario.query, "steps=480&fps=30&actions=stop@2.5s,start@4s,setSpeed:300@5s");
   const copy = await open(`?${scenario.query}`);
-  assertSameCsv(await csvOf(copy), (await mvxhostRunCsv(commandOptions(scenario))).csv, "at 30 frames per second");
+  assertSameCsv(
+    await csvOf(copy),
+    (await mvxhostRunCsv(commandOptions(scenario))).csv,
+    "at 30 frames per second",
+  );
   await copy.evaluate(() => window.circularPreview.advance(100));
   await copy.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
-  assert.match(await copy.locator("#scenario-events li").first().textContent(), /step 76 at 2.5 seconds: stop/);
+  assert.match(
+    await copy.locator("#scenario-events li").first().textContent(),
+    /step 76 at 2.5 seconds: stop/,
+  );
   // A rate at which a time falls between two steps is refused, and the events stay.
   await copy.fill("#frame-rate", "7");
   await copy.press("#frame-rate", "Enter");
-  assert.match(await copy.locator("#frame-rate-message").textContent(), /2.5s falls between two steps at 7 frames per second/);
+  assert.match(
+    await copy.locator("#frame-rate-message").textContent(),
+    /2.5s falls between two steps at 7 frames per second/,
+  );
   assert.equal(await copy.inputValue("#frame-rate"), "30");
   assert.deepEqual((await scenarioOf(copy)).events, ["stop@2.5s", "start@4s", "setSpeed:300@5s"]);
   // An empty item is refused like any bad one, and the text stays as typed.
@@ -81,7 +100,10 @@ test("?radius=10&radius=abc keeps 10 and says which value was taken", async () =
   assert.equal(await page.inputValue("#setting-radius"), "10");
   const messages = await messagesOf(page);
   assert.equal(messages.length, 1, messages.join(" | "));
-  assert.match(messages[0], /radius is given 2 times; the last, "abc", is refused .*so the latest value taken, "10", counts/);
+  assert.match(
+    messages[0],
+    /radius is given 2 times; the last, "abc", is refused .*so the latest value taken, "10", counts/,
+  );
   assert.equal((await scenarioOf(page)).query, "radius=10");
 });
 
@@ -99,7 +121,10 @@ describe("a record whose flags word is 3", () => {
     const hex = readFileSync(flags3).toString("hex");
     assert.equal(scenario.needsRecord, true);
     assert.equal(scenario.query, `record=${hex}`);
-    assert.match(scenario.commandLine, new RegExp(` --record-hex ${hex} --steps 100 --csv circular.csv$`));
+    assert.match(
+      scenario.commandLine,
+      new RegExp(` --record-hex ${hex} --steps 100 --csv circular.csv$`),
+    );
   });
 
   test("the link gives the page's run, which does not move", async () => {
@@ -119,11 +144,30 @@ describe("a record whose flags word is 3", () => {
 describe("one number syntax in every field", () => {
   // Each field with what it does with a number it takes, and where it says why it takes none.
   const fields = [
-    { name: "an action's parameter", field: "#action-2349", message: "#action-2349-message", prefix: "setRadius: ", event: (n) => `setRadius:${n}@1` },
-    { name: "Set speed", field: "#speed-value", message: "#speed-message", prefix: "Set speed: ", event: (n) => `setSpeed:${n}@1` },
-    { name: "a sheet field", field: "#setting-radius", message: "#setting-radius-warning", prefix: "Radius: ", setting: true },
+    {
+      name: "an action's parameter",
+      field: "#action-2349",
+      message: "#action-2349-message",
+      prefix: "setRadius: ",
+      event: (n) => `setRadius:${n}@1`,
+    },
+    {
+      name: "Set speed",
+      field: "#speed-value",
+      message: "#speed-message",
+      prefix: "Set speed: ",
+      event: (n) => `setSpeed:${n}@1`,
+    },
+    {
+      name: "a sheet field",
+      field: "#setting-radius",
+      message: "#setting-radius-warning",
+      prefix: "Radius: ",
+      setting: true,
+    },
   ];
-  const refusal = (typed) => `"${typed}" is not a whole number (digits with an optional sign, or 0x and hexadecimal digits)`;
+  const refusal = (typed) =>
+    `"${typed}" is not a whole number (digits with an optional sign, or 0x and hexadecimal digits)`;
   for (const { name, field, message, prefix, event, setting } of fields) {
     test(name, async () => {
       const page = await open();
@@ -132,7 +176,10 @@ describe("one number syntax in every field", () => {
       for (const typed of ["1e5", "12.7"]) {
         await page.fill(field, typed);
         await page.press(field, "Enter");
-        assert.ok((await page.textContent(message)).startsWith(`${prefix}${refusal(typed)}`), await page.textContent(message));
+        assert.ok(
+          (await page.textContent(message)).startsWith(`${prefix}${refusal(typed)}`),
+          await page.textContent(message),
+        );
       }
       assert.deepEqual((await scenarioOf(page)).events, [], "nothing was done");
       assert.equal((await scenarioOf(page)).query, "", "nothing was set");
@@ -153,9 +200,21 @@ describe("Open a link", () => {
   // Each pasted text refused whole: the scenario, the settings and the address stay as they were,
   // and the field keeps the text to be fixed.
   const refused = [
-    { name: "text that is no link", text: "stop at step 3, please", says: /^Not opened, and nothing changed: "stop at step 3, please" is no key of a link/ },
-    { name: "a link with a bad setting", text: "file:///elsewhere/preview.html?centreX=12x&steps=50", says: /^Not opened, and nothing changed: centreX: "12x" is not a whole number/ },
-    { name: "a query with a bad event", text: "?actions=setRadius:20@4,stpo@9", says: /^Not opened, and nothing changed: "stpo@9"/ },
+    {
+      name: "text that is no link",
+      text: "stop at step 3, please",
+      says: /^Not opened, and nothing changed: "stop at step 3, please" is no key of a link/,
+    },
+    {
+      name: "a link with a bad setting",
+      text: "file:///elsewhere/preview.html?centreX=12x&steps=50",
+      says: /^Not opened, and nothing changed: centreX: "12x" is not a whole number/,
+    },
+    {
+      name: "a query with a bad event",
+      text: "?actions=setRadius:20@4,stpo@9",
+      says: /^Not opened, and nothing changed: "stpo@9"/,
+    },
   ];
   for (const { name, text, says } of refused) {
     test(`${name} changes nothing`, async () => {
@@ -175,10 +234,17 @@ describe("Open a link", () => {
 
   test("a whole link opens its scenario from the default settings, and the message counts in the singular", async () => {
     const page = await open("?radius=70&actions=stop@3&centreX=12x");
-    await page.fill("#paste-link", "file:///elsewhere/preview.html?steps=1&actions=setRadius:20@1");
+    await page.fill(
+      "#paste-link",
+      `${pathToFileURL(process.env.PREVIEW_PAGE).href}?steps=1&actions=setRadius:20@1`,
+    );
     await page.press("#paste-link", "Enter");
     assert.equal((await scenarioOf(page)).query, "steps=1&actions=setRadius:20@1");
-    assert.equal(await page.inputValue("#setting-radius"), "50", "the settings start again from the defaults");
+    assert.equal(
+      await page.inputValue("#setting-radius"),
+      "50",
+      "the settings start again from the defaults",
+    );
     assert.equal(await page.textContent("#paste-message"), "Opened: 1 event over 1 step.");
     // The messages of the link the page was opened with go with it.
     assert.deepEqual(await messagesOf(page), []);

@@ -82,7 +82,11 @@ export function pageSession() {
   });
   after(async () => {
     try {
-      assert.deepEqual(opened.flatMap((o) => o.errors), [], "console errors");
+      assert.deepEqual(
+        opened.flatMap((o) => o.errors),
+        [],
+        "console errors",
+      );
     } finally {
       await browser?.close();
     }

@@ -7,17 +7,24 @@ export function assertSameCsv(actual, expected, what) {
   for (let i = 0; i < Math.max(got.length, want.length); i += 1) {
     if (got[i] !== want[i]) {
       const place = i === 0 ? "the header" : `step ${i}`;
-      assert.fail(`${what}: the page and the real module differ at ${place}: ` +
-        `page ${JSON.stringify(got[i] ?? "(no line)")}, module ${JSON.stringify(want[i] ?? "(no line)")}`);
+      assert.fail(
+        `${what}: the page and the real module differ at ${place}: ` +
+          `page ${JSON.stringify(got[i] ?? "(no line)")}, module ${JSON.stringify(want[i] ?? "(no line)")}`,
+      );
     }
   }
 }
 
 // The query that gives the page a case's record (in hexadecimal), settings, steps, and actions
 // or events (as authors write them).
-export function caseQuery({ recordHex, settings = {}, steps, actions = [], events = [] }, codeText = (a) => String(a.code)) {
+export function caseQuery(
+  { recordHex, settings = {}, steps, actions = [], events = [] },
+  codeText = (a) => String(a.code),
+) {
   const parts = recordHex ? [`record=${recordHex}`] : [];
-  parts.push(...Object.entries(settings).map(([name, value]) => `${name}=${encodeURIComponent(value)}`));
+  parts.push(
+    ...Object.entries(settings).map(([name, value]) => `${name}=${encodeURIComponent(value)}`),
+  );
   if (steps !== undefined) {
     parts.push(`steps=${steps}`);
   }

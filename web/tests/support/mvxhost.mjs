@@ -42,18 +42,26 @@ export function runOptions({ record, recordHex, settings = {}, steps, actions = 
 function mvxhost(command, options) {
   for (const file of [host(), module()]) {
     if (!existsSync(file)) {
-      return Promise.reject(new Error(`${file} is missing: configure and build the windows preset first`));
+      return Promise.reject(
+        new Error(`${file} is missing: configure and build the windows preset first`),
+      );
     }
   }
   return new Promise((resolve, reject) => {
-    execFile(host(), [command, module(), ...options], { maxBuffer: 1 << 26 },
+    execFile(
+      host(),
+      [command, module(), ...options],
+      { maxBuffer: 1 << 26 },
       (error, stdout, stderr) => {
         if (error) {
-          reject(new Error(`mvxhost ${command} ${options.join(" ")} failed: ${stderr || error.message}`));
+          reject(
+            new Error(`mvxhost ${command} ${options.join(" ")} failed: ${stderr || error.message}`),
+          );
         } else {
           resolve(stdout);
         }
-      });
+      },
+    );
   });
 }
 
@@ -62,12 +70,19 @@ const run = (options) => mvxhost("run", options);
 // What one run with these options answers, refused or not: { code, stdout, stderr }.
 export function mvxhostRunAnswer(options) {
   if (!existsSync(host()) || !existsSync(module())) {
-    return Promise.reject(new Error("mvxhost or its module is missing: build the windows preset first"));
+    return Promise.reject(
+      new Error("mvxhost or its module is missing: build the windows preset first"),
+    );
   }
   return new Promise((resolve) => {
-    execFile(host(), ["run", module(), ...options], { maxBuffer: 1 << 26 }, (error, stdout, stderr) => {
-      resolve({ code: error ? error.code : 0, stdout, stderr });
-    });
+    execFile(
+      host(),
+      ["run", module(), ...options],
+      { maxBuffer: 1 << 26 },
+      (error, stdout, stderr) => {
+        resolve({ code: error ? error.code : 0, stdout, stderr });
+      },
+    );
   });
 }
 
@@ -101,7 +116,10 @@ export async function mvxhostRuns(cases, parallel = Math.max(2, availableParalle
       const file = join(folder, `${index}.csv`);
       const record = join(folder, `${index}.bin`);
       await run([...runOptions(cases[index]), "--csv", file, "--save", record]);
-      results[index] = { csv: readFileSync(file, "utf8"), record: readFileSync(record).toString("hex") };
+      results[index] = {
+        csv: readFileSync(file, "utf8"),
+        record: readFileSync(record).toString("hex"),
+      };
     }
   };
   try {

@@ -8,7 +8,9 @@ import { join } from "node:path";
 export const CaseCount = 200;
 export const Steps = 300;
 const Seed = 0x5eed;
-const flags3 = readFileSync(join(process.env.MVXHOST_TESTS, "records", "flags-3.rec")).toString("hex");
+const flags3 = readFileSync(join(process.env.MVXHOST_TESTS, "records", "flags-3.rec")).toString(
+  "hex",
+);
 
 // A small, fixed generator: the same seed gives the same cases on every machine.
 function generator(seed) {
@@ -30,22 +32,47 @@ function generator(seed) {
 // values outside the sheet's ranges, an inverted band, centres where positions wrap.
 function randomSettings(r) {
   const settings = {};
-  if (r.chance(0.7)) settings.centreX = r.chance(0.1) ? r.pick([32767, -32768, 40000, -2147483648]) : r.between(-800, 800);
-  if (r.chance(0.7)) settings.centreY = r.chance(0.1) ? r.pick([32760, -40000, 2147483647]) : r.between(-800, 800);
-  if (r.chance(0.8)) settings.radius = r.chance(0.05) ? r.pick([4294967295, 70000]) : r.between(0, 600);
-  if (r.chance(0.6)) settings.startAngle = r.chance(0.1) ? r.pick([360, 720, 1000, 4294967295]) : r.between(0, 359);
-  if (r.chance(0.8)) settings.angularVelocity = r.chance(0.1) ? r.pick([36000, -36000, 16001, 0]) : r.between(-2000, 2000);
-  if (r.chance(0.75)) settings.spiralVelocity = r.chance(0.1) ? r.pick([1, -1, 16000]) : r.between(-400, 400);
-  if (r.chance(0.6)) settings.minSpiralRadius = r.chance(0.1) ? r.pick([-5, 700]) : r.between(0, 200);
-  if (r.chance(0.6)) settings.maxSpiralRadius = r.chance(0.1) ? r.pick([-1, 3]) : r.between(100, 800);
-  if (r.chance(0.85)) settings.onCompletion = r.chance(0.08) ? r.pick([7, -1]) : r.between(0, 3);
-  if (r.chance(0.15)) settings.moveAtStart = "off";
+  if (r.chance(0.7)) {
+    settings.centreX = r.chance(0.1)
+      ? r.pick([32767, -32768, 40000, -2147483648])
+      : r.between(-800, 800);
+  }
+  if (r.chance(0.7)) {
+    settings.centreY = r.chance(0.1) ? r.pick([32760, -40000, 2147483647]) : r.between(-800, 800);
+  }
+  if (r.chance(0.8)) {
+    settings.radius = r.chance(0.05) ? r.pick([4294967295, 70000]) : r.between(0, 600);
+  }
+  if (r.chance(0.6)) {
+    settings.startAngle = r.chance(0.1) ? r.pick([360, 720, 1000, 4294967295]) : r.between(0, 359);
+  }
+  if (r.chance(0.8)) {
+    settings.angularVelocity = r.chance(0.1)
+      ? r.pick([36000, -36000, 16001, 0])
+      : r.between(-2000, 2000);
+  }
+  if (r.chance(0.75)) {
+    settings.spiralVelocity = r.chance(0.1) ? r.pick([1, -1, 16000]) : r.between(-400, 400);
+  }
+  if (r.chance(0.6)) {
+    settings.minSpiralRadius = r.chance(0.1) ? r.pick([-5, 700]) : r.between(0, 200);
+  }
+  if (r.chance(0.6)) {
+    settings.maxSpiralRadius = r.chance(0.1) ? r.pick([-1, 3]) : r.between(100, 800);
+  }
+  if (r.chance(0.85)) {
+    settings.onCompletion = r.chance(0.08) ? r.pick([7, -1]) : r.between(0, 3);
+  }
+  if (r.chance(0.15)) {
+    settings.moveAtStart = "off";
+  }
   return settings;
 }
 
 function randomEvent(r, words) {
   const step = r.between(1, Steps);
-  const value = () => (r.chance(0.1) ? r.pick([-2147483648, 2147483647, -1, 400]) : r.between(-600, 600));
+  const value = () =>
+    r.chance(0.1) ? r.pick([-2147483648, 2147483647, -1, 400]) : r.between(-600, 600);
   const kind = r.between(0, 9);
   if (kind <= 3) {
     // An action code, by its name or its number; now and then one the movement does not know.
