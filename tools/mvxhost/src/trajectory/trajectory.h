@@ -33,10 +33,53 @@ struct StepResult {
     bool stoppedAfter = false; // the movement stood stopped once this step was done
 };
 
-struct Trajectory {
-    Readback initial; // just after Initialize: what a reset brings back
-    std::vector<StepResult> steps;
-    std::vector<scenario::AppliedEvent> events; // as applied: by step, in command-line order
+// What a run reports as it goes, nothing of it kept: Start once, then for each step the events
+// applied before its Move (by step, in command-line order) and the step itself, then Finish. A
+// run may take a million steps, so whatever a reader needs of the whole run it gathers here.
+class RunSink {
+public:
+    RunSink() = default;
+    RunSink(const RunSink&) = delete;
+    RunSink& operator=(const RunSink&) = delete;
+    virtual ~RunSink() = default;
+
+    virtual void Start(const Readback& /*initial*/) {} // just after Initialize: what a reset brings back
+    virtual void Event(const scenario::AppliedEvent& /*applied*/) {}
+    virtual void Step(const StepResult& /*step*/) {}
+    virtual void Finish() {}
+};
+
+} // namespace run
+
+namespace run {
+
+// Several readers of one run, each hearing every call in turn.
+class RunSinks : public RunSink {
+public:
+    void Add(RunSink& sink) { sinks_.push_back(&sink); }
+    void Start(const Readback& initial) override {
+        for (RunSink* sink : sinks_) {
+            sink->Start(initial);
+        }
+    }
+    void Event(const scenario::AppliedEvent& applied) override {
+        for (RunSink* sink : sinks_) {
+            sink->Event(applied);
+        }
+    }
+    void Step(const StepResult& step) override {
+        for (RunSink* sink : sinks_) {
+            sink->Step(step);
+        }
+    }
+    void Finish() override {
+        for (RunSink* sink : sinks_) {
+            sink->Finish();
+        }
+    }
+
+private:
+    std::vector<RunSink*> sinks_;
 };
 
 } // namespace run
