@@ -9,7 +9,7 @@ import { formatScenario } from "./scenario.js";
 import { settingsChanged } from "./scenario_panel.js";
 import { showAllSettings } from "./sheet_form.js";
 import { draw } from "./view.js";
-import { csv } from "./whole_run.js";
+import { csvBlob } from "./whole_run.js";
 
 const MaxRecordFile = 1 << 20;
 
@@ -56,7 +56,7 @@ export function wireFiles() {
     download(new Blob([page.module.saveRecord(page.definition)], { type: "application/octet-stream" }), "circular.rec");
   });
   $("export-csv").addEventListener("click", () => {
-    download(new Blob([csv()], { type: "text/csv" }), "circular.csv");
+    download(csvBlob(), "circular.csv");
   });
   $("export-png").addEventListener("click", () => {
     draw();

@@ -10,7 +10,7 @@ import { page } from "./page_state.js";
 import { firstKeptMarker, firstKeptPoint } from "./run_history.js";
 import { formatScenario } from "./scenario.js";
 import { frameDrawn } from "./view.js";
-import { csv } from "./whole_run.js";
+import { csv, playRun } from "./whole_run.js";
 
 function recordHex() {
   return Array.from(page.module.saveRecord(page.definition), (b) => b.toString(16).padStart(2, "0")).join("");
@@ -21,6 +21,8 @@ export function exposeTestInterface(ready) {
   window.circularPreview = {
     ready,
     csv,
+    // The export's run without its text: the floor the CSV export's benchmark sets it beside.
+    playRun: () => playRun(() => {}),
     recordHex,
     // Runs the live movement on by that many steps at once, as if played.
     advance(steps) {

@@ -8,7 +8,6 @@
 #include "info/record_layout.h"
 #include "platform/loaded_module.h"
 #include "platform/version_block.h"
-#include "text_format.h"
 #include "scenario/action_code.h"
 #include "scenario/band_edge.h"
 #include "scenario/completion.h"
@@ -22,6 +21,7 @@
 #include "session/setting_warnings.h"
 #include "session/sheet_view.h"
 #include "session/stored_record_file.h"
+#include "text_format.h"
 #include "units/frames.h"
 #include "units/wanted_spiral.h"
 #include "units/wanted_turn.h"
@@ -66,7 +66,7 @@ void PrintCatalogue(std::string& out, const session::MovementSession& session) {
     out += Format("  movements: %d\n", static_cast<int>(module.GetNumberOfMvts()));
     out += Format("  name: \"%s\"\n", session.MovementName().c_str());
     out += Format("  identifier: %s \"%s\"\n", Hex(session.MovementId(), 8).c_str(),
-                          FourCharacters(session.MovementId()).c_str());
+                  FourCharacters(session.MovementId()).c_str());
     platform::IconFacts icon;
     if (!platform::DescribeIcon(module.GetMvtIcon(0), icon)) {
         out += Format("  icon: none\n");
@@ -74,7 +74,7 @@ void PrintCatalogue(std::string& out, const session::MovementSession& session) {
     }
     const int depth = IconGroupDepth(module.Handle());
     out += Format("  icon: %d x %d, %d bits per pixel\n", icon.width, icon.height,
-                          depth != 0 ? depth : icon.bitsPerPixel);
+                  depth != 0 ? depth : icon.bitsPerPixel);
 }
 
 void PrintVersionBlock(std::string& out, const session::MovementSession& session) {
@@ -87,31 +87,29 @@ void PrintVersionBlock(std::string& out, const session::MovementSession& session
     }
     const platform::FixedFileInfo& fixed = block.Fixed();
     out += Format("  file version: %s\n",
-                          DottedVersion(fixed.fileVersionMs, fixed.fileVersionLs).c_str());
+                  DottedVersion(fixed.fileVersionMs, fixed.fileVersionLs).c_str());
     out += Format("  product version: %s\n",
-                          DottedVersion(fixed.productVersionMs, fixed.productVersionLs).c_str());
-    out +=
-        Format("  file flags: %s%s of mask %s\n", Hex(fixed.fileFlags, 2).c_str(),
-                       fixed.fileFlags == platform::FileFlagSpecialBuild ? " (special build)" : "",
-                       Hex(fixed.fileFlagsMask, 2).c_str());
+                  DottedVersion(fixed.productVersionMs, fixed.productVersionLs).c_str());
+    out += Format("  file flags: %s%s of mask %s\n", Hex(fixed.fileFlags, 2).c_str(),
+                  fixed.fileFlags == platform::FileFlagSpecialBuild ? " (special build)" : "",
+                  Hex(fixed.fileFlagsMask, 2).c_str());
     out += Format("  operating system: %s%s\n", Hex(fixed.fileOs, 5).c_str(),
-                          fixed.fileOs == platform::FileOsNtWindows32 ? " (NT, Windows32)" : "");
+                  fixed.fileOs == platform::FileOsNtWindows32 ? " (NT, Windows32)" : "");
     out += Format("  file type: %u%s, subtype %u\n", static_cast<unsigned>(fixed.fileType),
-                          fixed.fileType == platform::FileTypeDll ? " (DLL)" : "",
-                          static_cast<unsigned>(fixed.fileSubtype));
+                  fixed.fileType == platform::FileTypeDll ? " (DLL)" : "",
+                  static_cast<unsigned>(fixed.fileSubtype));
     if (fixed.fileDateMs == 0 && fixed.fileDateLs == 0) {
         out += Format("  file date: none\n");
     } else {
         out += Format("  file date: %s%08X\n", Hex(fixed.fileDateMs, 8).c_str(),
-                              static_cast<unsigned>(fixed.fileDateLs));
+                      static_cast<unsigned>(fixed.fileDateLs));
     }
     const std::uint32_t translation = block.Translation();
     char name[16];
     if (translation != 0) {
         std::snprintf(name, sizeof name, "%04x%04x", translation & 0xFFFF, translation >> 16);
-        out +=
-            Format("  translation: language %s, code page %s\n",
-                           Hex(translation & 0xFFFF, 4).c_str(), Hex(translation >> 16, 4).c_str());
+        out += Format("  translation: language %s, code page %s\n",
+                      Hex(translation & 0xFFFF, 4).c_str(), Hex(translation >> 16, 4).c_str());
     } else {
         std::snprintf(name, sizeof name, "%s", contract::VersionStringBlock);
         out += Format("  translation: none\n");
@@ -204,7 +202,7 @@ void PrintPropertySheet(std::string& out, const session::MovementSession& sessio
                         const InfoOptions& options) {
     const std::vector<session::SheetRow> rows = session::ReadPropertySheet(session);
     out += Format("Property sheet (%u rows)%s\n", static_cast<unsigned>(rows.size()),
-                          ValuesFrom(options).c_str());
+                  ValuesFrom(options).c_str());
     for (const session::SheetRow& row : rows) {
         if (row.type == props::TypeFolder) {
             out += Format("  %s\n", row.name.c_str());
@@ -213,8 +211,7 @@ void PrintPropertySheet(std::string& out, const session::MovementSession& sessio
             }
             continue;
         }
-        out += Format("    %s: %s (%s)", row.name.c_str(), row.value.c_str(),
-                              RowKind(row).c_str());
+        out += Format("    %s: %s (%s)", row.name.c_str(), row.value.c_str(), RowKind(row).c_str());
         if (const char* name = SettingName(row.propId)) {
             out += Format(" [--set %s]", name);
         }
@@ -232,8 +229,8 @@ void PrintPropertySheet(std::string& out, const session::MovementSession& sessio
 void PrintFrames(std::string& out, const InfoOptions& options) {
     const double frames = options.framesPerSecond;
     out += Format("Frames\n"
-                          "  %s; the times here are at %s (--fps N to change)\n",
-                          units::StepsAreFrames(), units::FramesPerSecondText(frames).c_str());
+                  "  %s; the times here are at %s (--fps N to change)\n",
+                  units::StepsAreFrames(), units::FramesPerSecondText(frames).c_str());
     if (options.wantedTurnSeconds != 0) {
         const double seconds = std::fabs(options.wantedTurnSeconds);
         const units::Direction direction = options.wantedTurnSeconds < 0
@@ -241,16 +238,16 @@ void PrintFrames(std::string& out, const InfoOptions& options) {
                                                : units::Direction::Anticlockwise;
         const units::WantedTurn wanted = units::WantTurnSeconds(seconds, direction, frames);
         out += Format("  Angular Velocity for --want-turn: %s\n",
-                              units::WantedTurnText(wanted, seconds, direction, frames).c_str());
+                      units::WantedTurnText(wanted, seconds, direction, frames).c_str());
     }
     if (options.wantsSpiral) {
         const units::WantedSpiral wanted = units::WantSpiral(
             options.wantedSpiralFrom, options.wantedSpiralTo, options.wantedSpiralSeconds, frames);
-        out += Format("  Spiral Velocity for --want-spiral: %s\n",
-                              units::WantedSpiralText(wanted, options.wantedSpiralFrom,
-                                                      options.wantedSpiralTo,
-                                                      options.wantedSpiralSeconds, frames)
-                                  .c_str());
+        out +=
+            Format("  Spiral Velocity for --want-spiral: %s\n",
+                   units::WantedSpiralText(wanted, options.wantedSpiralFrom, options.wantedSpiralTo,
+                                           options.wantedSpiralSeconds, frames)
+                       .c_str());
         if (wanted.possible) {
             const std::pair<std::uint32_t, std::int32_t> values[] = {
                 {props::PropRadius, wanted.radius},
@@ -313,19 +310,17 @@ void PrintActionCodes(std::string& out) {
                                       : std::string("; no code reads it back");
             line += "; returns 0";
         }
-        out +=
-            Format("  %d %-19s %s\n", static_cast<int>(code.code), code.name, line.c_str());
+        out += Format("  %d %-19s %s\n", static_cast<int>(code.code), code.name, line.c_str());
     }
     out += Format("  any other code returns 0 and changes nothing\n"
-                          "  no code reads back whether the movement is stopped\n");
+                  "  no code reads back whether the movement is stopped\n");
 }
 
 // The game's own operations on a running object, in the form run --action takes them.
 void PrintControls(std::string& out) {
     out += "Controls of the host (run --action FORM, with STEP from 1, before that step's Move)\n";
     for (const scenario::ControlWord& control : scenario::Controls) {
-        out +=
-            Format("  %-22s %s\n", scenario::ControlForm(control).c_str(), control.meaning);
+        out += Format("  %-22s %s\n", scenario::ControlForm(control).c_str(), control.meaning);
     }
 }
 

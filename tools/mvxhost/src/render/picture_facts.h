@@ -65,7 +65,8 @@ public:
     void Event(const scenario::AppliedEvent& applied) { finder_.Event(applied); }
 
     // The step as the completion rule tells it; `onPair` hears the segment that the step ends.
-    template <typename OnPair> scenario::StepEvent Step(const run::StepResult& step, OnPair onPair) {
+    template <typename OnPair>
+    scenario::StepEvent Step(const run::StepResult& step, OnPair onPair) {
         const scenario::StepEvent kind = resets_ ? finder_.Tell(step) : scenario::StepEvent::None;
         if (anyStep_ && (step.before.centreX != lastAfter_.centreX ||
                          step.before.centreY != lastAfter_.centreY)) {

@@ -151,8 +151,7 @@ void DrawCaptions(std::string& svg, LabelPlacer& placer, const PictureFacts& fac
     if (facts.fast) {
         for (const Placed& placed : facts.numbered) {
             const Point p = view.At(placed.x, placed.y);
-            DrawCaption(svg, placer, p, 6, std::to_string(placed.step), PathColour,
-                        "step-number");
+            DrawCaption(svg, placer, p, 6, std::to_string(placed.step), PathColour, "step-number");
         }
     }
 }

@@ -43,7 +43,7 @@ void DrawBand(std::string& svg, const PictureFacts& facts, const View& view) {
 
 PathWriter::PathWriter(TextSink& out, const PictureFacts& facts, SegmentRepeats& repeats,
                        const View& view, std::int32_t onCompletion, bool resets)
-    : out_(out), facts_(facts), repeats_(repeats), view_(view), pairs_(onCompletion, resets),
+    : out_(out), repeats_(repeats), view_(view), pairs_(onCompletion, resets),
       arrowEvery_(std::max<std::size_t>(1, facts.placedCount / DirectionArrows)) {}
 
 void PathWriter::Step(const run::StepResult& step) {
@@ -88,8 +88,7 @@ void PathWriter::Segment(const PlacedPairs::Pair& pair) {
     const bool repeated = !repeats_.FirstTime(SegmentKey(a, b));
     const bool wraps = WrapsBetween(a, b);
     const std::size_t i = pair.index;
-    if (i >= arrowEvery_ / 2 && (i - arrowEvery_ / 2) % arrowEvery_ == 0 && !pair.jump &&
-        !wraps) {
+    if (i >= arrowEvery_ / 2 && (i - arrowEvery_ / 2) % arrowEvery_ == 0 && !pair.jump && !wraps) {
         const Point p = view_.At(a.x, a.y);
         const Point q = view_.At(b.x, b.y);
         DrawArrow(arrows_, q, q.x - p.x, q.y - p.y);

@@ -20,8 +20,8 @@ void DrawBand(std::string& svg, const PictureFacts& facts, const View& view);
 // buffers.
 class PathWriter : public run::RunSink {
 public:
-    PathWriter(TextSink& out, const PictureFacts& facts, SegmentRepeats& repeats,
-               const View& view, std::int32_t onCompletion, bool resets);
+    PathWriter(TextSink& out, const PictureFacts& facts, SegmentRepeats& repeats, const View& view,
+               std::int32_t onCompletion, bool resets);
 
     void Start(const run::Readback& initial) override { pairs_.Start(initial); }
     void Event(const scenario::AppliedEvent& applied) override { pairs_.Event(applied); }
@@ -35,7 +35,6 @@ private:
     void Hand(bool whole);
 
     TextSink& out_;
-    const PictureFacts& facts_;
     SegmentRepeats& repeats_;
     const View& view_;
     PlacedPairs pairs_;

@@ -85,7 +85,8 @@ bool KeySet::Mark(std::uint64_t key) {
 SegmentRepeats::SegmentRepeats(std::uint32_t segments) {
     // About 16 bits a segment: a few in a thousand that never come again are kept.
     std::size_t blocks = FewestBlocks;
-    while (blocks < MostBlocks && blocks * BlockWords * 64 < 16ULL * segments) {
+    while (blocks < MostBlocks &&
+           static_cast<std::uint64_t>(blocks) * BlockWords * 64 < 16ULL * segments) {
         blocks *= 2;
     }
     filter_.assign(blocks * BlockWords, 0);

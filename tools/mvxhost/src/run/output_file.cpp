@@ -4,10 +4,9 @@
 #include "platform/files.h"
 #include "usage_error.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <utility>
 
 namespace run {

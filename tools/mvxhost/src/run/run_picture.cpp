@@ -70,8 +70,8 @@ void WritePicture(render::TextSink& out, const session::MovementSession& session
                   render::PictureGatherer& gathered, const render::PictureLegend& legend) {
     // Only a reset needs the get codes at every step: the path breaks where it jumps back.
     const bool resets = ResetsPossible(onCompletion, options);
-    render::WriteSvgPicture(out, gathered.Facts(), gathered.Repeats(), onCompletion, resets,
-                            legend, [&](RunSink& path) {
+    render::WriteSvgPicture(out, gathered.Facts(), gathered.Repeats(), onCompletion, resets, legend,
+                            [&](RunSink& path) {
                                 PlayRun(session, options, path,
                                         resets ? Readbacks::WhileSpiralRuns : Readbacks::AtEvents);
                             });

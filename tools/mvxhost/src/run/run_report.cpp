@@ -40,9 +40,9 @@ std::string RunReport::Summary(std::uint32_t steps, double framesPerSecond,
         units::Seconds(units::StepsToSeconds(steps, framesPerSecond)).c_str(),
         units::FramesPerSecondText(framesPerSecond).c_str(), static_cast<unsigned>(moving_));
     if (steps_ != 0 && moving_ == 0) {
-        summary += Format(": %s, so the object stays where the host placed it, at (%d, %d)",
-                          stoppedReason.c_str(), static_cast<int>(lastX_),
-                          static_cast<int>(lastY_));
+        summary +=
+            Format(": %s, so the object stays where the host placed it, at (%d, %d)",
+                   stoppedReason.c_str(), static_cast<int>(lastX_), static_cast<int>(lastY_));
     } else if (steps_ != 0) {
         summary +=
             Format(", last position (%d, %d)", static_cast<int>(lastX_), static_cast<int>(lastY_));

@@ -3,10 +3,10 @@
 
 #include "contract/property_table.h"
 #include "contract/stored_record.h"
-#include "text_format.h"
 #include "scenario/setting.h"
 #include "session/sheet_view.h"
 #include "session/stored_record_file.h"
+#include "text_format.h"
 #include "units/angular_velocity.h"
 
 #include <cstdint>
@@ -38,10 +38,10 @@ std::string NumberOutcome(const char* name, std::uint32_t propId, std::int64_t v
                           double framesPerSecond) {
     if (propId == props::PropStartAngle) {
         return Format("the module starts at %lld degrees, the point of %lld degrees",
-                              static_cast<long long>(value), static_cast<long long>(value % 360));
+                      static_cast<long long>(value), static_cast<long long>(value % 360));
     }
-    std::string outcome = Format("the module takes it unchanged and runs with %s %lld",
-                                         name, static_cast<long long>(value));
+    std::string outcome = Format("the module takes it unchanged and runs with %s %lld", name,
+                                 static_cast<long long>(value));
     if (propId == props::PropAngularVelocity) {
         outcome +=
             " (" + units::AngularMeaning(static_cast<std::int32_t>(value), framesPerSecond) + ")";

@@ -43,7 +43,8 @@ public:
     RunSink& operator=(const RunSink&) = delete;
     virtual ~RunSink() = default;
 
-    virtual void Start(const Readback& /*initial*/) {} // just after Initialize: what a reset brings back
+    virtual void Start(const Readback& /*initial*/) {
+    } // just after Initialize: what a reset brings back
     virtual void Event(const scenario::AppliedEvent& /*applied*/) {}
     virtual void Step(const StepResult& /*step*/) {}
     virtual void Finish() {}
