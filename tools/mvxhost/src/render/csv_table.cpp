@@ -10,18 +10,35 @@ namespace render {
 namespace {
 
 // Decimal digits as printf's %u and %d write them, without its locale or its parsing of a
-// pattern: a million rows are most of a run's cost otherwise.
-char* Unsigned(char* out, std::uint32_t value) {
-    char digits[10];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    while (count > 0) {
-        *out++ = digits[--count];
+// pattern, two digits at a time: a million rows are most of a run's cost otherwise.
+constexpr char DigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233"
+                              "34353637383940414243444546474849"
+                              "50515253545556575859606162636465666768697071727374757677787980818283"
+                              "84858687888990919293949596979899";
+
+int DigitCount(std::uint32_t value) {
+    int count = 1;
+    for (std::uint32_t bound = 10; count < 10 && value >= bound; bound *= 10) {
+        ++count;
     }
-    return out;
+    return count;
+}
+
+char* Unsigned(char* out, std::uint32_t value) {
+    char* const end = out + DigitCount(value);
+    char* at = end;
+    while (value >= 100) {
+        const std::uint32_t pair = value % 100;
+        value /= 100;
+        at -= 2;
+        std::memcpy(at, DigitPairs + 2 * pair, 2);
+    }
+    if (value >= 10) {
+        std::memcpy(at - 2, DigitPairs + 2 * value, 2);
+    } else {
+        at[-1] = static_cast<char>('0' + value);
+    }
+    return end;
 }
 
 char* Signed(char* out, std::int32_t value) {
