@@ -60,7 +60,7 @@ void CsvTable::Start(const run::Readback& /*initial*/) {
     out_.Write(text);
 }
 
-void CsvTable::Step(const run::StepResult& step) {
+void CsvTable::Step(const run::StepResult& step, scenario::StepEvent /*kind*/) {
     if (used_ + RowRoom > buffer_.size()) {
         Hand();
     }

@@ -20,7 +20,7 @@ public:
     CsvTable(TextSink& out, Columns columns) : out_(out), columns_(columns) {}
 
     void Start(const run::Readback& initial) override;
-    void Step(const run::StepResult& step) override;
+    void Step(const run::StepResult& step, scenario::StepEvent kind) override;
     void Finish() override;
 
 private:

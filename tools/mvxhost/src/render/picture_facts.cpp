@@ -22,8 +22,7 @@ std::uint64_t SegmentKey(const Placed& a, const Placed& b) {
     return bits(a.x) | bits(a.y) << 16 | bits(b.x) << 32 | bits(b.y) << 48;
 }
 
-PictureGatherer::PictureGatherer(std::int32_t onCompletion, std::uint32_t steps)
-    : pairs_(onCompletion), repeats_(steps) {}
+PictureGatherer::PictureGatherer(std::uint32_t steps) : repeats_(steps) {}
 
 void PictureGatherer::Start(const run::Readback& initial) {
     facts_.initial = initial;
@@ -31,18 +30,17 @@ void PictureGatherer::Start(const run::Readback& initial) {
     mostTurn_ = static_cast<double>(initial.angularVelocity);
     facts_.centres.push_back(CentreChange{0, initial.centreX, initial.centreY});
     knownCentres_.insert({initial.centreX, initial.centreY});
+    lastCentre_ = {initial.centreX, initial.centreY};
     facts_.centreCount = 1;
-    pairs_.Start(initial);
 }
 
 void PictureGatherer::Event(const scenario::AppliedEvent& applied) {
     facts_.controls = facts_.controls || applied.event.type == scenario::EventType::Control;
     facts_.actionPlaces.emplace_back();
     ++unplacedActions_;
-    pairs_.Event(applied);
 }
 
-void PictureGatherer::Step(const run::StepResult& step) {
+void PictureGatherer::Step(const run::StepResult& step, scenario::StepEvent kind) {
     ++facts_.steps;
     facts_.spiral = facts_.spiral || step.before.spiralVelocity != 0;
     // The largest turn of a step, from the angular velocity read back before each step
@@ -50,15 +48,18 @@ void PictureGatherer::Step(const run::StepResult& step) {
     if (std::abs(step.before.angularVelocity) > std::fabs(mostTurn_)) {
         mostTurn_ = step.before.angularVelocity;
     }
-    // Each centre the get codes reported before a step, in the order first seen.
-    if (knownCentres_.insert({step.before.centreX, step.before.centreY}).second) {
+    // Each centre the get codes reported before a step, in the order first seen; only an event
+    // or a reset moves it, so most steps have the last one's.
+    const std::pair<std::int32_t, std::int32_t> centre{step.before.centreX, step.before.centreY};
+    if (centre != lastCentre_ && knownCentres_.insert(centre).second) {
         ++facts_.centreCount;
         if (facts_.centres.size() < static_cast<std::size_t>(ListedCentres) + 1) {
             facts_.centres.push_back(
                 CentreChange{step.step, step.before.centreX, step.before.centreY});
         }
     }
-    const scenario::StepEvent kind = pairs_.Step(step, [&](const PlacedPairs::Pair& pair) {
+    lastCentre_ = centre;
+    pairs_.Step(step, kind, [&](const PlacedPairs::Pair& pair) {
         repeats_.Note(SegmentKey(pair.a, pair.b));
         if (!pair.jump && WrapsBetween(pair.a, pair.b)) {
             facts_.wrapped = true;

@@ -57,17 +57,9 @@ public:
         bool reset; // the jump is a reset's
     };
 
-    // Without `resets` (no completion action of the run resets) no step is told: only the
-    // centres of the steps' read-backs count.
-    explicit PlacedPairs(std::int32_t onCompletion, bool resets = true)
-        : finder_(onCompletion), resets_(resets) {}
-    void Start(const run::Readback& initial) { finder_.Start(initial); }
-    void Event(const scenario::AppliedEvent& applied) { finder_.Event(applied); }
-
-    // The step as the completion rule tells it; `onPair` hears the segment that the step ends.
+    // `onPair` hears the segment that the step ends; `kind` is what the completion action did.
     template <typename OnPair>
-    scenario::StepEvent Step(const run::StepResult& step, OnPair onPair) {
-        const scenario::StepEvent kind = resets_ ? finder_.Tell(step) : scenario::StepEvent::None;
+    void Step(const run::StepResult& step, scenario::StepEvent kind, OnPair onPair) {
         if (anyStep_ && (step.before.centreX != lastAfter_.centreX ||
                          step.before.centreY != lastAfter_.centreY)) {
             centreMoved_ = true;
@@ -84,12 +76,9 @@ public:
             centreMoved_ = false;
             ++placed_;
         }
-        return kind;
     }
 
 private:
-    run::EventFinder finder_;
-    bool resets_;
     bool anyStep_ = false;
     run::Readback lastAfter_;
     Placed last_{};
@@ -125,11 +114,11 @@ struct PictureFacts {
 // the centres, markers and events by place, and the repeated segments.
 class PictureGatherer : public run::RunSink {
 public:
-    PictureGatherer(std::int32_t onCompletion, std::uint32_t steps);
+    explicit PictureGatherer(std::uint32_t steps);
 
     void Start(const run::Readback& initial) override;
     void Event(const scenario::AppliedEvent& applied) override;
-    void Step(const run::StepResult& step) override;
+    void Step(const run::StepResult& step, scenario::StepEvent kind) override;
     void Finish() override;
 
     const PictureFacts& Facts() const { return facts_; }
@@ -144,6 +133,7 @@ private:
     ViewBox placedBox_{};
     double mostTurn_ = 0;
     std::set<std::pair<std::int32_t, std::int32_t>> knownCentres_;
+    std::pair<std::int32_t, std::int32_t> lastCentre_;
     std::set<std::tuple<int, std::int32_t, std::int32_t>> markedPlaces_;
     std::size_t unplacedActions_ = 0; // the last ones of actionPlaces, not yet placed
 };

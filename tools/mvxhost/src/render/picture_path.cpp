@@ -42,12 +42,12 @@ void DrawBand(std::string& svg, const PictureFacts& facts, const View& view) {
 }
 
 PathWriter::PathWriter(TextSink& out, const PictureFacts& facts, SegmentRepeats& repeats,
-                       const View& view, std::int32_t onCompletion, bool resets)
-    : out_(out), repeats_(repeats), view_(view), pairs_(onCompletion, resets),
+                       const View& view)
+    : out_(out), repeats_(repeats), view_(view),
       arrowEvery_(std::max<std::size_t>(1, facts.placedCount / DirectionArrows)) {}
 
-void PathWriter::Step(const run::StepResult& step) {
-    pairs_.Step(step, [&](const PlacedPairs::Pair& pair) { Segment(pair); });
+void PathWriter::Step(const run::StepResult& step, scenario::StepEvent kind) {
+    pairs_.Step(step, kind, [&](const PlacedPairs::Pair& pair) { Segment(pair); });
 }
 
 void PathWriter::AddPoint(const Placed& placed) {

@@ -20,12 +20,9 @@ void DrawBand(std::string& svg, const PictureFacts& facts, const View& view);
 // buffers.
 class PathWriter : public run::RunSink {
 public:
-    PathWriter(TextSink& out, const PictureFacts& facts, SegmentRepeats& repeats, const View& view,
-               std::int32_t onCompletion, bool resets);
+    PathWriter(TextSink& out, const PictureFacts& facts, SegmentRepeats& repeats, const View& view);
 
-    void Start(const run::Readback& initial) override { pairs_.Start(initial); }
-    void Event(const scenario::AppliedEvent& applied) override { pairs_.Event(applied); }
-    void Step(const run::StepResult& step) override;
+    void Step(const run::StepResult& step, scenario::StepEvent kind) override;
     void Finish() override;
 
 private:

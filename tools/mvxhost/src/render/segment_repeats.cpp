@@ -7,16 +7,19 @@
 namespace render {
 namespace {
 
-std::uint64_t Mix(std::uint64_t key) {
-    key ^= key >> 30;
-    key *= 0xBF58476D1CE4E5B9ULL;
-    key ^= key >> 27;
-    key *= 0x94D049BB133111EBULL;
-    return key ^ (key >> 31);
+// A key's 16-bit halves spread over 32 bits, in 32-bit arithmetic: mvxhost is a 32-bit program.
+std::uint32_t Mix(std::uint64_t key, std::uint32_t seed) {
+    std::uint32_t hash = static_cast<std::uint32_t>(key) * 0x9E3779B1U ^ seed;
+    hash ^= static_cast<std::uint32_t>(key >> 32) * 0x85EBCA77U;
+    hash ^= hash >> 15;
+    hash *= 0x2C1B3C6DU;
+    hash ^= hash >> 12;
+    hash *= 0x297A2D39U;
+    return hash ^ (hash >> 15);
 }
 
 constexpr std::size_t BlockWords = 8;
-constexpr int BitsPerKey = 6;
+constexpr int BitsPerKey = 3;
 constexpr std::size_t FewestBlocks = 1 << 3;
 constexpr std::size_t MostBlocks = 1 << 15; // 2 MiB of filter
 
@@ -24,7 +27,7 @@ constexpr std::size_t MostBlocks = 1 << 15; // 2 MiB of filter
 
 std::size_t KeySet::Find(std::uint64_t key) const {
     const std::size_t mask = keys_.size() - 1;
-    std::size_t slot = static_cast<std::size_t>(Mix(key)) & mask;
+    std::size_t slot = Mix(key, 0) & mask;
     while (keys_[slot] != 0 && keys_[slot] != key) {
         slot = (slot + 1) & mask;
     }
@@ -83,7 +86,8 @@ bool KeySet::Mark(std::uint64_t key) {
 }
 
 SegmentRepeats::SegmentRepeats(std::uint32_t segments) {
-    // About 16 bits a segment: a few in a thousand that never come again are kept.
+    // About 16 bits a segment, three of them set: about one in a hundred that never comes again
+    // is kept.
     std::size_t blocks = FewestBlocks;
     while (blocks < MostBlocks &&
            static_cast<std::uint64_t>(blocks) * BlockWords * 64 < 16ULL * segments) {
@@ -94,12 +98,11 @@ SegmentRepeats::SegmentRepeats(std::uint32_t segments) {
 }
 
 void SegmentRepeats::Note(std::uint64_t key) {
-    const std::uint64_t hash = Mix(key);
-    const std::size_t place = static_cast<std::size_t>(Mix(~key)) & blockMask_;
-    std::uint64_t* block = filter_.data() + place * BlockWords;
+    const std::uint32_t bits = Mix(key, 0x5BD1E995U);
+    std::uint64_t* block = filter_.data() + (Mix(key, 0x1B873593U) & blockMask_) * BlockWords;
     bool seen = true;
     for (int i = 0; i < BitsPerKey; ++i) {
-        const unsigned bit = static_cast<unsigned>(hash >> (9 * i)) & 511U;
+        const std::uint32_t bit = (bits >> (9 * i)) & 511U;
         std::uint64_t& word = block[bit >> 6];
         const std::uint64_t mask = 1ULL << (bit & 63U);
         seen = seen && (word & mask) != 0;

@@ -15,8 +15,7 @@
 namespace render {
 
 void WriteSvgPicture(TextSink& out, const PictureFacts& facts, SegmentRepeats& repeats,
-                     std::int32_t onCompletion, bool resets, const PictureLegend& legend,
-                     const Replay& replay) {
+                     const PictureLegend& legend, const Replay& replay) {
     const double drawLeft = DrawingLeft(facts.box);
     const double legendLeft = drawLeft + DrawSize + LegendGap;
     const double width = legendLeft + LegendWidth;
@@ -44,7 +43,7 @@ void WriteSvgPicture(TextSink& out, const PictureFacts& facts, SegmentRepeats& r
     head += Format("<title>%s</title>\n", Escaped(legend.title + ": " + legend.subtitle).c_str());
     out.Write(head);
     out.Write(before);
-    PathWriter path(out, facts, repeats, view, onCompletion, resets);
+    PathWriter path(out, facts, repeats, view);
     replay(path);
     out.Write(after);
     out.Write("</svg>\n");

@@ -33,10 +33,8 @@ using Replay = std::function<void(run::RunSink&)>;
 // spiral band's two circles when the spiral runs, markers where the movement
 // stopped, reset or reversed, and a legend of the settings. Drawn from the facts gathered over
 // the run (render/picture_facts.h), the path itself while `replay` plays the run again, so
-// that nothing of it is kept; `onCompletion` is the definition's setting, and `resets` whether
-// the completion action can reset the movement (else the replay need not read every step).
+// that nothing of it is kept: of the steps, the replay need tell only those that reset.
 void WriteSvgPicture(TextSink& out, const PictureFacts& facts, SegmentRepeats& repeats,
-                     std::int32_t onCompletion, bool resets, const PictureLegend& legend,
-                     const Replay& replay);
+                     const PictureLegend& legend, const Replay& replay);
 
 } // namespace render

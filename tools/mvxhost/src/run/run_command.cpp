@@ -114,7 +114,7 @@ int RunRun(const std::vector<std::string>& args) {
     const DefinitionFacts definition = ReadDefinition(session);
 
     RunOutputs outputs(options);
-    RunReport report(definition.onCompletion);
+    RunReport report;
     RunSinks sinks;
     sinks.Add(report);
     for (const auto& table : outputs.tables) {
@@ -122,10 +122,10 @@ int RunRun(const std::vector<std::string>& args) {
     }
     std::optional<render::PictureGatherer> picture;
     if (outputs.svg != nullptr) {
-        picture.emplace(definition.onCompletion, options.steps);
+        picture.emplace(options.steps);
         sinks.Add(*picture);
     }
-    PlayRun(session, options, sinks,
+    PlayRun(session, options, definition.onCompletion, sinks,
             options.csvDetailPath.empty() ? Readbacks::WhileSpiralRuns : Readbacks::WithAngle);
 
     const std::string stoppedReason = StartsStoppedReason(flags);

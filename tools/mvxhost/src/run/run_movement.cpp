@@ -6,6 +6,7 @@
 #include "scenario/completion.h"
 #include "scenario/scenario.h"
 #include "session/hosted_movement.h"
+#include "trajectory/movement_events.h"
 #include "usage_error.h"
 
 #include <algorithm>
@@ -62,8 +63,8 @@ bool ResetsPossible(std::int32_t onCompletion, const RunOptions& options) {
            });
 }
 
-void PlayRun(const session::MovementSession& session, const RunOptions& options, RunSink& sink,
-             Readbacks readbacks) {
+void PlayRun(const session::MovementSession& session, const RunOptions& options,
+             std::int32_t onCompletion, RunSink& sink, Readbacks readbacks) {
     std::vector<scenario::Event> written;
     for (const EventRequest& request : options.events) {
         written.push_back(request.event);
@@ -75,9 +76,15 @@ void PlayRun(const session::MovementSession& session, const RunOptions& options,
     StepResult held;
     bool holding = false;
     std::vector<scenario::AppliedEvent> applied;
+    EventFinder finder(onCompletion);
+    auto hand = [&] {
+        sink.Step(held,
+                  readbacks == Readbacks::AtEvents ? scenario::StepEvent::None : finder.Tell(held));
+    };
     {
         session::HostedMovement started(session);
         Readback current = ReadBack(started);
+        finder.Start(current);
         sink.Start(current);
         std::size_t next = 0;
         for (std::uint32_t step = 1; step <= options.steps; ++step) {
@@ -120,9 +127,10 @@ void PlayRun(const session::MovementSession& session, const RunOptions& options,
                 if (held.moving != 0 && !stopsOrStarts) {
                     held.stoppedAfter = result.moving == 0;
                 }
-                sink.Step(held);
+                hand();
             }
             for (const scenario::AppliedEvent& event : applied) {
+                finder.Event(event);
                 sink.Event(event);
             }
             current = result.after;
@@ -138,7 +146,7 @@ void PlayRun(const session::MovementSession& session, const RunOptions& options,
     // Deleting the runtime movement counts too.
     session.RequireNoFaults();
     if (holding) {
-        sink.Step(held);
+        hand();
     }
     sink.Finish();
 }

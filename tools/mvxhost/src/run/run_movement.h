@@ -17,7 +17,8 @@ namespace run {
 enum class Readbacks {
     WithAngle,       // every one while the spiral runs, and else the angle, for the detailed table
     WhileSpiralRuns, // every one while the spiral runs, and else none
-    AtEvents,        // `before` at a step with events and `after` just before them
+    AtEvents,        // `before` at a step with events and `after` just before them; no step
+                     // is told (every one is StepEvent::None)
 };
 
 // Whether the completion action can reset the movement in this run: the definition's setting,
@@ -26,9 +27,10 @@ bool ResetsPossible(std::int32_t onCompletion, const RunOptions& options);
 
 // Creates and initialises one runtime movement from the session's definition, runs
 // `options.steps` Moves with the events before their steps, deletes it. Each step reaches the
-// sink once the next Move has told whether it left the movement stopped; the same session and
+// sink once the next Move has told whether it left the movement stopped, with what the
+// completion action did in it (`onCompletion` is the definition's); the same session and
 // options always give the same calls, so a reader may play a run twice instead of keeping it.
-void PlayRun(const session::MovementSession& session, const RunOptions& options, RunSink& sink,
-             Readbacks readbacks);
+void PlayRun(const session::MovementSession& session, const RunOptions& options,
+             std::int32_t onCompletion, RunSink& sink, Readbacks readbacks);
 
 } // namespace run

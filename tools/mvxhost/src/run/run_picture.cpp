@@ -70,11 +70,10 @@ void WritePicture(render::TextSink& out, const session::MovementSession& session
                   render::PictureGatherer& gathered, const render::PictureLegend& legend) {
     // Only a reset needs the get codes at every step: the path breaks where it jumps back.
     const bool resets = ResetsPossible(onCompletion, options);
-    render::WriteSvgPicture(out, gathered.Facts(), gathered.Repeats(), onCompletion, resets, legend,
-                            [&](RunSink& path) {
-                                PlayRun(session, options, path,
-                                        resets ? Readbacks::WhileSpiralRuns : Readbacks::AtEvents);
-                            });
+    render::WriteSvgPicture(out, gathered.Facts(), gathered.Repeats(), legend, [&](RunSink& path) {
+        PlayRun(session, options, onCompletion, path,
+                resets ? Readbacks::WhileSpiralRuns : Readbacks::AtEvents);
+    });
 }
 
 } // namespace run

@@ -14,16 +14,14 @@ constexpr std::size_t ShownEvents = 4;
 } // namespace
 
 void RunReport::Event(const scenario::AppliedEvent& applied) {
-    finder_.Event(applied);
     eventLines_.push_back(scenario::EventLine(applied));
 }
 
-void RunReport::Step(const StepResult& step) {
+void RunReport::Step(const StepResult& step, scenario::StepEvent kind) {
     ++steps_;
     moving_ += step.moving != 0 ? 1 : 0;
     lastX_ = step.x;
     lastY_ = step.y;
-    const scenario::StepEvent kind = finder_.Tell(step);
     if (kind == scenario::StepEvent::None) {
         return;
     }

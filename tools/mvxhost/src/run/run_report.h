@@ -14,11 +14,8 @@ namespace run {
 // the steps.
 class RunReport : public RunSink {
 public:
-    explicit RunReport(std::int32_t onCompletion) : finder_(onCompletion) {}
-
-    void Start(const Readback& initial) override { finder_.Start(initial); }
     void Event(const scenario::AppliedEvent& applied) override;
-    void Step(const StepResult& step) override;
+    void Step(const StepResult& step, scenario::StepEvent kind) override;
 
     // One line per applied event, in order.
     const std::vector<std::string>& EventLines() const { return eventLines_; }
@@ -28,7 +25,6 @@ public:
                         const std::string& stoppedReason) const;
 
 private:
-    EventFinder finder_;
     std::vector<std::string> eventLines_;
     std::uint32_t steps_ = 0;
     std::uint32_t moving_ = 0;

@@ -18,7 +18,7 @@ struct MovementEvent {
     std::int32_t y;
 };
 
-// Fed the run as it goes (a RunSink's calls), it tells each step in turn.
+// Fed the run as it goes, it tells each step in turn: the run does (run/run_movement.h).
 class EventFinder {
 public:
     // `onCompletion` is the definition's setting; the run's setOnCompletion events change it as

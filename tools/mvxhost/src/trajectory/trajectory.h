@@ -2,6 +2,7 @@
 // The results of a run, step by step, as the run command makes them and render draws them.
 
 #include "scenario/event_line.h"
+#include "scenario/step_event.h"
 
 #include <cstdint>
 #include <vector>
@@ -34,8 +35,9 @@ struct StepResult {
 };
 
 // What a run reports as it goes, nothing of it kept: Start once, then for each step the events
-// applied before its Move (by step, in command-line order) and the step itself, then Finish. A
-// run may take a million steps, so whatever a reader needs of the whole run it gathers here.
+// applied before its Move (by step, in command-line order) and the step itself with what the
+// completion action did in it (trajectory/movement_events.h), then Finish. A run may take a
+// million steps, so whatever a reader needs of the whole run it gathers here.
 class RunSink {
 public:
     RunSink() = default;
@@ -46,7 +48,7 @@ public:
     virtual void Start(const Readback& /*initial*/) {
     } // just after Initialize: what a reset brings back
     virtual void Event(const scenario::AppliedEvent& /*applied*/) {}
-    virtual void Step(const StepResult& /*step*/) {}
+    virtual void Step(const StepResult& /*step*/, scenario::StepEvent /*kind*/) {}
     virtual void Finish() {}
 };
 
@@ -68,9 +70,9 @@ public:
             sink->Event(applied);
         }
     }
-    void Step(const StepResult& step) override {
+    void Step(const StepResult& step, scenario::StepEvent kind) override {
         for (RunSink* sink : sinks_) {
-            sink->Step(step);
+            sink->Step(step, kind);
         }
     }
     void Finish() override {
