@@ -18,6 +18,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev python3-pefile libxml2-utils
     # rsvg-convert: mvxhost's SVG pictures as PNG, to look at them.
     librsvg2-bin
+    # GNU time: the peak resident size of a long mvxhost run, which its test bounds.
+    time
     # The download: the authors' guide as HTML.
     python3-markdown
     # Quality gates.

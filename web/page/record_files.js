@@ -73,7 +73,7 @@ export function wireFiles() {
     );
   });
   $("export-csv").addEventListener("click", () => {
-    download(new Blob([store.csv()], { type: "text/csv" }), "circular.csv");
+    download(store.csvBlob(), "circular.csv");
   });
   $("export-png").addEventListener("click", () => {
     render();

@@ -21,7 +21,7 @@ import {
   setSteps,
   takeEvents,
 } from "./scenario.js";
-import { csv } from "./whole_run.js";
+import { csv, csvBlob, playRun } from "./whole_run.js";
 
 // The rate is whole steps per second, 1 to 240.
 export const MinRate = 1;
@@ -127,6 +127,10 @@ export const store = {
   // The scenario written by the module: { query, events, commandLine, needsRecord, problems }.
   written,
   csv: () => csv(state),
+  // The export's CSV, held once by the Blob.
+  csvBlob: () => csvBlob(state),
+  // The export's run without its text: the floor the CSV export's benchmark sets it beside.
+  playRun: () => playRun(state, () => {}),
   nextPlacement: () => nextPlacement(state.module, state.run),
   placementOnceMoving: () =>
     placementOnceMoving(state.module, state.run, state.scenario.framesPerSecond),

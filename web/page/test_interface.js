@@ -18,6 +18,7 @@ export function exposeTestInterface(ready) {
   window.circularPreview = {
     ready,
     csv: () => store.csv(),
+    playRun: () => store.playRun(),
     recordHex,
     // Runs the live movement on by that many steps at once, as if played.
     advance,

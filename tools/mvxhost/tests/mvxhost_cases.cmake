@@ -377,3 +377,28 @@ orvant_wine_test(mvxhost.hosts_agree LINUX FIXTURE mvxhost_wine
             --linux ${MVXHOST_LAUNCHERS}/run-mvxhost --wine ${MVXHOST_LAUNCHERS}/run-wine
             --exe ${MVXHOST_EXE} --module ${MVXHOST_MODULE}
             --faulty ${CMAKE_BINARY_DIR}/tools/faulty-movement.mvx)
+
+# run's CSV, detailed CSV and picture, byte for byte, for a table of runs: every completion
+# action, every kind of event, 0, 1 and 1,000,000 steps (golden_runs/runs.txt).
+add_test(NAME mvxhost.golden_runs
+         COMMAND ${MVXHOST_PYTHON} ${MVXHOST_TESTS}/golden_runs.py ${MVXHOST_LINUX_COMMAND}
+                 --module ${MVXHOST_MODULE})
+set_tests_properties(mvxhost.golden_runs PROPERTIES LABELS "${MVXHOST_LINUX_LABEL}" TIMEOUT 900)
+orvant_wine_test(mvxhost.wine.golden_runs FIXTURE mvxhost_wine TIMEOUT 900
+    COMMAND ${MVXHOST_PYTHON} ${MVXHOST_TESTS}/golden_runs.py ${MVXHOST_WINE} ${MVXHOST_EXE}
+            --module ${MVXHOST_MODULE})
+# An output that cannot be written: one error line, exit status 2, no file that looks complete.
+add_test(NAME mvxhost.unwritable_outputs
+         COMMAND ${MVXHOST_PYTHON} ${MVXHOST_TESTS}/unwritable_outputs.py ${MVXHOST_LINUX_COMMAND}
+                 --module ${MVXHOST_MODULE})
+set_tests_properties(mvxhost.unwritable_outputs PROPERTIES LABELS "${MVXHOST_LINUX_LABEL}"
+                     TIMEOUT 300)
+# A million steps with every output at once stay within 16 MiB of peak resident size. Natively
+# only: under qemu-i386-static the figure would be the emulator's.
+if(MVXHOST_LINUX_HOW STREQUAL "natively")
+    add_test(NAME mvxhost.peak_memory
+             COMMAND ${MVXHOST_PYTHON} ${MVXHOST_TESTS}/peak_memory.py ${MVXHOST_LINUX}
+                     ${MVXHOST_MODULE})
+    set_tests_properties(mvxhost.peak_memory PROPERTIES LABELS "${MVXHOST_LINUX_LABEL}"
+                         TIMEOUT 600)
+endif()

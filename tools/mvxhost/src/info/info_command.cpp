@@ -7,7 +7,6 @@
 #include "info/record_layout.h"
 #include "platform/loaded_module.h"
 #include "platform/version_block.h"
-#include "render/format.h"
 #include "scenario/action_code.h"
 #include "scenario/band_edge.h"
 #include "scenario/completion.h"
@@ -22,6 +21,7 @@
 #include "session/sheet_view.h"
 #include "session/stored_record_file.h"
 #include "text/hex_text.h"
+#include "text/text_format.h"
 #include "units/frames.h"
 #include "units/wanted_spiral.h"
 #include "units/wanted_turn.h"
@@ -62,67 +62,65 @@ int IconGroupDepth(platform::ModuleHandle module) {
 
 void PrintCatalogue(std::string& out, const session::MovementSession& session) {
     const host::Module& module = session.Module();
-    out += render::Format("Catalogue\n");
-    out += render::Format("  movements: %d\n", static_cast<int>(module.GetNumberOfMvts()));
-    out += render::Format("  name: \"%s\"\n", session.MovementName().c_str());
-    out += render::Format("  identifier: %s \"%s\"\n", Hex(session.MovementId(), 8).c_str(),
-                          FourCharacters(session.MovementId()).c_str());
+    out += Format("Catalogue\n");
+    out += Format("  movements: %d\n", static_cast<int>(module.GetNumberOfMvts()));
+    out += Format("  name: \"%s\"\n", session.MovementName().c_str());
+    out += Format("  identifier: %s \"%s\"\n", Hex(session.MovementId(), 8).c_str(),
+                  FourCharacters(session.MovementId()).c_str());
     platform::IconFacts icon;
     if (!platform::DescribeIcon(module.GetMvtIcon(0), icon)) {
-        out += render::Format("  icon: none\n");
+        out += Format("  icon: none\n");
         return;
     }
     const int depth = IconGroupDepth(module.Handle());
-    out += render::Format("  icon: %d x %d, %d bits per pixel\n", icon.width, icon.height,
-                          depth != 0 ? depth : icon.bitsPerPixel);
+    out += Format("  icon: %d x %d, %d bits per pixel\n", icon.width, icon.height,
+                  depth != 0 ? depth : icon.bitsPerPixel);
 }
 
 void PrintVersionBlock(std::string& out, const session::MovementSession& session) {
-    out += render::Format("Version block\n");
+    out += Format("Version block\n");
     platform::VersionBlock block;
     std::string error;
     if (!block.Read(session.Module().Handle(), session.Module().Path(), error)) {
-        out += render::Format("  none: %s\n", error.c_str());
+        out += Format("  none: %s\n", error.c_str());
         return;
     }
     const platform::FixedFileInfo& fixed = block.Fixed();
-    out += render::Format("  file version: %s\n",
-                          DottedVersion(fixed.fileVersionMs, fixed.fileVersionLs).c_str());
-    out += render::Format("  product version: %s\n",
-                          DottedVersion(fixed.productVersionMs, fixed.productVersionLs).c_str());
-    out +=
-        render::Format("  file flags: %s%s of mask %s\n", Hex(fixed.fileFlags, 2).c_str(),
-                       fixed.fileFlags == platform::FileFlagSpecialBuild ? " (special build)" : "",
-                       Hex(fixed.fileFlagsMask, 2).c_str());
-    out += render::Format("  operating system: %s%s\n", Hex(fixed.fileOs, 5).c_str(),
-                          fixed.fileOs == platform::FileOsNtWindows32 ? " (NT, Windows32)" : "");
-    out += render::Format("  file type: %u%s, subtype %u\n", static_cast<unsigned>(fixed.fileType),
-                          fixed.fileType == platform::FileTypeDll ? " (DLL)" : "",
-                          static_cast<unsigned>(fixed.fileSubtype));
+    out += Format("  file version: %s\n",
+                  DottedVersion(fixed.fileVersionMs, fixed.fileVersionLs).c_str());
+    out += Format("  product version: %s\n",
+                  DottedVersion(fixed.productVersionMs, fixed.productVersionLs).c_str());
+    out += Format("  file flags: %s%s of mask %s\n", Hex(fixed.fileFlags, 2).c_str(),
+                  fixed.fileFlags == platform::FileFlagSpecialBuild ? " (special build)" : "",
+                  Hex(fixed.fileFlagsMask, 2).c_str());
+    out += Format("  operating system: %s%s\n", Hex(fixed.fileOs, 5).c_str(),
+                  fixed.fileOs == platform::FileOsNtWindows32 ? " (NT, Windows32)" : "");
+    out += Format("  file type: %u%s, subtype %u\n", static_cast<unsigned>(fixed.fileType),
+                  fixed.fileType == platform::FileTypeDll ? " (DLL)" : "",
+                  static_cast<unsigned>(fixed.fileSubtype));
     if (fixed.fileDateMs == 0 && fixed.fileDateLs == 0) {
-        out += render::Format("  file date: none\n");
+        out += Format("  file date: none\n");
     } else {
-        out += render::Format("  file date: %s%08X\n", Hex(fixed.fileDateMs, 8).c_str(),
-                              static_cast<unsigned>(fixed.fileDateLs));
+        out += Format("  file date: %s%08X\n", Hex(fixed.fileDateMs, 8).c_str(),
+                      static_cast<unsigned>(fixed.fileDateLs));
     }
     const std::uint32_t translation = block.Translation();
     char name[16];
     if (translation != 0) {
         std::snprintf(name, sizeof name, "%04x%04x", translation & 0xFFFF, translation >> 16);
-        out +=
-            render::Format("  translation: language %s, code page %s\n",
-                           Hex(translation & 0xFFFF, 4).c_str(), Hex(translation >> 16, 4).c_str());
+        out += Format("  translation: language %s, code page %s\n",
+                      Hex(translation & 0xFFFF, 4).c_str(), Hex(translation >> 16, 4).c_str());
     } else {
         std::snprintf(name, sizeof name, "%s", contract::VersionStringBlock);
-        out += render::Format("  translation: none\n");
+        out += Format("  translation: none\n");
     }
-    out += render::Format("  strings \"%s\":\n", name);
+    out += Format("  strings \"%s\":\n", name);
     for (const contract::VersionString& entry : contract::VersionStrings) {
         std::string value;
         if (block.Text(name, entry.key, value)) {
-            out += render::Format("    %s: \"%s\"\n", entry.key, value.c_str());
+            out += Format("    %s: \"%s\"\n", entry.key, value.c_str());
         } else {
-            out += render::Format("    %s: missing\n", entry.key);
+            out += Format("    %s: missing\n", entry.key);
         }
     }
 }
@@ -203,54 +201,53 @@ std::string ValuesFrom(const InfoOptions& options) {
 void PrintPropertySheet(std::string& out, const session::MovementSession& session,
                         const InfoOptions& options) {
     const std::vector<session::SheetRow> rows = session::ReadPropertySheet(session);
-    out += render::Format("Property sheet (%u rows)%s\n", static_cast<unsigned>(rows.size()),
-                          ValuesFrom(options).c_str());
+    out += Format("Property sheet (%u rows)%s\n", static_cast<unsigned>(rows.size()),
+                  ValuesFrom(options).c_str());
     for (const session::SheetRow& row : rows) {
         if (row.type == props::TypeFolder) {
-            out += render::Format("  %s\n", row.name.c_str());
+            out += Format("  %s\n", row.name.c_str());
             if (!row.description.empty()) {
-                out += render::Format("      %s\n", row.description.c_str());
+                out += Format("      %s\n", row.description.c_str());
             }
             continue;
         }
-        out += render::Format("    %s: %s (%s)", row.name.c_str(), row.value.c_str(),
-                              RowKind(row).c_str());
+        out += Format("    %s: %s (%s)", row.name.c_str(), row.value.c_str(), RowKind(row).c_str());
         if (const char* name = SettingName(row.propId)) {
-            out += render::Format(" [--set %s]", name);
+            out += Format(" [--set %s]", name);
         }
-        out += render::Format("\n");
+        out += Format("\n");
         if (!row.description.empty()) {
-            out += render::Format("        %s\n", row.description.c_str());
+            out += Format("        %s\n", row.description.c_str());
         }
         for (const std::string& meaning :
              VelocityMeaning(session, row.propId, options.framesPerSecond)) {
-            out += render::Format("        %s\n", meaning.c_str());
+            out += Format("        %s\n", meaning.c_str());
         }
     }
 }
 
 void PrintFrames(std::string& out, const InfoOptions& options) {
     const double frames = options.framesPerSecond;
-    out += render::Format("Frames\n"
-                          "  %s; the times here are at %s (--fps N to change)\n",
-                          units::StepsAreFrames(), units::FramesPerSecondText(frames).c_str());
+    out += Format("Frames\n"
+                  "  %s; the times here are at %s (--fps N to change)\n",
+                  units::StepsAreFrames(), units::FramesPerSecondText(frames).c_str());
     if (options.wantedTurnSeconds != 0) {
         const double seconds = std::fabs(options.wantedTurnSeconds);
         const units::Direction direction = options.wantedTurnSeconds < 0
                                                ? units::Direction::Clockwise
                                                : units::Direction::Anticlockwise;
         const units::WantedTurn wanted = units::WantTurnSeconds(seconds, direction, frames);
-        out += render::Format("  Angular Velocity for --want-turn: %s\n",
-                              units::WantedTurnText(wanted, seconds, direction, frames).c_str());
+        out += Format("  Angular Velocity for --want-turn: %s\n",
+                      units::WantedTurnText(wanted, seconds, direction, frames).c_str());
     }
     if (options.wantsSpiral) {
         const units::WantedSpiral wanted = units::WantSpiral(
             options.wantedSpiralFrom, options.wantedSpiralTo, options.wantedSpiralSeconds, frames);
-        out += render::Format("  Spiral Velocity for --want-spiral: %s\n",
-                              units::WantedSpiralText(wanted, options.wantedSpiralFrom,
-                                                      options.wantedSpiralTo,
-                                                      options.wantedSpiralSeconds, frames)
-                                  .c_str());
+        out +=
+            Format("  Spiral Velocity for --want-spiral: %s\n",
+                   units::WantedSpiralText(wanted, options.wantedSpiralFrom, options.wantedSpiralTo,
+                                           options.wantedSpiralSeconds, frames)
+                       .c_str());
         if (wanted.possible) {
             const std::pair<std::uint32_t, std::int32_t> values[] = {
                 {props::PropRadius, wanted.radius},
@@ -309,23 +306,21 @@ void PrintActionCodes(std::string& out) {
                        ? "parameter: " + CodeRule(code)
                        : "parameter in " + scenario::UnitName(code.unit) + ": " + CodeRule(code);
             const action::Code* getter = action::Find(code.readBack);
-            line += getter != nullptr ? render::Format("; %s reads it back", getter->name)
+            line += getter != nullptr ? Format("; %s reads it back", getter->name)
                                       : std::string("; no code reads it back");
             line += "; returns 0";
         }
-        out +=
-            render::Format("  %d %-19s %s\n", static_cast<int>(code.code), code.name, line.c_str());
+        out += Format("  %d %-19s %s\n", static_cast<int>(code.code), code.name, line.c_str());
     }
-    out += render::Format("  any other code returns 0 and changes nothing\n"
-                          "  no code reads back whether the movement is stopped\n");
+    out += Format("  any other code returns 0 and changes nothing\n"
+                  "  no code reads back whether the movement is stopped\n");
 }
 
 // The game's own operations on a running object, in the form run --action takes them.
 void PrintControls(std::string& out) {
     out += "Controls of the host (run --action FORM, with STEP from 1, before that step's Move)\n";
     for (const scenario::ControlWord& control : scenario::Controls) {
-        out +=
-            render::Format("  %-22s %s\n", scenario::ControlForm(control).c_str(), control.meaning);
+        out += Format("  %-22s %s\n", scenario::ControlForm(control).c_str(), control.meaning);
     }
 }
 
@@ -340,7 +335,7 @@ int RunInfo(const InfoOptions& options) {
     }
     session::ApplyChanges(session, options.changes);
     const double frames = options.framesPerSecond;
-    std::string out = render::Format("mvxhost info %s\n", options.modulePath.c_str());
+    std::string out = Format("mvxhost info %s\n", options.modulePath.c_str());
     PrintCatalogue(out, session);
     PrintVersionBlock(out, session);
     PrintPropertySheet(out, session, options);

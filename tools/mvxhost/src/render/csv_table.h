@@ -1,18 +1,36 @@
 #pragma once
-// The run as CSV tables: one row per step.
+// The run as CSV tables, written row by row as the run goes.
 
+#include "render/text_sink.h"
 #include "trajectory/trajectory.h"
 
-#include <string>
+#include <array>
+#include <cstddef>
 
 namespace render {
 
-// One line per step, `step,x,y,moving`, with the header first; `\n` line ends.
-std::string CsvTable(const run::Trajectory& trajectory);
+// One line per step, `step,x,y,moving`, with the header first; `\n` line ends. Detailed, the
+// same four columns, then what the get codes read after the step's Move, in the settings'
+// units: radius (pixels), angle (degrees), angularVelocity (degrees per 50 steps),
+// spiralVelocity (pixels per 50 steps). Rows are made in a buffer of its own and handed on
+// whole.
+class CsvTable : public run::RunSink {
+public:
+    enum class Columns { Plain, Detailed };
+    CsvTable(TextSink& out, Columns columns) : out_(out), columns_(columns) {}
 
-// The same four columns, then what the get codes read after the step's Move,
-// in the settings' units: radius (pixels), angle (degrees), angularVelocity
-// (degrees per 50 steps), spiralVelocity (pixels per 50 steps).
-std::string CsvDetailTable(const run::Trajectory& trajectory);
+    void Start(const run::Readback& initial) override;
+    void Step(const run::StepResult& step, scenario::StepEvent kind) override;
+    void Finish() override;
+
+private:
+    static constexpr std::size_t RowRoom = 8 * 12; // eight numbers, each with its comma
+    void Hand();
+
+    TextSink& out_;
+    Columns columns_;
+    std::array<char, 1 << 15> buffer_{};
+    std::size_t used_ = 0;
+};
 
 } // namespace render

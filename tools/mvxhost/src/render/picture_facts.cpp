@@ -1,4 +1,4 @@
-// The facts of a run that the picture is drawn from, read from its steps and events alone.
+// The facts of a run that the picture is drawn from, gathered from its steps and events alone.
 #include "render/picture_facts.h"
 
 #include "render/picture_style.h"
@@ -7,71 +7,112 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <utility>
 
 namespace render {
-namespace {
 
-bool SpiralRuns(const run::Trajectory& trajectory) {
-    if (trajectory.initial.spiralVelocity != 0) {
-        return true;
-    }
-    for (const run::StepResult& step : trajectory.steps) {
-        if (step.before.spiralVelocity != 0) {
-            return true;
-        }
-    }
-    return false;
+bool WrapsBetween(const Placed& a, const Placed& b) {
+    constexpr std::int64_t HalfRange = 32768;
+    const std::int64_t dx = static_cast<std::int64_t>(b.x) - a.x;
+    const std::int64_t dy = static_cast<std::int64_t>(b.y) - a.y;
+    return dx > HalfRange || dx < -HalfRange || dy > HalfRange || dy < -HalfRange;
 }
 
-// For each segment i (placed[i] to placed[i + 1]): whether an earlier one is
-// the same, so that a path that goes round the same points again is drawn once.
-std::vector<bool> RepeatedSegments(const std::vector<const run::StepResult*>& placed) {
-    const std::size_t count = placed.size() > 1 ? placed.size() - 1 : 0;
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> keys(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        keys[i] = {SegmentKey(*placed[i], *placed[i + 1]), static_cast<std::uint32_t>(i)};
-    }
-    std::sort(keys.begin(), keys.end());
-    std::vector<bool> repeated(count, false);
-    for (std::size_t i = 1; i < count; ++i) {
-        if (keys[i].first == keys[i - 1].first) {
-            repeated[keys[i].second] = true;
-        }
-    }
-    return repeated;
+std::uint64_t SegmentKey(const Placed& a, const Placed& b) {
+    auto bits = [](std::int32_t v) { return static_cast<std::uint64_t>(v & 0xFFFF); };
+    return bits(a.x) | bits(a.y) << 16 | bits(b.x) << 32 | bits(b.y) << 48;
 }
 
-// The largest turn of a step, in degrees with its sign, from the angular
-// velocity read back before each step (truncated: 16000 reads 15999).
-double FastestTurn(const run::Trajectory& trajectory) {
-    double most = static_cast<double>(trajectory.initial.angularVelocity);
-    for (const run::StepResult& step : trajectory.steps) {
-        if (std::abs(step.before.angularVelocity) > std::fabs(most)) {
-            most = step.before.angularVelocity;
-        }
-    }
-    return most / units::VelocityScale;
+PictureGatherer::PictureGatherer(std::uint32_t steps) : repeats_(steps) {}
+
+void PictureGatherer::Start(const run::Readback& initial) {
+    facts_.initial = initial;
+    facts_.spiral = initial.spiralVelocity != 0;
+    mostTurn_ = static_cast<double>(initial.angularVelocity);
+    facts_.centres.push_back(CentreChange{0, initial.centreX, initial.centreY});
+    knownCentres_.insert({initial.centreX, initial.centreY});
+    lastCentre_ = {initial.centreX, initial.centreY};
+    facts_.centreCount = 1;
 }
 
-// Each centre the get codes reported before a step, in the order first seen.
-std::vector<CentreChange> Centres(const run::Trajectory& trajectory) {
-    std::vector<CentreChange> seen{{0, trajectory.initial.centreX, trajectory.initial.centreY}};
-    std::set<std::pair<std::int32_t, std::int32_t>> known{
-        {trajectory.initial.centreX, trajectory.initial.centreY}};
-    for (const run::StepResult& step : trajectory.steps) {
-        if (known.insert({step.before.centreX, step.before.centreY}).second) {
-            seen.push_back(CentreChange{step.step, step.before.centreX, step.before.centreY});
+void PictureGatherer::Event(const scenario::AppliedEvent& applied) {
+    facts_.controls = facts_.controls || applied.event.type == scenario::EventType::Control;
+    facts_.actionPlaces.emplace_back();
+    ++unplacedActions_;
+}
+
+void PictureGatherer::Step(const run::StepResult& step, scenario::StepEvent kind) {
+    ++facts_.steps;
+    facts_.spiral = facts_.spiral || step.before.spiralVelocity != 0;
+    // The largest turn of a step, from the angular velocity read back before each step
+    // (truncated: 16000 reads 15999).
+    if (std::abs(step.before.angularVelocity) > std::fabs(mostTurn_)) {
+        mostTurn_ = step.before.angularVelocity;
+    }
+    // Each centre the get codes reported before a step, in the order first seen; only an event
+    // or a reset moves it, so most steps have the last one's.
+    const std::pair<std::int32_t, std::int32_t> centre{step.before.centreX, step.before.centreY};
+    if (centre != lastCentre_ && knownCentres_.insert(centre).second) {
+        ++facts_.centreCount;
+        if (facts_.centres.size() < static_cast<std::size_t>(ListedCentres) + 1) {
+            facts_.centres.push_back(
+                CentreChange{step.step, step.before.centreX, step.before.centreY});
         }
     }
-    return seen;
+    lastCentre_ = centre;
+    pairs_.Step(step, kind, [&](const PlacedPairs::Pair& pair) {
+        repeats_.Note(SegmentKey(pair.a, pair.b));
+        if (!pair.jump && WrapsBetween(pair.a, pair.b)) {
+            facts_.wrapped = true;
+        }
+    });
+    if (step.moving != 0) {
+        const Placed placed{step.step, step.x, step.y};
+        if (facts_.placedCount == 0) {
+            facts_.first = placed;
+            placedBox_ = ViewBox{static_cast<double>(step.x), static_cast<double>(step.y),
+                                 static_cast<double>(step.x), static_cast<double>(step.y)};
+        }
+        placedBox_.minX = std::min(placedBox_.minX, static_cast<double>(step.x));
+        placedBox_.maxX = std::max(placedBox_.maxX, static_cast<double>(step.x));
+        placedBox_.minY = std::min(placedBox_.minY, static_cast<double>(step.y));
+        placedBox_.maxY = std::max(placedBox_.maxY, static_cast<double>(step.y));
+        if (facts_.numbered.size() < static_cast<std::size_t>(NumberedSteps)) {
+            facts_.numbered.push_back(placed);
+        }
+        facts_.last = placed;
+        ++facts_.placedCount;
+    }
+    // The events before this step's Move show where the last step up to this one placed it.
+    for (; unplacedActions_ > 0; --unplacedActions_) {
+        if (facts_.placedCount != 0) {
+            facts_.actionPlaces[facts_.actionPlaces.size() - unplacedActions_] = facts_.last;
+        }
+    }
+    if (kind == scenario::StepEvent::None) {
+        return;
+    }
+    const run::MovementEvent event{kind, step.step, step.x, step.y};
+    if (facts_.listed.size() < static_cast<std::size_t>(ListedEvents)) {
+        facts_.listed.push_back(event);
+    }
+    ++facts_.eventCount;
+    if (markedPlaces_.insert({static_cast<int>(kind), step.x, step.y}).second) {
+        facts_.markers.push_back(event);
+    }
+}
+
+void PictureGatherer::Finish() {
+    repeats_.EndNoting();
+    FitView();
+    facts_.turn = mostTurn_ / units::VelocityScale;
+    facts_.fast = std::fabs(facts_.turn) > HalfTurn && facts_.placedCount > 1;
 }
 
 // What the view must hold: the path and the centres, and the band when it
 // is not much larger than they are.
-void FitView(PictureFacts& facts) {
-    const run::Readback& initial = facts.trajectory.initial;
-    ViewBox& box = facts.box;
+void PictureGatherer::FitView() {
+    const run::Readback& initial = facts_.initial;
+    ViewBox& box = facts_.box;
     box = ViewBox{static_cast<double>(initial.centreX), static_cast<double>(initial.centreY),
                   static_cast<double>(initial.centreX), static_cast<double>(initial.centreY)};
     auto include = [&](double x, double y) {
@@ -80,83 +121,21 @@ void FitView(PictureFacts& facts) {
         box.minY = std::min(box.minY, y);
         box.maxY = std::max(box.maxY, y);
     };
-    for (const run::StepResult* step : facts.placed) {
-        include(step->x, step->y);
+    if (facts_.placedCount != 0) {
+        include(placedBox_.minX, placedBox_.minY);
+        include(placedBox_.maxX, placedBox_.maxY);
     }
-    for (std::size_t i = 0; i < facts.drawnCentres; ++i) {
-        include(facts.allCentres[i].x, facts.allCentres[i].y);
+    for (const CentreChange& centre : facts_.centres) {
+        include(centre.x, centre.y);
     }
     const double band = std::max({static_cast<double>(initial.minSpiralRadius),
                                   static_cast<double>(initial.maxSpiralRadius), 0.0});
     const double pathExtent = std::max({box.maxX - box.minX, box.maxY - box.minY, 20.0});
-    facts.fitted = facts.spiral && 2 * band > FittedBand * pathExtent;
-    if (facts.spiral && !facts.fitted) {
+    facts_.fitted = facts_.spiral && 2 * band > FittedBand * pathExtent;
+    if (facts_.spiral && !facts_.fitted) {
         include(initial.centreX - band, initial.centreY - band);
         include(initial.centreX + band, initial.centreY + band);
     }
-}
-
-} // namespace
-
-bool PictureFacts::JumpsBetween(const run::StepResult& a, const run::StepResult& b) const {
-    return resetSteps.count(a.step) != 0 ||
-           centreJumps.lower_bound(a.step + 1) != centreJumps.upper_bound(b.step);
-}
-
-PictureFacts FindPictureFacts(const run::Trajectory& trajectory,
-                              const std::vector<run::MovementEvent>& events) {
-    PictureFacts facts(trajectory, events);
-    facts.spiral = SpiralRuns(trajectory);
-    facts.controls =
-        std::any_of(trajectory.events.begin(), trajectory.events.end(), [](const auto& applied) {
-            return applied.event.type == scenario::EventType::Control;
-        });
-    for (const run::StepResult& step : trajectory.steps) {
-        if (step.moving != 0) {
-            facts.placed.push_back(&step);
-        }
-    }
-    facts.allCentres = Centres(trajectory);
-    facts.drawnCentres = std::min<std::size_t>(facts.allCentres.size(), ListedCentres + 1);
-    FitView(facts);
-    facts.turn = FastestTurn(trajectory);
-    facts.fast = std::fabs(facts.turn) > HalfTurn && facts.placed.size() > 1;
-
-    for (const run::MovementEvent& event : events) {
-        if (event.kind == scenario::StepEvent::Reset) {
-            facts.resetSteps.insert(event.step);
-        }
-    }
-    // A centre moved between two steps (a move of the object, or a code) makes the object jump
-    // there: no path leads from the one place to the other.
-    for (std::size_t i = 1; i < trajectory.steps.size(); ++i) {
-        const run::Readback& before = trajectory.steps[i].before;
-        const run::Readback& last = trajectory.steps[i - 1].after;
-        if (before.centreX != last.centreX || before.centreY != last.centreY) {
-            facts.centreJumps.insert(trajectory.steps[i].step);
-        }
-    }
-    facts.repeated = RepeatedSegments(facts.placed);
-    for (std::size_t i = 0; i + 1 < facts.placed.size(); ++i) {
-        const run::StepResult& a = *facts.placed[i];
-        const run::StepResult& b = *facts.placed[i + 1];
-        if (!facts.JumpsBetween(a, b) && WrapsBetween(a, b)) {
-            facts.wrapped = true;
-        }
-    }
-    return facts;
-}
-
-bool WrapsBetween(const run::StepResult& a, const run::StepResult& b) {
-    constexpr std::int64_t HalfRange = 32768;
-    const std::int64_t dx = static_cast<std::int64_t>(b.x) - a.x;
-    const std::int64_t dy = static_cast<std::int64_t>(b.y) - a.y;
-    return dx > HalfRange || dx < -HalfRange || dy > HalfRange || dy < -HalfRange;
-}
-
-std::uint64_t SegmentKey(const run::StepResult& a, const run::StepResult& b) {
-    auto bits = [](std::int32_t v) { return static_cast<std::uint64_t>(v & 0xFFFF); };
-    return bits(a.x) | bits(a.y) << 16 | bits(b.x) << 32 | bits(b.y) << 48;
 }
 
 } // namespace render

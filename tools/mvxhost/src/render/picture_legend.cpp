@@ -1,7 +1,7 @@
 // The title and the legend of the picture.
 #include "render/picture_legend.h"
 
-#include "render/format.h"
+#include "text/text_format.h"
 #include "units/angular_velocity.h"
 #include "units/decimal.h"
 
@@ -81,36 +81,34 @@ void WriteSettings(LegendWriter& text, const PictureLegend& legend, const Pictur
 }
 
 void WriteWhatHappened(LegendWriter& text, const PictureLegend& legend, const PictureFacts& facts) {
-    const run::Readback& initial = facts.trajectory.initial;
-    const std::vector<const run::StepResult*>& placed = facts.placed;
-    const std::vector<CentreChange>& allCentres = facts.allCentres;
-    const std::vector<run::MovementEvent>& events = facts.events;
+    const run::Readback& initial = facts.initial;
+    const std::vector<CentreChange>& centres = facts.centres;
+    const std::vector<run::MovementEvent>& events = facts.listed;
     text.Heading("What happened");
-    const std::size_t moved = placed.size();
+    const std::size_t moved = facts.placedCount;
     text.Line(Format("%u of %u steps moved the object", static_cast<unsigned>(moved),
-                     static_cast<unsigned>(facts.trajectory.steps.size())));
+                     static_cast<unsigned>(facts.steps)));
     text.Line("centre " + Pair(initial.centreX, initial.centreY));
-    for (std::size_t i = 1; i < facts.drawnCentres; ++i) {
+    for (std::size_t i = 1; i < centres.size(); ++i) {
         text.Line(Format("centre moved to %s before step %u",
-                         Pair(allCentres[i].x, allCentres[i].y).c_str(),
-                         static_cast<unsigned>(allCentres[i].step)),
+                         Pair(centres[i].x, centres[i].y).c_str(),
+                         static_cast<unsigned>(centres[i].step)),
                   MovedCentreColour);
     }
-    if (allCentres.size() > facts.drawnCentres) {
+    if (facts.centreCount > centres.size()) {
         text.Line(Format("and %u more centres",
-                         static_cast<unsigned>(allCentres.size() - facts.drawnCentres)));
+                         static_cast<unsigned>(facts.centreCount - centres.size())));
     }
-    if (facts.trajectory.steps.empty()) {
+    if (facts.steps == 0) {
         text.Line("No step was run (--steps 0).", NoteColour);
     } else if (moved == 0) {
         text.Line("It never moved: " + legend.neverMoved + ".", NoteColour);
     } else {
-        text.Line(Format("start %s at step %u", Pair(placed.front()->x, placed.front()->y).c_str(),
-                         static_cast<unsigned>(placed.front()->step)),
+        text.Line(Format("start %s at step %u", Pair(facts.first.x, facts.first.y).c_str(),
+                         static_cast<unsigned>(facts.first.step)),
                   StartColour);
-        text.Line(Format("last point %s at step %u",
-                         Pair(placed.back()->x, placed.back()->y).c_str(),
-                         static_cast<unsigned>(placed.back()->step)));
+        text.Line(Format("last point %s at step %u", Pair(facts.last.x, facts.last.y).c_str(),
+                         static_cast<unsigned>(facts.last.step)));
     }
     for (std::size_t i = 0; i < events.size() && i < ListedEvents; ++i) {
         text.Line(Format("step %u: %s at %s", static_cast<unsigned>(events[i].step),
@@ -118,13 +116,13 @@ void WriteWhatHappened(LegendWriter& text, const PictureLegend& legend, const Pi
                          Pair(events[i].x, events[i].y).c_str()),
                   ColourOf(events[i].kind));
     }
-    if (events.size() > ListedEvents) {
-        text.Line(Format("and %u more", static_cast<unsigned>(events.size() - ListedEvents)));
+    if (facts.eventCount > ListedEvents) {
+        text.Line(Format("and %u more", static_cast<unsigned>(facts.eventCount - ListedEvents)));
     }
 }
 
 void WriteNotes(LegendWriter& text, const PictureFacts& facts) {
-    const run::Readback& initial = facts.trajectory.initial;
+    const run::Readback& initial = facts.initial;
     if (facts.fast) {
         text.Line("A step turns about " + units::Decimal(std::round(std::fabs(facts.turn))) +
                       " degrees, more than half a turn: the object " +
@@ -150,7 +148,7 @@ void WriteNotes(LegendWriter& text, const PictureFacts& facts) {
 void WriteKey(LegendWriter& text, std::string& svg, const PictureFacts& facts,
               const MarkPlaces& marks) {
     text.Heading("Key");
-    if (!facts.placed.empty()) {
+    if (facts.placedCount != 0) {
         text.Key("path, one point per step", [&](Point p) {
             svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" "
                           "stroke=\"%s\" stroke-width=\"2\"/>\n",
@@ -162,7 +160,7 @@ void WriteKey(LegendWriter& text, std::string& svg, const PictureFacts& facts,
         });
     }
     text.Key("centre", [&](Point p) { DrawCross(svg, p, 7, CentreColour); });
-    if (facts.drawnCentres > 1) {
+    if (facts.centres.size() > 1) {
         text.Key(facts.controls ? "centre moved by an action or a control"
                                 : "centre moved by an action",
                  [&](Point p) { DrawCross(svg, p, 7, MovedCentreColour); });
@@ -198,7 +196,7 @@ void WriteKey(LegendWriter& text, std::string& svg, const PictureFacts& facts,
                       {scenario::StepEvent::SpiralReversed, "reversed: turns back"}};
     for (const auto& entry : markerKeys) {
         const bool shown =
-            std::any_of(facts.events.begin(), facts.events.end(), [&](const auto& event) {
+            std::any_of(facts.markers.begin(), facts.markers.end(), [&](const auto& event) {
                 return ColourOf(event.kind) == ColourOf(entry.kind);
             });
         if (shown) {

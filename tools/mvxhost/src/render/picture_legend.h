@@ -3,6 +3,7 @@
 
 #include "render/picture_facts.h"
 #include "render/picture_marks.h"
+#include "render/svg_picture.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
 // The marks and captions of the picture.
 #include "render/picture_marks.h"
 
-#include "render/format.h"
+#include "text/text_format.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <set>
+#include <optional>
 
 namespace render {
 namespace {
@@ -40,18 +40,8 @@ bool DrawCaption(std::string& svg, LabelPlacer& placer, Point p, double gap,
 // before, or the last one before that when the step did not move.
 void DrawActionMarks(std::string& svg, LabelPlacer& placer, const PictureFacts& facts,
                      const View& view, MarkPlaces& marks) {
-    const run::Trajectory& trajectory = facts.trajectory;
-    std::size_t next = 0;
-    const run::StepResult* lastPlaced = nullptr;
-    for (const scenario::AppliedEvent& applied : trajectory.events) {
-        for (; next < trajectory.steps.size() && trajectory.steps[next].step <= applied.event.step;
-             ++next) {
-            if (trajectory.steps[next].moving != 0) {
-                lastPlaced = &trajectory.steps[next];
-            }
-        }
-        const Point p =
-            lastPlaced != nullptr ? view.At(lastPlaced->x, lastPlaced->y) : marks.centre;
+    for (const std::optional<Placed>& place : facts.actionPlaces) {
+        const Point p = place ? view.At(place->x, place->y) : marks.centre;
         marks.actions.push_back(p);
         DrawActionMarker(svg, p, marks.actions.size());
         placer.Take(Around(p, 6));
@@ -86,20 +76,19 @@ void DrawMarker(std::string& svg, scenario::StepEvent kind, Point p) {
 
 MarkPlaces DrawMarks(std::string& svg, LabelPlacer& placer, const PictureFacts& facts,
                      const View& view) {
-    const run::Readback& initial = facts.trajectory.initial;
-    const std::vector<const run::StepResult*>& placed = facts.placed;
+    const run::Readback& initial = facts.initial;
     MarkPlaces marks{view.At(initial.centreX, initial.centreY), Point{0, 0}, {}, {}};
     DrawCross(svg, marks.centre, 8, CentreColour);
     placer.Take(Around(marks.centre, 8));
-    for (std::size_t i = 1; i < facts.drawnCentres; ++i) {
-        const Point p = view.At(facts.allCentres[i].x, facts.allCentres[i].y);
+    for (std::size_t i = 1; i < facts.centres.size(); ++i) {
+        const Point p = view.At(facts.centres[i].x, facts.centres[i].y);
         DrawCross(svg, p, 7, MovedCentreColour);
         placer.Take(Around(p, 7));
     }
-    if (!placed.empty()) {
-        marks.start = view.At(placed.front()->x, placed.front()->y);
-        const Point end = view.At(placed.back()->x, placed.back()->y);
-        if (placed.size() > 1) {
+    if (facts.placedCount != 0) {
+        marks.start = view.At(facts.first.x, facts.first.y);
+        const Point end = view.At(facts.last.x, facts.last.y);
+        if (facts.placedCount > 1) {
             svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"white\" "
                           "stroke=\"%s\" stroke-width=\"2\"/>\n",
                           end.x, end.y, PathColour);
@@ -109,11 +98,7 @@ MarkPlaces DrawMarks(std::string& svg, LabelPlacer& placer, const PictureFacts& 
                       marks.start.x, marks.start.y, StartColour);
         placer.Take(Around(marks.start, 7));
     }
-    std::set<std::pair<int, std::pair<std::int32_t, std::int32_t>>> marked;
-    for (const run::MovementEvent& event : facts.events) {
-        if (!marked.insert({static_cast<int>(event.kind), {event.x, event.y}}).second) {
-            continue;
-        }
+    for (const run::MovementEvent& event : facts.markers) {
         const Point p = view.At(event.x, event.y);
         DrawMarker(svg, event.kind, p);
         placer.Take(Around(p, 7));
@@ -125,8 +110,7 @@ MarkPlaces DrawMarks(std::string& svg, LabelPlacer& placer, const PictureFacts& 
 
 void DrawCaptions(std::string& svg, LabelPlacer& placer, const PictureFacts& facts,
                   const View& view, const MarkPlaces& marks) {
-    const run::Readback& initial = facts.trajectory.initial;
-    const std::vector<const run::StepResult*>& placed = facts.placed;
+    const run::Readback& initial = facts.initial;
     if (facts.spiral) {
         const std::int32_t radii[] = {initial.minSpiralRadius, initial.maxSpiralRadius};
         const char* const names[] = {"min", "max"};
@@ -144,7 +128,7 @@ void DrawCaptions(std::string& svg, LabelPlacer& placer, const PictureFacts& fac
             }
         }
     }
-    if (!placed.empty()) {
+    if (facts.placedCount != 0) {
         DrawCaption(svg, placer, marks.start, 9, "start", StartColour, "caption");
     }
     int labelled = 0;
@@ -159,16 +143,15 @@ void DrawCaptions(std::string& svg, LabelPlacer& placer, const PictureFacts& fac
         DrawCaption(svg, placer, marks.actions[i], 8, Format("A%u", static_cast<unsigned>(i + 1)),
                     ActionColour, "caption");
     }
-    for (std::size_t i = 1; i < facts.drawnCentres; ++i) {
-        DrawCaption(svg, placer, view.At(facts.allCentres[i].x, facts.allCentres[i].y), 8,
-                    Format("centre from step %u", static_cast<unsigned>(facts.allCentres[i].step)),
+    for (std::size_t i = 1; i < facts.centres.size(); ++i) {
+        DrawCaption(svg, placer, view.At(facts.centres[i].x, facts.centres[i].y), 8,
+                    Format("centre from step %u", static_cast<unsigned>(facts.centres[i].step)),
                     MovedCentreColour, "caption");
     }
     if (facts.fast) {
-        for (std::size_t i = 0; i < placed.size() && i < NumberedSteps; ++i) {
-            const Point p = view.At(placed[i]->x, placed[i]->y);
-            DrawCaption(svg, placer, p, 6, std::to_string(placed[i]->step), PathColour,
-                        "step-number");
+        for (const Placed& placed : facts.numbered) {
+            const Point p = view.At(placed.x, placed.y);
+            DrawCaption(svg, placer, p, 6, std::to_string(placed.step), PathColour, "step-number");
         }
     }
 }

@@ -1,15 +1,16 @@
 // The band and the path of the picture, drawn in the clipped square.
 #include "render/picture_path.h"
 
-#include "render/format.h"
+#include "render/svg_number.h"
+#include "text/text_format.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <set>
 
 namespace render {
 namespace {
+
+constexpr std::size_t HandedAt = 1 << 16;
 
 // A small arrowhead at `tip`, pointing along (dx, dy).
 void DrawArrow(std::string& svg, Point tip, double dx, double dy) {
@@ -25,31 +26,13 @@ void DrawArrow(std::string& svg, Point tip, double dx, double dy) {
                   PathColour);
 }
 
-// Arrowheads show the way the object travels, reversals included.
-void DrawArrows(std::string& svg, const PictureFacts& facts, const View& view) {
-    const std::vector<const run::StepResult*>& placed = facts.placed;
-    if (placed.size() < 2) {
-        return;
-    }
-    const std::size_t every = std::max<std::size_t>(1, placed.size() / DirectionArrows);
-    for (std::size_t i = every / 2; i + 1 < placed.size(); i += every) {
-        if (facts.JumpsBetween(*placed[i], *placed[i + 1]) ||
-            WrapsBetween(*placed[i], *placed[i + 1])) {
-            continue;
-        }
-        const Point a = view.At(placed[i]->x, placed[i]->y);
-        const Point b = view.At(placed[i + 1]->x, placed[i + 1]->y);
-        DrawArrow(svg, b, b.x - a.x, b.y - a.y);
-    }
-}
-
 } // namespace
 
 void DrawBand(std::string& svg, const PictureFacts& facts, const View& view) {
     if (!facts.spiral) {
         return;
     }
-    const run::Readback& initial = facts.trajectory.initial;
+    const run::Readback& initial = facts.initial;
     const Point centre = view.At(initial.centreX, initial.centreY);
     for (std::int32_t radius : {initial.minSpiralRadius, initial.maxSpiralRadius}) {
         svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.1f\" fill=\"none\" "
@@ -58,58 +41,91 @@ void DrawBand(std::string& svg, const PictureFacts& facts, const View& view) {
     }
 }
 
-void DrawPath(std::string& svg, const PictureFacts& facts, const View& view) {
-    const std::vector<const run::StepResult*>& placed = facts.placed;
-    std::string points;
-    std::size_t pointCount = 0;
-    auto flush = [&] {
-        if (pointCount > 1) {
-            svg += Format("<polyline points=\"%s\" fill=\"none\" stroke=\"%s\" "
-                          "stroke-width=\"2\" stroke-linejoin=\"round\"/>\n",
-                          points.c_str(), PathColour);
-        }
-        points.clear();
-        pointCount = 0;
-    };
-    auto addPoint = [&](const run::StepResult& step) {
-        const Point p = view.At(step.x, step.y);
-        points += Format("%s%.1f,%.1f", points.empty() ? "" : " ", p.x, p.y);
-        ++pointCount;
-    };
-    std::set<std::uint64_t> jumps;
-    for (std::size_t i = 0; i + 1 < placed.size(); ++i) {
-        const run::StepResult& a = *placed[i];
-        const run::StepResult& b = *placed[i + 1];
-        if (facts.JumpsBetween(a, b)) {
-            flush();
-            if (jumps.insert(SegmentKey(a, b)).second) {
-                const Point p = view.At(a.x, a.y);
-                const Point q = view.At(b.x, b.y);
-                const char* colour =
-                    facts.resetSteps.count(a.step) != 0 ? ResetColour : MovedCentreColour;
-                svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" "
-                              "stroke=\"%s\" stroke-width=\"1\" stroke-dasharray=\"3 4\"/>\n",
-                              p.x, p.y, q.x, q.y, colour);
-            }
-            continue;
-        }
-        if (WrapsBetween(a, b)) {
-            flush();
-            continue;
-        }
-        if (facts.repeated[i] || pointCount >= PiecePoints) {
-            flush();
-            if (facts.repeated[i]) {
-                continue;
-            }
-        }
-        if (pointCount == 0) {
-            addPoint(a);
-        }
-        addPoint(b);
+PathWriter::PathWriter(TextSink& out, const PictureFacts& facts, SegmentRepeats& repeats,
+                       const View& view)
+    : out_(out), repeats_(repeats), view_(view),
+      arrowEvery_(std::max<std::size_t>(1, facts.placedCount / DirectionArrows)) {}
+
+void PathWriter::Step(const run::StepResult& step, scenario::StepEvent kind) {
+    pairs_.Step(step, kind, [&](const PlacedPairs::Pair& pair) { Segment(pair); });
+}
+
+void PathWriter::AddPoint(const Placed& placed) {
+    const Point p = view_.At(placed.x, placed.y);
+    if (!points_.empty()) {
+        points_ += ' ';
     }
-    flush();
-    DrawArrows(svg, facts, view);
+    AppendOneDecimal(points_, p.x);
+    points_ += ',';
+    AppendOneDecimal(points_, p.y);
+    ++pointCount_;
+}
+
+void PathWriter::EndPiece() {
+    if (pointCount_ > 1) {
+        svg_ += "<polyline points=\"";
+        svg_ += points_;
+        svg_ += Format("\" fill=\"none\" stroke=\"%s\" stroke-width=\"2\" "
+                       "stroke-linejoin=\"round\"/>\n",
+                       PathColour);
+        Hand(false);
+    }
+    points_.clear();
+    pointCount_ = 0;
+}
+
+void PathWriter::Hand(bool whole) {
+    if (whole || svg_.size() >= HandedAt) {
+        out_.Write(svg_);
+        svg_.clear();
+    }
+}
+
+void PathWriter::Segment(const PlacedPairs::Pair& pair) {
+    const Placed& a = pair.a;
+    const Placed& b = pair.b;
+    // Every segment counts for the ones after it, jumps and wraps too.
+    const bool repeated = !repeats_.FirstTime(SegmentKey(a, b));
+    const bool wraps = WrapsBetween(a, b);
+    const std::size_t i = pair.index;
+    if (i >= arrowEvery_ / 2 && (i - arrowEvery_ / 2) % arrowEvery_ == 0 && !pair.jump && !wraps) {
+        const Point p = view_.At(a.x, a.y);
+        const Point q = view_.At(b.x, b.y);
+        DrawArrow(arrows_, q, q.x - p.x, q.y - p.y);
+    }
+    if (pair.jump) {
+        EndPiece();
+        if (jumps_.insert(SegmentKey(a, b)).second) {
+            const Point p = view_.At(a.x, a.y);
+            const Point q = view_.At(b.x, b.y);
+            const char* colour = pair.reset ? ResetColour : MovedCentreColour;
+            svg_ += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" "
+                           "stroke=\"%s\" stroke-width=\"1\" stroke-dasharray=\"3 4\"/>\n",
+                           p.x, p.y, q.x, q.y, colour);
+            Hand(false);
+        }
+        return;
+    }
+    if (wraps) {
+        EndPiece();
+        return;
+    }
+    if (repeated || pointCount_ >= PiecePoints) {
+        EndPiece();
+        if (repeated) {
+            return;
+        }
+    }
+    if (pointCount_ == 0) {
+        AddPoint(a);
+    }
+    AddPoint(b);
+}
+
+void PathWriter::Finish() {
+    EndPiece();
+    svg_ += arrows_;
+    Hand(true);
 }
 
 } // namespace render

@@ -3,7 +3,10 @@
 
 #include "render/picture_facts.h"
 #include "render/picture_view.h"
+#include "render/text_sink.h"
 
+#include <cstdint>
+#include <set>
 #include <string>
 
 namespace render {
@@ -11,9 +14,33 @@ namespace render {
 // The band's two circles about the initial centre, when the spiral runs.
 void DrawBand(std::string& svg, const PictureFacts& facts, const View& view);
 
-// The path in pieces of bounded length, broken where the movement reset
-// and jumped back to its start or wrapped at the 16-bit limit, and drawn
-// once where it goes over the same segment again; then its arrowheads.
-void DrawPath(std::string& svg, const PictureFacts& facts, const View& view);
+// The path, drawn as the run is played again: in pieces of bounded length, broken where the
+// movement reset and jumped back to its start or wrapped at the 16-bit limit, and drawn once
+// where it goes over the same segment again; then its arrowheads. Written to `out` in whole
+// buffers.
+class PathWriter : public run::RunSink {
+public:
+    PathWriter(TextSink& out, const PictureFacts& facts, SegmentRepeats& repeats, const View& view);
+
+    void Step(const run::StepResult& step, scenario::StepEvent kind) override;
+    void Finish() override;
+
+private:
+    void Segment(const PlacedPairs::Pair& pair);
+    void AddPoint(const Placed& placed);
+    void EndPiece();
+    void Hand(bool whole);
+
+    TextSink& out_;
+    SegmentRepeats& repeats_;
+    const View& view_;
+    PlacedPairs pairs_;
+    std::string svg_;
+    std::string points_;
+    std::size_t pointCount_ = 0;
+    std::set<std::uint64_t> jumps_; // drawn once each
+    std::string arrows_;
+    std::size_t arrowEvery_ = 1;
+};
 
 } // namespace render

@@ -1,7 +1,7 @@
 // The view of the picture and its grid.
 #include "render/picture_view.h"
 
-#include "render/format.h"
+#include "text/text_format.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,19 @@
 #pragma once
 // The author's SVG picture of one run, and the words of its legend.
 
-#include "trajectory/movement_events.h"
+#include "render/text_sink.h"
 #include "trajectory/trajectory.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace render {
+
+struct PictureFacts;
+class SegmentRepeats;
 
 // What the picture's legend says about the run, as the module reports it.
 struct PictureLegend {
@@ -20,11 +25,16 @@ struct PictureLegend {
     std::string neverMoved; // why no step moved, for a run in which none did
 };
 
+// Plays the run once more, as it went, into the sink given.
+using Replay = std::function<void(run::RunSink&)>;
+
 // The author's picture of one run: the path as a polyline in the host's
 // object coordinates (y down, as on screen), the centre, the start point, the
 // spiral band's two circles when the spiral runs, markers where the movement
-// stopped, reset or reversed, and a legend of the settings.
-std::string SvgPicture(const run::Trajectory& trajectory,
-                       const std::vector<run::MovementEvent>& events, const PictureLegend& legend);
+// stopped, reset or reversed, and a legend of the settings. Drawn from the facts gathered over
+// the run (render/picture_facts.h), the path itself while `replay` plays the run again, so
+// that nothing of it is kept: of the steps, the replay need tell only those that reset.
+void WriteSvgPicture(TextSink& out, const PictureFacts& facts, SegmentRepeats& repeats,
+                     const PictureLegend& legend, const Replay& replay);
 
 } // namespace render

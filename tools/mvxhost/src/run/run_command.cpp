@@ -1,53 +1,38 @@
-// `mvxhost run`: reading, running, summarising and writing a run.
+// `mvxhost run`: reading the definition, running it once into every output as it goes, then
+// the picture's path on a second playing, and the report.
 #include "run/run_command.h"
 
-#include "contract/property_table.h"
 #include "contract/stored_record.h"
 #include "render/csv_table.h"
-#include "render/format.h"
-#include "render/svg_picture.h"
+#include "render/picture_facts.h"
 #include "run/event_warnings.h"
-#include "run/output_files.h"
+#include "run/output_file.h"
 #include "run/run_movement.h"
 #include "run/run_options.h"
-#include "scenario/completion.h"
-#include "scenario/event_line.h"
-#include "scenario/setting.h"
+#include "run/run_picture.h"
+#include "run/run_report.h"
 #include "session/movement_session.h"
 #include "session/setting_changes.h"
 #include "session/setting_warnings.h"
 #include "session/stored_record_file.h"
-#include "trajectory/movement_events.h"
-#include "units/decimal.h"
-#include "units/frames.h"
 #include "usage_error.h"
 
 #include <cstdio>
-#include <cstring>
+#include <memory>
+#include <optional>
 
 namespace run {
 namespace {
 
-namespace props = contract::props;
-
-std::string FileName(const std::string& path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string SettingText(const session::MovementSession& session, const scenario::Setting& setting,
-                        std::int32_t value) {
-    if (setting.isUnsigned) {
-        return std::to_string(static_cast<std::uint32_t>(value));
+// The definition as the options make it: the record, then the changes.
+void PrepareDefinition(const session::MovementSession& session, const RunOptions& options) {
+    if (!options.recordPath.empty()) {
+        session::LoadRecordFile(session, options.recordPath);
     }
-    if (setting.kind == scenario::SettingKind::Completion && scenario::IsCompletion(value)) {
-        const std::uint32_t item = props::CompletionListWords[1 + value];
-        return std::to_string(value) + " (" + session.Text(item) + ")";
+    if (options.hasRecordHex) {
+        session::LoadRecordBytes(session, options.recordHex, "--record-hex");
     }
-    if (setting.kind == scenario::SettingKind::Switch) {
-        return value != 0 ? "1 (on)" : "0 (off)";
-    }
-    return std::to_string(value);
+    session::ApplyChanges(session, options.changes);
 }
 
 // Why a movement never moved: only the flags that Initialize reads stop it from the start.
@@ -55,24 +40,7 @@ std::string StartsStoppedReason(std::uint32_t flags) {
     if (flags == 0) {
         return "the movement starts stopped (moveAtStart off)";
     }
-    return render::Format("the movement starts stopped (its flags are 0x%08X, not exactly 1)",
-                          static_cast<unsigned>(flags));
-}
-
-std::string EventSummary(const std::vector<MovementEvent>& events, double framesPerSecond) {
-    std::string text;
-    constexpr std::size_t Shown = 4;
-    for (std::size_t i = 0; i < events.size() && i < Shown; ++i) {
-        text += render::Format(
-            "; %s at step %u (%d, %d) at %s", scenario::Describe(events[i].kind),
-            static_cast<unsigned>(events[i].step), static_cast<int>(events[i].x),
-            static_cast<int>(events[i].y),
-            units::Seconds(units::StepsToSeconds(events[i].step, framesPerSecond)).c_str());
-    }
-    if (events.size() > Shown) {
-        text += render::Format("; %u more events", static_cast<unsigned>(events.size() - Shown));
-    }
-    return text;
+    return "the movement starts stopped (its " + session::FlagsNotExactlyOne(flags) + ")";
 }
 
 void PrintLines(std::FILE* stream, const char* prefix, const std::vector<std::string>& lines) {
@@ -82,18 +50,58 @@ void PrintLines(std::FILE* stream, const char* prefix, const std::vector<std::st
     std::fflush(stream);
 }
 
+// Every output the options name, open before the run; the tables are written as it goes.
+struct RunOutputs {
+    explicit RunOutputs(const RunOptions& options) {
+        auto open = [&](const std::string& path) -> OutputFile* {
+            if (path.empty()) {
+                return nullptr;
+            }
+            files.push_back(std::make_unique<OutputFile>(path));
+            return files.back().get();
+        };
+        // Standard output first: it is the one a failure cannot take back.
+        for (const std::string* path : {&options.csvPath, &options.csvDetailPath}) {
+            if (*path == "-") {
+                OutputFile* file = open(*path);
+                tables.push_back(std::make_unique<render::CsvTable>(
+                    *file, path == &options.csvPath ? render::CsvTable::Columns::Plain
+                                                    : render::CsvTable::Columns::Detailed));
+            }
+        }
+        for (const std::string* path : {&options.csvPath, &options.csvDetailPath}) {
+            if (!path->empty() && *path != "-") {
+                OutputFile* file = open(*path);
+                tables.push_back(std::make_unique<render::CsvTable>(
+                    *file, path == &options.csvPath ? render::CsvTable::Columns::Plain
+                                                    : render::CsvTable::Columns::Detailed));
+            }
+        }
+        svg = open(options.svgPath);
+        save = open(options.savePath);
+    }
+
+    std::vector<OutputFile*> All() const {
+        std::vector<OutputFile*> all;
+        for (const auto& file : files) {
+            all.push_back(file.get());
+        }
+        return all;
+    }
+
+    std::vector<std::unique_ptr<OutputFile>> files;
+    std::vector<std::unique_ptr<render::CsvTable>> tables;
+    OutputFile* svg = nullptr;
+    OutputFile* save = nullptr;
+};
+
 } // namespace
 
 int RunRun(const std::vector<std::string>& args) {
     const RunOptions options = ParseRunOptions(args);
+    RequireStandardOutput();
     const session::MovementSession session(options.modulePath);
-    if (!options.recordPath.empty()) {
-        session::LoadRecordFile(session, options.recordPath);
-    }
-    if (options.hasRecordHex) {
-        session::LoadRecordBytes(session, options.recordHex, "--record-hex");
-    }
-    session::ApplyChanges(session, options.changes);
+    PrepareDefinition(session, options);
     const std::string record = session::SavedRecord(session);
     const std::uint32_t flags = session::RecordWord(record, contract::record::FlagsOffset);
 
@@ -103,82 +111,49 @@ int RunRun(const std::vector<std::string>& args) {
         warnings.push_back(warning);
     }
     PrintLines(stderr, "mvxhost: warning: ", warnings);
+    const DefinitionFacts definition = ReadDefinition(session);
 
-    std::int32_t onCompletion = 0;
-    render::PictureLegend legend;
-    for (const scenario::Setting& setting : scenario::Settings) {
-        const std::int32_t value = session.Setting(setting.propId);
-        if (setting.kind == scenario::SettingKind::Completion) {
-            onCompletion = value;
-        }
-        legend.settings.emplace_back(setting.name, SettingText(session, setting, value));
+    RunOutputs outputs(options);
+    RunReport report(options.framesPerSecond);
+    RunSinks sinks;
+    sinks.Add(report);
+    for (const auto& table : outputs.tables) {
+        sinks.Add(*table);
     }
-    session.RequireNoFaults();
+    std::optional<render::PictureGatherer> picture;
+    if (outputs.svg != nullptr) {
+        picture.emplace(options.steps);
+        sinks.Add(*picture);
+    }
+    PlayRun(session, options, definition.onCompletion, sinks,
+            options.csvDetailPath.empty() ? Readbacks::WhileSpiralRuns : Readbacks::WithAngle);
 
-    const Trajectory trajectory = RunMovement(session, options);
-    const std::vector<MovementEvent> events = FindEvents(trajectory, onCompletion);
-    std::vector<std::string> eventLines;
-    for (const scenario::AppliedEvent& applied : trajectory.events) {
-        eventLines.push_back(scenario::EventLine(applied, options.framesPerSecond));
-    }
-    std::uint32_t moving = 0;
-    for (const StepResult& step : trajectory.steps) {
-        moving += step.moving != 0 ? 1 : 0;
-    }
     const std::string stoppedReason = StartsStoppedReason(flags);
-
-    std::vector<Output> outputs;
-    if (!options.csvPath.empty()) {
-        outputs.push_back(Output{options.csvPath, render::CsvTable(trajectory)});
+    if (picture) {
+        WritePicture(*outputs.svg, session, options, definition.onCompletion, *picture,
+                     PictureWords(session, options, definition, report.EventLines(), warnings,
+                                  stoppedReason));
     }
-    if (!options.csvDetailPath.empty()) {
-        outputs.push_back(Output{options.csvDetailPath, render::CsvDetailTable(trajectory)});
+    if (outputs.save != nullptr) {
+        outputs.save->Write(record);
     }
-    if (!options.svgPath.empty()) {
-        legend.title = session.MovementName();
-        legend.subtitle =
-            FileName(options.modulePath) + ", " + std::to_string(options.steps) + " steps" +
-            (options.recordPath.empty() ? std::string()
-                                        : ", from record " + FileName(options.recordPath)) +
-            (options.hasRecordHex ? ", from the record of --record-hex" : "");
-        legend.actions = eventLines;
-        legend.warnings = warnings;
-        legend.neverMoved = stoppedReason;
-        outputs.push_back(Output{options.svgPath, render::SvgPicture(trajectory, events, legend)});
-    }
-    if (!options.savePath.empty()) {
-        outputs.push_back(Output{options.savePath, record});
-    }
-    WriteOutputs(outputs);
+    CommitAll(outputs.All());
 
     // With the CSV on standard output, the rest goes to standard error, so that
     // standard output is the CSV alone.
     const bool csvOnTerminal = options.csvPath == "-" || options.csvDetailPath == "-";
-    std::FILE* report = csvOnTerminal ? stderr : stdout;
-    PrintLines(report, "", eventLines);
-    const double frames = options.framesPerSecond;
-    std::string summary =
-        render::Format("%s (%s at %s), %u moving",
-                       units::Amount(std::to_string(options.steps), "step", "steps").c_str(),
-                       units::Seconds(units::StepsToSeconds(options.steps, frames)).c_str(),
-                       units::FramesPerSecondText(frames).c_str(), static_cast<unsigned>(moving));
-    if (!trajectory.steps.empty() && moving == 0) {
-        summary +=
-            render::Format(": %s, so the object stays where the host placed it, at (%d, %d)",
-                           stoppedReason.c_str(), static_cast<int>(trajectory.steps.back().x),
-                           static_cast<int>(trajectory.steps.back().y));
-    } else if (!trajectory.steps.empty()) {
-        summary +=
-            render::Format(", last position (%d, %d)", static_cast<int>(trajectory.steps.back().x),
-                           static_cast<int>(trajectory.steps.back().y));
-    }
-    summary += EventSummary(events, frames);
-    for (const Output& output : outputs) {
-        if (output.path != "-") {
-            summary += "; wrote " + output.path;
+    std::FILE* terminal = csvOnTerminal ? stderr : stdout;
+    PrintLines(terminal, "", report.EventLines());
+    std::string summary = report.Summary(options.steps, options.framesPerSecond, stoppedReason);
+    for (const OutputFile* output : outputs.All()) {
+        if (!output->IsStandardOutput()) {
+            summary += "; wrote " + output->Path();
         }
     }
-    PrintLines(report, "", {summary});
+    PrintLines(terminal, "", {summary});
+    if (std::ferror(stdout) != 0) {
+        throw UsageError("cannot write standard output");
+    }
     return 0;
 }
 

@@ -3,9 +3,13 @@
 
 #include "scenario/action_code.h"
 #include "scenario/apply.h"
+#include "scenario/completion.h"
 #include "scenario/scenario.h"
 #include "session/hosted_movement.h"
+#include "trajectory/movement_events.h"
 #include "usage_error.h"
+
+#include <algorithm>
 
 namespace run {
 namespace {
@@ -49,61 +53,102 @@ bool StoppedAfterReplay(const session::MovementSession& session,
 
 } // namespace
 
-Trajectory RunMovement(const session::MovementSession& session, const RunOptions& options) {
+bool ResetsPossible(std::int32_t onCompletion, const RunOptions& options) {
+    constexpr auto Reset = static_cast<std::int32_t>(scenario::Completion::Reset);
+    return onCompletion == Reset ||
+           std::any_of(options.events.begin(), options.events.end(), [&](const auto& request) {
+               const scenario::Event& event = request.event;
+               return event.type == scenario::EventType::ActionCode &&
+                      event.code == action::SetOnCompletion && event.arguments[0] == Reset;
+           });
+}
+
+void PlayRun(const session::MovementSession& session, const RunOptions& options,
+             std::int32_t onCompletion, RunSink& sink, Readbacks readbacks) {
     std::vector<scenario::Event> written;
     for (const EventRequest& request : options.events) {
         written.push_back(request.event);
     }
     const std::vector<scenario::Event> scheduled = scenario::Scheduled(written);
 
-    Trajectory trajectory;
+    // The step before this one, held until this step's Move tells whether it left the movement
+    // stopped, and the events applied before this step's Move, which the sink hears after it.
+    StepResult held;
+    bool holding = false;
+    std::vector<scenario::AppliedEvent> applied;
+    EventFinder finder(onCompletion);
+    auto hand = [&] {
+        sink.Step(held,
+                  readbacks == Readbacks::AtEvents ? scenario::StepEvent::None : finder.Tell(held));
+    };
     {
         session::HostedMovement started(session);
-        trajectory.initial = ReadBack(started);
-        trajectory.steps.reserve(options.steps);
+        Readback current = ReadBack(started);
+        finder.Start(current);
+        sink.Start(current);
         std::size_t next = 0;
-        Readback current = trajectory.initial;
         for (std::uint32_t step = 1; step <= options.steps; ++step) {
-            bool acted = false;
             bool stopsOrStarts = false;
             const std::size_t first = next;
             for (; next < scheduled.size() && scheduled[next].step == step; ++next) {
                 stopsOrStarts = stopsOrStarts || scenario::StopsOrStarts(scheduled[next]);
             }
-            if (stopsOrStarts && !trajectory.steps.empty() && trajectory.steps.back().moving != 0) {
-                trajectory.steps.back().stoppedAfter =
-                    StoppedAfterReplay(session, scheduled, step - 1);
+            if (stopsOrStarts && holding && held.moving != 0) {
+                held.stoppedAfter = StoppedAfterReplay(session, scheduled, step - 1);
             }
+            if (readbacks == Readbacks::AtEvents && first != next) {
+                current = ReadBack(started);
+                if (holding) {
+                    held.after = current;
+                }
+            }
+            applied.clear();
             for (std::size_t i = first; i < next; ++i) {
-                trajectory.events.push_back(scenario::ApplyEvent(started, scheduled[i]));
-                acted = true;
+                applied.push_back(scenario::ApplyEvent(started, scheduled[i]));
             }
             StepResult result;
             result.step = step;
-            result.before = acted ? ReadBack(started) : current;
+            result.before = applied.empty() ? current : ReadBack(started);
             result.moving = started.Move();
             result.x = started.object.X();
             result.y = started.object.Y();
-            result.after = ReadBack(started);
+            if (readbacks != Readbacks::AtEvents && result.before.spiralVelocity != 0) {
+                result.after = ReadBack(started);
+            } else {
+                result.after = result.before;
+                if (readbacks == Readbacks::WithAngle) {
+                    result.after.angle = started.Action(action::GetAngle, 0);
+                }
+            }
             // A Move that did not move leaves the movement stopped; after one that did, the next
-            // Move tells (below, or on the replay when a stop or start comes first).
+            // Move tells (here, or on the replay when a stop or start comes first).
             result.stoppedAfter = result.moving == 0;
-            if (!trajectory.steps.empty() && trajectory.steps.back().moving != 0 &&
-                !stopsOrStarts) {
-                trajectory.steps.back().stoppedAfter = result.moving == 0;
+            if (holding) {
+                if (held.moving != 0 && !stopsOrStarts) {
+                    held.stoppedAfter = result.moving == 0;
+                }
+                hand();
+            }
+            for (const scenario::AppliedEvent& event : applied) {
+                finder.Event(event);
+                sink.Event(event);
             }
             current = result.after;
-            trajectory.steps.push_back(result);
+            held = result;
+            holding = true;
         }
         // One Move past the last, on the movement about to be deleted: whether the last step
         // stopped.
-        if (!trajectory.steps.empty() && trajectory.steps.back().moving != 0) {
-            trajectory.steps.back().stoppedAfter = started.Move() == 0;
+        if (holding && held.moving != 0) {
+            held.stoppedAfter = started.Move() == 0;
         }
     }
     // Deleting the runtime movement counts too.
     session.RequireNoFaults();
-    return trajectory;
+    if (holding) {
+        hand();
+    }
+    sink.Finish();
 }
 
 } // namespace run

@@ -3,10 +3,10 @@
 
 #include "contract/property_table.h"
 #include "contract/stored_record.h"
-#include "render/format.h"
 #include "scenario/setting.h"
 #include "session/sheet_view.h"
 #include "session/stored_record_file.h"
+#include "text/text_format.h"
 #include "units/angular_velocity.h"
 
 #include <cstdint>
@@ -28,7 +28,7 @@ std::int64_t KeptValue(const MovementSession& session, std::uint32_t propId) {
 std::string Shown(std::int64_t value, std::uint32_t propId) {
     std::string text = std::to_string(value);
     if (scenario::IsUnsignedProperty(propId) && value > INT32_MAX) {
-        text += render::Format(" (the 32 bits of %d)", static_cast<int>(value - (1LL << 32)));
+        text += Format(" (the 32 bits of %d)", static_cast<int>(value - (1LL << 32)));
     }
     return text;
 }
@@ -37,11 +37,11 @@ std::string Shown(std::int64_t value, std::uint32_t propId) {
 std::string NumberOutcome(const char* name, std::uint32_t propId, std::int64_t value,
                           double framesPerSecond) {
     if (propId == props::PropStartAngle) {
-        return render::Format("the module starts at %lld degrees, the point of %lld degrees",
-                              static_cast<long long>(value), static_cast<long long>(value % 360));
+        return Format("the module starts at %lld degrees, the point of %lld degrees",
+                      static_cast<long long>(value), static_cast<long long>(value % 360));
     }
-    std::string outcome = render::Format("the module takes it unchanged and runs with %s %lld",
-                                         name, static_cast<long long>(value));
+    std::string outcome = Format("the module takes it unchanged and runs with %s %lld", name,
+                                 static_cast<long long>(value));
     if (propId == props::PropAngularVelocity) {
         outcome +=
             " (" + units::AngularMeaning(static_cast<std::int32_t>(value), framesPerSecond) + ")";
@@ -75,13 +75,13 @@ void BandWarnings(std::vector<std::string>& warnings, const MovementSession& ses
     const std::int64_t radius = KeptValue(session, props::PropRadius);
     const std::string action = CompletionName(rows, session.Setting(props::PropOnCompletion));
     if (minimum > maximum) {
-        warnings.push_back(render::Format(
+        warnings.push_back(Format(
             "minSpiralRadius %lld is above maxSpiralRadius %lld: the host's sheet takes each "
             "on its own, but no radius lies inside such a band, so the module applies the "
             "completion action (%s) on every step the spiral runs",
             static_cast<long long>(minimum), static_cast<long long>(maximum), action.c_str()));
     } else if (radius < minimum || radius > maximum) {
-        warnings.push_back(render::Format(
+        warnings.push_back(Format(
             "radius %lld lies outside the spiral band %lld to %lld: the host's sheet takes it, "
             "but the module does not bring it in, and applies the completion action (%s) at the "
             "first step that ends outside the band",
@@ -91,6 +91,10 @@ void BandWarnings(std::vector<std::string>& warnings, const MovementSession& ses
 }
 
 } // namespace
+
+std::string FlagsNotExactlyOne(std::uint32_t flags) {
+    return Format("flags are 0x%08X, not exactly 1", static_cast<unsigned>(flags));
+}
 
 std::vector<std::string> SettingWarnings(const MovementSession& session, double framesPerSecond) {
     const std::vector<SheetRow> rows = ReadPropertySheet(session);
@@ -103,7 +107,7 @@ std::vector<std::string> SettingWarnings(const MovementSession& session, double 
         if (row.type == props::TypeNumber && row.hasRange) {
             const std::int64_t value = KeptValue(session, row.propId);
             if (value < row.minimum || value > row.maximum) {
-                warnings.push_back(render::Format(
+                warnings.push_back(Format(
                     "%s %s is outside the range the host's sheet allows for %s, %d to %d; %s",
                     setting->name, Shown(value, row.propId).c_str(), row.name.c_str(),
                     static_cast<int>(row.minimum), static_cast<int>(row.maximum),
@@ -116,7 +120,7 @@ std::vector<std::string> SettingWarnings(const MovementSession& session, double 
                 for (std::size_t i = 0; i < row.listItems.size(); ++i) {
                     items += (i == 0 ? "" : ", ") + std::to_string(i) + " " + row.listItems[i];
                 }
-                warnings.push_back(render::Format(
+                warnings.push_back(Format(
                     "%s %d is none of the items the host's sheet offers for %s (%s); the module "
                     "takes it unchanged and does nothing when the spiral leaves its band, so the "
                     "radius runs on past it",
@@ -128,10 +132,10 @@ std::vector<std::string> SettingWarnings(const MovementSession& session, double 
     const std::uint32_t flags =
         session::RecordWord(session::SavedRecord(session), contract::record::FlagsOffset);
     if (flags != 0 && flags != contract::record::MoveAtStartFlag) {
-        warnings.push_back(render::Format(
-            "the stored flags are 0x%08X, not exactly 1: the host's sheet shows Move at Start "
-            "%s (bit 0 alone), but the module starts the movement stopped",
-            static_cast<unsigned>(flags), (flags & 1) != 0 ? "checked" : "not checked"));
+        warnings.push_back("the stored " + FlagsNotExactlyOne(flags) +
+                           Format(": the host's sheet shows Move at Start %s (bit 0 alone), but "
+                                  "the module starts the movement stopped",
+                                  (flags & 1) != 0 ? "checked" : "not checked"));
     }
     return warnings;
 }

@@ -1,4 +1,4 @@
-// Finding where the completion action showed in a run.
+// Telling where the completion action showed in a run, step by step.
 #include "trajectory/movement_events.h"
 
 #include "scenario/action_code.h"
@@ -6,42 +6,30 @@
 
 namespace run {
 
-std::vector<MovementEvent> FindEvents(const Trajectory& trajectory, std::int32_t onCompletion) {
-    using scenario::StepEvent;
-    std::vector<MovementEvent> events;
-    const std::vector<StepResult>& steps = trajectory.steps;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const StepResult& step = steps[i];
-        for (; next < trajectory.events.size() && trajectory.events[next].event.step == step.step;
-             ++next) {
-            const scenario::Event& event = trajectory.events[next].event;
-            if (event.type == scenario::EventType::ActionCode &&
-                event.code == scenario::action::SetOnCompletion &&
-                scenario::IsCompletion(event.arguments[0])) {
-                onCompletion = event.arguments[0];
-            }
-        }
-        const Readback& before = step.before;
-        const Readback& after = step.after;
-        scenario::StepObservation observed;
-        observed.moved = step.moving != 0;
-        observed.stoppedAfter = step.stoppedAfter;
-        observed.onCompletion = onCompletion;
-        observed.spiralBefore = scenario::Sign(before.spiralVelocity);
-        observed.spiralAfter = scenario::Sign(after.spiralVelocity);
-        observed.angularBefore = scenario::Sign(before.angularVelocity);
-        observed.angularAfter = scenario::Sign(after.angularVelocity);
-        observed.afterIsInitial = after == trajectory.initial;
-        observed.beforeIsAfter = before == after;
-        observed.bandInvertedAfter = after.minSpiralRadius > after.maxSpiralRadius;
-        const StepEvent kind = scenario::TellStep(observed);
-        if (kind == StepEvent::None) {
-            continue;
-        }
-        events.push_back(MovementEvent{kind, step.step, step.x, step.y});
+void EventFinder::Event(const scenario::AppliedEvent& applied) {
+    const scenario::Event& event = applied.event;
+    if (event.type == scenario::EventType::ActionCode &&
+        event.code == scenario::action::SetOnCompletion &&
+        scenario::IsCompletion(event.arguments[0])) {
+        onCompletion_ = event.arguments[0];
     }
-    return events;
+}
+
+scenario::StepEvent EventFinder::Tell(const StepResult& step) const {
+    const Readback& before = step.before;
+    const Readback& after = step.after;
+    scenario::StepObservation observed;
+    observed.moved = step.moving != 0;
+    observed.stoppedAfter = step.stoppedAfter;
+    observed.onCompletion = onCompletion_;
+    observed.spiralBefore = scenario::Sign(before.spiralVelocity);
+    observed.spiralAfter = scenario::Sign(after.spiralVelocity);
+    observed.angularBefore = scenario::Sign(before.angularVelocity);
+    observed.angularAfter = scenario::Sign(after.angularVelocity);
+    observed.afterIsInitial = after == initial_;
+    observed.beforeIsAfter = before == after;
+    observed.bandInvertedAfter = after.minSpiralRadius > after.maxSpiralRadius;
+    return scenario::TellStep(observed);
 }
 
 } // namespace run

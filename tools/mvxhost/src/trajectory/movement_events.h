@@ -1,11 +1,10 @@
 #pragma once
-// Where the completion action showed in a run.
+// Where the completion action showed in a run, told step by step.
 
 #include "scenario/step_event.h"
 #include "trajectory/trajectory.h"
 
 #include <cstdint>
-#include <vector>
 
 // Where the completion action showed in a run, told by the scenario's rule from what the host
 // sees: Move's results and the get codes' read-backs around each Move. The module's arithmetic
@@ -19,8 +18,21 @@ struct MovementEvent {
     std::int32_t y;
 };
 
-// `onCompletion` is the definition's setting; the run's setOnCompletion events change it as
-// the module does (0 to 3 only).
-std::vector<MovementEvent> FindEvents(const Trajectory& trajectory, std::int32_t onCompletion);
+// Fed the run as it goes, it tells each step in turn: the run does (run/run_movement.h).
+class EventFinder {
+public:
+    // `onCompletion` is the definition's setting; the run's setOnCompletion events change it as
+    // the module does (0 to 3 only).
+    explicit EventFinder(std::int32_t onCompletion) : onCompletion_(onCompletion) {}
+
+    void Start(const Readback& initial) { initial_ = initial; }
+    void Event(const scenario::AppliedEvent& applied);
+    // None where the step showed nothing.
+    scenario::StepEvent Tell(const StepResult& step) const;
+
+private:
+    std::int32_t onCompletion_;
+    Readback initial_;
+};
 
 } // namespace run

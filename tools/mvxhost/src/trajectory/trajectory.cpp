@@ -4,10 +4,10 @@
 namespace run {
 
 bool Readback::operator==(const Readback& other) const {
-    return centreX == other.centreX && centreY == other.centreY &&
-           angularVelocity == other.angularVelocity && angle == other.angle &&
-           radius == other.radius && spiralVelocity == other.spiralVelocity &&
-           minSpiralRadius == other.minSpiralRadius && maxSpiralRadius == other.maxSpiralRadius;
+    return centreX == other.centreX && centreY == other.centreY && angle == other.angle &&
+           radius == other.radius && angularVelocity == other.angularVelocity &&
+           spiralVelocity == other.spiralVelocity && minSpiralRadius == other.minSpiralRadius &&
+           maxSpiralRadius == other.maxSpiralRadius;
 }
 
 } // namespace run

@@ -1,10 +1,11 @@
 // The JSON and JUnit reports of a validate run.
 #include "validate/report.h"
 
-#include "run/output_files.h"
+#include "run/output_file.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace validate {
 namespace {
@@ -177,14 +178,17 @@ std::string JunitReport(const std::string& modulePath, const std::vector<CheckRe
 
 void WriteReports(const std::vector<ReportRequest>& requests, const std::string& modulePath,
                   const Selection& selection, const std::vector<CheckRecord>& records) {
-    std::vector<run::Output> outputs;
-    outputs.reserve(requests.size());
+    // All or none, each through a temporary name, as run's outputs are.
+    std::vector<std::unique_ptr<run::OutputFile>> files;
+    std::vector<run::OutputFile*> outputs;
     for (const ReportRequest& request : requests) {
-        outputs.push_back({request.path, request.format == ReportFormat::Json
-                                             ? JsonReport(modulePath, selection, records)
-                                             : JunitReport(modulePath, records)});
+        files.push_back(std::make_unique<run::OutputFile>(request.path));
+        files.back()->Write(request.format == ReportFormat::Json
+                                ? JsonReport(modulePath, selection, records)
+                                : JunitReport(modulePath, records));
+        outputs.push_back(files.back().get());
     }
-    run::WriteOutputs(outputs);
+    run::CommitAll(outputs);
 }
 
 } // namespace validate

@@ -1,10 +1,8 @@
-// printf into a string, for every text the render files write.
-#include "render/format.h"
+// printf into a string, for the texts every command writes.
+#include "text/text_format.h"
 
 #include <cstdarg>
 #include <cstdio>
-
-namespace render {
 
 std::string Format(const char* pattern, ...) {
     std::va_list arguments; // NOLINT(cppcoreguidelines-init-variables): va_start sets it
@@ -20,5 +18,3 @@ std::string Format(const char* pattern, ...) {
     va_end(arguments);
     return text;
 }
-
-} // namespace render
