@@ -5,8 +5,8 @@
 // records side by side.
 
 #include "definition/circular_mvt.h"
-#include "host/host_object.h"
-#include "host/host_routines.h"
+#include "host_interface/host_object.h"
+#include "host_interface/host_routines.h"
 #include "runtime/circular_run_mvt.h"
 
 #include <cstddef>

@@ -4,7 +4,7 @@
 // terminating zero byte.
 
 #include "definition/prop_value.h"
-#include "host/abi.h"
+#include "host_interface/abi.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // A property value holding one 32-bit integer: every numeric setting and the list's choice.
 
 #include "definition/prop_value.h"
-#include "host/abi.h"
+#include "host_interface/abi.h"
 
 #include <cstddef>
 #include <cstdint>

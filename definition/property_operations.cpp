@@ -5,7 +5,7 @@
 #include "definition/property_ids.h"
 #include "definition/property_table.h"
 #include "definition/property_texts.h"
-#include "host/property_sheet.h"
+#include "host_interface/property_sheet.h"
 
 namespace orvant {
 

@@ -4,7 +4,7 @@
 // through the address it is handed. Its layout is the host's: in the 32-bit build every row is
 // six little-endian words with no gaps, and the rows end with an all-zero row.
 
-#include "host/abi.h"
+#include "host_interface/abi.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 #include "runtime/circular_run_mvt.h"
 
 #include "definition/circular_mvt.h"
-#include "host/host_object.h"
+#include "host_interface/host_object.h"
 #include "runtime/unit_conversion.h"
 
 namespace orvant {

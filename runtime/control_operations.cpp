@@ -1,6 +1,6 @@
 // What the host may do to a running movement between two steps. None of these writes the
 // object's position: it shows at the next Move.
-#include "host/host_object.h"
+#include "host_interface/host_object.h"
 #include "runtime/circular_run_mvt.h"
 #include "runtime/integer_conversion.h"
 #include "runtime/unit_conversion.h"

@@ -1,6 +1,6 @@
 // One step of the movement, the host's per-object call on every step of its game loop.
-#include "host/host_object.h"
-#include "host/host_routines.h"
+#include "host_interface/host_object.h"
+#include "host_interface/host_routines.h"
 #include "runtime/circular_run_mvt.h"
 #include "runtime/integer_conversion.h"
 #include "runtime/motion_constants.h"

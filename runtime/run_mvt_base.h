@@ -3,7 +3,7 @@
 // The host's interface of runtime movements: 26 operations in the order the host calls them,
 // each with its default answer. Never reorder: the positions are the contract.
 
-#include "host/abi.h"
+#include "host_interface/abi.h"
 #include "services/memory.h"
 
 #include <cstdint>

@@ -109,11 +109,11 @@ gate_tidy() {
         case "$source" in
         module/windows/* | services/windows/*) windows+=("$PWD/$source") ;;
         module/native/* | services/native/*) native+=("$PWD/$source") ;;
-        module/* | definition/* | runtime/* | services/* | host/*)
+        module/* | definition/* | runtime/* | services/* | host_interface/*)
             native+=("$PWD/$source") windows+=("$PWD/$source") ;;
         tests/fuzz/*) fuzz+=("$PWD/$source") ;;
         tests/* | bench/* | tools/scenario/* | tools/units/*) native+=("$PWD/$source") ;;
-        web/host/*) web+=("$PWD/$source") ;;
+        web/wasm_exports/*) web+=("$PWD/$source") ;;
         tools/mvxhost/selftest/* | tools/mvxhost/tests/* | tools/mvxhost/line-movement/*)
             windows+=("$PWD/$source") ;;
         tools/mvxhost/src/platform/windows/*) mvx_windows+=("$PWD/$source") ;;

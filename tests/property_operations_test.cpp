@@ -4,7 +4,7 @@
 #include "definition/prop_dword.h"
 #include "definition/property_table.h"
 #include "definition/property_texts.h"
-#include "host/property_sheet.h"
+#include "host_interface/property_sheet.h"
 #include "tests/support/test_memory.h"
 
 #include <array>

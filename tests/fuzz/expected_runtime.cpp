@@ -2,7 +2,7 @@
 #include "tests/fuzz/expected_runtime.h"
 
 #include "definition/circular_mvt.h"
-#include "host/host_object.h"
+#include "host_interface/host_object.h"
 #include "runtime/circular_run_mvt.h"
 #include "tests/fuzz/expected_conversion.h"
 

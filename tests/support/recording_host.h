@@ -3,8 +3,8 @@
 // A stand-in for the host's side of a step: a HostObject whose routine table records every call
 // of ReportMotion and CompleteStep, in order, with its arguments.
 
-#include "host/host_object.h"
-#include "host/host_routines.h"
+#include "host_interface/host_object.h"
+#include "host_interface/host_routines.h"
 
 #include <cstdint>
 #include <functional>

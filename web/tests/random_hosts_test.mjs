@@ -1,7 +1,7 @@
 // The seeded random scenarios of random_comparison_test.mjs on both hosts of the real module: for
 // each, the Linux mvxhost and mvxhost.exe under Wine must exit alike, print the same lines and
-// write the same CSV and record, byte for byte (tests/hosts/hosts_agree.py runs and compares them,
-// and names the step and the call of the C library where a CSV parts).
+// write the same CSV and record, byte for byte (tests/host_agreement/hosts_agree.py runs and
+// compares them, and names the step and the call of the C library where a CSV parts).
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";

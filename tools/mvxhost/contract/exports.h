@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace contract {
+namespace orvant::mvxhost::contract {
 
 struct Export {
     const char* name;
@@ -31,4 +31,4 @@ using CreateMvtFn = void*(MVX_STDCALL*)(std::uint32_t identifier);
 // "TPL1" read least significant byte first.
 inline constexpr std::uint32_t CircularMvtId = 0x314C5054;
 
-} // namespace contract
+} // namespace orvant::mvxhost::contract

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace contract::host {
+namespace orvant::mvxhost::contract::host {
 
 inline constexpr std::uint32_t RoutinesOffset = 8; // pointer to the routine table
 inline constexpr std::uint32_t XOffset = 76;       // 32-bit signed, written by Move
@@ -18,4 +18,4 @@ inline constexpr std::uint32_t CompleteStepOffset = 1004;
 using ReportMotionFn = std::int32_t(MVX_CDECL*)(void* hostObject, std::int32_t moving);
 using CompleteStepFn = std::int32_t(MVX_CDECL*)(void* hostObject);
 
-} // namespace contract::host
+} // namespace orvant::mvxhost::contract::host

@@ -4,7 +4,7 @@
 
 #include "contract/operation.h"
 
-namespace contract::mvt {
+namespace orvant::mvxhost::contract::mvt {
 
 inline constexpr const char* Table = "MvtBase";
 
@@ -41,4 +41,4 @@ inline constexpr Operation Load{Table, 24, 3, "Load"};
 inline constexpr Operation Save{Table, 25, 3, "Save"};
 inline constexpr Operation CreateRunMvt{Table, 26, 0, "CreateRunMvt"};
 
-} // namespace contract::mvt
+} // namespace orvant::mvxhost::contract::mvt

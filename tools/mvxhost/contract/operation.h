@@ -3,7 +3,7 @@
 // One entry of a host-facing operation table: the 1-based position in the
 // table (MSVC layout: the destructor takes one slot), and how many 32-bit
 // argument words the callee pops besides `this`.
-namespace contract {
+namespace orvant::mvxhost::contract {
 
 struct Operation {
     const char* table;
@@ -12,4 +12,4 @@ struct Operation {
     const char* name;
 };
 
-} // namespace contract
+} // namespace orvant::mvxhost::contract

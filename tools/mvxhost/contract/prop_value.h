@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace contract::value {
+namespace orvant::mvxhost::contract::value {
 
 inline constexpr const char* Table = "PropValue";
 
@@ -22,4 +22,4 @@ inline constexpr std::uint32_t PropDwordValueOffset = 4; // 32-bit signed
 inline constexpr std::uint32_t PropDataSizeOffset = 4;   // 32-bit unsigned
 inline constexpr std::uint32_t PropDataDataOffset = 8;   // pointer to bytes
 
-} // namespace contract::value
+} // namespace orvant::mvxhost::contract::value

@@ -4,11 +4,11 @@
 
 #include "contract/operation.h"
 
-namespace contract::sheet {
+namespace orvant::mvxhost::contract::sheet {
 
 inline constexpr const char* Table = "PropertySheet";
 
 inline constexpr Operation InsertProps{Table, 2, 1, "InsertProps"};
 inline constexpr Operation RemoveProps{Table, 5, 1, "RemoveProps"};
 
-} // namespace contract::sheet
+} // namespace orvant::mvxhost::contract::sheet

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace contract::props {
+namespace orvant::mvxhost::contract::props {
 
 inline constexpr std::uint32_t RowBytes = 24;
 inline constexpr std::uint32_t PropIdOffset = 0;
@@ -133,4 +133,4 @@ inline constexpr Text Texts[] = {
 
 inline constexpr const char* VersionText = "1.0"; // value of PropVersion
 
-} // namespace contract::props
+} // namespace orvant::mvxhost::contract::props

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace contract {
+namespace orvant::mvxhost::contract {
 
 inline constexpr std::uint16_t ResourceLanguage = 0x0409;
 inline constexpr int IconGroupId = 101;
@@ -47,4 +47,4 @@ inline constexpr VersionString VersionStrings[] = {
     {"SpecialBuild", "00000001"},
 };
 
-} // namespace contract
+} // namespace orvant::mvxhost::contract

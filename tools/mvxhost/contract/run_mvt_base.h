@@ -4,7 +4,7 @@
 
 #include "contract/operation.h"
 
-namespace contract::run {
+namespace orvant::mvxhost::contract::run {
 
 inline constexpr const char* Table = "RunMvtBase";
 
@@ -40,4 +40,4 @@ inline constexpr Operation Position25{Table, 25, 1, "position 25"};
 inline constexpr Operation Position26{Table, 26, 1, "position 26"};
 inline constexpr Operation Reset{Table, 27, 1, "Reset"};
 
-} // namespace contract::run
+} // namespace orvant::mvxhost::contract::run

@@ -5,9 +5,9 @@
 // msvcrt.dll and user32.dll its only imports); its exports are __stdcall, by plain name
 // (line-movement.def). Built once more with LINE_PLANTED_FAULT, where a rare action parameter
 // spoils the next position, for the check that a random failure replays alone.
-#include "host/host_object.h"
-#include "host/host_routines.h"
-#include "host/property_sheet.h"
+#include "host_interface/host_object.h"
+#include "host_interface/host_routines.h"
+#include "host_interface/property_sheet.h"
 #include "line_texts.h"
 
 #include <cstdint>

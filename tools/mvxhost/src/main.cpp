@@ -1,7 +1,7 @@
 // mvxhost's entry: the help text, the choice of command and the exit code.
-#include "bench/bench_command.h"
-#include "host/call_probe.h"
 #include "info/info_command.h"
+#include "module_bench/bench_command.h"
+#include "module_calls/call_probe.h"
 #include "option_pairs.h"
 #include "run/run_command.h"
 #include "scenario/control.h"
@@ -152,7 +152,8 @@ bool AsksForHelp(const std::vector<std::string>& words) {
 } // namespace
 
 int main(int argc, char** argv) {
-    host::InstallCrashRecovery(&validate::Suite::ReportFatal);
+    orvant::mvxhost::module_calls::InstallCrashRecovery(
+        &orvant::mvxhost::validate::Suite::ReportFatal);
     const std::vector<std::string> words(argv + 1, argv + argc);
     if (words.empty()) {
         PrintUsage(stderr);
@@ -166,16 +167,17 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(words.begin() + 1, words.end());
     try {
         if (command == "validate") {
-            return validate::RunValidate(validate::ParseValidateOptions(args));
+            return orvant::mvxhost::validate::RunValidate(
+                orvant::mvxhost::validate::ParseValidateOptions(args));
         }
         if (command == "info") {
-            return info::RunInfo(info::ParseInfoOptions(args));
+            return orvant::mvxhost::info::RunInfo(orvant::mvxhost::info::ParseInfoOptions(args));
         }
         if (command == "run") {
-            return run::RunRun(args);
+            return orvant::mvxhost::run::RunRun(args);
         }
         if (command == "bench") {
-            return bench::RunBench(args);
+            return orvant::mvxhost::module_bench::RunBench(args);
         }
         throw UsageError("unknown command: " + command + " (mvxhost help lists them)");
     } catch (const UsageError& error) {

@@ -373,7 +373,7 @@ set_tests_properties(guide.claims PROPERTIES LABELS "${MVXHOST_LINUX_LABEL}" TIM
 
 # The two hosts of the real module give the same bytes: every output file, and what they print.
 orvant_wine_test(mvxhost.hosts_agree LINUX FIXTURE mvxhost_wine
-    COMMAND ${MVXHOST_PYTHON} ${PROJECT_SOURCE_DIR}/tests/hosts/hosts_agree.py
+    COMMAND ${MVXHOST_PYTHON} ${PROJECT_SOURCE_DIR}/tests/host_agreement/hosts_agree.py
             --linux ${MVXHOST_LAUNCHERS}/run-mvxhost --wine ${MVXHOST_LAUNCHERS}/run-wine
             --exe ${MVXHOST_EXE} --module ${MVXHOST_MODULE}
             --faulty ${CMAKE_BINARY_DIR}/tools/faulty-movement.mvx)

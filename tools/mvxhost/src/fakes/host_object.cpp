@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-namespace fakes {
+namespace orvant::mvxhost::fakes {
 namespace {
 
 constexpr std::uint32_t RoutineTableBytes = contract::host::CompleteStepOffset + 4;
@@ -136,4 +136,4 @@ void HostObject::Write(std::uint32_t offset, std::int32_t value) {
     std::memcpy(bytes_ + offset, &value, sizeof value);
 }
 
-} // namespace fakes
+} // namespace orvant::mvxhost::fakes

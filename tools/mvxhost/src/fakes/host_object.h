@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace fakes {
+namespace orvant::mvxhost::fakes {
 
 // What the host's routines saw during the calls since the last Clear().
 struct RoutineLog {
@@ -58,4 +58,4 @@ private:
     RoutineLog log_;
 };
 
-} // namespace fakes
+} // namespace orvant::mvxhost::fakes

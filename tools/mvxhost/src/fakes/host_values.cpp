@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-namespace fakes {
+namespace orvant::mvxhost::fakes {
 
 struct HostValueOperations {
     static void* MVX_THISCALL Destroy(void* self, std::uint32_t /*flags*/) {
@@ -60,4 +60,4 @@ HostValue HostValue::Data(std::uint32_t size, const void* bytes) {
     return value;
 }
 
-} // namespace fakes
+} // namespace orvant::mvxhost::fakes

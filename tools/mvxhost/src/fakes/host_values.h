@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace fakes {
+namespace orvant::mvxhost::fakes {
 
 // A property value made by the host, as the host hands it to SetPropertyValue:
 // the PropValue table first, then the value's word at byte 4 (for a PropDword
@@ -39,4 +39,4 @@ private:
     friend struct HostValueOperations;
 };
 
-} // namespace fakes
+} // namespace orvant::mvxhost::fakes

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace fakes {
+namespace orvant::mvxhost::fakes {
 
 template <int Position>
 std::uint32_t MVX_THISCALL SheetOperation(void* self, std::uint32_t word) {
@@ -44,4 +44,4 @@ void RecordingSheet::Clear() {
     }
 }
 
-} // namespace fakes
+} // namespace orvant::mvxhost::fakes

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace fakes {
+namespace orvant::mvxhost::fakes {
 
 // A stand-in for the host's property manager (PropertySheet): an object with its own
 // operation table whose every operation records the word it was given.
@@ -30,4 +30,4 @@ private:
     friend std::uint32_t MVX_THISCALL SheetOperation(void* self, std::uint32_t word);
 };
 
-} // namespace fakes
+} // namespace orvant::mvxhost::fakes

@@ -6,7 +6,7 @@
 #include "session/hosted_movement.h"
 #include "session/stored_record_file.h"
 
-namespace info {
+namespace orvant::mvxhost::info {
 namespace {
 
 namespace props = contract::props;
@@ -38,4 +38,4 @@ scenario::BandEdge FindBandEdge(const session::MovementSession& session,
     return edge;
 }
 
-} // namespace info
+} // namespace orvant::mvxhost::info

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace info {
+namespace orvant::mvxhost::info {
 
 // The settings of the definition as it stands that decide the edge.
 scenario::BandSettings BandSettings(const session::MovementSession& session);
@@ -16,4 +16,4 @@ scenario::BandSettings BandSettings(const session::MovementSession& session);
 scenario::BandEdge FindBandEdge(const session::MovementSession& session,
                                 const scenario::BandSettings& settings, std::uint32_t maxSteps);
 
-} // namespace info
+} // namespace orvant::mvxhost::info

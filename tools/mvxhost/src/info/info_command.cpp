@@ -31,7 +31,7 @@
 #include <string>
 #include <utility>
 
-namespace info {
+namespace orvant::mvxhost::info {
 namespace {
 
 namespace props = contract::props;
@@ -61,7 +61,7 @@ int IconGroupDepth(platform::ModuleHandle module) {
 }
 
 void PrintCatalogue(std::string& out, const session::MovementSession& session) {
-    const host::Module& module = session.Module();
+    const module_calls::Module& module = session.Module();
     out += Format("Catalogue\n");
     out += Format("  movements: %d\n", static_cast<int>(module.GetNumberOfMvts()));
     out += Format("  name: \"%s\"\n", session.MovementName().c_str());
@@ -354,4 +354,4 @@ int RunInfo(const InfoOptions& options) {
     return 0;
 }
 
-} // namespace info
+} // namespace orvant::mvxhost::info

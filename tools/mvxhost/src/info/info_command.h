@@ -3,7 +3,7 @@
 
 #include "info/info_options.h"
 
-namespace info {
+namespace orvant::mvxhost::info {
 
 // `mvxhost info MODULE [--record FILE] [--set NAME=VALUE]... [--fps N]`: the
 // catalogue, the version block, the property sheet as an author sees it (with
@@ -13,4 +13,4 @@ namespace info {
 // UsageErrors.
 int RunInfo(const InfoOptions& options);
 
-} // namespace info
+} // namespace orvant::mvxhost::info

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace info {
+namespace orvant::mvxhost::info {
 namespace {
 
 // Seconds of one turn, a decimal other than 0; negative for a clockwise turn.
@@ -81,4 +81,4 @@ InfoOptions ParseInfoOptions(const std::vector<std::string>& args) {
     return options;
 }
 
-} // namespace info
+} // namespace orvant::mvxhost::info

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace info {
+namespace orvant::mvxhost::info {
 
 struct InfoOptions {
     std::string modulePath;
@@ -33,4 +33,4 @@ struct InfoOptions {
 // Throws a UsageError naming the first bad argument.
 InfoOptions ParseInfoOptions(const std::vector<std::string>& args);
 
-} // namespace info
+} // namespace orvant::mvxhost::info

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace info {
+namespace orvant::mvxhost::info {
 namespace {
 
 namespace record = contract::record;
@@ -55,4 +55,4 @@ std::string RecordLayout(const std::string& bytes) {
     return out;
 }
 
-} // namespace info
+} // namespace orvant::mvxhost::info

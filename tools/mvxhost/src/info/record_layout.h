@@ -4,9 +4,9 @@
 
 #include <string>
 
-namespace info {
+namespace orvant::mvxhost::info {
 
 // The lines of `info`'s "Stored record" section for a record Save wrote.
 std::string RecordLayout(const std::string& bytes);
 
-} // namespace info
+} // namespace orvant::mvxhost::info

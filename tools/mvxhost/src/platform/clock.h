@@ -1,8 +1,8 @@
 #pragma once
 
 // The monotonic clock the benchmark reads.
-namespace platform {
+namespace orvant::mvxhost::platform {
 
 double SecondsNow();
 
-} // namespace platform
+} // namespace orvant::mvxhost::platform

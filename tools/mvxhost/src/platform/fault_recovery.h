@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace orvant::mvxhost::platform {
 
 constexpr std::uint32_t ExceptionAccessViolation = 0xC0000005;
 constexpr std::uint32_t ExceptionIllegalInstruction = 0xC000001D;
@@ -29,4 +29,4 @@ using FatalReport = void (*)(std::uint32_t exceptionCode);
 
 void InstallFaultFilter(FaultFilter filter, FatalReport onFatal);
 
-} // namespace platform
+} // namespace orvant::mvxhost::platform

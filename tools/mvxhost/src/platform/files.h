@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace platform {
+namespace orvant::mvxhost::platform {
 
 std::string NativePath(const std::string& path);
 // Moves `from` over `to`, replacing it; false when it cannot.
@@ -13,4 +13,4 @@ void RemoveFile(const std::string& path);
 // Standard output writes bytes as given: no line ends widened.
 void BinaryStandardOutput();
 
-} // namespace platform
+} // namespace orvant::mvxhost::platform

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace platform {
+namespace orvant::mvxhost::platform {
 
 // The module's instance handle: its base address, which its entry point received too.
 using ModuleHandle = void*;
@@ -61,4 +61,4 @@ struct IconFacts {
 };
 bool DescribeIcon(IconHandle icon, IconFacts& facts);
 
-} // namespace platform
+} // namespace orvant::mvxhost::platform

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-namespace platform {
+namespace orvant::mvxhost::platform {
 
 constexpr std::size_t PageBytes = 4096;
 
@@ -15,4 +15,4 @@ void ReleasePages(void* pages, std::size_t bytes);
 // Writes one word that the module's image may hold read-only (an import slot).
 bool WriteImageWord(void** slot, void* value);
 
-} // namespace platform
+} // namespace orvant::mvxhost::platform

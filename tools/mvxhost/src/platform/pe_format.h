@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace platform::pe {
+namespace orvant::mvxhost::platform::pe {
 
 constexpr std::uint16_t DosMagic = 0x5A4D;        // "MZ"
 constexpr std::uint32_t NtSignature = 0x00004550; // "PE\0\0"
@@ -184,4 +184,4 @@ const T* AtRva(const void* base, std::uint32_t rva) {
     return reinterpret_cast<const T*>(static_cast<const std::uint8_t*>(base) + rva);
 }
 
-} // namespace platform::pe
+} // namespace orvant::mvxhost::platform::pe

@@ -5,7 +5,7 @@
 
 #include "platform/calling_convention.h"
 
-namespace platform {
+namespace orvant::mvxhost::platform {
 
 using RuntimeMathFunction = double(MVX_CDECL*)(double);
 
@@ -17,4 +17,4 @@ struct RuntimeMath {
 // Null functions when the C runtime cannot be found.
 RuntimeMath ModuleRuntimeMath();
 
-} // namespace platform
+} // namespace orvant::mvxhost::platform

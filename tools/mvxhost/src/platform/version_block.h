@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace orvant::mvxhost::platform {
 
 // The fixed part of a version block, laid out as the resource holds it.
 struct FixedFileInfo {
@@ -49,4 +49,4 @@ private:
     std::uint32_t translation_ = 0;
 };
 
-} // namespace platform
+} // namespace orvant::mvxhost::platform

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace render {
+namespace orvant::mvxhost::render {
 namespace {
 
 // Decimal digits as printf's %u and %d write them, without its locale or its parsing of a
@@ -92,4 +92,4 @@ void CsvTable::Hand() {
     used_ = 0;
 }
 
-} // namespace render
+} // namespace orvant::mvxhost::render

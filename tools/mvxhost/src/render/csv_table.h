@@ -7,7 +7,7 @@
 #include <array>
 #include <cstddef>
 
-namespace render {
+namespace orvant::mvxhost::render {
 
 // One line per step, `step,x,y,moving`, with the header first; `\n` line ends. Detailed, the
 // same four columns, then what the get codes read after the step's Move, in the settings'
@@ -33,4 +33,4 @@ private:
     std::size_t used_ = 0;
 };
 
-} // namespace render
+} // namespace orvant::mvxhost::render

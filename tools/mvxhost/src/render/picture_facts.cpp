@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace render {
+namespace orvant::mvxhost::render {
 
 bool WrapsBetween(const Placed& a, const Placed& b) {
     constexpr std::int64_t HalfRange = 32768;
@@ -138,4 +138,4 @@ void PictureGatherer::FitView() {
     }
 }
 
-} // namespace render
+} // namespace orvant::mvxhost::render

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace render {
+namespace orvant::mvxhost::render {
 
 struct CentreChange {
     std::uint32_t step; // first step that ran about it
@@ -138,4 +138,4 @@ private:
     std::size_t unplacedActions_ = 0; // the last ones of actionPlaces, not yet placed
 };
 
-} // namespace render
+} // namespace orvant::mvxhost::render

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace render {
+namespace orvant::mvxhost::render {
 namespace {
 
 std::string Pair(std::int32_t x, std::int32_t y) {
@@ -239,4 +239,4 @@ double DrawLegend(std::string& svg, const PictureLegend& legend, const PictureFa
     return text.Y();
 }
 
-} // namespace render
+} // namespace orvant::mvxhost::render

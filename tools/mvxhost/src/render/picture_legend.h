@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace render {
+namespace orvant::mvxhost::render {
 
 // The title and the subtitle, wrapped to `textRoom`; returns the drawing's top edge.
 double DrawTitle(std::string& svg, const PictureLegend& legend, double left, double textRoom);
@@ -16,4 +16,4 @@ double DrawTitle(std::string& svg, const PictureLegend& legend, double left, dou
 double DrawLegend(std::string& svg, const PictureLegend& legend, const PictureFacts& facts,
                   const MarkPlaces& marks, double left, double top);
 
-} // namespace render
+} // namespace orvant::mvxhost::render

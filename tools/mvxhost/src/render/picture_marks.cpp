@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace render {
+namespace orvant::mvxhost::render {
 namespace {
 
 void DrawActionMarker(std::string& svg, Point p, std::size_t number) {
@@ -156,4 +156,4 @@ void DrawCaptions(std::string& svg, LabelPlacer& placer, const PictureFacts& fac
     }
 }
 
-} // namespace render
+} // namespace orvant::mvxhost::render

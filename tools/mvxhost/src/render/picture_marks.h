@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace render {
+namespace orvant::mvxhost::render {
 
 // Where the marks went, for their captions and the legend's key.
 struct MarkPlaces {
@@ -32,4 +32,4 @@ void DrawCaptions(std::string& svg, LabelPlacer& placer, const PictureFacts& fac
 void DrawCross(std::string& svg, Point p, double size, const char* colour);
 void DrawMarker(std::string& svg, scenario::StepEvent kind, Point p);
 
-} // namespace render
+} // namespace orvant::mvxhost::render

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace render {
+namespace orvant::mvxhost::render {
 namespace {
 
 constexpr std::size_t HandedAt = 1 << 16;
@@ -128,4 +128,4 @@ void PathWriter::Finish() {
     Hand(true);
 }
 
-} // namespace render
+} // namespace orvant::mvxhost::render

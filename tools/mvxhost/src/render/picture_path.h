@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-namespace render {
+namespace orvant::mvxhost::render {
 
 // The band's two circles about the initial centre, when the spiral runs.
 void DrawBand(std::string& svg, const PictureFacts& facts, const View& view);
@@ -43,4 +43,4 @@ private:
     std::size_t arrowEvery_ = 1;
 };
 
-} // namespace render
+} // namespace orvant::mvxhost::render

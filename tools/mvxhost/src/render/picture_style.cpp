@@ -1,7 +1,7 @@
 // The pieces of text and the colours that every part of the picture shares.
 #include "render/picture_style.h"
 
-namespace render {
+namespace orvant::mvxhost::render {
 
 std::string Escaped(const std::string& text) {
     std::string out;
@@ -37,4 +37,4 @@ const char* ColourOf(scenario::StepEvent kind) {
     }
 }
 
-} // namespace render
+} // namespace orvant::mvxhost::render

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-namespace render {
+namespace orvant::mvxhost::render {
 
 // The drawing square and the legend beside it, in SVG pixels.
 inline constexpr double Margin = 12;
@@ -55,4 +55,4 @@ std::string Escaped(const std::string& text);
 // The marker's colour of a stop, a reset or a reversal: both reversals share one.
 const char* ColourOf(scenario::StepEvent kind);
 
-} // namespace render
+} // namespace orvant::mvxhost::render

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-namespace render {
+namespace orvant::mvxhost::render {
 namespace {
 
 double GridSpacing(double shown) {
@@ -95,4 +95,4 @@ void BeginDrawing(std::string& svg, const View& view) {
                   view.DrawLeft(), view.DrawTop(), DrawSize, DrawSize);
 }
 
-} // namespace render
+} // namespace orvant::mvxhost::render

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace render {
+namespace orvant::mvxhost::render {
 
 // Object coordinates to SVG pixels: one scale both ways, y kept pointing down.
 class View {
@@ -40,4 +40,4 @@ void DrawGrid(std::string& svg, const View& view);
 // Opens the group clipped to the drawing square; the caller closes it with "</g>".
 void BeginDrawing(std::string& svg, const View& view);
 
-} // namespace render
+} // namespace orvant::mvxhost::render

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace render {
+namespace orvant::mvxhost::render {
 namespace {
 
 // A key's 16-bit halves spread over 32 bits, in 32-bit arithmetic: mvxhost is a 32-bit program.
@@ -121,4 +121,4 @@ bool SegmentRepeats::FirstTime(std::uint64_t key) {
     return !kept_.Contains(key) || kept_.Mark(key);
 }
 
-} // namespace render
+} // namespace orvant::mvxhost::render

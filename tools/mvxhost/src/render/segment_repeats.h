@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace render {
+namespace orvant::mvxhost::render {
 
 // A set of segment keys (render/picture_facts.h), each with a mark: open addressing.
 class KeySet {
@@ -53,4 +53,4 @@ private:
     KeySet kept_;
 };
 
-} // namespace render
+} // namespace orvant::mvxhost::render

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace render {
+namespace orvant::mvxhost::render {
 
 void AppendOneDecimal(std::string& text, double value) {
     const double magnitude = std::fabs(value);
@@ -35,4 +35,4 @@ void AppendOneDecimal(std::string& text, double value) {
     }
 }
 
-} // namespace render
+} // namespace orvant::mvxhost::render

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace render {
+namespace orvant::mvxhost::render {
 
 void WriteSvgPicture(TextSink& out, const PictureFacts& facts, SegmentRepeats& repeats,
                      const PictureLegend& legend, const Replay& replay) {
@@ -49,4 +49,4 @@ void WriteSvgPicture(TextSink& out, const PictureFacts& facts, SegmentRepeats& r
     out.Write("</svg>\n");
 }
 
-} // namespace render
+} // namespace orvant::mvxhost::render

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace render {
+namespace orvant::mvxhost::render {
 
 struct PictureFacts;
 class SegmentRepeats;
@@ -37,4 +37,4 @@ using Replay = std::function<void(run::RunSink&)>;
 void WriteSvgPicture(TextSink& out, const PictureFacts& facts, SegmentRepeats& repeats,
                      const PictureLegend& legend, const Replay& replay);
 
-} // namespace render
+} // namespace orvant::mvxhost::render

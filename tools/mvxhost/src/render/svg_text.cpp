@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace render {
+namespace orvant::mvxhost::render {
 namespace {
 
 // Characters, not bytes: a UTF-8 continuation byte adds nothing.
@@ -121,4 +121,4 @@ bool LabelPlacer::Place(double x, double y, double gap, const std::string& text,
     return false;
 }
 
-} // namespace render
+} // namespace orvant::mvxhost::render

@@ -8,7 +8,7 @@
 // taken as one fixed width, wide enough for the digits and lower case of
 // common sans-serif faces, so a line measured here does not run past what it
 // was measured against. The picture tests measure with the same widths.
-namespace render {
+namespace orvant::mvxhost::render {
 
 inline constexpr double CharWidth = 0.64;     // of the font size, per character
 inline constexpr double BoldCharWidth = 0.70; // the same, bold
@@ -50,4 +50,4 @@ private:
     std::vector<Box> taken_;
 };
 
-} // namespace render
+} // namespace orvant::mvxhost::render

@@ -3,7 +3,7 @@
 
 #include "scenario/event_line.h"
 
-namespace run {
+namespace orvant::mvxhost::run {
 
 std::vector<std::string> EventWarnings(const std::vector<EventRequest>& events) {
     std::vector<std::string> warnings;
@@ -16,4 +16,4 @@ std::vector<std::string> EventWarnings(const std::vector<EventRequest>& events) 
     return warnings;
 }
 
-} // namespace run
+} // namespace orvant::mvxhost::run

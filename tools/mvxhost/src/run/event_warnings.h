@@ -7,10 +7,10 @@
 #include <vector>
 
 // What the run tells an author about its events before it runs.
-namespace run {
+namespace orvant::mvxhost::run {
 
 // One line per event the module will not take as written: a code it does not know, a
 // parameter it turns into 0 or ignores; each names where the event was written.
 std::vector<std::string> EventWarnings(const std::vector<EventRequest>& events);
 
-} // namespace run
+} // namespace orvant::mvxhost::run

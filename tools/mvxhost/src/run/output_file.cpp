@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <utility>
 
-namespace run {
+namespace orvant::mvxhost::run {
 namespace {
 
 constexpr std::size_t BufferSize = 1 << 16;
@@ -130,4 +130,4 @@ void RequireStandardOutput() {
     }
 }
 
-} // namespace run
+} // namespace orvant::mvxhost::run

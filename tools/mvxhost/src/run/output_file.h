@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace run {
+namespace orvant::mvxhost::run {
 
 // An output named by the user: "-" is standard output, written straight away; a file is
 // written to a temporary name beside it ("NAME.mvxhost-partial") and moved over NAME by
@@ -50,4 +50,4 @@ void CommitAll(const std::vector<OutputFile*>& outputs);
 // take its place, and the report would be written into it. Throws a UsageError otherwise.
 void RequireStandardOutput();
 
-} // namespace run
+} // namespace orvant::mvxhost::run

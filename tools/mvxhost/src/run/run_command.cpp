@@ -21,7 +21,7 @@
 #include <memory>
 #include <optional>
 
-namespace run {
+namespace orvant::mvxhost::run {
 namespace {
 
 // The definition as the options make it: the record, then the changes.
@@ -157,4 +157,4 @@ int RunRun(const std::vector<std::string>& args) {
     return 0;
 }
 
-} // namespace run
+} // namespace orvant::mvxhost::run

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace run {
+namespace orvant::mvxhost::run {
 
 // `mvxhost run MODULE [...]`: everything is read, run and drawn before any
 // output is written. Returns the exit code; errors are UsageErrors.
 int RunRun(const std::vector<std::string>& args);
 
-} // namespace run
+} // namespace orvant::mvxhost::run

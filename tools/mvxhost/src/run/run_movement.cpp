@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace run {
+namespace orvant::mvxhost::run {
 namespace {
 
 namespace action = scenario::action;
@@ -151,4 +151,4 @@ void PlayRun(const session::MovementSession& session, const RunOptions& options,
     sink.Finish();
 }
 
-} // namespace run
+} // namespace orvant::mvxhost::run

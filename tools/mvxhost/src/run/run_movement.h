@@ -7,7 +7,7 @@
 
 // One runtime movement driven as the host drives it, step by step, with the
 // parameters it reports through the get codes around every Move.
-namespace run {
+namespace orvant::mvxhost::run {
 
 // How often the get codes are read around a Move. With no spiral step a Move changes nothing
 // they report but the angle, which only the detailed table shows; so while the spiral does not
@@ -33,4 +33,4 @@ bool ResetsPossible(std::int32_t onCompletion, const RunOptions& options);
 void PlayRun(const session::MovementSession& session, const RunOptions& options,
              std::int32_t onCompletion, RunSink& sink, Readbacks readbacks);
 
-} // namespace run
+} // namespace orvant::mvxhost::run

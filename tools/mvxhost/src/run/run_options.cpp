@@ -10,7 +10,7 @@
 #include "session/stored_record_file.h"
 #include "usage_error.h"
 
-namespace run {
+namespace orvant::mvxhost::run {
 namespace {
 
 // Far beyond any scenario an author writes by hand; the file is read whole first.
@@ -123,4 +123,4 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
     return options;
 }
 
-} // namespace run
+} // namespace orvant::mvxhost::run

@@ -11,7 +11,7 @@
 #include <vector>
 
 // The command line of `mvxhost run`, checked whole before anything runs.
-namespace run {
+namespace orvant::mvxhost::run {
 
 struct EventRequest {
     scenario::Event event;
@@ -36,4 +36,4 @@ struct RunOptions {
 // Throws a UsageError naming the first bad argument.
 RunOptions ParseRunOptions(const std::vector<std::string>& args);
 
-} // namespace run
+} // namespace orvant::mvxhost::run

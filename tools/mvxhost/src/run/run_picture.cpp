@@ -6,7 +6,7 @@
 #include "scenario/completion.h"
 #include "scenario/setting.h"
 
-namespace run {
+namespace orvant::mvxhost::run {
 namespace {
 
 namespace props = contract::props;
@@ -76,4 +76,4 @@ void WritePicture(render::TextSink& out, const session::MovementSession& session
     });
 }
 
-} // namespace run
+} // namespace orvant::mvxhost::run

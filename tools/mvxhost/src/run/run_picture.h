@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace run {
+namespace orvant::mvxhost::run {
 
 // The settings as the legend lists them, and the definition's completion action.
 struct DefinitionFacts {
@@ -30,4 +30,4 @@ void WritePicture(render::TextSink& out, const session::MovementSession& session
                   const RunOptions& options, std::int32_t onCompletion,
                   render::PictureGatherer& gathered, const render::PictureLegend& legend);
 
-} // namespace run
+} // namespace orvant::mvxhost::run

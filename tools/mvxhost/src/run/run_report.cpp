@@ -6,7 +6,7 @@
 #include "units/decimal.h"
 #include "units/frames.h"
 
-namespace run {
+namespace orvant::mvxhost::run {
 namespace {
 
 constexpr std::size_t ShownEvents = 4;
@@ -57,4 +57,4 @@ std::string RunReport::Summary(std::uint32_t steps, double framesPerSecond,
     return summary;
 }
 
-} // namespace run
+} // namespace orvant::mvxhost::run

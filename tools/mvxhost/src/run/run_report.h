@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace run {
+namespace orvant::mvxhost::run {
 
 // Gathers the run's report as it goes: what it keeps grows with the events given, not with
 // the steps.
@@ -38,4 +38,4 @@ private:
     std::uint32_t eventCount_ = 0;
 };
 
-} // namespace run
+} // namespace orvant::mvxhost::run

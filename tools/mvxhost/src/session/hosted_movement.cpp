@@ -3,10 +3,10 @@
 
 #include "usage_error.h"
 
-namespace session {
+namespace orvant::mvxhost::session {
 
 HostedMovement::HostedMovement(const MovementSession& session)
-    : movement(host::RuntimeMovement(session.Definition().CreateRunMvt())) {
+    : movement(module_calls::RuntimeMovement(session.Definition().CreateRunMvt())) {
     session.RequireNoFaults();
     if (!movement) {
         throw UsageError("CreateRunMvt gave no runtime movement");
@@ -14,4 +14,4 @@ HostedMovement::HostedMovement(const MovementSession& session)
     movement->Initialize(session.Definition().Object(), object.Record());
 }
 
-} // namespace session
+} // namespace orvant::mvxhost::session

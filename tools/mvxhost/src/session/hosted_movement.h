@@ -2,13 +2,13 @@
 // A runtime movement with the host's record of its object, as run, info and validate drive it.
 
 #include "fakes/host_object.h"
-#include "host/definition.h"
-#include "host/runtime_movement.h"
+#include "module_calls/definition.h"
+#include "module_calls/runtime_movement.h"
 #include "session/movement_session.h"
 
 #include <cstdint>
 
-namespace session {
+namespace orvant::mvxhost::session {
 
 // Each operation by position, the record passed as the host passes it; the names are the ones
 // the scenario's events and the band's search call (scenario/apply.h, scenario/band_edge.h).
@@ -20,7 +20,7 @@ struct HostedMovement {
     HostedMovement(const HostedMovement&) = delete;
     HostedMovement& operator=(const HostedMovement&) = delete;
 
-    host::Owned<host::RuntimeMovement> movement;
+    module_calls::Owned<module_calls::RuntimeMovement> movement;
     fakes::HostObject object;
 
     void* Record() { return object.Record(); }
@@ -47,4 +47,4 @@ struct HostedMovement {
     void SetYPosition(std::int32_t y) { movement->SetYPosition(object.Record(), y); }
 };
 
-} // namespace session
+} // namespace orvant::mvxhost::session

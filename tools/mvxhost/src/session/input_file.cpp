@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-namespace session {
+namespace orvant::mvxhost::session {
 
 std::string ReadInputFile(const std::string& what, const std::string& path, std::size_t limit,
                           const std::string& tooLarge) {
@@ -28,4 +28,4 @@ std::string ReadInputFile(const std::string& what, const std::string& path, std:
     return bytes;
 }
 
-} // namespace session
+} // namespace orvant::mvxhost::session

@@ -3,15 +3,15 @@
 
 #include "contract/prop_value.h"
 #include "contract/property_table.h"
-#include "host/call_probe.h"
-#include "host/prop_value.h"
+#include "module_calls/call_probe.h"
+#include "module_calls/prop_value.h"
 #include "platform/loaded_module.h"
 #include "text/hex_text.h"
 #include "usage_error.h"
 
 #include <cstdio>
 
-namespace session {
+namespace orvant::mvxhost::session {
 MovementSession::MovementSession(const std::string& modulePath) : modulePath_(modulePath) {
     std::string error;
     if (!module_.Load(modulePath, error)) {
@@ -26,7 +26,7 @@ MovementSession::MovementSession(const std::string& modulePath) : modulePath_(mo
     name[sizeof name - 1] = '\0';
     movementName_ = name;
     movementId_ = module_.GetMvtId(0);
-    definition_.Reset(host::Definition(module_.CreateMvt(movementId_)));
+    definition_.Reset(module_calls::Definition(module_.CreateMvt(movementId_)));
     RequireNoFaults();
     if (!definition_) {
         throw UsageError("module " + modulePath + ": CreateMvt(" + Hex(movementId_, 8) +
@@ -50,7 +50,7 @@ std::int32_t MovementSession::Setting(std::uint32_t propId) const {
     if (propId == contract::props::PropMoveAtStart) {
         return Definition().PropertyCheck(propId);
     }
-    const host::PropValue value(Definition().PropertyValue(propId));
+    const module_calls::PropValue value(Definition().PropertyValue(propId));
     if (!value) {
         RequireNoFaults();
         throw UsageError("GetPropertyValue(" + Hex(propId, 8) + ") gave no value");
@@ -64,11 +64,11 @@ std::int32_t MovementSession::Setting(std::uint32_t propId) const {
 // module took.
 // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 void MovementSession::RequireNoFaults() const {
-    if (host::CallFaultCount() > 0) {
-        throw UsageError(
-            "the module misbehaved: " +
-            host::DescribeFault(host::CallFaultAt(0), host::FaultTelling::PositionAndBytes));
+    if (module_calls::CallFaultCount() > 0) {
+        throw UsageError("the module misbehaved: " +
+                         module_calls::DescribeFault(module_calls::CallFaultAt(0),
+                                                     module_calls::FaultTelling::PositionAndBytes));
     }
 }
 
-} // namespace session
+} // namespace orvant::mvxhost::session

@@ -3,13 +3,13 @@
 // path, its definition made through the catalogue, and the host's reading of it. Every failure is a
 // UsageError with one line that names the cause.
 
-#include "host/definition.h"
-#include "host/module.h"
+#include "module_calls/definition.h"
+#include "module_calls/module.h"
 
 #include <cstdint>
 #include <string>
 
-namespace session {
+namespace orvant::mvxhost::session {
 
 class MovementSession {
 public:
@@ -18,9 +18,9 @@ public:
     MovementSession& operator=(const MovementSession&) = delete;
     ~MovementSession();
 
-    const host::Module& Module() const { return module_; }
+    const module_calls::Module& Module() const { return module_; }
     const std::string& ModulePath() const { return modulePath_; }
-    const host::Definition& Definition() const { return *definition_; }
+    const module_calls::Definition& Definition() const { return *definition_; }
     std::uint32_t MovementId() const { return movementId_; }
     const std::string& MovementName() const { return movementName_; }
 
@@ -37,10 +37,10 @@ public:
 
 private:
     std::string modulePath_;
-    host::Module module_;
-    host::Owned<host::Definition> definition_;
+    module_calls::Module module_;
+    module_calls::Owned<module_calls::Definition> definition_;
     std::uint32_t movementId_ = 0;
     std::string movementName_;
 };
 
-} // namespace session
+} // namespace orvant::mvxhost::session

@@ -9,7 +9,7 @@
 #include "units/frames.h"
 #include "usage_error.h"
 
-namespace session {
+namespace orvant::mvxhost::session {
 
 scenario::SettingChange ParseSettingChange(const std::string& text) {
     const scenario::Parsed<scenario::SettingChange> change = scenario::ParseSettingChange(text);
@@ -44,4 +44,4 @@ void ApplyChanges(const MovementSession& session,
     session.RequireNoFaults();
 }
 
-} // namespace session
+} // namespace orvant::mvxhost::session

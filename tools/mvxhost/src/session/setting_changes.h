@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace session {
+namespace orvant::mvxhost::session {
 
 // NAME=VALUE of --set; a bad one is a UsageError.
 scenario::SettingChange ParseSettingChange(const std::string& text);
@@ -20,4 +20,4 @@ std::uint32_t ParseFramesPerSecond(const std::string& text);
 void ApplyChanges(const MovementSession& session,
                   const std::vector<scenario::SettingChange>& changes);
 
-} // namespace session
+} // namespace orvant::mvxhost::session

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-namespace session {
+namespace orvant::mvxhost::session {
 namespace {
 
 namespace props = contract::props;
@@ -140,4 +140,4 @@ std::vector<std::string> SettingWarnings(const MovementSession& session, double 
     return warnings;
 }
 
-} // namespace session
+} // namespace orvant::mvxhost::session

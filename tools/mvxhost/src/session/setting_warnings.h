@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace session {
+namespace orvant::mvxhost::session {
 
 // "flags are 0x00000003, not exactly 1": why a stored record's movement starts stopped,
 // though the host's sheet may show Move at Start checked.
@@ -22,4 +22,4 @@ std::string FlagsNotExactlyOne(std::uint32_t flags);
 // at the frame rate given.
 std::vector<std::string> SettingWarnings(const MovementSession& session, double framesPerSecond);
 
-} // namespace session
+} // namespace orvant::mvxhost::session

@@ -5,13 +5,13 @@
 #include "contract/property_sheet.h"
 #include "contract/property_table.h"
 #include "fakes/recording_sheet.h"
-#include "host/prop_value.h"
+#include "module_calls/prop_value.h"
 #include "scenario/setting.h"
 #include "usage_error.h"
 
 #include <cstring>
 
-namespace session {
+namespace orvant::mvxhost::session {
 namespace {
 
 namespace props = contract::props;
@@ -32,11 +32,11 @@ std::string Quoted(const std::string& text) {
 }
 
 std::string CurrentValue(const MovementSession& session, const SheetRow& row) {
-    const host::Definition& definition = session.Definition();
+    const module_calls::Definition& definition = session.Definition();
     if (row.type == props::TypeCheckBox) {
         return definition.PropertyCheck(row.propId) != 0 ? "checked" : "not checked";
     }
-    const host::PropValue value(definition.PropertyValue(row.propId));
+    const module_calls::PropValue value(definition.PropertyValue(row.propId));
     if (!value) {
         return "(no value)";
     }
@@ -67,7 +67,7 @@ std::vector<SheetRow> ReadPropertySheet(const MovementSession& session) {
     if (sheet.Calls(insert) != 1 || sheet.LastWord(insert) == 0) {
         throw UsageError("InsertProperties did not hand a property table to the sheet");
     }
-    const auto* table = host::Pointer<const std::uint8_t>(sheet.LastWord(insert));
+    const auto* table = module_calls::Pointer<const std::uint8_t>(sheet.LastWord(insert));
 
     std::vector<SheetRow> rows;
     for (int index = 0;; ++index) {
@@ -87,7 +87,8 @@ std::vector<SheetRow> ReadPropertySheet(const MovementSession& session) {
         if (infoId != 0) {
             row.description = session.Text(infoId);
         }
-        const auto* param = host::Pointer<const std::uint8_t>(WordAt(entry, props::ParamOffset));
+        const auto* param =
+            module_calls::Pointer<const std::uint8_t>(WordAt(entry, props::ParamOffset));
         if (param != nullptr && row.type == props::TypeNumber) {
             row.hasRange = true;
             row.minimum = static_cast<std::int32_t>(WordAt(param, 0));
@@ -115,4 +116,4 @@ std::vector<SheetRow> ReadPropertySheet(const MovementSession& session) {
     return rows;
 }
 
-} // namespace session
+} // namespace orvant::mvxhost::session

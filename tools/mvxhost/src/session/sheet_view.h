@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace session {
+namespace orvant::mvxhost::session {
 
 struct SheetRow {
     std::uint32_t propId = 0;
@@ -27,4 +27,4 @@ struct SheetRow {
 // Installs the table on a recording sheet, reads it and removes it again.
 std::vector<SheetRow> ReadPropertySheet(const MovementSession& session);
 
-} // namespace session
+} // namespace orvant::mvxhost::session

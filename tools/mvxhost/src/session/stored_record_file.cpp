@@ -5,7 +5,7 @@
 #include "session/input_file.h"
 #include "usage_error.h"
 
-namespace session {
+namespace orvant::mvxhost::session {
 namespace {
 
 // Far beyond any stored record: Load decides, but the file is read whole first.
@@ -75,4 +75,4 @@ std::uint32_t RecordWord(const std::string& record, std::uint32_t offset) {
     return value;
 }
 
-} // namespace session
+} // namespace orvant::mvxhost::session

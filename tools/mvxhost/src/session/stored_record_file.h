@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace session {
+namespace orvant::mvxhost::session {
 
 // Reads the file and hands it to Load; a file Load refuses is a UsageError
 // that says what a stored record is beside what the file holds.
@@ -30,4 +30,4 @@ std::string SavedRecord(const MovementSession& session);
 // A 32-bit field of a saved record, least significant byte first.
 std::uint32_t RecordWord(const std::string& record, std::uint32_t offset);
 
-} // namespace session
+} // namespace orvant::mvxhost::session

@@ -4,7 +4,7 @@
 #include "scenario/action_code.h"
 #include "scenario/completion.h"
 
-namespace run {
+namespace orvant::mvxhost::run {
 
 void EventFinder::Event(const scenario::AppliedEvent& applied) {
     const scenario::Event& event = applied.event;
@@ -32,4 +32,4 @@ scenario::StepEvent EventFinder::Tell(const StepResult& step) const {
     return scenario::TellStep(observed);
 }
 
-} // namespace run
+} // namespace orvant::mvxhost::run

@@ -9,7 +9,7 @@
 // Where the completion action showed in a run, told by the scenario's rule from what the host
 // sees: Move's results and the get codes' read-backs around each Move. The module's arithmetic
 // is not repeated here.
-namespace run {
+namespace orvant::mvxhost::run {
 
 struct MovementEvent {
     scenario::StepEvent kind;
@@ -35,4 +35,4 @@ private:
     Readback initial_;
 };
 
-} // namespace run
+} // namespace orvant::mvxhost::run

@@ -5,7 +5,7 @@
 #include <climits>
 #include <vector>
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 namespace {
 
 namespace record = contract::record;
@@ -169,4 +169,4 @@ void CheckActionCodes(Suite& suite, const Context& context) {
     CheckEffects(suite, context);
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

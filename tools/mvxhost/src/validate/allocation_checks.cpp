@@ -2,7 +2,7 @@
 #include "scenario/action_code.h"
 #include "validate/areas.h"
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 
 void CheckAllocations(Suite& suite, const Context& context) {
     suite.Run("no heap allocation by the module during Initialize and 10000 steps", [&](Check& c) {
@@ -10,7 +10,7 @@ void CheckAllocations(Suite& suite, const Context& context) {
                       "the module imports no allocator, so its allocations cannot be counted")) {
             return;
         }
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (!definition) {
             return;
         }
@@ -18,13 +18,13 @@ void CheckAllocations(Suite& suite, const Context& context) {
         Load(*definition, RecordWith({{contract::record::SpiralVelocityOffset, 500},
                                       {contract::record::OnCompletionOffset, 1}}));
         fakes::HostObject object;
-        host::Owned<host::RuntimeMovement> movement(
-            host::RuntimeMovement(definition->CreateRunMvt()));
+        module_calls::Owned<module_calls::RuntimeMovement> movement(
+            module_calls::RuntimeMovement(definition->CreateRunMvt()));
         if (!AllMade(c, NoRuntimeMovement, movement)) {
             return;
         }
-        const long allocationsBefore = host::AllocationCounter::Allocations();
-        const long releasesBefore = host::AllocationCounter::Releases();
+        const long allocationsBefore = module_calls::AllocationCounter::Allocations();
+        const long releasesBefore = module_calls::AllocationCounter::Releases();
         movement->Initialize(definition->Object(), object.Record());
         for (int step = 1; step <= 10000; ++step) {
             movement->Move(object.Record());
@@ -34,9 +34,9 @@ void CheckAllocations(Suite& suite, const Context& context) {
             }
         }
         c.Equal("allocations (" + context.allocations.HookedNames() + ")",
-                host::AllocationCounter::Allocations() - allocationsBefore, 0L);
-        c.Equal("releases", host::AllocationCounter::Releases() - releasesBefore, 0L);
+                module_calls::AllocationCounter::Allocations() - allocationsBefore, 0L);
+        c.Equal("releases", module_calls::AllocationCounter::Releases() - releasesBefore, 0L);
     });
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

@@ -4,7 +4,7 @@
 #include "validate/check.h"
 #include "validate/fixtures.h"
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 
 void CheckCatalogue(Suite& suite, const Context& context);
 void CheckResources(Suite& suite, const Context& context);
@@ -20,4 +20,4 @@ void CheckActionCodes(Suite& suite, const Context& context);
 void CheckRobustness(Suite& suite, const Context& context);
 void CheckAllocations(Suite& suite, const Context& context);
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

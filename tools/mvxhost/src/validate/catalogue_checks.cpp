@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 namespace {
 
 void CheckNames(Suite& suite, const Context& context) {
@@ -78,18 +78,18 @@ void CheckIdentifiers(Suite& suite, const Context& context) {
 
 void CheckCreation(Suite& suite, const Context& context) {
     suite.Run("CreateMvt(0x314C5054) gives a definition", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
     });
     for (std::uint32_t identifier : {0x54504C31u, 0u}) {
         suite.Run("CreateMvt(" + Hex(identifier) + ") is refused", [&](Check& c) {
-            host::Owned<host::Definition> definition(
-                host::Definition(context.module.CreateMvt(identifier)));
+            module_calls::Owned<module_calls::Definition> definition(
+                module_calls::Definition(context.module.CreateMvt(identifier)));
             c.Expect(!definition, "CreateMvt gave a definition");
         });
     }
     suite.Run("two CreateMvt calls give distinct definitions", [&](Check& c) {
-        host::Owned<host::Definition> first = NewDefinition(c, context);
-        host::Owned<host::Definition> second = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> first = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> second = NewDefinition(c, context);
         if ((first && second)) {
             c.Expect(first->Object() != second->Object(), "the same object twice");
         }
@@ -104,4 +104,4 @@ void CheckCatalogue(Suite& suite, const Context& context) {
     CheckCreation(suite, context);
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

@@ -1,12 +1,12 @@
 // Checks, the suite that chooses and runs them, and the lines they print.
 #include "validate/check.h"
 
-#include "host/call_probe.h"
+#include "module_calls/call_probe.h"
 #include "platform/clock.h"
 
 #include <cstdio>
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 namespace {
 
 constexpr int PrintedDetails = 3;
@@ -190,15 +190,15 @@ void Suite::Execute(const std::string& name, const std::function<void(Check&)>& 
         header_.clear();
     }
     current_ = name;
-    const int faultsBefore = host::CallFaultCount();
+    const int faultsBefore = module_calls::CallFaultCount();
     const double started = platform::SecondsNow();
     Check check;
     body(check);
     const double seconds = platform::SecondsNow() - started;
-    const int faults = host::CallFaultCount() - faultsBefore;
+    const int faults = module_calls::CallFaultCount() - faultsBefore;
     if (faults > 0) {
-        std::string text =
-            host::DescribeFault(host::CallFaultAt(faultsBefore), host::FaultTelling::ArgumentWords);
+        std::string text = module_calls::DescribeFault(module_calls::CallFaultAt(faultsBefore),
+                                                       module_calls::FaultTelling::ArgumentWords);
         if (faults > 1) {
             text += " (and " + std::to_string(faults - 1) + " more faulty calls)";
         }
@@ -246,4 +246,4 @@ void Suite::ReportFatal(std::uint32_t exceptionCode) {
     std::fflush(stdout);
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 
 std::string Describe(std::int32_t value);
 std::string Describe(std::uint32_t value);
@@ -134,4 +134,4 @@ private:
     std::vector<CheckRecord> records_;
 };
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 
-void CheckContractCatalogue(Suite& suite, host::Module& module);
+void CheckContractCatalogue(Suite& suite, module_calls::Module& module);
 // The identifiers the catalogue offers, each once.
-std::vector<std::uint32_t> OfferedMovements(const host::Module& module);
+std::vector<std::uint32_t> OfferedMovements(const module_calls::Module& module);
 
 // Each of these runs on the movement `context.movementId` names.
 void CheckContractDefinition(Suite& suite, const Context& context);
@@ -23,4 +23,4 @@ void CheckContractRuntime(Suite& suite, const Context& context);
 // Runs with the module not loaded: loads and frees it itself.
 void CheckReloading(Suite& suite, const std::string& modulePath);
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

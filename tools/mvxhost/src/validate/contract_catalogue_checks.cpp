@@ -9,10 +9,10 @@
 #include <cstring>
 #include <vector>
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 namespace {
 
-void CheckExports(Suite& suite, host::Module& module) {
+void CheckExports(Suite& suite, module_calls::Module& module) {
     for (const contract::Export& entry : contract::AllExports) {
         suite.Run(std::string("export ") + entry.name + " by name and ordinal " +
                       std::to_string(entry.ordinal),
@@ -35,7 +35,7 @@ void CheckExports(Suite& suite, host::Module& module) {
 // The most movements a catalogue is read for.
 constexpr std::int32_t MostMovements = 64;
 
-void CheckEntries(Suite& suite, host::Module& module) {
+void CheckEntries(Suite& suite, module_calls::Module& module) {
     suite.Run("GetNumberOfMvts is 1 or more, the same on every call", [&](Check& c) {
         const std::int32_t count = module.GetNumberOfMvts();
         c.Expect(count >= 1 && count <= MostMovements,
@@ -117,42 +117,43 @@ void CheckEntries(Suite& suite, host::Module& module) {
                           static_cast<const void*>(nullptr));
               });
 
-    suite.Run(
-        "CreateMvt gives a definition for each identifier and refuses 0 and others", [&](Check& c) {
-            std::vector<std::uint32_t> ids;
-            for (std::int32_t index = 0; index < count; ++index) {
-                if (module.GetMvtId(index) == 0) {
-                    continue; // told by the identifiers' check
-                }
-                ids.push_back(module.GetMvtId(index));
-                host::Owned<host::Definition> definition(
-                    host::Definition(module.CreateMvt(ids.back())));
-                c.Expect(static_cast<bool>(definition),
-                         "CreateMvt(" + Hex(ids.back()) + ") gave null");
-            }
-            std::vector<std::uint32_t> others{0u, 0xFFFFFFFFu};
-            for (std::uint32_t id : ids) {
-                others.push_back(id ^ 0x01000000u);
-                others.push_back(id ^ 0x00000001u);
-            }
-            for (std::uint32_t other : others) {
-                if (std::find(ids.begin(), ids.end(), other) != ids.end()) {
-                    continue;
-                }
-                host::Owned<host::Definition> definition(host::Definition(module.CreateMvt(other)));
-                c.Expect(!definition, "CreateMvt(" + Hex(other) + ") gave a definition");
-            }
-        });
+    suite.Run("CreateMvt gives a definition for each identifier and refuses 0 and others",
+              [&](Check& c) {
+                  std::vector<std::uint32_t> ids;
+                  for (std::int32_t index = 0; index < count; ++index) {
+                      if (module.GetMvtId(index) == 0) {
+                          continue; // told by the identifiers' check
+                      }
+                      ids.push_back(module.GetMvtId(index));
+                      module_calls::Owned<module_calls::Definition> definition(
+                          module_calls::Definition(module.CreateMvt(ids.back())));
+                      c.Expect(static_cast<bool>(definition),
+                               "CreateMvt(" + Hex(ids.back()) + ") gave null");
+                  }
+                  std::vector<std::uint32_t> others{0u, 0xFFFFFFFFu};
+                  for (std::uint32_t id : ids) {
+                      others.push_back(id ^ 0x01000000u);
+                      others.push_back(id ^ 0x00000001u);
+                  }
+                  for (std::uint32_t other : others) {
+                      if (std::find(ids.begin(), ids.end(), other) != ids.end()) {
+                          continue;
+                      }
+                      module_calls::Owned<module_calls::Definition> definition(
+                          module_calls::Definition(module.CreateMvt(other)));
+                      c.Expect(!definition, "CreateMvt(" + Hex(other) + ") gave a definition");
+                  }
+              });
 }
 
 } // namespace
 
-void CheckContractCatalogue(Suite& suite, host::Module& module) {
+void CheckContractCatalogue(Suite& suite, module_calls::Module& module) {
     CheckExports(suite, module);
     CheckEntries(suite, module);
 }
 
-std::vector<std::uint32_t> OfferedMovements(const host::Module& module) {
+std::vector<std::uint32_t> OfferedMovements(const module_calls::Module& module) {
     std::vector<std::uint32_t> ids;
     const std::int32_t count = std::clamp(module.GetNumberOfMvts(), 0, MostMovements);
     for (std::int32_t index = 0; index < count; ++index) {
@@ -164,4 +165,4 @@ std::vector<std::uint32_t> OfferedMovements(const host::Module& module) {
     return ids;
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

@@ -1,27 +1,28 @@
 // The contract suite's checks of a definition's life: create, copy, compare, delete.
 #include "validate/contract_areas.h"
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 namespace {
 
 // Creates a definition, ends it with `end`, and compares what the module's allocator saw.
 void CheckRelease(Suite& suite, const Context& context, const std::string& name,
-                  void (*end)(const host::Definition&)) {
+                  void (*end)(const module_calls::Definition&)) {
     suite.Run(name + context.label, [&](Check& c) {
         if (!c.Expect(context.allocations.Hooked() > 0,
                       "the module imports no allocator, so its releases cannot be counted")) {
             return;
         }
-        const long allocationsBefore = host::AllocationCounter::Allocations();
-        const long releasesBefore = host::AllocationCounter::Releases();
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        const long allocationsBefore = module_calls::AllocationCounter::Allocations();
+        const long releasesBefore = module_calls::AllocationCounter::Releases();
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (!definition) {
             return;
         }
-        const long allocated = host::AllocationCounter::Allocations() - allocationsBefore;
+        const long allocated = module_calls::AllocationCounter::Allocations() - allocationsBefore;
         end(*definition);
         definition.Release();
-        c.Equal("blocks released", host::AllocationCounter::Releases() - releasesBefore, allocated);
+        c.Equal("blocks released", module_calls::AllocationCounter::Releases() - releasesBefore,
+                allocated);
     });
 }
 
@@ -30,8 +31,8 @@ void CheckRelease(Suite& suite, const Context& context, const std::string& name,
 void CheckContractDefinition(Suite& suite, const Context& context) {
     suite.Run("two definitions are distinct; each IsEqual itself and the other" + context.label,
               [&](Check& c) {
-                  host::Owned<host::Definition> first = NewDefinition(c, context);
-                  host::Owned<host::Definition> second = NewDefinition(c, context);
+                  module_calls::Owned<module_calls::Definition> first = NewDefinition(c, context);
+                  module_calls::Owned<module_calls::Definition> second = NewDefinition(c, context);
                   if (!first || !second) {
                       return;
                   }
@@ -40,7 +41,7 @@ void CheckContractDefinition(Suite& suite, const Context& context) {
                   c.Equal("IsEqual of two new definitions", first->IsEqual(*second), 1);
               });
     suite.Run("GetModuleInstance is the module's handle" + context.label, [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (definition) {
             c.Equal("GetModuleInstance", static_cast<const void*>(definition->ModuleInstance()),
                     static_cast<const void*>(context.module.Handle()));
@@ -49,11 +50,11 @@ void CheckContractDefinition(Suite& suite, const Context& context) {
     suite.Run(
         "Clone gives a distinct definition equal to its source, with its record" + context.label,
         [&](Check& c) {
-            host::Owned<host::Definition> source = NewDefinition(c, context);
+            module_calls::Owned<module_calls::Definition> source = NewDefinition(c, context);
             if (!source) {
                 return;
             }
-            host::Owned<host::Definition> copy(source->Clone());
+            module_calls::Owned<module_calls::Definition> copy(source->Clone());
             if (!AllMade(c, NoClone, copy)) {
                 return;
             }
@@ -63,10 +64,10 @@ void CheckContractDefinition(Suite& suite, const Context& context) {
             c.Expect(SavedRecord(*copy) == SavedRecord(*source), "the copy saves another record");
         });
     CheckRelease(suite, context, "Delete (position 3) releases all the definition took",
-                 [](const host::Definition& definition) { definition.DeleteObject(); });
+                 [](const module_calls::Definition& definition) { definition.DeleteObject(); });
     CheckRelease(suite, context,
                  "destructor (position 1) with flags 1 releases all the definition took",
-                 [](const host::Definition& definition) { definition.Destroy(1); });
+                 [](const module_calls::Definition& definition) { definition.Destroy(1); });
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 namespace {
 
 // The largest record the host is expected to keep for one definition.
@@ -21,21 +21,21 @@ std::string DescribeBytes(const RecordBytes& bytes) {
 } // namespace
 
 void CheckContractRecord(Suite& suite, const Context& context) {
-    suite.Run("Save with a null buffer answers 1 and the record's size" + context.label,
-              [&](Check& c) {
-                  host::Owned<host::Definition> definition = NewDefinition(c, context);
-                  if (!definition) {
-                      return;
-                  }
-                  std::uint32_t size = 0xDEADBEEF;
-                  c.Equal("result", definition->Save(nullptr, &size, 0x1234), 1);
-                  c.Expect(size >= 1 && size <= LargestRecord, "size is " + Describe(size) +
-                                                                   ", expected 1 to " +
-                                                                   std::to_string(LargestRecord));
-              });
+    suite.Run(
+        "Save with a null buffer answers 1 and the record's size" + context.label, [&](Check& c) {
+            module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
+            if (!definition) {
+                return;
+            }
+            std::uint32_t size = 0xDEADBEEF;
+            c.Equal("result", definition->Save(nullptr, &size, 0x1234), 1);
+            c.Expect(size >= 1 && size <= LargestRecord, "size is " + Describe(size) +
+                                                             ", expected 1 to " +
+                                                             std::to_string(LargestRecord));
+        });
 
     suite.Run("Save writes its size exactly, up to a guard page" + context.label, [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (!definition) {
             return;
         }
@@ -52,8 +52,8 @@ void CheckContractRecord(Suite& suite, const Context& context) {
     suite.Run("a saved record loads into another definition, equal and saving the same bytes" +
                   context.label,
               [&](Check& c) {
-                  host::Owned<host::Definition> source = NewDefinition(c, context);
-                  host::Owned<host::Definition> target = NewDefinition(c, context);
+                  module_calls::Owned<module_calls::Definition> source = NewDefinition(c, context);
+                  module_calls::Owned<module_calls::Definition> target = NewDefinition(c, context);
                   if (!source || !target) {
                       return;
                   }
@@ -73,8 +73,8 @@ void CheckContractRecord(Suite& suite, const Context& context) {
         "hostile records of every size: a refused one changes nothing, a taken one saves back" +
             context.label,
         [&](Check& c, std::mt19937& random) {
-            host::Owned<host::Definition> definition = NewDefinition(c, context);
-            host::Owned<host::Definition> other = NewDefinition(c, context);
+            module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
+            module_calls::Owned<module_calls::Definition> other = NewDefinition(c, context);
             if (!definition || !other) {
                 return;
             }
@@ -127,4 +127,4 @@ void CheckContractRecord(Suite& suite, const Context& context) {
         });
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

@@ -4,12 +4,12 @@
 #include "contract/property_table.h"
 #include "fakes/host_values.h"
 #include "fakes/recording_sheet.h"
-#include "host/call_probe.h"
+#include "module_calls/call_probe.h"
 #include "validate/contract_areas.h"
 
 #include <cstring>
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 namespace {
 
 namespace props = contract::props;
@@ -26,11 +26,11 @@ std::uint32_t WordOf(const std::uint8_t* bytes, std::uint32_t offset) {
 
 // Gives each number, list and check box of the definition's table a random value the sheet
 // offers, through the sheet's own operations.
-void RandomSettings(const host::Definition& definition, std::mt19937& random) {
+void RandomSettings(const module_calls::Definition& definition, std::mt19937& random) {
     fakes::RecordingSheet sheet;
     definition.InsertProperties(sheet.Object(), 0);
-    const auto* table =
-        host::Pointer<const std::uint8_t>(sheet.LastWord(contract::sheet::InsertProps.position));
+    const auto* table = module_calls::Pointer<const std::uint8_t>(
+        sheet.LastWord(contract::sheet::InsertProps.position));
     for (int row = 0; table != nullptr && row < 512; ++row) {
         const std::uint8_t* bytes = table + row * props::RowBytes;
         const std::uint32_t propId = WordOf(bytes, props::PropIdOffset);
@@ -38,7 +38,8 @@ void RandomSettings(const host::Definition& definition, std::mt19937& random) {
             break;
         }
         const std::uint32_t type = WordOf(bytes, props::TypeOffset);
-        const auto* param = host::Pointer<const std::uint8_t>(WordOf(bytes, props::ParamOffset));
+        const auto* param =
+            module_calls::Pointer<const std::uint8_t>(WordOf(bytes, props::ParamOffset));
         if (type == props::TypeCheckBox) {
             definition.SetPropertyCheck(propId, static_cast<std::int32_t>(random() % 2));
         } else if (type == props::TypeNumber || (type == props::TypeList && param != nullptr)) {
@@ -127,17 +128,18 @@ void CheckLife(Suite& suite, const Context& context) {
               "destructor release all they took" +
                   context.label,
               [&](Check& c) {
-                  host::Owned<host::Definition> definition = NewDefinition(c, context);
+                  module_calls::Owned<module_calls::Definition> definition =
+                      NewDefinition(c, context);
                   if (!definition) {
                       return;
                   }
                   const bool counted = c.Expect(context.allocations.Hooked() > 0,
                                                 "the module imports no allocator, so its "
                                                 "releases cannot be counted");
-                  const long allocationsBefore = host::AllocationCounter::Allocations();
-                  const long releasesBefore = host::AllocationCounter::Releases();
-                  host::RuntimeMovement first(definition->CreateRunMvt());
-                  host::RuntimeMovement second(definition->CreateRunMvt());
+                  const long allocationsBefore = module_calls::AllocationCounter::Allocations();
+                  const long releasesBefore = module_calls::AllocationCounter::Releases();
+                  module_calls::RuntimeMovement first(definition->CreateRunMvt());
+                  module_calls::RuntimeMovement second(definition->CreateRunMvt());
                   if (!AllMade(c, NoRuntimeMovement, first, second)) {
                       return;
                   }
@@ -152,8 +154,8 @@ void CheckLife(Suite& suite, const Context& context) {
                   second.Destroy(1);
                   if (counted) {
                       c.Equal("blocks released",
-                              host::AllocationCounter::Releases() - releasesBefore,
-                              host::AllocationCounter::Allocations() - allocationsBefore);
+                              module_calls::AllocationCounter::Releases() - releasesBefore,
+                              module_calls::AllocationCounter::Allocations() - allocationsBefore);
                   }
               });
 }
@@ -166,9 +168,9 @@ void CheckRandomSteps(Suite& suite, const Context& context) {
         [&](Check& c, std::mt19937& random) {
             const int runs = suite.Scaled(10);
             const int steps = 500 * suite.Level();
-            const int faultsBefore = host::CallFaultCount();
+            const int faultsBefore = module_calls::CallFaultCount();
             for (int r = 0; r < runs && c.Passed(); ++r) {
-                host::Owned<host::Definition> settings = NewDefinition(c, context);
+                module_calls::Owned<module_calls::Definition> settings = NewDefinition(c, context);
                 if (!settings) {
                     return;
                 }
@@ -178,7 +180,7 @@ void CheckRandomSteps(Suite& suite, const Context& context) {
                 if (!run) {
                     return;
                 }
-                const long allocationsBefore = host::AllocationCounter::Allocations();
+                const long allocationsBefore = module_calls::AllocationCounter::Allocations();
                 std::string last = "none";
                 for (int step = 1; step <= steps; ++step) {
                     const std::string where =
@@ -187,7 +189,7 @@ void CheckRandomSteps(Suite& suite, const Context& context) {
                         last = RandomEvent(*run, random);
                     }
                     const Run::Step done = run->StepOnce();
-                    if (host::CallFaultCount() != faultsBefore) {
+                    if (module_calls::CallFaultCount() != faultsBefore) {
                         c.Fail(where + ", after " + last);
                         break;
                     }
@@ -201,7 +203,7 @@ void CheckRandomSteps(Suite& suite, const Context& context) {
                     }
                 }
                 c.Equal("run " + std::to_string(r) + ": allocations while stepping",
-                        host::AllocationCounter::Allocations() - allocationsBefore, 0L);
+                        module_calls::AllocationCounter::Allocations() - allocationsBefore, 0L);
             }
         });
 }
@@ -213,4 +215,4 @@ void CheckContractRuntime(Suite& suite, const Context& context) {
     CheckRandomSteps(suite, context);
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

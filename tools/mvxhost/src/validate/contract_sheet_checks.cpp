@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 namespace {
 
 namespace props = contract::props;
@@ -37,11 +37,11 @@ std::uint32_t WordOf(const std::uint8_t* bytes, std::uint32_t offset) {
 
 // The table the definition hands the sheet, row by row to its end row; false (with `c` failed)
 // when it has none or no end row.
-bool ReadTable(Check& c, const host::Definition& definition, std::vector<TableRow>& rows) {
+bool ReadTable(Check& c, const module_calls::Definition& definition, std::vector<TableRow>& rows) {
     fakes::RecordingSheet sheet;
     definition.InsertProperties(sheet.Object(), 0);
-    const auto* table =
-        host::Pointer<const std::uint8_t>(sheet.LastWord(contract::sheet::InsertProps.position));
+    const auto* table = module_calls::Pointer<const std::uint8_t>(
+        sheet.LastWord(contract::sheet::InsertProps.position));
     if (!c.Expect(table != nullptr, "InsertProperties gave the sheet no table")) {
         return false;
     }
@@ -52,7 +52,7 @@ bool ReadTable(Check& c, const host::Definition& definition, std::vector<TableRo
                       WordOf(bytes, props::InfoIdOffset),
                       WordOf(bytes, props::TypeOffset),
                       WordOf(bytes, props::OptionsOffset),
-                      host::Pointer<const std::uint8_t>(WordOf(bytes, props::ParamOffset))};
+                      module_calls::Pointer<const std::uint8_t>(WordOf(bytes, props::ParamOffset))};
         if (read.propId == 0) {
             return true;
         }
@@ -83,7 +83,7 @@ std::vector<std::uint32_t> ListItems(const std::uint8_t* param) {
 
 // A value the module made, deleted through its own Delete at the end.
 struct MadeValue {
-    host::PropValue view;
+    module_calls::PropValue view;
     explicit MadeValue(void* object) : view(object) {}
     MadeValue(const MadeValue&) = delete;
     MadeValue& operator=(const MadeValue&) = delete;
@@ -99,7 +99,7 @@ std::string RowName(const TableRow& row) {
 }
 
 // Sets a number (or list) property to `wanted` with a host value and reads it back.
-void DriveNumber(Check& c, const host::Definition& definition, const TableRow& row,
+void DriveNumber(Check& c, const module_calls::Definition& definition, const TableRow& row,
                  std::int32_t wanted) {
     const fakes::HostValue made = fakes::HostValue::Dword(wanted);
     definition.SetPropertyValue(row.propId, made.Object());
@@ -120,7 +120,7 @@ void CheckContractSheet(Suite& suite, const Context& context) {
     suite.Run(
         "InsertProperties and RemoveProperties hand the sheet one table address" + context.label,
         [&](Check& c) {
-            host::Owned<host::Definition> definition = NewDefinition(c, context);
+            module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
             if (!definition) {
                 return;
             }
@@ -137,107 +137,107 @@ void CheckContractSheet(Suite& suite, const Context& context) {
                     inserted);
         });
 
-    suite.Run("the property table by position: known row types, distinct identifiers, texts, "
-              "ranges and lists" +
-                  context.label,
-              [&](Check& c) {
-                  host::Owned<host::Definition> definition = NewDefinition(c, context);
-                  std::vector<TableRow> rows;
-                  if (!definition || !ReadTable(c, *definition, rows)) {
-                      return;
-                  }
-                  c.Expect(!rows.empty(), "the table has no row before its end row");
-                  std::vector<std::uint32_t> seen;
-                  for (const TableRow& row : rows) {
-                      const std::string where = RowName(row);
-                      for (std::uint32_t other : seen) {
-                          c.Expect(other != row.propId, where + " comes twice");
-                      }
-                      seen.push_back(row.propId);
-                      c.Expect(row.type == props::TypeText || row.type == props::TypeList ||
-                                   row.type == props::TypeCheckBox ||
-                                   row.type == props::TypeNumber || row.type == props::TypeFolder,
-                               where + " has type " + std::to_string(row.type) +
-                                   ", which the host's sheet does not show");
-                      c.Expect(!LoadedText(module, row.nameId).empty(),
-                               where + ": no text " + std::to_string(row.nameId) + " for its name");
-                      c.Expect(row.infoId == 0 || !LoadedText(module, row.infoId).empty(),
-                               where + ": no text " + std::to_string(row.infoId) + " for its help");
-                      if (row.type == props::TypeNumber && row.param != nullptr) {
-                          const auto minimum = static_cast<std::int32_t>(WordOf(row.param, 0));
-                          const auto maximum = static_cast<std::int32_t>(WordOf(row.param, 4));
-                          c.Expect(minimum <= maximum, where + ": its range runs from " +
-                                                           std::to_string(minimum) + " down to " +
-                                                           std::to_string(maximum));
-                      }
-                      if (row.type == props::TypeList) {
-                          if (!c.Expect(row.param != nullptr, where + ": a list without items")) {
-                              continue;
-                          }
-                          c.Equal(where + ": the list's first word", WordOf(row.param, 0), 0u);
-                          const std::vector<std::uint32_t> items = ListItems(row.param);
-                          c.Expect(!items.empty(), where + ": a list without items");
-                          for (std::uint32_t item : items) {
-                              c.Expect(!LoadedText(module, item).empty(), where + ": no text " +
-                                                                              std::to_string(item) +
-                                                                              " for a list item");
-                          }
-                      }
-                  }
-              });
+    suite.Run(
+        "the property table by position: known row types, distinct identifiers, texts, "
+        "ranges and lists" +
+            context.label,
+        [&](Check& c) {
+            module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
+            std::vector<TableRow> rows;
+            if (!definition || !ReadTable(c, *definition, rows)) {
+                return;
+            }
+            c.Expect(!rows.empty(), "the table has no row before its end row");
+            std::vector<std::uint32_t> seen;
+            for (const TableRow& row : rows) {
+                const std::string where = RowName(row);
+                for (std::uint32_t other : seen) {
+                    c.Expect(other != row.propId, where + " comes twice");
+                }
+                seen.push_back(row.propId);
+                c.Expect(row.type == props::TypeText || row.type == props::TypeList ||
+                             row.type == props::TypeCheckBox || row.type == props::TypeNumber ||
+                             row.type == props::TypeFolder,
+                         where + " has type " + std::to_string(row.type) +
+                             ", which the host's sheet does not show");
+                c.Expect(!LoadedText(module, row.nameId).empty(),
+                         where + ": no text " + std::to_string(row.nameId) + " for its name");
+                c.Expect(row.infoId == 0 || !LoadedText(module, row.infoId).empty(),
+                         where + ": no text " + std::to_string(row.infoId) + " for its help");
+                if (row.type == props::TypeNumber && row.param != nullptr) {
+                    const auto minimum = static_cast<std::int32_t>(WordOf(row.param, 0));
+                    const auto maximum = static_cast<std::int32_t>(WordOf(row.param, 4));
+                    c.Expect(minimum <= maximum, where + ": its range runs from " +
+                                                     std::to_string(minimum) + " down to " +
+                                                     std::to_string(maximum));
+                }
+                if (row.type == props::TypeList) {
+                    if (!c.Expect(row.param != nullptr, where + ": a list without items")) {
+                        continue;
+                    }
+                    c.Equal(where + ": the list's first word", WordOf(row.param, 0), 0u);
+                    const std::vector<std::uint32_t> items = ListItems(row.param);
+                    c.Expect(!items.empty(), where + ": a list without items");
+                    for (std::uint32_t item : items) {
+                        c.Expect(!LoadedText(module, item).empty(),
+                                 where + ": no text " + std::to_string(item) + " for a list item");
+                    }
+                }
+            }
+        });
 
-    suite.Run("every property through the sheet: numbers at their ends, each list item, the "
-              "check box both ways, then a record that keeps them" +
-                  context.label,
-              [&](Check& c) {
-                  host::Owned<host::Definition> definition = NewDefinition(c, context);
-                  host::Owned<host::Definition> fresh = NewDefinition(c, context);
-                  std::vector<TableRow> rows;
-                  if (!definition || !fresh || !ReadTable(c, *definition, rows)) {
-                      return;
-                  }
-                  for (const TableRow& row : rows) {
-                      if (row.type == props::TypeNumber) {
-                          std::int32_t minimum = -1000;
-                          std::int32_t maximum = 1000;
-                          if (row.param != nullptr) {
-                              minimum = static_cast<std::int32_t>(WordOf(row.param, 0));
-                              maximum = static_cast<std::int32_t>(WordOf(row.param, 4));
-                          }
-                          const std::int32_t middle = static_cast<std::int32_t>(
-                              (static_cast<std::int64_t>(minimum) + maximum) / 2);
-                          for (std::int32_t wanted : {maximum, minimum, middle}) {
-                              DriveNumber(c, *definition, row, wanted);
-                          }
-                      } else if (row.type == props::TypeList && row.param != nullptr) {
-                          const auto items = static_cast<std::int32_t>(ListItems(row.param).size());
-                          for (std::int32_t item = items - 1; item >= 0; --item) {
-                              DriveNumber(c, *definition, row, item);
-                          }
-                      } else if (row.type == props::TypeCheckBox) {
-                          for (std::int32_t state : {1, 0, 1}) {
-                              definition->SetPropertyCheck(row.propId, state);
-                              c.Equal(RowName(row) + " checked " + std::to_string(state),
-                                      definition->PropertyCheck(row.propId), state);
-                          }
-                      } else {
-                          MadeValue read(definition->PropertyValue(row.propId));
-                          if (read.view) {
-                              const std::uint32_t kind = read.view.ClassId();
-                              c.Expect(kind == value::PropDwordClassId ||
-                                           kind == value::PropDataClassId,
-                                       RowName(row) + ": a value of class " + Hex(kind));
-                          }
-                      }
-                  }
-                  const RecordBytes kept = SavedRecord(*definition);
-                  if (!c.Expect(!kept.empty(), "Save gave no record")) {
-                      return;
-                  }
-                  c.Equal("Load of that record into a new definition",
-                          fresh->Load(kept.data(), static_cast<std::uint32_t>(kept.size())), 1);
-                  c.Equal("IsEqual afterwards", fresh->IsEqual(*definition), 1);
-              });
+    suite.Run(
+        "every property through the sheet: numbers at their ends, each list item, the "
+        "check box both ways, then a record that keeps them" +
+            context.label,
+        [&](Check& c) {
+            module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
+            module_calls::Owned<module_calls::Definition> fresh = NewDefinition(c, context);
+            std::vector<TableRow> rows;
+            if (!definition || !fresh || !ReadTable(c, *definition, rows)) {
+                return;
+            }
+            for (const TableRow& row : rows) {
+                if (row.type == props::TypeNumber) {
+                    std::int32_t minimum = -1000;
+                    std::int32_t maximum = 1000;
+                    if (row.param != nullptr) {
+                        minimum = static_cast<std::int32_t>(WordOf(row.param, 0));
+                        maximum = static_cast<std::int32_t>(WordOf(row.param, 4));
+                    }
+                    const std::int32_t middle = static_cast<std::int32_t>(
+                        (static_cast<std::int64_t>(minimum) + maximum) / 2);
+                    for (std::int32_t wanted : {maximum, minimum, middle}) {
+                        DriveNumber(c, *definition, row, wanted);
+                    }
+                } else if (row.type == props::TypeList && row.param != nullptr) {
+                    const auto items = static_cast<std::int32_t>(ListItems(row.param).size());
+                    for (std::int32_t item = items - 1; item >= 0; --item) {
+                        DriveNumber(c, *definition, row, item);
+                    }
+                } else if (row.type == props::TypeCheckBox) {
+                    for (std::int32_t state : {1, 0, 1}) {
+                        definition->SetPropertyCheck(row.propId, state);
+                        c.Equal(RowName(row) + " checked " + std::to_string(state),
+                                definition->PropertyCheck(row.propId), state);
+                    }
+                } else {
+                    MadeValue read(definition->PropertyValue(row.propId));
+                    if (read.view) {
+                        const std::uint32_t kind = read.view.ClassId();
+                        c.Expect(kind == value::PropDwordClassId || kind == value::PropDataClassId,
+                                 RowName(row) + ": a value of class " + Hex(kind));
+                    }
+                }
+            }
+            const RecordBytes kept = SavedRecord(*definition);
+            if (!c.Expect(!kept.empty(), "Save gave no record")) {
+                return;
+            }
+            c.Equal("Load of that record into a new definition",
+                    fresh->Load(kept.data(), static_cast<std::uint32_t>(kept.size())), 1);
+            c.Equal("IsEqual afterwards", fresh->IsEqual(*definition), 1);
+        });
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

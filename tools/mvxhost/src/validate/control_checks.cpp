@@ -2,7 +2,7 @@
 #include "scenario/action_code.h"
 #include "validate/areas.h"
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 namespace {
 
 namespace record = contract::record;
@@ -205,7 +205,7 @@ void CheckStopStart(Suite& suite, const Context& context) {
             }
             r->StepOnce();
             twin->StepOnce();
-            const std::uint32_t object = host::Word(r->object.Record());
+            const std::uint32_t object = module_calls::Word(r->object.Record());
             const contract::Operation* twoWords[] = {
                 &runMvt::Position10, &runMvt::Position14, &runMvt::Position15, &runMvt::Position16,
                 &runMvt::Position17, &runMvt::Position18, &runMvt::Position19, &runMvt::Position20};
@@ -241,4 +241,4 @@ void CheckControl(Suite& suite, const Context& context) {
     CheckStopStart(suite, context);
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

@@ -2,7 +2,7 @@
 #include "contract/exports.h"
 #include "validate/areas.h"
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 namespace {
 
 using contract::Operation;
@@ -10,34 +10,34 @@ namespace mvt = contract::mvt;
 
 void CheckAnswers(Suite& suite, const Context& context) {
     suite.Run("MovesAtStart of a new definition is 1", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (definition) {
             c.Equal("MovesAtStart", definition->MovesAtStart(), 1);
         }
     });
 
-    suite.Run("AcceptsCode is 1 for 0x0400, 0x0500, 0x0600, 0x0A00 alone, high half ignored",
-              [&](Check& c) {
-                  host::Owned<host::Definition> definition = NewDefinition(c, context);
-                  if (!definition) {
-                      return;
-                  }
-                  struct Case {
-                      std::uint32_t code;
-                      std::int32_t accepted;
-                  };
-                  const Case cases[] = {{0x0400, 1}, {0x0500, 1},     {0x0600, 1},
-                                        {0x0A00, 1}, {0x10A00, 1},    {0xFFFF0400u, 1},
-                                        {0, 0},      {0x0401, 0},     {0x0700, 0},
-                                        {0x0800, 0}, {0x04000000, 0}, {0xFFFF, 0}};
-                  for (const Case& one : cases) {
-                      c.Equal("AcceptsCode(" + Hex(one.code) + ")",
-                              definition->AcceptsCode(one.code), one.accepted);
-                  }
-              });
+    suite.Run(
+        "AcceptsCode is 1 for 0x0400, 0x0500, 0x0600, 0x0A00 alone, high half ignored",
+        [&](Check& c) {
+            module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
+            if (!definition) {
+                return;
+            }
+            struct Case {
+                std::uint32_t code;
+                std::int32_t accepted;
+            };
+            const Case cases[] = {{0x0400, 1},  {0x0500, 1},      {0x0600, 1},     {0x0A00, 1},
+                                  {0x10A00, 1}, {0xFFFF0400u, 1}, {0, 0},          {0x0401, 0},
+                                  {0x0700, 0},  {0x0800, 0},      {0x04000000, 0}, {0xFFFF, 0}};
+            for (const Case& one : cases) {
+                c.Equal("AcceptsCode(" + Hex(one.code) + ")", definition->AcceptsCode(one.code),
+                        one.accepted);
+            }
+        });
 
     suite.Run("GetModuleInstance is the module's handle", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (definition) {
             c.Equal("GetModuleInstance", static_cast<const void*>(definition->ModuleInstance()),
                     static_cast<const void*>(context.module.Handle()));
@@ -45,8 +45,8 @@ void CheckAnswers(Suite& suite, const Context& context) {
     });
 
     suite.Run("positions left at their defaults: 2, 5, 8, 15 to 18, 20, 21, 23", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
-        host::Owned<host::Definition> untouched = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> untouched = NewDefinition(c, context);
         if (!(definition && untouched)) {
             return;
         }
@@ -88,17 +88,17 @@ void CheckAnswers(Suite& suite, const Context& context) {
 
 void CheckCopies(Suite& suite, const Context& context) {
     suite.Run("IsEqual of a definition with itself is 1", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (definition) {
             c.Equal("IsEqual", definition->IsEqual(*definition), 1);
         }
     });
     suite.Run("Clone gives a distinct definition equal to its source", [&](Check& c) {
-        host::Owned<host::Definition> source = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> source = NewDefinition(c, context);
         if (!source) {
             return;
         }
-        host::Owned<host::Definition> copy(source->Clone());
+        module_calls::Owned<module_calls::Definition> copy(source->Clone());
         if (!AllMade(c, NoClone, copy)) {
             return;
         }
@@ -113,22 +113,22 @@ void CheckCopies(Suite& suite, const Context& context) {
 // Creates a definition, ends it with `end`, and compares what the module's
 // allocator saw.
 void CheckRelease(Suite& suite, const Context& context, const std::string& name,
-                  void (*end)(const host::Definition&)) {
+                  void (*end)(const module_calls::Definition&)) {
     suite.Run(name, [&](Check& c) {
         if (!c.Expect(context.allocations.Hooked() > 0,
                       "the module imports no allocator, so its releases cannot be counted")) {
             return;
         }
-        const long allocationsBefore = host::AllocationCounter::Allocations();
-        const long releasesBefore = host::AllocationCounter::Releases();
-        host::Owned<host::Definition> made = NewDefinition(c, context);
+        const long allocationsBefore = module_calls::AllocationCounter::Allocations();
+        const long releasesBefore = module_calls::AllocationCounter::Releases();
+        module_calls::Owned<module_calls::Definition> made = NewDefinition(c, context);
         if (!made) {
             return;
         }
-        const long allocated = host::AllocationCounter::Allocations() - allocationsBefore;
-        const host::Definition definition = made.Release();
+        const long allocated = module_calls::AllocationCounter::Allocations() - allocationsBefore;
+        const module_calls::Definition definition = made.Release();
         end(definition);
-        const long released = host::AllocationCounter::Releases() - releasesBefore;
+        const long released = module_calls::AllocationCounter::Releases() - releasesBefore;
         c.Expect(allocated >= 1,
                  "CreateMvt allocated nothing through " + context.allocations.HookedNames());
         c.Equal("blocks released", released, allocated);
@@ -141,9 +141,9 @@ void CheckDefinition(Suite& suite, const Context& context) {
     CheckAnswers(suite, context);
     CheckCopies(suite, context);
     CheckRelease(suite, context, "Delete (position 3) releases the definition",
-                 [](const host::Definition& definition) { definition.DeleteObject(); });
+                 [](const module_calls::Definition& definition) { definition.DeleteObject(); });
     CheckRelease(suite, context, "destructor (position 1) with flags 1 releases the definition",
-                 [](const host::Definition& definition) { definition.Destroy(1); });
+                 [](const module_calls::Definition& definition) { definition.Destroy(1); });
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 
 std::uint32_t WordAt(const Record& record, std::uint32_t offset) {
     return static_cast<std::uint32_t>(record[offset]) |
@@ -44,23 +44,23 @@ std::string DescribeRecord(const Record& record) {
     return text;
 }
 
-host::Owned<host::Definition> NewDefinition(const Context& context) {
-    return host::Owned<host::Definition>(
-        host::Definition(context.module.CreateMvt(context.movementId)));
+module_calls::Owned<module_calls::Definition> NewDefinition(const Context& context) {
+    return module_calls::Owned<module_calls::Definition>(
+        module_calls::Definition(context.module.CreateMvt(context.movementId)));
 }
 
-host::Owned<host::Definition> NewDefinition(Check& c, const Context& context) {
-    host::Owned<host::Definition> definition = NewDefinition(context);
+module_calls::Owned<module_calls::Definition> NewDefinition(Check& c, const Context& context) {
+    module_calls::Owned<module_calls::Definition> definition = NewDefinition(context);
     c.Expect(static_cast<bool>(definition), NoDefinition);
     return definition;
 }
 
-std::uint32_t SavedSize(const host::Definition& definition) {
+std::uint32_t SavedSize(const module_calls::Definition& definition) {
     std::uint32_t size = 0;
     return definition.Save(nullptr, &size) == 1 ? size : 0;
 }
 
-RecordBytes SavedRecord(const host::Definition& definition) {
+RecordBytes SavedRecord(const module_calls::Definition& definition) {
     const std::uint32_t size = SavedSize(definition);
     // Room past the record, as in Save above.
     RecordBytes buffer(size + 64);
@@ -72,7 +72,7 @@ RecordBytes SavedRecord(const host::Definition& definition) {
     return buffer;
 }
 
-bool Save(const host::Definition& definition, Record& record) {
+bool Save(const module_calls::Definition& definition, Record& record) {
     // Room past the record: a Save that writes more is for the guarded check to tell, and must
     // not overwrite the checks' own stack.
     std::array<std::uint8_t, contract::record::Size + 64> buffer{};
@@ -83,7 +83,7 @@ bool Save(const host::Definition& definition, Record& record) {
     return result == 1 && size == contract::record::Size;
 }
 
-bool Load(const host::Definition& definition, const Record& record) {
+bool Load(const module_calls::Definition& definition, const Record& record) {
     return definition.Load(record.data(), contract::record::Size) == 1;
 }
 
@@ -135,9 +135,9 @@ std::string DescribeParameters(const std::array<std::int32_t, 8>& values) {
     return text;
 }
 
-TwinRuns::TwinRuns(const host::Definition& definition)
-    : first(host::RuntimeMovement(definition.CreateRunMvt())),
-      second(host::RuntimeMovement(definition.CreateRunMvt())) {
+TwinRuns::TwinRuns(const module_calls::Definition& definition)
+    : first(module_calls::RuntimeMovement(definition.CreateRunMvt())),
+      second(module_calls::RuntimeMovement(definition.CreateRunMvt())) {
     if (Ready()) {
         first->Initialize(definition.Object(), firstObject.Record());
         second->Initialize(definition.Object(), secondObject.Record());
@@ -158,7 +158,7 @@ std::unique_ptr<Run> Started(const Context& context, const std::uint8_t* record,
         why = RecordRefused;
         return nullptr;
     }
-    run->movement.Reset(host::RuntimeMovement(run->definition->CreateRunMvt()));
+    run->movement.Reset(module_calls::RuntimeMovement(run->definition->CreateRunMvt()));
     if (!run->movement) {
         why = NoRuntimeMovement;
         return nullptr;
@@ -187,4 +187,4 @@ std::unique_ptr<Run> StartRun(Check& c, const Context& context, const RecordByte
     return run;
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

@@ -4,11 +4,11 @@
 #include "contract/stored_record.h"
 #include "fakes/host_object.h"
 #include "fakes/host_values.h"
-#include "host/allocation_counter.h"
-#include "host/definition.h"
-#include "host/module.h"
-#include "host/prop_value.h"
-#include "host/runtime_movement.h"
+#include "module_calls/allocation_counter.h"
+#include "module_calls/definition.h"
+#include "module_calls/module.h"
+#include "module_calls/prop_value.h"
+#include "module_calls/runtime_movement.h"
 #include "session/hosted_movement.h"
 #include "validate/check.h"
 
@@ -20,13 +20,13 @@
 #include <utility>
 #include <vector>
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 
 // What every check of a suite reaches: the loaded module, its allocator's counts and the movement
 // the suite creates. A random check's generator comes from Suite::RunRandom.
 struct Context {
-    host::Module& module;
-    host::AllocationCounter& allocations;
+    module_calls::Module& module;
+    module_calls::AllocationCounter& allocations;
     std::uint32_t movementId;
     // After each check's name where the module offers several movements: " [0x...]".
     std::string label;
@@ -59,25 +59,25 @@ bool AllMade(Check& c, const std::string& refusal, const Made&... made) {
 }
 
 // A new definition of the suite's movement (null when CreateMvt made none).
-host::Owned<host::Definition> NewDefinition(const Context& context);
+module_calls::Owned<module_calls::Definition> NewDefinition(const Context& context);
 // The same in a check: a null one fails `c` with NoDefinition, the one refusal of every check.
-host::Owned<host::Definition> NewDefinition(Check& c, const Context& context);
+module_calls::Owned<module_calls::Definition> NewDefinition(Check& c, const Context& context);
 
 // A stored record of the size the module's own Save gives.
 using RecordBytes = std::vector<std::uint8_t>;
 // What Save with a null buffer stores in its size location (0 when it does not answer 1).
-std::uint32_t SavedSize(const host::Definition& definition);
+std::uint32_t SavedSize(const module_calls::Definition& definition);
 // The record Save writes at that size; empty when Save does not answer 1 with it.
-RecordBytes SavedRecord(const host::Definition& definition);
+RecordBytes SavedRecord(const module_calls::Definition& definition);
 
 // Saves into `record`; false when Save did not answer 1 with size 41.
-bool Save(const host::Definition& definition, Record& record);
-bool Load(const host::Definition& definition, const Record& record);
+bool Save(const module_calls::Definition& definition, Record& record);
+bool Load(const module_calls::Definition& definition, const Record& record);
 
 // The definition a run is made from: made before its runtime movement and deleted after it, and
 // laid out before it, as the host keeps them.
 struct RunDefinition {
-    host::Owned<host::Definition> definition;
+    module_calls::Owned<module_calls::Definition> definition;
 };
 
 // One runtime movement initialised from a definition loaded with a record (or left at its
@@ -103,14 +103,14 @@ std::string DescribeParameters(const std::array<std::int32_t, 8>& values);
 // Two runtime movements made from one definition and initialised from it, each with its own
 // object. Ready() is false when either could not be made.
 struct TwinRuns {
-    explicit TwinRuns(const host::Definition& definition);
+    explicit TwinRuns(const module_calls::Definition& definition);
 
     bool Ready() const { return first && second; }
 
     fakes::HostObject firstObject;
     fakes::HostObject secondObject;
-    host::Owned<host::RuntimeMovement> first;
-    host::Owned<host::RuntimeMovement> second;
+    module_calls::Owned<module_calls::RuntimeMovement> first;
+    module_calls::Owned<module_calls::RuntimeMovement> second;
 };
 
 // A started run: null when the definition or the runtime movement could not be made, or Load
@@ -120,4 +120,4 @@ std::unique_ptr<Run> StartRun(Check& c, const Context& context, const Record& re
 // The same from a record of any size (none: the definition's defaults).
 std::unique_ptr<Run> StartRun(Check& c, const Context& context, const RecordBytes* record);
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

@@ -3,7 +3,7 @@
 
 #include "platform/pages.h"
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 namespace {
 constexpr std::uint32_t PageBytes = platform::PageBytes;
 }
@@ -23,4 +23,4 @@ std::uint8_t* GuardedBlock::Tail(std::uint32_t size) const {
     return base_ + (pages_ - 1) * PageBytes - size;
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

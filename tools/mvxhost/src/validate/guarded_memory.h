@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 
 // A block that ends exactly where an inaccessible page begins, so that a read
 // or write past its end faults (and the probe reports the fault).
@@ -22,4 +22,4 @@ private:
     std::uint32_t pages_ = 0;
 };
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

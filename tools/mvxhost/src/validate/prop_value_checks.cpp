@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 namespace {
 
 namespace props = contract::props;
@@ -14,7 +14,7 @@ namespace record = contract::record;
 
 // A value the module made, deleted through its own Delete at the end.
 struct ModuleValue {
-    host::PropValue view;
+    module_calls::PropValue view;
     explicit ModuleValue(void* object) : view(object) {}
     ModuleValue(const ModuleValue&) = delete;
     ModuleValue& operator=(const ModuleValue&) = delete;
@@ -23,11 +23,11 @@ struct ModuleValue {
             view.DeleteObject();
         }
     }
-    const host::PropValue* operator->() const { return &view; }
+    const module_calls::PropValue* operator->() const { return &view; }
     explicit operator bool() const { return static_cast<bool>(view); }
 };
 
-std::string BytesOf(const host::PropValue& v) {
+std::string BytesOf(const module_calls::PropValue& v) {
     const std::uint8_t* data = v.DataBytes();
     return data == nullptr ? std::string("(no buffer)")
                            : std::string(reinterpret_cast<const char*>(data), v.DataSize());
@@ -35,7 +35,7 @@ std::string BytesOf(const host::PropValue& v) {
 
 void CheckDwords(Suite& suite, const Context& context) {
     suite.Run("PropDword: class id, CreateCopy and IsEqual", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (!definition) {
             return;
         }
@@ -65,7 +65,7 @@ void CheckDwords(Suite& suite, const Context& context) {
     });
 
     suite.Run("PropDword IsEqual with null or a PropData is 0", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (!definition) {
             return;
         }
@@ -83,7 +83,8 @@ void CheckDwords(Suite& suite, const Context& context) {
 void CheckData(Suite& suite, const Context& context) {
     suite.Run("PropData of the version: \"1.0\" and its terminator, copied into a new buffer",
               [&](Check& c) {
-                  host::Owned<host::Definition> definition = NewDefinition(c, context);
+                  module_calls::Owned<module_calls::Definition> definition =
+                      NewDefinition(c, context);
                   if (!definition) {
                       return;
                   }
@@ -107,7 +108,7 @@ void CheckData(Suite& suite, const Context& context) {
               });
 
     suite.Run("PropData IsEqual compares size, then every byte", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (!definition) {
             return;
         }
@@ -142,7 +143,7 @@ void CheckData(Suite& suite, const Context& context) {
     });
 
     suite.Run("PropData of the author: its text and terminator", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (!definition) {
             return;
         }
@@ -165,25 +166,25 @@ void CheckData(Suite& suite, const Context& context) {
 // Creates a value and ends it with `end`; the module must give back exactly
 // what it took.
 void CheckRelease(Suite& suite, const Context& context, const std::string& name,
-                  std::uint32_t propId, void (*end)(const host::PropValue&)) {
+                  std::uint32_t propId, void (*end)(const module_calls::PropValue&)) {
     suite.Run(name, [&](Check& c) {
         if (!c.Expect(context.allocations.Hooked() > 0,
                       "the module imports no allocator, so its releases cannot be counted")) {
             return;
         }
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (!definition) {
             return;
         }
-        const long allocationsBefore = host::AllocationCounter::Allocations();
-        const long releasesBefore = host::AllocationCounter::Releases();
-        host::PropValue v(definition->PropertyValue(propId));
+        const long allocationsBefore = module_calls::AllocationCounter::Allocations();
+        const long releasesBefore = module_calls::AllocationCounter::Releases();
+        module_calls::PropValue v(definition->PropertyValue(propId));
         if (!AllMade(c, NoValue, v)) {
             return;
         }
-        const long allocated = host::AllocationCounter::Allocations() - allocationsBefore;
+        const long allocated = module_calls::AllocationCounter::Allocations() - allocationsBefore;
         end(v);
-        const long released = host::AllocationCounter::Releases() - releasesBefore;
+        const long released = module_calls::AllocationCounter::Releases() - releasesBefore;
         c.Equal("blocks released", released, allocated);
     });
 }
@@ -193,8 +194,8 @@ void CheckRelease(Suite& suite, const Context& context, const std::string& name,
 void CheckPropValues(Suite& suite, const Context& context) {
     CheckDwords(suite, context);
     CheckData(suite, context);
-    auto byDelete = [](const host::PropValue& v) { v.DeleteObject(); };
-    auto byDestructor = [](const host::PropValue& v) { v.Destroy(1); };
+    auto byDelete = [](const module_calls::PropValue& v) { v.DeleteObject(); };
+    auto byDestructor = [](const module_calls::PropValue& v) { v.Destroy(1); };
     CheckRelease(suite, context, "PropDword Delete releases the value", props::PropRadius,
                  byDelete);
     CheckRelease(suite, context, "PropDword destructor with flags 1 releases the value",
@@ -206,4 +207,4 @@ void CheckPropValues(Suite& suite, const Context& context) {
                  props::PropVersion, byDestructor);
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

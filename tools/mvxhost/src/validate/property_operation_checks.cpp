@@ -3,7 +3,7 @@
 #include "contract/property_table.h"
 #include "validate/areas.h"
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 namespace {
 
 namespace props = contract::props;
@@ -28,36 +28,36 @@ const Mapped mappedProperties[] = {
     {props::PropOnCompletion, record::OnCompletionOffset, 0},
 };
 
-Record Saved(const host::Definition& definition) {
+Record Saved(const module_calls::Definition& definition) {
     Record record{};
     Save(definition, record);
     return record;
 }
 
 void CheckGetters(Suite& suite, const Context& context) {
-    suite.Run("GetPropertyValue reads each of the nine settings of a new definition",
-              [&](Check& c) {
-                  host::Owned<host::Definition> definition = NewDefinition(c, context);
-                  if (!definition) {
-                      return;
-                  }
-                  for (const Mapped& one : mappedProperties) {
-                      host::PropValue value(definition->PropertyValue(one.propId, 0x77777777));
-                      if (!c.Expect(static_cast<bool>(value),
-                                    "GetPropertyValue(" + Hex(one.propId) + ") gave null")) {
-                          continue;
-                      }
-                      c.Equal(Hex(one.propId) + " class", value.ClassId(),
-                              contract::value::PropDwordClassId);
-                      c.Equal(Hex(one.propId) + " value", value.DwordValue(), one.defaultValue);
-                      value.DeleteObject();
-                  }
-                  c.Equal("GetPropertyCheck(PropMoveAtStart)",
-                          definition->PropertyCheck(props::PropMoveAtStart, 0x77777777), 1);
-              });
+    suite.Run(
+        "GetPropertyValue reads each of the nine settings of a new definition", [&](Check& c) {
+            module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
+            if (!definition) {
+                return;
+            }
+            for (const Mapped& one : mappedProperties) {
+                module_calls::PropValue value(definition->PropertyValue(one.propId, 0x77777777));
+                if (!c.Expect(static_cast<bool>(value),
+                              "GetPropertyValue(" + Hex(one.propId) + ") gave null")) {
+                    continue;
+                }
+                c.Equal(Hex(one.propId) + " class", value.ClassId(),
+                        contract::value::PropDwordClassId);
+                c.Equal(Hex(one.propId) + " value", value.DwordValue(), one.defaultValue);
+                value.DeleteObject();
+            }
+            c.Equal("GetPropertyCheck(PropMoveAtStart)",
+                    definition->PropertyCheck(props::PropMoveAtStart, 0x77777777), 1);
+        });
 
     suite.Run("GetPropertyValue of identifiers without a value gives a PropDword 0", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (!definition) {
             return;
         }
@@ -65,7 +65,7 @@ void CheckGetters(Suite& suite, const Context& context) {
         for (std::uint32_t propId :
              {props::PropMoveAtStart, props::PropGeneralFolder, props::PropCircularFolder,
               props::PropSpiralFolder, props::PropAboutFolder, 0u, 0x52010u, 0xFFFFFFFFu}) {
-            host::PropValue value(definition->PropertyValue(propId));
+            module_calls::PropValue value(definition->PropertyValue(propId));
             if (!c.Expect(static_cast<bool>(value),
                           "GetPropertyValue(" + Hex(propId) + ") gave null")) {
                 continue;
@@ -77,13 +77,13 @@ void CheckGetters(Suite& suite, const Context& context) {
     });
 
     suite.Run("each GetPropertyValue call gives a new value", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (!definition) {
             return;
         }
         for (std::uint32_t propId : {props::PropRadius, props::PropAuthor, props::PropVersion}) {
-            host::PropValue first(definition->PropertyValue(propId));
-            host::PropValue second(definition->PropertyValue(propId));
+            module_calls::PropValue first(definition->PropertyValue(propId));
+            module_calls::PropValue second(definition->PropertyValue(propId));
             if (AllMade(c, NoValue, first, second)) {
                 c.Expect(first.Object() != second.Object(), Hex(propId) + ": the same value twice");
             }
@@ -99,7 +99,7 @@ void CheckGetters(Suite& suite, const Context& context) {
 
 void CheckSetters(Suite& suite, const Context& context) {
     suite.Run("SetPropertyValue writes all 32 bits of each of the nine settings", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (!definition) {
             return;
         }
@@ -114,7 +114,7 @@ void CheckSetters(Suite& suite, const Context& context) {
             definition->SetPropertyValue(one.propId, value.Object(), 0x77777777);
             c.Equal("record after setting " + Hex(one.propId), DescribeRecord(Saved(*definition)),
                     DescribeRecord(expected));
-            host::PropValue back(definition->PropertyValue(one.propId));
+            module_calls::PropValue back(definition->PropertyValue(one.propId));
             if (back) {
                 c.Equal(Hex(one.propId) + " read back", back.DwordValue(), written);
                 back.DeleteObject();
@@ -126,7 +126,7 @@ void CheckSetters(Suite& suite, const Context& context) {
     });
 
     suite.Run("SetPropertyValue takes values outside the sheet's ranges unchanged", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (!definition) {
             return;
         }
@@ -151,7 +151,7 @@ void CheckSetters(Suite& suite, const Context& context) {
     suite.Run(
         "SetPropertyValue ignores texts, the check box, headings, null and non-PropDword values",
         [&](Check& c) {
-            host::Owned<host::Definition> definition = NewDefinition(c, context);
+            module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
             if (!definition) {
                 return;
             }
@@ -173,7 +173,7 @@ void CheckSetters(Suite& suite, const Context& context) {
         });
 
     suite.Run("SetPropertyCheck sets and clears bit 0 of flags alone", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (!definition) {
             return;
         }
@@ -214,4 +214,4 @@ void CheckPropertyOperations(Suite& suite, const Context& context) {
     CheckSetters(suite, context);
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 namespace {
 
 namespace props = contract::props;
@@ -66,13 +66,14 @@ void CheckParam(Check& c, const std::string& where, props::Param param, const st
 
 // The table a new definition hands the sheet, or null.
 const std::uint8_t* TableOf(Check& c, const Context& context) {
-    host::Owned<host::Definition> definition = NewDefinition(c, context);
+    module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
     if (!definition) {
         return nullptr;
     }
     fakes::RecordingSheet propertySheet;
     definition->InsertProperties(propertySheet.Object(), 0);
-    return host::Pointer<const std::uint8_t>(propertySheet.LastWord(sheet::InsertProps.position));
+    return module_calls::Pointer<const std::uint8_t>(
+        propertySheet.LastWord(sheet::InsertProps.position));
 }
 
 } // namespace
@@ -81,7 +82,7 @@ void CheckPropertyTable(Suite& suite, const Context& context) {
 
     suite.Run(
         "InsertProperties and RemoveProperties hand the sheet one table address", [&](Check& c) {
-            host::Owned<host::Definition> definition = NewDefinition(c, context);
+            module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
             if (!definition) {
                 return;
             }
@@ -98,7 +99,7 @@ void CheckPropertyTable(Suite& suite, const Context& context) {
             c.Expect(inserted != 0, "InsertProps was given a null table");
             c.Equal("RemoveProps table", removed, inserted);
 
-            host::Owned<host::Definition> other = NewDefinition(c, context);
+            module_calls::Owned<module_calls::Definition> other = NewDefinition(c, context);
             if (other) {
                 propertySheet.Clear();
                 other->InsertProperties(propertySheet.Object(), 0);
@@ -123,8 +124,8 @@ void CheckPropertyTable(Suite& suite, const Context& context) {
             c.Equal(where + " type", TableWord(table, row, props::TypeOffset), expected.type);
             c.Equal(where + " options", TableWord(table, row, props::OptionsOffset),
                     expected.options);
-            const auto* block =
-                host::Pointer<const std::uint8_t>(TableWord(table, row, props::ParamOffset));
+            const auto* block = module_calls::Pointer<const std::uint8_t>(
+                TableWord(table, row, props::ParamOffset));
             CheckParam(c, where, expected.param, block);
             const std::uint8_t*& first = shared[static_cast<int>(expected.param)];
             if (expected.param != props::Param::None && first == nullptr) {
@@ -141,4 +142,4 @@ void CheckPropertyTable(Suite& suite, const Context& context) {
     });
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

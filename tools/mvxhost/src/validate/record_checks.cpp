@@ -4,7 +4,7 @@
 #include "platform/pages.h"
 #include "validate/areas.h"
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 namespace {
 
 namespace record = contract::record;
@@ -38,18 +38,18 @@ const void* UnreadableBlock() {
 }
 
 void CheckSave(Suite& suite, const Context& context) {
-    suite.Run("Save with a null buffer stores 41 in the size location and returns 1",
-              [&](Check& c) {
-                  host::Owned<host::Definition> definition = NewDefinition(c, context);
-                  if (!definition) {
-                      return;
-                  }
-                  std::uint32_t size = 0xDEADBEEF;
-                  c.Equal("result", definition->Save(nullptr, &size, 0x1234), 1);
-                  c.Equal("size", size, record::Size);
-              });
+    suite.Run(
+        "Save with a null buffer stores 41 in the size location and returns 1", [&](Check& c) {
+            module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
+            if (!definition) {
+                return;
+            }
+            std::uint32_t size = 0xDEADBEEF;
+            c.Equal("result", definition->Save(nullptr, &size, 0x1234), 1);
+            c.Equal("size", size, record::Size);
+        });
     suite.Run("Save of the default settings gives the default record", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (!definition) {
             return;
         }
@@ -62,8 +62,8 @@ void CheckSave(Suite& suite, const Context& context) {
 
 void CheckLoad(Suite& suite, const Context& context) {
     suite.Run("Load of the default record restores the defaults", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
-        host::Owned<host::Definition> fresh = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> fresh = NewDefinition(c, context);
         if (!(definition && fresh)) {
             return;
         }
@@ -79,7 +79,7 @@ void CheckLoad(Suite& suite, const Context& context) {
     });
 
     suite.Run("Load refuses other sizes without reading the block", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (!definition) {
             return;
         }
@@ -94,7 +94,7 @@ void CheckLoad(Suite& suite, const Context& context) {
     });
 
     suite.Run("Load refuses a record whose version byte is not 0", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (!definition) {
             return;
         }
@@ -112,8 +112,8 @@ void CheckLoad(Suite& suite, const Context& context) {
 
     suite.Run("Save then Load into another definition keeps every bit, flags included",
               [&](Check& c) {
-                  host::Owned<host::Definition> source = NewDefinition(c, context);
-                  host::Owned<host::Definition> target = NewDefinition(c, context);
+                  module_calls::Owned<module_calls::Definition> source = NewDefinition(c, context);
+                  module_calls::Owned<module_calls::Definition> target = NewDefinition(c, context);
                   if (!(source && target)) {
                       return;
                   }
@@ -129,7 +129,7 @@ void CheckLoad(Suite& suite, const Context& context) {
 
     suite.Run("Load keeps 32-bit values bit for bit (radius 4294967295, centreX -1)", [&](Check&
                                                                                               c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (!definition) {
             return;
         }
@@ -137,7 +137,7 @@ void CheckLoad(Suite& suite, const Context& context) {
             RecordWith({{record::RadiusOffset, 0xFFFFFFFFu}, {record::CentreXOffset, 0xFFFFFFFFu}});
         c.Equal("Load", Load(*definition, record), true);
         for (std::uint32_t propId : {contract::props::PropRadius, contract::props::PropCentreX}) {
-            host::PropValue value(definition->PropertyValue(propId));
+            module_calls::PropValue value(definition->PropertyValue(propId));
             if (AllMade(c, NoValue, value)) {
                 c.Equal("value of " + Hex(propId), value.DwordValue(), -1);
                 value.DeleteObject();
@@ -153,12 +153,12 @@ void CheckLoad(Suite& suite, const Context& context) {
 void CheckSettings(Suite& suite, const Context& context) {
     suite.Run("Clone copies changed settings; a later change to the copy leaves the source",
               [&](Check& c) {
-                  host::Owned<host::Definition> source = NewDefinition(c, context);
+                  module_calls::Owned<module_calls::Definition> source = NewDefinition(c, context);
                   if (!source) {
                       return;
                   }
                   Load(*source, ChangedRecord());
-                  host::Owned<host::Definition> copy(source->Clone());
+                  module_calls::Owned<module_calls::Definition> copy(source->Clone());
                   if (!AllMade(c, NoClone, copy)) {
                       return;
                   }
@@ -183,8 +183,8 @@ void CheckSettings(Suite& suite, const Context& context) {
             record::FlagsOffset,           record::OnCompletionOffset,
             record::AngularVelocityOffset, record::SpiralVelocityOffset};
         for (std::uint32_t offset : offsets) {
-            host::Owned<host::Definition> first = NewDefinition(c, context);
-            host::Owned<host::Definition> second = NewDefinition(c, context);
+            module_calls::Owned<module_calls::Definition> first = NewDefinition(c, context);
+            module_calls::Owned<module_calls::Definition> second = NewDefinition(c, context);
             if (!(first && second)) {
                 return;
             }
@@ -201,7 +201,7 @@ void CheckSettings(Suite& suite, const Context& context) {
     });
 
     suite.Run("MovesAtStart follows bit 0 of flags alone", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (!definition) {
             return;
         }
@@ -226,4 +226,4 @@ void CheckRecord(Suite& suite, const Context& context) {
     CheckSettings(suite, context);
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

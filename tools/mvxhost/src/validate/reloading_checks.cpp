@@ -2,7 +2,7 @@
 #include "platform/loaded_module.h"
 #include "validate/contract_areas.h"
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 
 void CheckReloading(Suite& suite, const std::string& modulePath) {
     constexpr int Cycles = 50;
@@ -10,7 +10,7 @@ void CheckReloading(Suite& suite, const std::string& modulePath) {
         std::int32_t firstCount = 0;
         for (int cycle = 1; cycle <= Cycles && c.Passed(); ++cycle) {
             const std::string when = "cycle " + std::to_string(cycle) + ": ";
-            host::Module module;
+            module_calls::Module module;
             std::string error;
             if (!module.Load(modulePath, error)) {
                 c.Fail(when + error);
@@ -21,8 +21,8 @@ void CheckReloading(Suite& suite, const std::string& modulePath) {
                 firstCount = count;
             }
             c.Equal(when + "GetNumberOfMvts", count, firstCount);
-            host::Owned<host::Definition> definition(
-                host::Definition(module.CreateMvt(module.GetMvtId(0))));
+            module_calls::Owned<module_calls::Definition> definition(
+                module_calls::Definition(module.CreateMvt(module.GetMvtId(0))));
             c.Expect(static_cast<bool>(definition), when + NoDefinition);
             definition.Reset();
             module.Unload();
@@ -32,4 +32,4 @@ void CheckReloading(Suite& suite, const std::string& modulePath) {
     });
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

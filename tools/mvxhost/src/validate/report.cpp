@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <memory>
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 namespace {
 
 // The text with every byte that is not part of a well-formed UTF-8 sequence replaced by '?': a
@@ -191,4 +191,4 @@ void WriteReports(const std::vector<ReportRequest>& requests, const std::string&
     run::CommitAll(outputs);
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

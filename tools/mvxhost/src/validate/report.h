@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 
 enum class ReportFormat { Json, Junit };
 
@@ -26,4 +26,4 @@ std::string JunitReport(const std::string& modulePath, const std::vector<CheckRe
 void WriteReports(const std::vector<ReportRequest>& requests, const std::string& modulePath,
                   const Selection& selection, const std::vector<CheckRecord>& records);
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 namespace {
 
 std::string LoadText(platform::ModuleHandle module, std::uint32_t id) {
@@ -122,4 +122,4 @@ void CheckResources(Suite& suite, const Context& context) {
     });
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

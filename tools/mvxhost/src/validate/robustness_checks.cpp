@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 namespace {
 
 namespace record = contract::record;
@@ -20,7 +20,7 @@ namespace action = scenario::action;
 
 constexpr int RandomCases = 10000;
 
-Record Saved(const host::Definition& definition) {
+Record Saved(const module_calls::Definition& definition) {
     Record record{};
     Save(definition, record);
     return record;
@@ -40,7 +40,8 @@ void CheckRandomLoads(Suite& suite, const Context& context) {
     suite.RunRandom("Load of " + std::to_string(cases) +
                         " random blocks: only 41 bytes with version 0 are taken",
                     0, [&](Check& c, std::mt19937& random) {
-                        host::Owned<host::Definition> definition = NewDefinition(c, context);
+                        module_calls::Owned<module_calls::Definition> definition =
+                            NewDefinition(c, context);
                         if (!definition) {
                             return;
                         }
@@ -76,8 +77,8 @@ void CheckRandomLoads(Suite& suite, const Context& context) {
     suite.RunRandom(
         "Save, Load, Save gives the same bytes for " + std::to_string(cases) + " random records", 1,
         [&](Check& c, std::mt19937& random) {
-            host::Owned<host::Definition> first = NewDefinition(c, context);
-            host::Owned<host::Definition> second = NewDefinition(c, context);
+            module_calls::Owned<module_calls::Definition> first = NewDefinition(c, context);
+            module_calls::Owned<module_calls::Definition> second = NewDefinition(c, context);
             if (!(first && second)) {
                 return;
             }
@@ -93,7 +94,7 @@ void CheckRandomLoads(Suite& suite, const Context& context) {
         });
 
     suite.Run("Save writes exactly 41 bytes between guard bytes", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (!definition) {
             return;
         }
@@ -122,7 +123,7 @@ void CheckRandomLoads(Suite& suite, const Context& context) {
 
 void CheckRuntimes(Suite& suite, const Context& context) {
     suite.Run("two runtime movements of one definition agree for 10000 steps", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (!definition) {
             return;
         }
@@ -137,8 +138,8 @@ void CheckRuntimes(Suite& suite, const Context& context) {
         }
         fakes::HostObject& firstObject = twins.firstObject;
         fakes::HostObject& secondObject = twins.secondObject;
-        host::Owned<host::RuntimeMovement>& first = twins.first;
-        host::Owned<host::RuntimeMovement>& second = twins.second;
+        module_calls::Owned<module_calls::RuntimeMovement>& first = twins.first;
+        module_calls::Owned<module_calls::RuntimeMovement>& second = twins.second;
         for (int step = 1; step <= RandomCases; ++step) {
             const std::int32_t a = first->Move(firstObject.Record());
             const std::int32_t b = second->Move(secondObject.Record());
@@ -192,7 +193,7 @@ void CheckProperties(Suite& suite, const Context& context) {
     suite.Run(
         "every property identifier from 0x51FF0 to 0x52020 through the four operations",
         [&](Check& c) {
-            host::Owned<host::Definition> definition = NewDefinition(c, context);
+            module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
             if (!definition) {
                 return;
             }
@@ -202,7 +203,7 @@ void CheckProperties(Suite& suite, const Context& context) {
                 const bool mapped =
                     propId >= props::PropCentreX && propId <= props::PropOnCompletion;
                 const bool text = propId == props::PropAuthor || propId == props::PropVersion;
-                host::PropValue value(definition->PropertyValue(propId));
+                module_calls::PropValue value(definition->PropertyValue(propId));
                 if (!AllMade(c, at + NoValue, value)) {
                     return;
                 }
@@ -239,8 +240,8 @@ void CheckIdentifiers(Suite& suite, const Context& context) {
                 if (identifier == contract::CircularMvtId) {
                     continue;
                 }
-                host::Owned<host::Definition> definition(
-                    host::Definition(context.module.CreateMvt(identifier)));
+                module_calls::Owned<module_calls::Definition> definition(
+                    module_calls::Definition(context.module.CreateMvt(identifier)));
                 if (definition) {
                     c.Fail("CreateMvt(" + Hex(identifier) + ") gave a definition");
                 }
@@ -258,4 +259,4 @@ void CheckRobustness(Suite& suite, const Context& context) {
     CheckIdentifiers(suite, context);
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

@@ -3,7 +3,7 @@
 #include "scenario/action_code.h"
 #include "validate/areas.h"
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 namespace {
 
 namespace record = contract::record;
@@ -12,13 +12,14 @@ namespace runMvt = contract::run;
 
 void CheckCreation(Suite& suite, const Context& context) {
     suite.Run("CreateRunMvt gives distinct runtime movements", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (!definition) {
             return;
         }
-        host::Owned<host::RuntimeMovement> first(host::RuntimeMovement(definition->CreateRunMvt()));
-        host::Owned<host::RuntimeMovement> second(
-            host::RuntimeMovement(definition->CreateRunMvt()));
+        module_calls::Owned<module_calls::RuntimeMovement> first(
+            module_calls::RuntimeMovement(definition->CreateRunMvt()));
+        module_calls::Owned<module_calls::RuntimeMovement> second(
+            module_calls::RuntimeMovement(definition->CreateRunMvt()));
         if (AllMade(c, NoRuntimeMovement, first, second)) {
             c.Expect(first->Object() != second->Object(), "the same object twice");
             c.Expect(first->Object() != definition->Object(), "CreateRunMvt gave the definition");
@@ -127,7 +128,7 @@ void CheckReinitialize(Suite& suite, const Context& context) {
             }
             r->Action(action::SetRadius, 90);
             r->Action(action::SetCentreX, 0);
-            host::Owned<host::Definition> other = NewDefinition(c, context);
+            module_calls::Owned<module_calls::Definition> other = NewDefinition(c, context);
             Load(*other, RecordWith({{record::AngularVelocityOffset, 100}}));
             r->movement->Initialize(other->Object(), r->object.Record());
             c.Equal("speed", r->object.Speed(), 100);
@@ -172,7 +173,7 @@ void CheckReinitialize(Suite& suite, const Context& context) {
 
 void CheckIndependence(Suite& suite, const Context& context) {
     suite.Run("two runtime movements of one definition are independent", [&](Check& c) {
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (!definition) {
             return;
         }
@@ -182,8 +183,8 @@ void CheckIndependence(Suite& suite, const Context& context) {
         }
         fakes::HostObject& firstObject = twins.firstObject;
         fakes::HostObject& secondObject = twins.secondObject;
-        host::Owned<host::RuntimeMovement>& first = twins.first;
-        host::Owned<host::RuntimeMovement>& second = twins.second;
+        module_calls::Owned<module_calls::RuntimeMovement>& first = twins.first;
+        module_calls::Owned<module_calls::RuntimeMovement>& second = twins.second;
         first->Action(firstObject.Record(), action::SetRadius, 10);
         first->Move(firstObject.Record());
         second->Move(secondObject.Record());
@@ -199,21 +200,22 @@ void CheckIndependence(Suite& suite, const Context& context) {
                       "the module imports no allocator, so its releases cannot be counted")) {
             return;
         }
-        host::Owned<host::Definition> definition = NewDefinition(c, context);
+        module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);
         if (!definition) {
             return;
         }
         for (int viaDestructor = 0; viaDestructor <= 1; ++viaDestructor) {
             fakes::HostObject object;
-            const long allocationsBefore = host::AllocationCounter::Allocations();
-            const long releasesBefore = host::AllocationCounter::Releases();
-            host::RuntimeMovement movement(definition->CreateRunMvt());
+            const long allocationsBefore = module_calls::AllocationCounter::Allocations();
+            const long releasesBefore = module_calls::AllocationCounter::Releases();
+            module_calls::RuntimeMovement movement(definition->CreateRunMvt());
             if (!AllMade(c, NoRuntimeMovement, movement)) {
                 return;
             }
             movement.Initialize(definition->Object(), object.Record());
             movement.Move(object.Record());
-            const long allocated = host::AllocationCounter::Allocations() - allocationsBefore;
+            const long allocated =
+                module_calls::AllocationCounter::Allocations() - allocationsBefore;
             if (viaDestructor == 1) {
                 movement.Destroy(1);
             } else {
@@ -221,7 +223,7 @@ void CheckIndependence(Suite& suite, const Context& context) {
             }
             c.Equal(viaDestructor == 1 ? "blocks released by the destructor"
                                        : "blocks released by Delete",
-                    host::AllocationCounter::Releases() - releasesBefore, allocated);
+                    module_calls::AllocationCounter::Releases() - releasesBefore, allocated);
             c.Equal("blocks allocated", allocated, 1L);
         }
         c.Equal("definition", definition->IsEqual(*NewDefinition(c, context)), 1);
@@ -236,4 +238,4 @@ void CheckRuntimeLifecycle(Suite& suite, const Context& context) {
     CheckIndependence(suite, context);
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 namespace {
 
 namespace record = contract::record;
@@ -313,4 +313,4 @@ void CheckStep(Suite& suite, const Context& context) {
     CheckBandEdge(suite, context);
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

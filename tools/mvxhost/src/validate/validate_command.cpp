@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 namespace {
 
 bool Asked(const Selection& selection, const char* suite) {
@@ -17,7 +17,8 @@ bool Asked(const Selection& selection, const char* suite) {
            selection.suites.end();
 }
 
-void RunContract(Suite& suite, host::Module& module, host::AllocationCounter& allocations) {
+void RunContract(Suite& suite, module_calls::Module& module,
+                 module_calls::AllocationCounter& allocations) {
     CheckContractCatalogue(suite, module);
     const std::vector<std::uint32_t> movements = OfferedMovements(module);
     for (std::uint32_t id : movements) {
@@ -53,10 +54,10 @@ int RunValidate(const ValidateOptions& options) {
     const std::string& modulePath = selection.modulePath;
     {
         // A path that names no library is a bad command line, not a failed check.
-        host::Module module;
+        module_calls::Module module;
         std::string error;
         if (!module.Load(modulePath, error) &&
-            module.LastFailure() != host::Module::Failure::NoExport) {
+            module.LastFailure() != module_calls::Module::Failure::NoExport) {
             throw UsageError(error);
         }
     }
@@ -70,21 +71,21 @@ int RunValidate(const ValidateOptions& options) {
     if (contract) {
         suite.Begin(ContractSuite, "what every movement module of this host must do");
         {
-            host::Module module;
+            module_calls::Module module;
             std::string error;
             // Loaded before the check, so that --list reads the catalogue too.
             const bool loaded = module.Load(modulePath, error);
             suite.Run("load the module and find its five exports by name",
                       [&](Check& c) { c.Expect(loaded, error); });
             if (module.Handle() != nullptr) {
-                host::AllocationCounter allocations;
+                module_calls::AllocationCounter allocations;
                 allocations.Install(module.Handle());
                 RunContract(suite, module, allocations);
             }
         }
         CheckReloading(suite, modulePath);
     }
-    host::Module module;
+    module_calls::Module module;
     std::string error;
     if (module.Load(modulePath, error)) {
         const std::vector<std::uint32_t> offered = OfferedMovements(module);
@@ -100,7 +101,7 @@ int RunValidate(const ValidateOptions& options) {
                       [&](Check& c) { c.Expect(module.Handle() != nullptr, error); });
         }
         if (module.Handle() != nullptr) {
-            host::AllocationCounter allocations;
+            module_calls::AllocationCounter allocations;
             allocations.Install(module.Handle());
             RunCircular(suite,
                         Context{module, allocations, contract::CircularMvtId, std::string()});
@@ -113,4 +114,4 @@ int RunValidate(const ValidateOptions& options) {
     return suite.Failed() == 0 ? 0 : 1;
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

@@ -3,9 +3,9 @@
 
 #include "validate/validate_options.h"
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 
 // Runs the chosen suites on the module and writes the reports; returns the process exit code.
 int RunValidate(const ValidateOptions& options);
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

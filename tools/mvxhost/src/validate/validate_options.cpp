@@ -3,7 +3,7 @@
 
 #include "usage_error.h"
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 
 ValidateOptions ParseValidateOptions(const std::vector<std::string>& args) {
     if (args.empty() || args[0].rfind("--", 0) == 0) {
@@ -63,4 +63,4 @@ ValidateOptions ParseValidateOptions(const std::vector<std::string>& args) {
     return options;
 }
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace validate {
+namespace orvant::mvxhost::validate {
 
 inline constexpr std::uint32_t DefaultSeed = 20060618;
 inline constexpr const char* ContractSuite = "contract";
@@ -22,4 +22,4 @@ struct ValidateOptions {
 // (each may be repeated), --list, --report json|junit FILE; a UsageError otherwise.
 ValidateOptions ParseValidateOptions(const std::vector<std::string>& args);
 
-} // namespace validate
+} // namespace orvant::mvxhost::validate

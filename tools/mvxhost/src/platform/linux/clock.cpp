@@ -3,7 +3,7 @@
 
 #include <time.h>
 
-namespace platform {
+namespace orvant::mvxhost::platform {
 
 double SecondsNow() {
     timespec now{};
@@ -11,4 +11,4 @@ double SecondsNow() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-} // namespace platform
+} // namespace orvant::mvxhost::platform

@@ -7,7 +7,7 @@
 #include <ucontext.h>
 #include <unistd.h>
 
-namespace platform {
+namespace orvant::mvxhost::platform {
 namespace {
 
 // Windows' codes for the x87 exceptions, which fault_recovery.h does not name.
@@ -100,4 +100,4 @@ void InstallFaultFilter(FaultFilter filter, FatalReport onFatal) {
     }
 }
 
-} // namespace platform
+} // namespace orvant::mvxhost::platform

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-namespace platform {
+namespace orvant::mvxhost::platform {
 
 std::string NativePath(const std::string& path) {
     return path;
@@ -21,4 +21,4 @@ void BinaryStandardOutput() {
     // Linux widens no line ends.
 }
 
-} // namespace platform
+} // namespace orvant::mvxhost::platform

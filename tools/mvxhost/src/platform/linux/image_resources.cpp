@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-namespace platform {
+namespace orvant::mvxhost::platform {
 namespace {
 
 constexpr int IconSize = 32; // LoadIconA's size: the system's SM_CXICON
@@ -222,4 +222,4 @@ IconHandle LoadIconFor(const void* instance, const char* name) {
 }
 
 } // namespace mapped
-} // namespace platform
+} // namespace orvant::mvxhost::platform

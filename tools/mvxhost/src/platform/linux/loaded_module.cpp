@@ -8,7 +8,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
-namespace platform {
+namespace orvant::mvxhost::platform {
 namespace {
 
 // The path as the registry knows it, so that two spellings of one file are one module.
@@ -121,4 +121,4 @@ const void* FindExportByOrdinal(ModuleHandle module, std::uint16_t ordinal) {
     return ExportAt(*image, exports, ordinal - exports.ordinalBase);
 }
 
-} // namespace platform
+} // namespace orvant::mvxhost::platform

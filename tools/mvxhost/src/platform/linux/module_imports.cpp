@@ -13,7 +13,7 @@
 // of the System V i386 ABI: every function the module calls realigns it on entry.
 #define MVX_CALLED_BY_MODULE __attribute__((force_align_arg_pointer, noinline))
 
-namespace platform::mapped {
+namespace orvant::mvxhost::platform::mapped {
 namespace {
 
 // The argument passed on as one 64-bit store: GCC would copy it as two 32-bit pushes, which
@@ -156,4 +156,4 @@ RuntimeMath ImportedMath() {
     return RuntimeMath{&ImportedCos, &ImportedSin};
 }
 
-} // namespace platform::mapped
+} // namespace orvant::mvxhost::platform::mapped

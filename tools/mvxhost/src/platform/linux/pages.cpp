@@ -8,7 +8,7 @@
 #include <cstring>
 #include <sys/mman.h>
 
-namespace platform {
+namespace orvant::mvxhost::platform {
 
 void* AllocatePages(std::size_t bytes) {
     void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -52,4 +52,4 @@ bool WriteImageWord(void** slot, void* value) {
     return writable;
 }
 
-} // namespace platform
+} // namespace orvant::mvxhost::platform

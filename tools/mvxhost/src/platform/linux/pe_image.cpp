@@ -12,7 +12,7 @@
 #include <cstring>
 #include <sys/mman.h>
 
-namespace platform::mapped {
+namespace orvant::mvxhost::platform::mapped {
 namespace {
 
 constexpr std::uint16_t FileRelocationsStripped = 0x0001;
@@ -426,4 +426,4 @@ int PageProtection(const Image& image, std::uint32_t rva) {
     return protection;
 }
 
-} // namespace platform::mapped
+} // namespace orvant::mvxhost::platform::mapped

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::mapped {
+namespace orvant::mvxhost::platform::mapped {
 
 // A section's pages [begin, end) as RVAs, and the mprotect protection its characteristics
 // give. qemu-user's /proc/self/maps shows no execute permission, so this record, not /proc,
@@ -92,4 +92,4 @@ int LoadStringFor(const void* instance, std::uint32_t id, char* buffer, int size
 // LoadIconA(instance, MAKEINTRESOURCE(id)): a stable handle, or null.
 IconHandle LoadIconFor(const void* instance, const char* name);
 
-} // namespace platform::mapped
+} // namespace orvant::mvxhost::platform::mapped

@@ -4,10 +4,10 @@
 
 #include "platform/linux/pe_image.h"
 
-namespace platform {
+namespace orvant::mvxhost::platform {
 
 RuntimeMath ModuleRuntimeMath() {
     return mapped::ImportedMath();
 }
 
-} // namespace platform
+} // namespace orvant::mvxhost::platform

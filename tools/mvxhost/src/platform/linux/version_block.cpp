@@ -5,7 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
-namespace platform {
+namespace orvant::mvxhost::platform {
 namespace {
 
 constexpr std::uint16_t VersionResourceId = 1;
@@ -174,4 +174,4 @@ bool VersionBlock::Text(const std::string& block, const std::string& key,
     return true;
 }
 
-} // namespace platform
+} // namespace orvant::mvxhost::platform

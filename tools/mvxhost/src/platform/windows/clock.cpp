@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-namespace platform {
+namespace orvant::mvxhost::platform {
 
 double SecondsNow() {
     static const double secondsPerTick = [] {
@@ -16,4 +16,4 @@ double SecondsNow() {
     return static_cast<double>(ticks.QuadPart) * secondsPerTick;
 }
 
-} // namespace platform
+} // namespace orvant::mvxhost::platform

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <windows.h>
 
-namespace platform {
+namespace orvant::mvxhost::platform {
 namespace {
 
 FaultFilter faultFilter = nullptr;
@@ -36,4 +36,4 @@ void InstallFaultFilter(FaultFilter filter, FatalReport onFatal) {
     SetUnhandledExceptionFilter(&TopLevelFilter);
 }
 
-} // namespace platform
+} // namespace orvant::mvxhost::platform

@@ -6,7 +6,7 @@
 #include <io.h>
 #include <windows.h>
 
-namespace platform {
+namespace orvant::mvxhost::platform {
 
 std::string NativePath(const std::string& path) {
     if (path.empty() || path[0] != '/') {
@@ -33,4 +33,4 @@ void BinaryStandardOutput() {
     _setmode(_fileno(stdout), _O_BINARY);
 }
 
-} // namespace platform
+} // namespace orvant::mvxhost::platform

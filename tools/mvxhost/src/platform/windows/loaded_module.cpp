@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-namespace platform {
+namespace orvant::mvxhost::platform {
 
 LoadOutcome LoadModule(const std::string& path) {
     LoadOutcome outcome;
@@ -84,4 +84,4 @@ bool DescribeIcon(IconHandle icon, IconFacts& facts) {
     return read;
 }
 
-} // namespace platform
+} // namespace orvant::mvxhost::platform

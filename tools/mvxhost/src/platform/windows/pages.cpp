@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-namespace platform {
+namespace orvant::mvxhost::platform {
 
 void* AllocatePages(std::size_t bytes) {
     return VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
@@ -31,4 +31,4 @@ bool WriteImageWord(void** slot, void* value) {
     return true;
 }
 
-} // namespace platform
+} // namespace orvant::mvxhost::platform

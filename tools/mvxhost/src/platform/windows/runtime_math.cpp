@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-namespace platform {
+namespace orvant::mvxhost::platform {
 
 RuntimeMath ModuleRuntimeMath() {
     // The host links the same C runtime, so it is loaded already; this takes no new reference.
@@ -18,4 +18,4 @@ RuntimeMath ModuleRuntimeMath() {
     return math;
 }
 
-} // namespace platform
+} // namespace orvant::mvxhost::platform

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <windows.h>
 
-namespace platform {
+namespace orvant::mvxhost::platform {
 
 bool VersionBlock::Read(ModuleHandle /*unused*/, const std::string& path, std::string& error) {
     const std::string windowsPath = NativePath(path);
@@ -53,4 +53,4 @@ bool VersionBlock::Text(const std::string& block, const std::string& key,
     return true;
 }
 
-} // namespace platform
+} // namespace orvant::mvxhost::platform
