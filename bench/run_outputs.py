@@ -77,7 +77,8 @@ def main():
             print(name)
             for label, _ in runs:
                 low, middle, high = (1000 * value for value in quartiles(times[(name, label)]))
-                beside = "" if label == "writes nothing" else f"  ({middle / (1000 * floor):.2f} x floor)"
+                ratio = middle / (1000 * floor)
+                beside = "" if label == "writes nothing" else f"  ({ratio:.2f} x floor)"
                 print(f"  {label:20} {middle:8.1f}   {low:8.1f} - {high:8.1f}{beside}")
             if name.startswith("Linux"):
                 linux_floor = {label: statistics.median(times[(name, label)]) for label, _ in runs}
@@ -92,7 +93,8 @@ def main():
             for steps in (10_000, 100_000, 1_000_000):
                 for label, words in commands(module, steps, out):
                     if label in ("writes nothing", "every output"):
-                        print(f"  {steps:>9,} steps, {label:14} {peak_mib(linux[0] + words):6.1f} MiB")
+                        peak = peak_mib(linux[0] + words)
+                        print(f"  {steps:>9,} steps, {label:14} {peak:6.1f} MiB")
 
 
 if __name__ == "__main__":

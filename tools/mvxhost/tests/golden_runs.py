@@ -66,10 +66,12 @@ def main():
     for name in differ:
         print(f"golden_runs: {name} differs from its golden output", file=sys.stderr)
     for name in missing:
-        print(f"golden_runs: {name} has a golden output but no run in {TABLE.name}", file=sys.stderr)
+        print(f"golden_runs: {name} has a golden output but no run in {TABLE.name}",
+              file=sys.stderr)
     if differ or missing:
         sys.exit(1)
-    print(f"golden_runs: all {len(found)} outputs of {len(found) // len(OUTPUTS)} runs are as golden")
+    runs = len(found) // len(OUTPUTS)
+    print(f"golden_runs: all {len(found)} outputs of {runs} runs are as golden")
 
 
 if __name__ == "__main__":

@@ -16,8 +16,10 @@ EVENTS = ["--action", "stop@1000", "--action", "start@2000", "--action", "setPos
           "--action", "setRadius:80@900000", "--action", "reverse@999999"]
 RUNS = {
     "default settings with events": EVENTS,
-    "a spiral reversing in its band": ["--set", "spiralVelocity=3", "--set", "onCompletion=2"] + EVENTS,
-    "a spiral that never repeats a segment": ["--set", "spiralVelocity=1", "--set", "onCompletion=4"],
+    "a spiral reversing in its band": ["--set", "spiralVelocity=3", "--set", "onCompletion=2"]
+    + EVENTS,
+    "a spiral that never repeats a segment": ["--set", "spiralVelocity=1",
+                                              "--set", "onCompletion=4"],
     "a reset every other step": ["--set", "spiralVelocity=500", "--set", "maxSpiralRadius=60",
                                  "--set", "onCompletion=reset"],
 }

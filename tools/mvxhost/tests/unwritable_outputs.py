@@ -9,6 +9,7 @@ Usage: unwritable_outputs.py MVXHOST... --module MODULE
 """
 
 import argparse
+import os
 import re
 import subprocess
 import sys
@@ -16,6 +17,11 @@ import tempfile
 from pathlib import Path
 
 OUTPUTS = ("--csv", "--csv-detail", "--svg", "--save")
+
+
+def close_stdout():
+    """In the child, before mvxhost starts: its standard output closed."""
+    os.close(1)
 
 
 def check(command, folder, failing, stdout_closed=False):
@@ -34,7 +40,7 @@ def check(command, folder, failing, stdout_closed=False):
                             stdin=subprocess.DEVNULL,
                             stdout=subprocess.DEVNULL if not stdout_closed else None,
                             stderr=subprocess.PIPE, text=True,
-                            preexec_fn=(lambda: __import__("os").close(1)) if stdout_closed else None)
+                            preexec_fn=close_stdout if stdout_closed else None)
     problems = []
     lines = result.stderr.splitlines()
     if result.returncode != 2:
@@ -69,8 +75,8 @@ def main():
             if target.startswith("no-such-folder"):
                 target = str(folder / target)
             problems = check(command, folder, (option, target), closed)
-        print(f"{'ok  ' if not problems else 'FAIL'} {name}" +
-              "".join(f"\n       {problem}" for problem in problems))
+        print(f"{'ok  ' if not problems else 'FAIL'} {name}"
+              + "".join(f"\n       {problem}" for problem in problems))
         failed += 1 if problems else 0
     if failed:
         sys.exit(f"unwritable_outputs: {failed} of {len(cases)} cases failed")
