@@ -23,7 +23,7 @@ public:
     void Heading(const std::string& text) {
         y_ += 8;
         svg_ += Format("<text x=\"%.1f\" y=\"%.1f\" font-weight=\"bold\">%s</text>\n", left_, y_,
-                       Escaped(text).c_str());
+                       XmlEscaped(text).c_str());
         y_ += LineHeight;
     }
     // Wrapped to the legend's width; continuation lines indented a little more.
@@ -37,7 +37,7 @@ public:
                 "<text x=\"%.1f\" y=\"%.1f\"%s%s>%s</text>\n", left_ + indent + (i == 0 ? 0 : 10),
                 y_, colour != nullptr ? Format(" fill=\"%s\"", colour).c_str() : "",
                 fontSize != LegendFont ? Format(" font-size=\"%.0f\"", fontSize).c_str() : "",
-                Escaped(lines[i]).c_str());
+                XmlEscaped(lines[i]).c_str());
             y_ += lineHeight;
         }
     }
@@ -215,13 +215,13 @@ double DrawTitle(std::string& svg, const PictureLegend& legend, double left, dou
     for (const std::string& line : WrapText(legend.title, TitleFont, textRoom, true)) {
         svg += Format("<text x=\"%.1f\" y=\"%.1f\" font-size=\"20\" font-weight=\"bold\">%s"
                       "</text>\n",
-                      left, headY, Escaped(line).c_str());
+                      left, headY, XmlEscaped(line).c_str());
         headY += 24;
     }
     headY -= 6;
     for (const std::string& line : WrapText(legend.subtitle, SubtitleFont, textRoom)) {
         svg += Format("<text x=\"%.1f\" y=\"%.1f\" font-size=\"12\" fill=\"%s\">%s</text>\n", left,
-                      headY, NoteColour, Escaped(line).c_str());
+                      headY, NoteColour, XmlEscaped(line).c_str());
         headY += 16;
     }
     return headY + 6;

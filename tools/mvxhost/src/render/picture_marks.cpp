@@ -32,7 +32,7 @@ bool DrawCaption(std::string& svg, LabelPlacer& placer, Point p, double gap,
     }
     svg += Format("<text class=\"%s\" x=\"%.1f\" y=\"%.1f\" font-size=\"11\" fill=\"%s\" "
                   "stroke=\"white\" stroke-width=\"3\" paint-order=\"stroke\">%s</text>\n",
-                  role, left, baseline, colour, Escaped(text).c_str());
+                  role, left, baseline, colour, XmlEscaped(text).c_str());
     return true;
 }
 

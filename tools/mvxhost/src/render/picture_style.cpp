@@ -3,29 +3,6 @@
 
 namespace orvant::mvxhost::render {
 
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 const char* ColourOf(scenario::StepEvent kind) {
     switch (kind) {
     case scenario::StepEvent::Stopped:

@@ -2,6 +2,7 @@
 // The picture's sizes, fonts, colours and limits, and the pieces of text that every part writes.
 
 #include "scenario/step_event.h"
+#include "text/xml_text.h"
 
 #include <cstddef>
 #include <string>
@@ -48,9 +49,6 @@ struct Point {
     double x;
     double y;
 };
-
-// Text with the characters that XML gives a meaning escaped.
-std::string Escaped(const std::string& text);
 
 // The marker's colour of a stop, a reset or a reversal: both reversals share one.
 const char* ColourOf(scenario::StepEvent kind);

@@ -40,7 +40,8 @@ void WriteSvgPicture(TextSink& out, const PictureFacts& facts, SegmentRepeats& r
     head += Format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"%.0f\" "
                    "viewBox=\"0 0 %.0f %.0f\" font-family=\"DejaVu Sans, Arial, sans-serif\">\n",
                    width, height, width, height);
-    head += Format("<title>%s</title>\n", Escaped(legend.title + ": " + legend.subtitle).c_str());
+    head +=
+        Format("<title>%s</title>\n", XmlEscaped(legend.title + ": " + legend.subtitle).c_str());
     out.Write(head);
     out.Write(before);
     PathWriter path(out, facts, repeats, view);

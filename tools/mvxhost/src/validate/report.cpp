@@ -2,6 +2,7 @@
 #include "validate/report.h"
 
 #include "run/output_file.h"
+#include "text/xml_text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -58,28 +59,13 @@ std::string JsonString(const std::string& raw) {
 
 // Text for XML attributes and content; characters XML 1.0 cannot hold become '?'.
 std::string XmlText(const std::string& raw) {
-    const std::string text = Utf8(raw);
-    std::string out;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += (byte < 0x20 && c != '\n' && c != '\t') ? '?' : c;
+    std::string text = Utf8(raw);
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') {
+            c = '?';
         }
     }
-    return out;
+    return XmlEscaped(text);
 }
 
 std::string Seconds(double seconds) {
