@@ -1,13 +1,12 @@
 #pragma once
-// Text in the pictures: its measure, its wrapping, and captions placed clear of each other.
+// Text in the pictures: its measure, its wrapping, and captions placed clear of each other,
+// laid out without a font at hand: every character is taken as one fixed width, wide enough
+// for the digits and lower case of common sans-serif faces, so a line measured here does not
+// run past what it was measured against. The picture tests measure with the same widths.
 
 #include <string>
 #include <vector>
 
-// Text in the pictures, laid out without a font at hand: every character is
-// taken as one fixed width, wide enough for the digits and lower case of
-// common sans-serif faces, so a line measured here does not run past what it
-// was measured against. The picture tests measure with the same widths.
 namespace orvant::mvxhost::render {
 
 inline constexpr double CharWidth = 0.64;     // of the font size, per character

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-// What the run tells an author about its events before it runs.
 namespace orvant::mvxhost::run {
 
 // One line per event the module will not take as written: a code it does not know, a

@@ -9,8 +9,9 @@
 
 namespace orvant::mvxhost::run {
 
-// `mvxhost run MODULE [...]`: everything is read, run and drawn before any
-// output is written. Returns the exit code; errors are UsageErrors.
+// `mvxhost run MODULE [...]`: every option is read and every output opened before the run,
+// which writes its outputs as it goes and puts them in place once all are complete. Returns
+// the exit code; errors are UsageErrors.
 int RunRun(const std::vector<std::string>& args);
 
 } // namespace orvant::mvxhost::run

@@ -1,5 +1,5 @@
 #pragma once
-// The command line of `mvxhost run`.
+// The command line of `mvxhost run`, checked whole before anything runs.
 
 #include "scenario/event.h"
 #include "scenario/limits.h"
@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-// The command line of `mvxhost run`, checked whole before anything runs.
 namespace orvant::mvxhost::run {
 
 struct EventRequest {

@@ -1,14 +1,13 @@
 #pragma once
-// Where the completion action showed in a run, told step by step.
+// Where the completion action showed in a run, told step by step by the scenario's rule from
+// what the host sees: Move's results and the get codes' read-backs around each Move. The
+// module's arithmetic is not repeated here.
 
 #include "scenario/step_event.h"
 #include "trajectory/trajectory.h"
 
 #include <cstdint>
 
-// Where the completion action showed in a run, told by the scenario's rule from what the host
-// sees: Move's results and the get codes' read-backs around each Move. The module's arithmetic
-// is not repeated here.
 namespace orvant::mvxhost::run {
 
 struct MovementEvent {
