@@ -79,8 +79,30 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
             } else if (option == "--record-hex") {
                 options.hasRecordHex = true;
                 options.recordHex = session::ParseRecordHexOption(value);
+            } else if (option == "--set" && !value.empty() && value[0] >= '0' && value[0] <= '9') {
+                const scenario::Parsed<scenario::ObjectChange> change =
+                    scenario::ParseObjectChange(value);
+                if (!change.Ok()) {
+                    throw UsageError("--set: " + change.problem);
+                }
+                options.formation.changes.push_back(change.value);
             } else if (option == "--set") {
                 options.changes.push_back(session::ParseSettingChange(value));
+            } else if (option == "--objects") {
+                const scenario::Parsed<std::uint32_t> objects = scenario::ParseObjectCount(value);
+                if (!objects.Ok()) {
+                    throw UsageError("--objects: " + objects.problem);
+                }
+                options.formation.objects = objects.value;
+            } else if (option == "--spread" || option == "--spread-radius") {
+                const scenario::Parsed<scenario::SpreadRange> range =
+                    option == "--spread" ? scenario::ParseAngleSpread(value)
+                                         : scenario::ParseRadiusSpread(value);
+                if (!range.Ok()) {
+                    throw UsageError(option + ": " + range.problem);
+                }
+                (option == "--spread" ? options.formation.angles : options.formation.radii) =
+                    range.value;
             } else if (option == "--steps" || option == "--action" || option == "--scenario") {
                 timed.push_back(TimedOption{option, value});
             } else if (option == "--csv") {
@@ -107,6 +129,18 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
             throw UsageError(request.source + ": " + late);
         }
     }
+    std::vector<scenario::Event> events;
+    for (const EventRequest& request : options.events) {
+        events.push_back(request.event);
+    }
+    const std::string formation = scenario::CheckFormation(options.formation, events);
+    if (!formation.empty()) {
+        throw UsageError(formation);
+    }
+    if (!options.formation.IsSingle() && !options.svgPath.empty()) {
+        throw UsageError("--svg draws one object; a run of several objects writes its CSV, "
+                         "records and report");
+    }
     const std::string* files[] = {&options.csvPath, &options.csvDetailPath, &options.svgPath,
                                   &options.savePath};
     constexpr int Files = sizeof files / sizeof files[0];
@@ -121,6 +155,15 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
         throw UsageError("only --csv and --csv-detail write to standard output (-)");
     }
     return options;
+}
+
+std::string ObjectSavePath(const std::string& path, std::uint32_t object) {
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::size_t dot = path.rfind('.');
+    const bool hasExtension =
+        dot != std::string::npos && dot > (slash == std::string::npos ? 0 : slash + 1);
+    const std::string number = "-" + std::to_string(object);
+    return hasExtension ? path.substr(0, dot) + number + path.substr(dot) : path + number;
 }
 
 } // namespace orvant::mvxhost::run
