@@ -11,6 +11,7 @@
 #include "run/run_options.h"
 #include "run/run_picture.h"
 #include "run/run_report.h"
+#include "session/formation_options.h"
 #include "session/movement_session.h"
 #include "session/setting_changes.h"
 #include "session/setting_warnings.h"
@@ -108,8 +109,7 @@ int RunFormation(const session::MovementSession& session, const RunOptions& opti
     }();
     const std::uint32_t objects = options.formation.objects;
     auto prepareObject = [&](std::uint32_t object) {
-        session::LoadRecordBytes(session, shared, "the scenario's record");
-        session::ApplyChanges(session, scenario::ObjectSettings(options.formation, object));
+        session::PrepareObject(session, shared, options.formation, object);
     };
 
     // Each object's values are checked before anything runs, as one object's are.

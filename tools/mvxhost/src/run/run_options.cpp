@@ -5,6 +5,7 @@
 #include "scenario/frame_rate.h"
 #include "scenario/scenario.h"
 #include "scenario/typed_text.h"
+#include "session/formation_options.h"
 #include "session/input_file.h"
 #include "session/setting_changes.h"
 #include "session/stored_record_file.h"
@@ -79,30 +80,9 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
             } else if (option == "--record-hex") {
                 options.hasRecordHex = true;
                 options.recordHex = session::ParseRecordHexOption(value);
-            } else if (option == "--set" && !value.empty() && value[0] >= '0' && value[0] <= '9') {
-                const scenario::Parsed<scenario::ObjectChange> change =
-                    scenario::ParseObjectChange(value);
-                if (!change.Ok()) {
-                    throw UsageError("--set: " + change.problem);
-                }
-                options.formation.changes.push_back(change.value);
+            } else if (session::ReadFormationOption(options.formation, option, value)) {
             } else if (option == "--set") {
                 options.changes.push_back(session::ParseSettingChange(value));
-            } else if (option == "--objects") {
-                const scenario::Parsed<std::uint32_t> objects = scenario::ParseObjectCount(value);
-                if (!objects.Ok()) {
-                    throw UsageError("--objects: " + objects.problem);
-                }
-                options.formation.objects = objects.value;
-            } else if (option == "--spread" || option == "--spread-radius") {
-                const scenario::Parsed<scenario::SpreadRange> range =
-                    option == "--spread" ? scenario::ParseAngleSpread(value)
-                                         : scenario::ParseRadiusSpread(value);
-                if (!range.Ok()) {
-                    throw UsageError(option + ": " + range.problem);
-                }
-                (option == "--spread" ? options.formation.angles : options.formation.radii) =
-                    range.value;
             } else if (option == "--steps" || option == "--action" || option == "--scenario") {
                 timed.push_back(TimedOption{option, value});
             } else if (option == "--csv") {
