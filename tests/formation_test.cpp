@@ -29,8 +29,8 @@ TEST(FormationTest, SpreadsEveryCountOverTurnsAndArcs) {
         const double length = span.to - span.from;
         for (std::uint32_t count = 1; count <= MaxObjects; ++count) {
             const units::Spread spread = units::SpreadAngles(count, span.from, span.to);
-            const std::string which = std::to_string(count) + " over " +
-                                      std::to_string(span.from) + ":" + std::to_string(span.to);
+            const std::string which = std::to_string(count) + " over " + std::to_string(span.from) +
+                                      ":" + std::to_string(span.to);
             ASSERT_EQ(spread.values.size(), count) << which;
             ASSERT_EQ(spread.gaps.size(), turn ? count : count - 1) << which;
             const double parts = turn ? count : count - 1;
@@ -171,8 +171,8 @@ TEST(FormationTest, LinkAndCommandLineCarryTheFormation) {
     definition.bits[2] = 60;
     definition.bits[4] = static_cast<std::uint32_t>(-150);
     EXPECT_EQ(FormatQuery(definition, 240, 60, parsed.scenario.events, formation), query);
-    EXPECT_EQ(FormatCommandLine(definition, 240, 60, parsed.scenario.events,
-                                CommandPrompt::Windows, formation),
+    EXPECT_EQ(FormatCommandLine(definition, 240, 60, parsed.scenario.events, CommandPrompt::Windows,
+                                formation),
               "mvxhost run orvant-circular.mvx --set radius=60 --set angularVelocity=-150 "
               "--objects 8 --spread 0:360 --set 3:radius=120 --steps 240 --action stop@50#3 "
               "--action reverse@60 --csv circular.csv");

@@ -11,8 +11,7 @@ namespace {
 
 // A:B, two whole numbers within the bounds given.
 Parsed<SpreadRange> ParseRange(const std::string& text, std::int64_t low, std::int64_t high,
-                               std::int64_t endLow, std::int64_t endHigh,
-                               const std::string& form) {
+                               std::int64_t endLow, std::int64_t endHigh, const std::string& form) {
     const std::vector<std::string> parts = SplitAt(text, ':');
     if (parts.size() != 2) {
         return Refused<SpreadRange>(Quoted(text) + " is no spread: write " + form);
@@ -47,9 +46,8 @@ Parsed<std::uint32_t> ParseObjectCount(const std::string& text) {
 }
 
 Parsed<SpreadRange> ParseAngleSpread(const std::string& text) {
-    Parsed<SpreadRange> range =
-        ParseRange(text, 0, units::DegreesPerTurn - 1, INT32_MIN, INT32_MAX,
-                   "FROM:TO in whole degrees, 0:360 for a whole turn");
+    Parsed<SpreadRange> range = ParseRange(text, 0, units::DegreesPerTurn - 1, INT32_MIN, INT32_MAX,
+                                           "FROM:TO in whole degrees, 0:360 for a whole turn");
     if (!range.Ok()) {
         return range;
     }
@@ -70,8 +68,9 @@ Parsed<SpreadRange> ParseRadiusSpread(const std::string& text) {
     Parsed<SpreadRange> range =
         ParseRange(text, 0, INT32_MAX, 0, INT32_MAX, "FROM:TO in whole pixels");
     if (range.Ok() && range.value.from == range.value.to) {
-        return Refused<SpreadRange>(Quoted(text) + " spreads no radii: every object would have "
-                                                   "radius " +
+        return Refused<SpreadRange>(Quoted(text) +
+                                    " spreads no radii: every object would have "
+                                    "radius " +
                                     std::to_string(range.value.from) + "; set radius instead");
     }
     return range;
@@ -115,8 +114,8 @@ std::string CheckFormation(const Formation& formation, const std::vector<Event>&
     }
     for (const Event& event : events) {
         if (event.target > formation.objects) {
-            return Quoted(FormatEvent(event)) + " is for object " +
-                   std::to_string(event.target) + ", but " + has;
+            return Quoted(FormatEvent(event)) + " is for object " + std::to_string(event.target) +
+                   ", but " + has;
         }
     }
     return "";

@@ -43,7 +43,9 @@ struct Formation {
     SpreadRange radii;  // radii from A to B, both ends taken
     std::vector<ObjectChange> changes; // in the order given
 
-    bool IsSingle() const { return objects == 1 && !angles.given && !radii.given && changes.empty(); }
+    bool IsSingle() const {
+        return objects == 1 && !angles.given && !radii.given && changes.empty();
+    }
 };
 
 // 1 to MaxObjects.

@@ -67,7 +67,8 @@ struct ParsedFile {
 };
 
 // One event a line, its time at the frame rate given; # starts a comment at the start of a line
-// or after a blank (stop@50#2 names an object), blank lines are skipped. The steps are not known yet, so no event is refused for its step.
+// or after a blank (stop@50#2 names an object), blank lines are skipped. The steps are not known
+// yet, so no event is refused for its step.
 ParsedFile ParseScenarioFile(const std::string& text, std::uint32_t framesPerSecond);
 
 // A run's length as --steps and a link's steps= take it: 0 to MaxSteps steps, or a time at the

@@ -366,9 +366,9 @@ char* ApplyObjectSettings(MvtBase* definition, const char* text, std::uint32_t l
     std::vector<scenario::Problem> problems;
     std::vector<scenario::SettingChange> settings;
     if (object < 1 || object > formation.objects) {
-        problems.push_back(scenario::Problem{
-            "objects", "object " + std::to_string(object) + " is not one of the formation's " +
-                           std::to_string(formation.objects)});
+        problems.push_back(scenario::Problem{"objects", "object " + std::to_string(object) +
+                                                            " is not one of the formation's " +
+                                                            std::to_string(formation.objects)});
     } else {
         settings = scenario::ObjectSettings(formation, object);
     }

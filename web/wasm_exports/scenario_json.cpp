@@ -1,9 +1,9 @@
 // The scenario's events, problems and setting values written as JSON for the page's script.
 #include "web/wasm_exports/scenario_json.h"
 
-#include <utility>
-
 #include "scenario/record_text.h"
+
+#include <utility>
 
 namespace web {
 
@@ -121,8 +121,8 @@ void WriteScenario(JsonText& json, const scenario::Scenario& scenario,
 void WriteFormation(JsonText& json, const scenario::Formation& formation) {
     json.BeginObject();
     json.Key("objects").Number(formation.objects);
-    for (const auto& [key, range] : {std::pair{"spread", &formation.angles},
-                                     std::pair{"spreadRadius", &formation.radii}}) {
+    for (const auto& [key, range] :
+         {std::pair{"spread", &formation.angles}, std::pair{"spreadRadius", &formation.radii}}) {
         json.Key(key);
         if (range->given) {
             json.String(scenario::FormatSpread(*range));

@@ -12,7 +12,8 @@
 
 namespace web {
 
-// {"text","name","step","time"|null,"target" (0: every object),"type":"action"|"control","code"|null,"control"|null,"getter",
+// {"text","name","step","time"|null,"target" (0: every
+// object),"type":"action"|"control","code"|null,"control"|null,"getter",
 //  "arguments":[...]}
 void WriteEvent(JsonText& json, const scenario::Event& event);
 void WriteEvents(JsonText& json, const std::vector<scenario::Event>& events);

@@ -11,12 +11,12 @@
 #include "run/run_options.h"
 #include "run/run_picture.h"
 #include "run/run_report.h"
+#include "scenario/formation.h"
 #include "session/formation_options.h"
 #include "session/movement_session.h"
 #include "session/setting_changes.h"
 #include "session/setting_warnings.h"
 #include "session/stored_record_file.h"
-#include "scenario/formation.h"
 #include "usage_error.h"
 
 #include <cstdio>
@@ -147,8 +147,7 @@ int RunFormation(const session::MovementSession& session, const RunOptions& opti
         RunOptions own = options;
         own.events.clear();
         for (const EventRequest& request : options.events) {
-            if (request.event.target == scenario::EveryObject ||
-                request.event.target == object) {
+            if (request.event.target == scenario::EveryObject || request.event.target == object) {
                 own.events.push_back(request);
             }
         }
@@ -161,8 +160,7 @@ int RunFormation(const session::MovementSession& session, const RunOptions& opti
             sinks.Add(*table);
         }
         PlayRun(session, own, definition.onCompletion, sinks,
-                options.csvDetailPath.empty() ? Readbacks::WhileSpiralRuns
-                                              : Readbacks::WithAngle);
+                options.csvDetailPath.empty() ? Readbacks::WhileSpiralRuns : Readbacks::WithAngle);
         for (const std::string& line : report.EventLines()) {
             lines.push_back(label + line);
         }

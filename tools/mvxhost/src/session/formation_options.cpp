@@ -11,8 +11,7 @@ namespace orvant::mvxhost::session {
 bool ReadFormationOption(scenario::Formation& formation, const std::string& option,
                          const std::string& value) {
     if (option == "--set" && !value.empty() && value[0] >= '0' && value[0] <= '9') {
-        const scenario::Parsed<scenario::ObjectChange> change =
-            scenario::ParseObjectChange(value);
+        const scenario::Parsed<scenario::ObjectChange> change = scenario::ParseObjectChange(value);
         if (!change.Ok()) {
             throw UsageError("--set: " + change.problem);
         }
