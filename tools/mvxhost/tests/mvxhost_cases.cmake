@@ -247,7 +247,7 @@ set(MVXHOST_MESSAGES
     "formation_setting_of_no_object | 2 | run @MODULE@ --objects 2 --set 3:radius=120 | a setting of object 3 (radius), but the formation has 2 objects"
     "formation_no_arc | 2 | run @MODULE@ --objects 8 --spread 90:90 | spreads over an arc of 0 degrees"
     "formation_count | 2 | run @MODULE@ --objects 65 | --objects: the number of objects"
-    "formation_spread_said | 0 | info @MODULE@ --objects 7 --spread 0:360 | Starting Angles 0, 51, 103, 154, 206, 257, 309; gaps of 51 and 52 degrees"
+    "formation_spread_said | 0 | info @MODULE@ --objects 7 --spread 0:360 | Starting Angles 0, 51, 103, 154, 206, 257, 309 | gaps of 51 and 52 degrees"
     "help_word | 0 | help | usage: mvxhost"
     "help_after_command | 0 | run --help | usage: mvxhost"
     "help_after_options | 0 | run @MODULE@ --steps 5 -h | usage: mvxhost"
