@@ -89,7 +89,8 @@ for (const [title, query] of Object.entries(formations)) {
       const base = api.CreateDefinition();
       json((q) => api.ApplyQueryText(base, ...q), query);
       const written = json(
-        (t, f) => api.FormatFormationText(base, scenario.steps, scenario.framesPerSecond, ...t, ...f),
+        (t, f) =>
+          api.FormatFormationText(base, scenario.steps, scenario.framesPerSecond, ...t, ...f),
         scenario.events.map((e) => e.text).join(","),
         query,
       );
@@ -157,7 +158,10 @@ test("the eight shields' command line and their Starting Angles", () => {
 
 test("spreads as the exports give them, with their refusals", () => {
   assert.deepEqual(json(() => api.SpreadText(7, 0, 360, 0)).gaps, [51, 52, 51, 52, 51, 52, 51]);
-  assert.deepEqual(json(() => api.SpreadText(7, 0, 360, 0)).values, [0, 51, 103, 154, 206, 257, 309]);
+  assert.deepEqual(
+    json(() => api.SpreadText(7, 0, 360, 0)).values,
+    [0, 51, 103, 154, 206, 257, 309],
+  );
   assert.deepEqual(json(() => api.SpreadText(3, 40, 80, 1)).values, [40, 60, 80]);
   for (const [count, from, to, words] of [
     [0, 0, 360, "the number of objects"],
