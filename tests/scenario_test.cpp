@@ -187,7 +187,8 @@ TEST(QueryTest, ProblemsSayWhatWasTypedAndWhatCounts) {
     ExpectProblem(problems, "radius", {"radius is given 3 times", "the last, \"130\", counts"},
                   "repeated");
     ExpectProblem(problems, "keys",
-                  {"\"speed\" is no key", "ignored", "steps, fps, actions and record"}, "unknown");
+                  {"\"speed\" is no key", "ignored", "steps, fps, actions, record, objects"},
+                  "unknown");
     ASSERT_EQ(parsed.scenario.changes.size(), 1U);
     EXPECT_EQ(parsed.scenario.changes[0].bits, 130U);
 }

@@ -14,7 +14,21 @@ constexpr std::size_t MostArguments = 2;
 
 const char* const EventShape =
     "NAME[:ARG[:ARG]]@STEP, the step from 1, or NAME[:ARG[:ARG]]@TIME, the time in seconds "
-    "from 0s";
+    "from 0s, then #N for one object of a formation";
+
+// The object after the step: "#3" or "#all"; the event's whole text is quoted by the caller.
+Parsed<std::uint32_t> ParseTarget(const std::string& text) {
+    const std::string target = Trimmed(text);
+    if (target == "all") {
+        return Taken(EveryObject);
+    }
+    const Parsed<std::uint32_t> number = ParseUint32(target);
+    if (!number.Ok() || number.value == 0) {
+        return Refused<std::uint32_t>("the target " + Quoted(target) +
+                                      " is no object: #N names one from 1, #all every object");
+    }
+    return Taken(number.value);
+}
 
 std::vector<std::string> SplitAtColons(const std::string& text) {
     std::vector<std::string> parts = SplitAt(text, ':');
@@ -76,7 +90,8 @@ bool Event::operator==(const Event& other) const {
     return type == other.type && code == other.code && control == other.control &&
            named == other.named && parameterWritten == other.parameterWritten &&
            arguments[0] == other.arguments[0] && arguments[1] == other.arguments[1] &&
-           step == other.step && timed == other.timed && time == other.time;
+           step == other.step && timed == other.timed && time == other.time &&
+           target == other.target;
 }
 
 Parsed<Event> ParseEvent(const std::string& typed, std::uint32_t framesPerSecond) {
@@ -147,7 +162,16 @@ Parsed<Event> ParseEvent(const std::string& typed, std::uint32_t framesPerSecond
         event.arguments[i] = argument.value;
     }
 
-    const std::string place = text.substr(at + 1);
+    std::string place = text.substr(at + 1);
+    const std::size_t hash = place.find('#');
+    if (hash != std::string::npos) {
+        const Parsed<std::uint32_t> target = ParseTarget(place.substr(hash + 1));
+        if (!target.Ok()) {
+            return Refused<Event>(what + target.problem);
+        }
+        event.target = target.value;
+        place = Trimmed(place.substr(0, hash));
+    }
     if (IsTimeText(place)) {
         const Parsed<Time> time = ParseTime(place);
         if (!time.Ok()) {
@@ -193,7 +217,8 @@ std::string FormatEvent(const Event& event) {
     for (std::uint32_t i = 0; i < count; ++i) {
         text += ":" + std::to_string(event.arguments[i]);
     }
-    return text + "@" + (event.timed ? FormatTime(event.time) : std::to_string(event.step));
+    text += "@" + (event.timed ? FormatTime(event.time) : std::to_string(event.step));
+    return event.target == EveryObject ? text : text + "#" + std::to_string(event.target);
 }
 
 std::string CodeForm(const action::Code& code) {

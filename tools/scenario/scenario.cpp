@@ -145,6 +145,13 @@ Parsed<T> LatestTaken(const QueryEntry& entry, Parse parse, std::string& repeate
     return last;
 }
 
+// N.NAME: a setting of object N alone.
+bool IsObjectKey(const std::string& key) {
+    bool objectKey = false;
+    ParseObjectKey(key, "", objectKey);
+    return objectKey;
+}
+
 } // namespace
 
 std::string AfterLastStep(const Event& event, std::uint32_t steps) {
@@ -193,9 +200,14 @@ ParsedFile ParseScenarioFile(const std::string& text, std::uint32_t framesPerSec
     std::size_t line = 0;
     for (std::string content : SplitAt(text, '\n')) {
         ++line;
-        const std::size_t comment = content.find('#');
-        if (comment != std::string::npos) {
-            content.erase(comment);
+        // A # after a step names the event's object (stop@50#2); a comment's starts the line
+        // or follows a blank.
+        for (std::size_t hash = content.find('#'); hash != std::string::npos;
+             hash = content.find('#', hash + 1)) {
+            if (hash == 0 || content[hash - 1] == ' ' || content[hash - 1] == '\t') {
+                content.erase(hash);
+                break;
+            }
         }
         if (Trimmed(content).empty()) {
             continue;
@@ -269,6 +281,47 @@ ParsedScenario ParseQuery(const std::string& text) {
                 AddProblem(problems, "record",
                            "record: " + record.problem + "; no record is loaded");
             }
+        } else if (entry.key == "objects") {
+            const Parsed<std::uint32_t> objects =
+                LatestTaken<std::uint32_t>(entry, ParseObjectCount, repeated);
+            if (!repeated.empty()) {
+                AddProblem(problems, entry.key, repeated);
+            }
+            if (objects.Ok()) {
+                scenario.formation.objects = objects.value;
+            } else {
+                AddProblem(problems, "objects",
+                           "objects: " + objects.problem + "; the run has 1 object");
+            }
+        } else if (entry.key == "spread" || entry.key == "spreadRadius") {
+            const bool angles = entry.key == "spread";
+            const Parsed<SpreadRange> range = LatestTaken<SpreadRange>(
+                entry, angles ? ParseAngleSpread : ParseRadiusSpread, repeated);
+            if (!repeated.empty()) {
+                AddProblem(problems, entry.key, repeated);
+            }
+            if (range.Ok()) {
+                (angles ? scenario.formation.angles : scenario.formation.radii) = range.value;
+            } else {
+                AddProblem(problems, entry.key,
+                           entry.key + ": " + range.problem + "; nothing is spread");
+            }
+        } else if (IsObjectKey(entry.key)) {
+            bool objectKey = false;
+            const Parsed<ObjectChange> change = LatestTaken<ObjectChange>(
+                entry,
+                [&](const std::string& value) {
+                    return ParseObjectKey(entry.key, value, objectKey);
+                },
+                repeated);
+            if (!repeated.empty()) {
+                AddProblem(problems, entry.key, repeated);
+            }
+            if (change.Ok()) {
+                scenario.formation.changes.push_back(change.value);
+            } else {
+                AddProblem(problems, entry.key, change.problem + "; it is left as it was");
+            }
         } else if (setting != nullptr) {
             const Parsed<std::uint32_t> bits = LatestTaken<std::uint32_t>(
                 entry,
@@ -304,7 +357,30 @@ ParsedScenario ParseQuery(const std::string& text) {
         }
     }
     ParsedEvents events = ParseEventList(actions, scenario.steps, scenario.framesPerSecond);
-    scenario.events = events.events;
+    // What names an object the formation does not have is refused, the rest taken.
+    Formation& formation = scenario.formation;
+    std::vector<ObjectChange> owned;
+    for (const ObjectChange& change : formation.changes) {
+        Formation alone = formation;
+        alone.changes = {change};
+        const std::string problem = CheckFormation(alone, {});
+        if (problem.empty()) {
+            owned.push_back(change);
+        } else {
+            AddProblem(problems, "objects", problem + "; it is left out");
+        }
+    }
+    formation.changes = owned;
+    ProblemGroup untargeted("actions", "actions");
+    for (const Event& event : events.events) {
+        const std::string problem = CheckFormation(formation, {event});
+        if (problem.empty()) {
+            scenario.events.push_back(event);
+        } else {
+            untargeted.Add(problem);
+        }
+    }
+    untargeted.AddTo(events.problems, "left out");
     parsed.beyond = events.beyond;
     for (const Problem& problem : events.problems) {
         AddProblem(problems, problem.kind, problem.text);
@@ -313,7 +389,9 @@ ParsedScenario ParseQuery(const std::string& text) {
     for (const Setting& setting : Settings) {
         keys += std::string(setting.name) + ", ";
     }
-    unknown.AddTo(problems, "ignored (a link takes " + keys + "steps, fps, actions and record)");
+    unknown.AddTo(problems, "ignored (a link takes " + keys +
+                                "steps, fps, actions, record, objects, spread, spreadRadius and "
+                                "N.NAME for object N's own setting)");
     return parsed;
 }
 

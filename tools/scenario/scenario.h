@@ -6,6 +6,7 @@
 // the page's query, its event field and a scenario file all read into this.
 
 #include "scenario/event.h"
+#include "scenario/formation.h"
 #include "scenario/frame_rate.h"
 #include "scenario/limits.h"
 #include "scenario/setting_text.h"
@@ -23,6 +24,7 @@ struct Scenario {
     std::uint32_t steps = DefaultSteps;
     std::vector<Event> events; // in the order given
     std::uint32_t framesPerSecond = DefaultFramesPerSecond;
+    Formation formation; // one object unless a link or the command line says more
 };
 
 // What was refused, in words, with the field or key it belongs to ("radius", "steps",
@@ -64,8 +66,9 @@ struct ParsedFile {
     std::vector<Problem> problems; // one per bad line, its kind naming it: "line 3"
 };
 
-// One event a line, its time at the frame rate given; # starts a comment, blank lines are
-// skipped. The steps are not known yet, so no event is refused for its step.
+// One event a line, its time at the frame rate given; # starts a comment at the start of a line
+// or after a blank (stop@50#2 names an object), blank lines are skipped. The steps are not known
+// yet, so no event is refused for its step.
 ParsedFile ParseScenarioFile(const std::string& text, std::uint32_t framesPerSecond);
 
 // A run's length as --steps and a link's steps= take it: 0 to MaxSteps steps, or a time at the
@@ -73,7 +76,9 @@ ParsedFile ParseScenarioFile(const std::string& text, std::uint32_t framesPerSec
 Parsed<std::uint32_t> ParseSteps(const std::string& text, std::uint32_t framesPerSecond);
 
 // A page's query: radius=120&onCompletion=reset&steps=300&fps=50&actions=E,E,...&record=HEX, or a
-// whole address holding one. A repeated key counts with its last value, and says so. The steps
+// whole address holding one; a formation's objects=N, spread=A:B, spreadRadius=A:B and N.NAME=V
+// (formation.h). A per-object setting or an event for an object the formation does not have is
+// refused. A repeated key counts with its last value, and says so. The steps
 // and the events' times are read at the link's frame rate, wherever fps= stands.
 ParsedScenario ParseQuery(const std::string& text);
 

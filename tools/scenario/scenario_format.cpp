@@ -7,6 +7,8 @@
 #include "scenario/record_text.h"
 #include "scenario/setting_text.h"
 
+#include <utility>
+
 namespace scenario {
 namespace {
 
@@ -26,6 +28,26 @@ std::vector<Written> ChangedSettings(const DefinitionValues& definition) {
         }
     }
     return changed;
+}
+
+// The formation's own parts, as a link writes them: key, value.
+std::vector<Written> FormationParts(const Formation& formation) {
+    std::vector<Written> parts;
+    if (formation.objects != 1) {
+        parts.push_back(Written{"objects", std::to_string(formation.objects)});
+    }
+    if (formation.angles.given) {
+        parts.push_back(Written{"spread", FormatSpread(formation.angles)});
+    }
+    if (formation.radii.given) {
+        parts.push_back(Written{"spreadRadius", FormatSpread(formation.radii)});
+    }
+    for (const ObjectChange& change : formation.changes) {
+        const Setting& setting = *change.change.setting;
+        parts.push_back(Written{std::to_string(change.object) + "." + setting.name,
+                                FormatSettingValue(setting, change.change.bits)});
+    }
+    return parts;
 }
 
 } // namespace
@@ -48,12 +70,16 @@ std::string FormatEventList(const std::vector<Event>& events) {
 }
 
 std::string FormatQuery(const DefinitionValues& definition, std::uint32_t steps,
-                        std::uint32_t framesPerSecond, const std::vector<Event>& events) {
+                        std::uint32_t framesPerSecond, const std::vector<Event>& events,
+                        const Formation& formation) {
     std::vector<Written> parts;
     if (NeedsRecord(definition)) {
         parts.push_back(Written{"record", FormatRecordHex(definition.record)});
     } else {
         parts = ChangedSettings(definition);
+    }
+    for (Written& part : FormationParts(formation)) {
+        parts.push_back(std::move(part));
     }
     if (steps != DefaultSteps) {
         parts.push_back(Written{"steps", std::to_string(steps)});
@@ -73,7 +99,7 @@ std::string FormatQuery(const DefinitionValues& definition, std::uint32_t steps,
 
 std::string FormatCommandLine(const DefinitionValues& definition, std::uint32_t steps,
                               std::uint32_t framesPerSecond, const std::vector<Event>& events,
-                              CommandPrompt prompt) {
+                              CommandPrompt prompt, const Formation& formation) {
     // Every word is built from the vocabulary and numbers: nothing typed reaches the command.
     std::string line = prompt == CommandPrompt::Wine ? "wine mvxhost.exe" : "mvxhost";
     line += " run orvant-circular.mvx";
@@ -83,6 +109,20 @@ std::string FormatCommandLine(const DefinitionValues& definition, std::uint32_t 
         for (const Written& setting : ChangedSettings(definition)) {
             line += " --set " + setting.name + "=" + setting.value;
         }
+    }
+    if (formation.objects != 1) {
+        line += " --objects " + std::to_string(formation.objects);
+    }
+    if (formation.angles.given) {
+        line += " --spread " + FormatSpread(formation.angles);
+    }
+    if (formation.radii.given) {
+        line += " --spread-radius " + FormatSpread(formation.radii);
+    }
+    for (const ObjectChange& change : formation.changes) {
+        const Setting& setting = *change.change.setting;
+        line += " --set " + std::to_string(change.object) + ":" + setting.name + "=" +
+                FormatSettingValue(setting, change.change.bits);
     }
     line += " --steps " + std::to_string(steps);
     if (framesPerSecond != DefaultFramesPerSecond) {

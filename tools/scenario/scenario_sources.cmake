@@ -10,6 +10,7 @@ set(ORVANT_SCENARIO_SOURCES
     ${ORVANT_SCENARIO_DIR}/event.cpp
     ${ORVANT_SCENARIO_DIR}/event_time.cpp
     ${ORVANT_SCENARIO_DIR}/event_line.cpp
+    ${ORVANT_SCENARIO_DIR}/formation.cpp
     ${ORVANT_SCENARIO_DIR}/frame_rate.cpp
     ${ORVANT_SCENARIO_DIR}/name_match.cpp
     ${ORVANT_SCENARIO_DIR}/number_text.cpp

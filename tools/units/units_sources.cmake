@@ -8,6 +8,7 @@ set(ORVANT_UNITS_SOURCES
     ${ORVANT_UNITS_DIR}/decimal.cpp
     ${ORVANT_UNITS_DIR}/frames.cpp
     ${ORVANT_UNITS_DIR}/spiral_velocity.cpp
+    ${ORVANT_UNITS_DIR}/spread.cpp
     ${ORVANT_UNITS_DIR}/wanted_spiral.cpp
     ${ORVANT_UNITS_DIR}/wanted_turn.cpp
 )

@@ -59,12 +59,29 @@
 //       event of that name (an action's or a control's, or a code number) with its first
 //       `count` arguments at that step: what the page does live, written in the event's own
 //       form
+//   A formation: {objects, spread: "A:B"|null, spreadRadius: "A:B"|null,
+//       changes: [{object, setting}], angleSpreadText, radiusSpreadText}, in every scenario
+//       ParseQueryText and ApplyQueryText give; an event's target is its object from 1, or 0 for
+//       every object. Each object is its own definition and runtime movement: ApplyQueryText
+//       makes a definition the scenario's, then ApplyObjectSettings(definition, text, length,
+//       object) makes it that object's, and the host steps every object once per step in object
+//       order, each with the events for it (target 0 or its number)
+//   ApplyObjectSettings(definition, text, length, object) -> {settings: [setting], problems}
+//       object's own settings (from 1) from a query: the spreads' values, then its N.NAME keys
+//   SpreadText(count, from, to, radii) -> {values, gaps, text} | {problem}   count objects'
+//       whole Starting Angles from `from` towards `to` (radii 0), or radii from `from` to `to`
+//       (radii 1), with the gaps between neighbours and the words info prints
+//   FormatFormationText(definition, steps, fps, text, length, formation, formationLength) ->
+//       the same as FormatScenarioText, with the formation of a query's objects=, spread=,
+//       spreadRadius= and N.NAME= keys (formation); an event for an object it does not have is
+//       a problem and left out
 //   StepRuntime(object) -> Move's result in bit 0, the step's event in the bits above it
 //       (result >> 1 indexes stepEvents); the event is told from the record before and after
 //       the Move and the record InitializeRuntime left, which a CloneRuntime copy carries too
 #include "definition/circular_mvt.h"
 #include "runtime/circular_run_mvt.h"
 #include "scenario/apply.h"
+#include "scenario/formation.h"
 #include "scenario/number_text.h"
 #include "scenario/record_text.h"
 #include "scenario/scenario.h"
@@ -79,6 +96,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 using orvant::MvtBase;
 using web::JsonText;
@@ -337,4 +356,107 @@ WEB_EXPORT(StepRuntime) std::int32_t StepRuntime(PreviewObject* preview) {
     const scenario::StepEvent event =
         scenario::TellStep(web::Observe(before, after, moved != 0, preview->initial));
     return (moved != 0 ? 1 : 0) | (static_cast<std::int32_t>(event) << 1);
+}
+
+WEB_EXPORT(ApplyObjectSettings)
+char* ApplyObjectSettings(MvtBase* definition, const char* text, std::uint32_t length,
+                          std::uint32_t object) {
+    const scenario::ParsedScenario parsed = scenario::ParseQuery(web::TextOf(text, length));
+    const scenario::Formation& formation = parsed.scenario.formation;
+    std::vector<scenario::Problem> problems;
+    std::vector<scenario::SettingChange> settings;
+    if (object < 1 || object > formation.objects) {
+        problems.push_back(scenario::Problem{"objects", "object " + std::to_string(object) +
+                                                            " is not one of the formation's " +
+                                                            std::to_string(formation.objects)});
+    } else {
+        settings = scenario::ObjectSettings(formation, object);
+    }
+    for (const scenario::SettingChange& change : settings) {
+        ApplySetting(definition, change);
+    }
+    JsonText json;
+    json.BeginObject().Key("settings").BeginArray();
+    for (const scenario::SettingChange& change : settings) {
+        web::WriteSettingValue(json, *change.setting, change.bits);
+    }
+    json.EndArray().Key("problems");
+    web::WriteProblems(json, problems);
+    json.EndObject();
+    return json.Release();
+}
+
+WEB_EXPORT(SpreadText)
+char* SpreadText(std::uint32_t count, std::int32_t from, std::int32_t to, std::uint32_t radii) {
+    // Read as a link's text is, so that the refusals are the link's and the command line's.
+    const scenario::Parsed<std::uint32_t> objects =
+        scenario::ParseObjectCount(std::to_string(count));
+    if (!objects.Ok()) {
+        return ProblemOnly(objects.problem);
+    }
+    const std::string range = std::to_string(from) + ":" + std::to_string(to);
+    const scenario::Parsed<scenario::SpreadRange> spread =
+        radii != 0 ? scenario::ParseRadiusSpread(range) : scenario::ParseAngleSpread(range);
+    if (!spread.Ok()) {
+        return ProblemOnly(spread.problem);
+    }
+    scenario::Formation formation;
+    formation.objects = objects.value;
+    (radii != 0 ? formation.radii : formation.angles) = spread.value;
+    const units::Spread values =
+        radii != 0 ? scenario::RadiusSpreadOf(formation) : scenario::AngleSpreadOf(formation);
+    JsonText json;
+    json.BeginObject().Key("values").BeginArray();
+    for (const std::int32_t value : values.values) {
+        json.Number(value);
+    }
+    json.EndArray().Key("gaps").BeginArray();
+    for (const std::int32_t gap : values.gaps) {
+        json.Number(gap);
+    }
+    json.EndArray();
+    json.Key("text").String(radii != 0 ? scenario::RadiusSpreadText(formation)
+                                       : scenario::AngleSpreadText(formation));
+    json.EndObject();
+    return json.Release();
+}
+
+WEB_EXPORT(FormatFormationText)
+char* FormatFormationText(MvtBase* definition, std::uint32_t steps, std::uint32_t framesPerSecond,
+                          const char* text, std::uint32_t length, const char* formationText,
+                          std::uint32_t formationLength) {
+    scenario::ParsedEvents parsed =
+        scenario::ParseEventList(web::TextOf(text, length), steps, framesPerSecond);
+    const scenario::ParsedScenario formationQuery =
+        scenario::ParseQuery(web::TextOf(formationText, formationLength));
+    const scenario::Formation& formation = formationQuery.scenario.formation;
+    std::vector<scenario::Event> events;
+    for (const scenario::Event& event : parsed.events) {
+        const std::string problem = scenario::CheckFormation(formation, {event});
+        if (problem.empty()) {
+            events.push_back(event);
+        } else {
+            parsed.problems.push_back(scenario::Problem{"actions", problem + "; it is left out"});
+        }
+    }
+    for (const scenario::Problem& problem : formationQuery.problems) {
+        parsed.problems.push_back(problem);
+    }
+    const scenario::DefinitionValues values = ValuesOf(definition);
+    JsonText json;
+    json.BeginObject();
+    json.Key("query").String(
+        scenario::FormatQuery(values, steps, framesPerSecond, events, formation));
+    json.Key("events").String(scenario::FormatEventList(events));
+    json.Key("commandLine")
+        .String(scenario::FormatCommandLine(values, steps, framesPerSecond, events,
+                                            scenario::CommandPrompt::Windows, formation));
+    json.Key("commandLineWine")
+        .String(scenario::FormatCommandLine(values, steps, framesPerSecond, events,
+                                            scenario::CommandPrompt::Wine, formation));
+    json.Key("needsRecord").Bool(scenario::NeedsRecord(values));
+    json.Key("problems");
+    web::WriteProblems(json, parsed.problems);
+    json.EndObject();
+    return json.Release();
 }

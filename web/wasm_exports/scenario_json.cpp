@@ -3,6 +3,8 @@
 
 #include "scenario/record_text.h"
 
+#include <utility>
+
 namespace web {
 
 void WriteEvent(JsonText& json, const scenario::Event& event) {
@@ -18,6 +20,7 @@ void WriteEvent(JsonText& json, const scenario::Event& event) {
     } else {
         json.Null();
     }
+    json.Key("target").Number(event.target);
     json.Key("type").String(control ? "control" : "action");
     json.Key("code");
     if (control) {
@@ -108,8 +111,34 @@ void WriteScenario(JsonText& json, const scenario::Scenario& scenario,
     WriteApplyOrder(json, scenario.events);
     json.Key("beyond");
     WriteEvents(json, beyond);
+    json.Key("formation");
+    WriteFormation(json, scenario.formation);
     json.Key("problems");
     WriteProblems(json, problems);
+    json.EndObject();
+}
+
+void WriteFormation(JsonText& json, const scenario::Formation& formation) {
+    json.BeginObject();
+    json.Key("objects").Number(formation.objects);
+    for (const auto& [key, range] :
+         {std::pair{"spread", &formation.angles}, std::pair{"spreadRadius", &formation.radii}}) {
+        json.Key(key);
+        if (range->given) {
+            json.String(scenario::FormatSpread(*range));
+        } else {
+            json.Null();
+        }
+    }
+    json.Key("changes").BeginArray();
+    for (const scenario::ObjectChange& change : formation.changes) {
+        json.BeginObject().Key("object").Number(change.object).Key("setting");
+        WriteSettingValue(json, *change.change.setting, change.change.bits);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Key("angleSpreadText").String(scenario::AngleSpreadText(formation));
+    json.Key("radiusSpreadText").String(scenario::RadiusSpreadText(formation));
     json.EndObject();
 }
 

@@ -12,7 +12,8 @@
 
 namespace web {
 
-// {"text","name","step","time"|null,"type":"action"|"control","code"|null,"control"|null,"getter",
+// {"text","name","step","time"|null,"target" (0: every
+// object),"type":"action"|"control","code"|null,"control"|null,"getter",
 //  "arguments":[...]}
 void WriteEvent(JsonText& json, const scenario::Event& event);
 void WriteEvents(JsonText& json, const std::vector<scenario::Event>& events);
@@ -28,10 +29,14 @@ void WriteProblems(JsonText& json, const std::vector<scenario::Problem>& problem
 void WriteSettingValue(JsonText& json, const scenario::Setting& setting, std::uint32_t bits);
 
 // {"record"|null,"settings":[...],"steps","framesPerSecond","events":[...],"applyOrder":[...],
-//  "beyond":[...],"problems":[...]}: beyond, the events read after the last step
+//  "beyond":[...],"formation":{...},"problems":[...]}: beyond, the events read after the last step
 void WriteScenario(JsonText& json, const scenario::Scenario& scenario,
                    const std::vector<scenario::Event>& beyond,
                    const std::vector<scenario::Problem>& problems);
+
+// {"objects","spread":"A:B"|null,"spreadRadius":"A:B"|null,"changes":[{"object","setting"}],
+//  "angleSpreadText","radiusSpreadText"}: a formation as a link holds it, and its spreads said
+void WriteFormation(JsonText& json, const scenario::Formation& formation);
 
 // The text of a buffer the page wrote: `length` bytes, null allowed for none.
 std::string TextOf(const char* text, std::uint32_t length);

@@ -211,6 +211,13 @@ add_mvxhost_error(value_out_of_range run ${MVXHOST_MODULE} --set centreX=2147483
 add_mvxhost_error(malformed_steps run ${MVXHOST_MODULE} --steps ten)
 add_mvxhost_error(malformed_action run ${MVXHOST_MODULE} --action 2345:x@1)
 add_mvxhost_error(action_after_last_step run ${MVXHOST_MODULE} --steps 5 --action 2349:10@6)
+# A formation's refusals: nothing is written.
+add_mvxhost_error(no_objects run ${MVXHOST_MODULE} --objects 0)
+add_mvxhost_error(sixty_five_objects run ${MVXHOST_MODULE} --objects 65)
+add_mvxhost_error(objects_not_a_number run ${MVXHOST_MODULE} --objects eight)
+add_mvxhost_error(target_past_objects run ${MVXHOST_MODULE} --objects 8 --action "stop@50#9")
+add_mvxhost_error(setting_of_no_object run ${MVXHOST_MODULE} --objects 8 --set 9:radius=120)
+add_mvxhost_error(spread_over_no_arc run ${MVXHOST_MODULE} --objects 8 --spread 90:90)
 # A file that cannot be written comes last: the ones made before it are taken back.
 add_mvxhost_case(error_unwritable_output
     ARGS run ${MVXHOST_MODULE} --csv ${MVXHOST_OUT}/never.csv --svg ${MVXHOST_OUT}/never.svg
@@ -236,6 +243,11 @@ set(MVXHOST_MESSAGES
     "run_in_seconds | 0 | run @MODULE@ --steps 8s --action stop@2.5s --fps 30 | step 76 at 2.5 seconds: stop | 240 steps (8 seconds at 30 frames per second)"
     "scenario_file_in_seconds | 0 | run @MODULE@ --scenario @TESTS@/scenarios/stop-start-seconds.txt --steps 6s --fps 30 | step 76 at 2.5 seconds: stop | step 121 at 4 seconds: start | step 151 at 5 seconds: setSpeed 300 | 180 steps (6 seconds at 30 frames per second)"
     "unknown_name_nearest | 2 | run @MODULE@ --action stpo@50 | unknown action name | (did you mean stop?)"
+    "formation_target_past | 2 | run @MODULE@ --objects 8 --action stop@50#9 | is for object 9, but the formation has 8 objects"
+    "formation_setting_of_no_object | 2 | run @MODULE@ --objects 2 --set 3:radius=120 | a setting of object 3 (radius), but the formation has 2 objects"
+    "formation_no_arc | 2 | run @MODULE@ --objects 8 --spread 90:90 | spreads over an arc of 0 degrees"
+    "formation_count | 2 | run @MODULE@ --objects 65 | --objects: the number of objects"
+    "formation_spread_said | 0 | info @MODULE@ --objects 7 --spread 0:360 | Starting Angles 0, 51, 103, 154, 206, 257, 309 | gaps of 51 and 52 degrees"
     "help_word | 0 | help | usage: mvxhost"
     "help_after_command | 0 | run --help | usage: mvxhost"
     "help_after_options | 0 | run @MODULE@ --steps 5 -h | usage: mvxhost"
@@ -386,6 +398,14 @@ add_test(NAME mvxhost.golden_runs
 set_tests_properties(mvxhost.golden_runs PROPERTIES LABELS "${MVXHOST_LINUX_LABEL}" TIMEOUT 900)
 orvant_wine_test(mvxhost.wine.golden_runs FIXTURE mvxhost_wine TIMEOUT 900
     COMMAND ${MVXHOST_PYTHON} ${MVXHOST_TESTS}/golden_runs.py ${MVXHOST_WINE} ${MVXHOST_EXE}
+            --module ${MVXHOST_MODULE})
+# Each object of a formation runs as a one-object run with its own settings and events would.
+add_test(NAME mvxhost.formation_runs
+         COMMAND ${MVXHOST_PYTHON} ${MVXHOST_TESTS}/formation_runs.py ${MVXHOST_LINUX_COMMAND}
+                 --module ${MVXHOST_MODULE})
+set_tests_properties(mvxhost.formation_runs PROPERTIES LABELS "${MVXHOST_LINUX_LABEL}" TIMEOUT 300)
+orvant_wine_test(mvxhost.wine.formation_runs FIXTURE mvxhost_wine TIMEOUT 600
+    COMMAND ${MVXHOST_PYTHON} ${MVXHOST_TESTS}/formation_runs.py ${MVXHOST_WINE} ${MVXHOST_EXE}
             --module ${MVXHOST_MODULE})
 # An output that cannot be written: one error line, exit status 2, no file that looks complete.
 add_test(NAME mvxhost.unwritable_outputs

@@ -12,9 +12,11 @@
 #include "scenario/completion.h"
 #include "scenario/control.h"
 #include "scenario/event.h"
+#include "scenario/formation.h"
 #include "scenario/limits.h"
 #include "scenario/setting.h"
 #include "scenario/unit_text.h"
+#include "session/formation_options.h"
 #include "session/movement_session.h"
 #include "session/setting_changes.h"
 #include "session/setting_warnings.h"
@@ -324,6 +326,25 @@ void PrintControls(std::string& out) {
     }
 }
 
+// Each object of a formation: its own definition, made from the settings above and then its own.
+void PrintFormation(std::string& out, const session::MovementSession& session,
+                    const scenario::Formation& formation) {
+    const std::string saved = session::SavedRecord(session);
+    const std::vector<std::uint8_t> shared(saved.begin(), saved.end());
+    out += Format("\nFormation: %u objects, each with its own definition (stored record) and "
+                  "runtime movement; the host moves each once per frame, in object order\n",
+                  static_cast<unsigned>(formation.objects));
+    for (const std::string& spread :
+         {scenario::AngleSpreadText(formation), scenario::RadiusSpreadText(formation)}) {
+        if (!spread.empty()) {
+            out += "  " + spread + "\n";
+        }
+    }
+    for (const std::string& line : session::ObjectLines(session, shared, formation)) {
+        out += "  " + line + "\n";
+    }
+}
+
 } // namespace
 
 int RunInfo(const InfoOptions& options) {
@@ -345,6 +366,9 @@ int RunInfo(const InfoOptions& options) {
     PrintActionCodes(out);
     PrintControls(out);
     const std::vector<std::string> warnings = session::SettingWarnings(session, frames);
+    if (!options.formation.IsSingle()) {
+        PrintFormation(out, session, options.formation);
+    }
     session.RequireNoFaults();
     std::fputs(out.c_str(), stdout);
     std::fflush(stdout);

@@ -4,6 +4,7 @@
 #include "option_pairs.h"
 #include "scenario/number_text.h"
 #include "scenario/typed_text.h"
+#include "session/formation_options.h"
 #include "session/setting_changes.h"
 #include "session/stored_record_file.h"
 #include "usage_error.h"
@@ -64,6 +65,7 @@ InfoOptions ParseInfoOptions(const std::vector<std::string>& args) {
             } else if (option == "--record-hex") {
                 options.hasRecordHex = true;
                 options.recordHex = session::ParseRecordHexOption(value);
+            } else if (session::ReadFormationOption(options.formation, option, value)) {
             } else if (option == "--set") {
                 options.changes.push_back(session::ParseSettingChange(value));
                 options.changeTexts.push_back(value);
@@ -78,6 +80,10 @@ InfoOptions ParseInfoOptions(const std::vector<std::string>& args) {
             }
         });
     session::RequireOneRecord(!options.recordPath.empty(), options.hasRecordHex);
+    const std::string formation = scenario::CheckFormation(options.formation, {});
+    if (!formation.empty()) {
+        throw UsageError(formation);
+    }
     return options;
 }
 

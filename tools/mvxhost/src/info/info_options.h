@@ -2,6 +2,7 @@
 // The command line of `mvxhost info`: the record and the --set changes are read as run reads them,
 // so that info explains the very settings a run would use.
 
+#include "scenario/formation.h"
 #include "scenario/setting_text.h"
 #include "units/frames.h"
 
@@ -28,6 +29,9 @@ struct InfoOptions {
     std::int32_t wantedSpiralFrom = 0;
     std::int32_t wantedSpiralTo = 0;
     double wantedSpiralSeconds = 0;
+    // --objects, --spread, --spread-radius and --set N:NAME=VALUE: each object's Starting Angle
+    // and what differs from the first object is listed.
+    scenario::Formation formation;
 };
 
 // Throws a UsageError naming the first bad argument.

@@ -52,7 +52,12 @@ char* Signed(char* out, std::int32_t value) {
 } // namespace
 
 void CsvTable::Start(const run::Readback& /*initial*/) {
-    std::string text = scenario::CsvHeader;
+    if (headerWritten_) {
+        return;
+    }
+    headerWritten_ = true;
+    std::string text = object_ == 0 ? "" : "object,";
+    text += scenario::CsvHeader;
     if (columns_ == Columns::Detailed) {
         text += ",radius,angle,angularVelocity,spiralVelocity";
     }
@@ -65,6 +70,10 @@ void CsvTable::Step(const run::StepResult& step, scenario::StepEvent /*kind*/) {
         Hand();
     }
     char* out = buffer_.data() + used_;
+    if (object_ != 0) {
+        out = Unsigned(out, object_);
+        *out++ = ',';
+    }
     out = Unsigned(out, step.step);
     *out++ = ',';
     out = Signed(out, step.x);

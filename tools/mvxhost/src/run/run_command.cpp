@@ -11,6 +11,8 @@
 #include "run/run_options.h"
 #include "run/run_picture.h"
 #include "run/run_report.h"
+#include "scenario/formation.h"
+#include "session/formation_options.h"
 #include "session/movement_session.h"
 #include "session/setting_changes.h"
 #include "session/setting_warnings.h"
@@ -95,12 +97,110 @@ struct RunOutputs {
     OutputFile* save = nullptr;
 };
 
+// A run of several objects. Each object is its own definition, made from the scenario's record
+// and settings and then its own, and its own runtime movement; nothing passes between them, so
+// each object's run is played whole in turn, its definition in force while it runs (a reset
+// reads it again). Its rows, records and report lines are its own, in object order.
+int RunFormation(const session::MovementSession& session, const RunOptions& options) {
+    PrepareDefinition(session, options);
+    const std::vector<std::uint8_t> shared = [&] {
+        const std::string saved = session::SavedRecord(session);
+        return std::vector<std::uint8_t>(saved.begin(), saved.end());
+    }();
+    const std::uint32_t objects = options.formation.objects;
+    auto prepareObject = [&](std::uint32_t object) {
+        session::PrepareObject(session, shared, options.formation, object);
+    };
+
+    // Each object's values are checked before anything runs, as one object's are.
+    std::vector<std::string> warnings;
+    std::vector<std::string> records;
+    for (std::uint32_t object = 1; object <= objects; ++object) {
+        prepareObject(object);
+        records.push_back(session::SavedRecord(session));
+        for (const std::string& warning :
+             session::SettingWarnings(session, options.framesPerSecond)) {
+            warnings.push_back("object " + std::to_string(object) + ": " + warning);
+        }
+    }
+    for (const std::string& warning : EventWarnings(options.events)) {
+        warnings.push_back(warning);
+    }
+    PrintLines(stderr, "mvxhost: warning: ", warnings);
+
+    RunOptions tablesOnly = options;
+    tablesOnly.savePath.clear();
+    RunOutputs outputs(tablesOnly);
+    std::vector<OutputFile*> saves;
+    if (!options.savePath.empty()) {
+        for (std::uint32_t object = 1; object <= objects; ++object) {
+            outputs.files.push_back(
+                std::make_unique<OutputFile>(ObjectSavePath(options.savePath, object)));
+            saves.push_back(outputs.files.back().get());
+        }
+    }
+
+    std::vector<std::string> lines;
+    for (std::uint32_t object = 1; object <= objects; ++object) {
+        prepareObject(object);
+        const std::string label = "object " + std::to_string(object) + ": ";
+        RunOptions own = options;
+        own.events.clear();
+        for (const EventRequest& request : options.events) {
+            if (request.event.target == scenario::EveryObject || request.event.target == object) {
+                own.events.push_back(request);
+            }
+        }
+        const DefinitionFacts definition = ReadDefinition(session);
+        RunReport report(options.framesPerSecond);
+        RunSinks sinks;
+        sinks.Add(report);
+        for (const auto& table : outputs.tables) {
+            table->ForObject(object);
+            sinks.Add(*table);
+        }
+        PlayRun(session, own, definition.onCompletion, sinks,
+                options.csvDetailPath.empty() ? Readbacks::WhileSpiralRuns : Readbacks::WithAngle);
+        for (const std::string& line : report.EventLines()) {
+            lines.push_back(label + line);
+        }
+        const std::uint32_t flags =
+            session::RecordWord(records[object - 1], contract::record::FlagsOffset);
+        lines.push_back(label + report.Summary(options.steps, options.framesPerSecond,
+                                               StartsStoppedReason(flags)));
+        if (!saves.empty()) {
+            saves[object - 1]->Write(records[object - 1]);
+        }
+    }
+    CommitAll(outputs.All());
+
+    const bool csvOnTerminal = options.csvPath == "-" || options.csvDetailPath == "-";
+    std::FILE* terminal = csvOnTerminal ? stderr : stdout;
+    std::string wrote;
+    for (const OutputFile* output : outputs.All()) {
+        if (!output->IsStandardOutput()) {
+            wrote += (wrote.empty() ? "wrote " : ", ") + output->Path();
+        }
+    }
+    if (!wrote.empty()) {
+        lines.push_back(wrote);
+    }
+    PrintLines(terminal, "", lines);
+    if (std::ferror(stdout) != 0) {
+        throw UsageError("cannot write standard output");
+    }
+    return 0;
+}
+
 } // namespace
 
 int RunRun(const std::vector<std::string>& args) {
     const RunOptions options = ParseRunOptions(args);
     RequireStandardOutput();
     const session::MovementSession session(options.modulePath);
+    if (!options.formation.IsSingle()) {
+        return RunFormation(session, options);
+    }
     PrepareDefinition(session, options);
     const std::string record = session::SavedRecord(session);
     const std::uint32_t flags = session::RecordWord(record, contract::record::FlagsOffset);

@@ -5,6 +5,7 @@
 #include "scenario/frame_rate.h"
 #include "scenario/scenario.h"
 #include "scenario/typed_text.h"
+#include "session/formation_options.h"
 #include "session/input_file.h"
 #include "session/setting_changes.h"
 #include "session/stored_record_file.h"
@@ -79,6 +80,7 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
             } else if (option == "--record-hex") {
                 options.hasRecordHex = true;
                 options.recordHex = session::ParseRecordHexOption(value);
+            } else if (session::ReadFormationOption(options.formation, option, value)) {
             } else if (option == "--set") {
                 options.changes.push_back(session::ParseSettingChange(value));
             } else if (option == "--steps" || option == "--action" || option == "--scenario") {
@@ -107,6 +109,18 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
             throw UsageError(request.source + ": " + late);
         }
     }
+    std::vector<scenario::Event> events;
+    for (const EventRequest& request : options.events) {
+        events.push_back(request.event);
+    }
+    const std::string formation = scenario::CheckFormation(options.formation, events);
+    if (!formation.empty()) {
+        throw UsageError(formation);
+    }
+    if (!options.formation.IsSingle() && !options.svgPath.empty()) {
+        throw UsageError("--svg draws one object; a run of several objects writes its CSV, "
+                         "records and report");
+    }
     const std::string* files[] = {&options.csvPath, &options.csvDetailPath, &options.svgPath,
                                   &options.savePath};
     constexpr int Files = sizeof files / sizeof files[0];
@@ -121,6 +135,15 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
         throw UsageError("only --csv and --csv-detail write to standard output (-)");
     }
     return options;
+}
+
+std::string ObjectSavePath(const std::string& path, std::uint32_t object) {
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::size_t dot = path.rfind('.');
+    const bool hasExtension =
+        dot != std::string::npos && dot > (slash == std::string::npos ? 0 : slash + 1);
+    const std::string number = "-" + std::to_string(object);
+    return hasExtension ? path.substr(0, dot) + number + path.substr(dot) : path + number;
 }
 
 } // namespace orvant::mvxhost::run

@@ -2,6 +2,7 @@
 // The command line of `mvxhost run`, checked whole before anything runs.
 
 #include "scenario/event.h"
+#include "scenario/formation.h"
 #include "scenario/limits.h"
 #include "scenario/setting_text.h"
 #include "units/frames.h"
@@ -30,7 +31,13 @@ struct RunOptions {
     std::string savePath;
     std::vector<EventRequest> events; // in command-line order, a --scenario file's where it stands
     std::uint32_t framesPerSecond = static_cast<std::uint32_t>(units::DefaultFramesPerSecond);
+    // --objects N, --spread A:B, --spread-radius A:B and --set N:NAME=VALUE; one object alone
+    // runs as ever.
+    scenario::Formation formation;
 };
+
+// Where object `object`'s record is saved among several: NAME-3.EXT for NAME.EXT.
+std::string ObjectSavePath(const std::string& path, std::uint32_t object);
 
 // Throws a UsageError naming the first bad argument.
 RunOptions ParseRunOptions(const std::vector<std::string>& args);
