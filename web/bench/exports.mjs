@@ -11,7 +11,8 @@ import { fileURLToPath } from "node:url";
 
 import { openBrowser, openPage } from "../tests/support/browser.mjs";
 
-const pagePath = process.argv[2] || fileURLToPath(new URL("../../build/web/preview.html", import.meta.url));
+const pagePath =
+  process.argv[2] || fileURLToPath(new URL("../../build/web/preview.html", import.meta.url));
 const rounds = Number(process.argv[3] || 7);
 
 function quartiles(values) {
@@ -19,7 +20,9 @@ function quartiles(values) {
   const at = (q) => {
     const position = (sorted.length - 1) * q;
     const low = Math.floor(position);
-    return sorted[low] + (sorted[Math.min(low + 1, sorted.length - 1)] - sorted[low]) * (position - low);
+    return (
+      sorted[low] + (sorted[Math.min(low + 1, sorted.length - 1)] - sorted[low]) * (position - low)
+    );
   };
   return [at(0.25), at(0.5), at(0.75)];
 }
@@ -29,47 +32,62 @@ try {
   const lengths = [1000, 1000000];
   const times = {};
   for (const steps of lengths) {
-    const { page, errors } = await openPage(browser, pagePath, `?steps=${steps}&spiralVelocity=3&onCompletion=2`);
+    const { page, errors } = await openPage(
+      browser,
+      pagePath,
+      `?steps=${steps}&spiralVelocity=3&onCompletion=2`,
+    );
     await page.evaluate(() => window.circularPreview.advance(100000));
-    const jobs = ["Moves alone (floor)", "CSV export", "CSV text", "link", "record export", "picture export (PNG)"];
+    const jobs = [
+      "Moves alone (floor)",
+      "CSV export",
+      "CSV text",
+      "link",
+      "record export",
+      "picture export (PNG)",
+    ];
     for (let round = 0; round < rounds; round += 1) {
       for (const name of jobs) {
-        const elapsed = await page.evaluate((job) => new Promise((resolve) => {
-          const start = performance.now();
-          const done = () => resolve(performance.now() - start);
-          // A button's export ends where its file is handed to the browser.
-          const click = (id) => {
-            const original = URL.createObjectURL;
-            URL.createObjectURL = (blob) => {
-              URL.createObjectURL = original;
-              done();
-              return original(blob);
-            };
-            document.getElementById(id).click();
-          };
-          if (job === "Moves alone (floor)") {
-            window.circularPreview.playRun();
-            done();
-          } else if (job === "CSV text") {
-            window.circularPreview.csv();
-            done();
-          } else if (job === "CSV export") {
-            click("export-csv");
-          } else if (job === "record export") {
-            click("export-record");
-          } else if (job === "picture export (PNG)") {
-            click("export-png");
-          } else {
-            // The link ends where the page says it is copied (or could not be).
-            const message = document.getElementById("copy-message");
-            const observer = new MutationObserver(() => {
-              observer.disconnect();
-              done();
-            });
-            observer.observe(message, { childList: true, subtree: true, characterData: true });
-            document.getElementById("copy-link").click();
-          }
-        }), name);
+        const elapsed = await page.evaluate(
+          (job) =>
+            new Promise((resolve) => {
+              const start = performance.now();
+              const done = () => resolve(performance.now() - start);
+              // A button's export ends where its file is handed to the browser.
+              const click = (id) => {
+                const original = URL.createObjectURL;
+                URL.createObjectURL = (blob) => {
+                  URL.createObjectURL = original;
+                  done();
+                  return original(blob);
+                };
+                document.getElementById(id).click();
+              };
+              if (job === "Moves alone (floor)") {
+                window.circularPreview.playRun();
+                done();
+              } else if (job === "CSV text") {
+                window.circularPreview.csv();
+                done();
+              } else if (job === "CSV export") {
+                click("export-csv");
+              } else if (job === "record export") {
+                click("export-record");
+              } else if (job === "picture export (PNG)") {
+                click("export-png");
+              } else {
+                // The link ends where the page says it is copied (or could not be).
+                const message = document.getElementById("copy-message");
+                const observer = new MutationObserver(() => {
+                  observer.disconnect();
+                  done();
+                });
+                observer.observe(message, { childList: true, subtree: true, characterData: true });
+                document.getElementById("copy-link").click();
+              }
+            }),
+          name,
+        );
         (times[`${steps}|${name}`] ||= []).push(elapsed);
       }
     }
@@ -79,7 +97,9 @@ try {
     }
     await page.close();
   }
-  console.log(`${rounds} interleaved rounds, milliseconds (median, quartiles); the live run 100,000 steps on`);
+  console.log(
+    `${rounds} interleaved rounds, milliseconds (median, quartiles); the live run 100,000 steps on`,
+  );
   for (const steps of lengths) {
     console.log(`scenario of ${steps.toLocaleString("en")} steps`);
     const floor = quartiles(times[`${steps}|Moves alone (floor)`])[1];
@@ -87,7 +107,9 @@ try {
       const [low, middle, high] = quartiles(times[key]);
       const name = key.split("|")[1];
       const beside = name.includes("CSV") ? `  (${(middle / floor).toFixed(2)} x floor)` : "";
-      console.log(`  ${name.padEnd(22)} ${middle.toFixed(1).padStart(8)}   ${low.toFixed(1).padStart(8)} - ${high.toFixed(1).padStart(8)}${beside}`);
+      console.log(
+        `  ${name.padEnd(22)} ${middle.toFixed(1).padStart(8)}   ${low.toFixed(1).padStart(8)} - ${high.toFixed(1).padStart(8)}${beside}`,
+      );
     }
   }
 } finally {
