@@ -65,15 +65,14 @@ function showStep() {
 function showMarks() {
   const marks = $("timeline-marks");
   const items = store.scenario.events.map((event, index) => {
-    const mark = document.createElement("button");
-    mark.type = "button";
+    // Not a control of its own inside the slider: the keyboard reaches the event in the list.
+    const mark = document.createElement("span");
     mark.className = "timeline-mark";
     mark.dataset.index = String(index);
     mark.dataset.step = String(event.step);
     mark.style.left = `${fraction(event.step) * 100}%`;
     mark.title = `${event.text}: a click chooses it in the list, a drag moves it`;
-    mark.setAttribute("aria-label", `Event ${event.text}`);
-    mark.tabIndex = -1;
+    mark.setAttribute("aria-hidden", "true");
     return mark;
   });
   marks.replaceChildren(...items);
