@@ -55,6 +55,10 @@ export function extendLayers(history) {
   drawn.markers = Math.max(drawn.markers, alone);
 }
 
+// The trail is stroked in pieces of this many points: one path of tens of thousands of crossing
+// segments costs the rasteriser far more than the same segments in short paths.
+const TrailChunk = 128;
+
 // The path breaks where an event moved the object (a jump, not a slide) and where a position
 // wraps at the host's 16-bit limit.
 function extendTrail(history) {
@@ -84,6 +88,11 @@ function extendTrail(history) {
     }
     px = qx;
     py = qy;
+    if ((i & (TrailChunk - 1)) === 0) {
+      ctx.stroke();
+      ctx.beginPath();
+      ctx.moveTo(px, py);
+    }
   }
   if (end - start === 1) {
     ctx.lineTo(px + 0.01, py);

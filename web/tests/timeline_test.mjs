@@ -166,11 +166,12 @@ test("a burst of arrow-key nudges at one step is one event, where the nudges too
 });
 
 describe("on a phone the picture stays in sight", () => {
+  // Each reached from the page's end, as after editing the scenario.
   for (const field of ["#setting-radius", "#speed-value"]) {
-    const todo = "the picture is not kept in sight on a phone yet";
-    test(`at 390 x 844, with ${field} focused and scrolled into view`, { todo }, async () => {
+    test(`at 390 x 844, with ${field} focused and scrolled into view`, async () => {
       const page = await open("?steps=300", 390);
       await page.setViewportSize({ width: 390, height: 844 });
+      await page.evaluate(() => scrollTo(0, document.documentElement.scrollHeight));
       await page.focus(field);
       await page.locator(field).scrollIntoViewIfNeeded();
       const sight = await page.evaluate((selector) => {
