@@ -102,11 +102,12 @@ export function surveyTo(module, survey, events, framesPerSecond, to) {
   }
 }
 
-// The survey's nearest copy at or before the step: { step, next, object }.
+// The survey's nearest copy at or before the step: { step, next, object }, or undefined when
+// there was no memory for even the first.
 export function copyBefore(survey, step) {
   let best = survey.copies[0];
   for (const copy of survey.copies) {
-    if (copy.step <= step && copy.step >= best.step) {
+    if (copy.step <= step && copy.step > best.step) {
       best = copy;
     }
   }

@@ -95,6 +95,8 @@ function notify(topic, detail) {
   }
   if (topic === "scenario" || topic === "settings") {
     dropSurvey();
+    // An index into events that may have moved.
+    state.selection.event = null;
   }
   for (const listener of listeners.get(topic) ?? []) {
     listener(detail);
@@ -525,7 +527,7 @@ export function goToStep(step) {
   const current = currentSurvey();
   surveyTo(module, current, scenario.events, scenario.framesPerSecond, from);
   const copy = copyBefore(current, from);
-  if (!(run.step <= target && run.step >= copy.step)) {
+  if (!(run.step <= target && run.step >= (copy ? copy.step : 0))) {
     const object = copy ? module.cloneRuntime(copy.object) : null;
     if (!object) {
       restartRun();
