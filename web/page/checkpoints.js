@@ -9,7 +9,7 @@
 import { StartedByEvent, StoppedByEvent } from "./run_history.js";
 
 // The copies kept at most: past them, every other one goes and the spacing doubles.
-const MostCopies = 64;
+const MostCopies = 256;
 // The band edges noted at most; past them, every other one goes.
 const MostEdges = 2048;
 

@@ -70,8 +70,9 @@ function extendTrail(history) {
   const ctx = trailContext;
   ctx.strokeStyle = colours.trail;
   ctx.lineWidth = 1.6 * devicePixelRatio;
-  ctx.lineJoin = "round";
-  ctx.lineCap = "round";
+  // Joins and ends without arcs, which at this width look the same and cost the rasteriser less.
+  ctx.lineJoin = "bevel";
+  ctx.lineCap = "butt";
   ctx.beginPath();
   let [px, py] = toCanvas(pointX(history, start), pointY(history, start));
   ctx.moveTo(px, py);
@@ -95,6 +96,8 @@ function extendTrail(history) {
     }
   }
   if (end - start === 1) {
+    // A first point alone, a dot.
+    ctx.lineCap = "round";
     ctx.lineTo(px + 0.01, py);
   }
   ctx.stroke();
