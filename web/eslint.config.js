@@ -20,6 +20,7 @@ const house = {
 
 // The store's parts (store.js), which it alone imports.
 const storeParts = [
+  "checkpoints.js",
   "scenario.js",
   "live_run.js",
   "look_ahead.js",

@@ -2,22 +2,16 @@
 // module's vocabulary): a drag moves the object as the host does when an event moves it, one
 // event a step however many pointer moves it makes; an arrow key moves it one pixel along one
 // axis from where the next step would place it (Shift: 10), with the request that the module,
-// tried on copies of the run, lands there. A stopped object, which the module places only once it
-// moves again, is moved as a moving one: from where its first step once started will place it,
-// and the request is the one that lands there then. Space plays or pauses, "." takes one step.
+// tried on copies of the run, lands there; a burst of nudges along one axis at one step is one
+// event, which lands where the nudges took the object. A stopped object, which the module places
+// only once it moves again, is moved as a moving one: from where its first step once started will
+// place it, and the request is the one that lands there then. Space plays or pauses, "." takes
+// one step.
 
 import { toWorld } from "./canvas_space.js";
 import { reportRecorded } from "./live_report.js";
 import { canvas } from "./page_elements.js";
-import {
-  recordDrag,
-  recordEvent,
-  setDragging,
-  setPlaying,
-  setPointer,
-  stepOnce,
-  store,
-} from "./store.js";
+import { recordDrag, setDragging, setPlaying, setPointer, stepOnce, store } from "./store.js";
 
 // The control that places the object along these axes ("x", "y" or "xy").
 function placing(axes) {
@@ -105,7 +99,8 @@ export function wireCanvas() {
     if (moves[event.key]) {
       event.preventDefault();
       const [control, axis, pixels] = moves[event.key];
-      reportRecorded(recordEvent(control.name, [requestFor(control, axis, pixels)]));
+      const request = requestFor(control, axis, pixels);
+      reportRecorded(recordDrag(control.name, [request], `nudge ${axis}`));
     } else if (event.key === " ") {
       event.preventDefault();
       setPlaying(!store.playing);

@@ -55,6 +55,10 @@ export function extendLayers(history) {
   drawn.markers = Math.max(drawn.markers, alone);
 }
 
+// The trail is stroked in pieces of this many points: one path of tens of thousands of crossing
+// segments costs the rasteriser far more than the same segments in short paths.
+const TrailChunk = 128;
+
 // The path breaks where an event moved the object (a jump, not a slide) and where a position
 // wraps at the host's 16-bit limit.
 function extendTrail(history) {
@@ -66,8 +70,9 @@ function extendTrail(history) {
   const ctx = trailContext;
   ctx.strokeStyle = colours.trail;
   ctx.lineWidth = 1.6 * devicePixelRatio;
-  ctx.lineJoin = "round";
-  ctx.lineCap = "round";
+  // Joins and ends without arcs, which at this width look the same and cost the rasteriser less.
+  ctx.lineJoin = "bevel";
+  ctx.lineCap = "butt";
   ctx.beginPath();
   let [px, py] = toCanvas(pointX(history, start), pointY(history, start));
   ctx.moveTo(px, py);
@@ -84,8 +89,15 @@ function extendTrail(history) {
     }
     px = qx;
     py = qy;
+    if ((i & (TrailChunk - 1)) === 0) {
+      ctx.stroke();
+      ctx.beginPath();
+      ctx.moveTo(px, py);
+    }
   }
   if (end - start === 1) {
+    // A first point alone, a dot.
+    ctx.lineCap = "round";
     ctx.lineTo(px + 0.01, py);
   }
   ctx.stroke();

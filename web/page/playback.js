@@ -1,4 +1,5 @@
-// Playback's controls: play and pause, one step, restart (the scenario played from step 0), and
+// Playback's controls: play and pause, one step, restart (the scenario played from step 0), the
+// speed against the game's frame rate (by default its own: a second of the game in a second) or
 // the rate in steps per second, each the store's action; the buttons and fields show the store's
 // playback (its "playback" topic).
 
@@ -10,6 +11,7 @@ import {
   restart,
   setPlaying,
   setRate,
+  setSpeed,
   stepOnce,
   store,
   subscribe,
@@ -24,6 +26,7 @@ function showPlayback() {
   }
   $("rate").value = String(store.rate);
   $("rate-number").value = String(store.rate);
+  $("speed").value = store.speed === null ? "rate" : String(store.speed);
 }
 
 // A rate outside 1 to 240 is kept within, and said so.
@@ -73,7 +76,16 @@ function wireRate() {
 
 export function wirePlayback() {
   wireRate();
+  $("speed").addEventListener("change", () => {
+    const chosen = $("speed").value;
+    if (chosen === "rate") {
+      setRate(store.rate);
+    } else {
+      setSpeed(Number(chosen));
+    }
+  });
   subscribe("playback", showPlayback);
+  subscribe("scenario", showPlayback);
   $("play").addEventListener("click", () => setPlaying(!store.playing));
   $("step-once").addEventListener("click", stepOnce);
   $("restart").addEventListener("click", restart);

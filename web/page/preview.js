@@ -25,6 +25,7 @@ import { wireWantedSpiral } from "./spiral_helper.js";
 import { wireStepsCover } from "./steps_cover.js";
 import { openQuery, render, startWith, store } from "./store.js";
 import { wireFlags } from "./stored_flags.js";
+import { wireTimeline } from "./timeline.js";
 import { exposeTestInterface } from "./test_interface.js";
 import { wireView } from "./view.js";
 import { wireWantedTurn } from "./wanted_turn.js";
@@ -51,6 +52,7 @@ async function start() {
   wireCanvas();
   wireFiles();
   wireView();
+  wireTimeline();
   openQuery(location.search);
   wireWantedTurn();
   wireWantedSpiral();

@@ -222,9 +222,11 @@ function showCount(events, from, to) {
   $("clear-events").disabled = events.length === 0;
 }
 
-// An item's state: done (with the line it printed) or waiting.
+// An item's state: done (with the line it printed) or waiting, and chosen on the timeline.
 function showItemState(item, event, index) {
-  const className = index < store.run.next ? "done" : "waiting";
+  const className =
+    (index < store.run.next ? "done" : "waiting") +
+    (index === store.selectedEvent ? " selected" : "");
   if (item.className !== className) {
     item.className = className;
   }
@@ -464,4 +466,21 @@ export function wireScenarioPanel() {
   wireEventTextSight();
   subscribe("scenario", (change) => showScenario({ change }));
   subscribe("frame", showEventList);
+  subscribe("selected", showSelected);
+}
+
+// The event chosen on the timeline marked in the list, and brought into its view.
+function showSelected(index) {
+  showEventList();
+  const list = $("scenario-events");
+  for (const item of list.querySelectorAll("li.selected")) {
+    item.classList.remove("selected");
+    item.removeAttribute("aria-current");
+  }
+  const item = index === null ? null : list.children[index - eventsShown.from];
+  if (item) {
+    item.classList.add("selected");
+    item.setAttribute("aria-current", "true");
+    item.scrollIntoView({ block: "nearest" });
+  }
 }

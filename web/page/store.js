@@ -4,13 +4,16 @@
 // panel reads them here and subscribes to the topics it shows, and is told after each action.
 // The scenario's model (scenario.js), the live run (live_run.js, look_ahead.js), what is done
 // live (recording.js) and played again (replay.js) are this store's parts, and imported by it
-// alone. A run is placed at any step by playing it from step 0 (playTo); a run is a value of its
-// own, so that each object of a scenario may have one.
+// alone. A run is placed at any step by playing it from step 0 (playTo), or, far away, from the
+// nearest of the copies the survey keeps (checkpoints.js); a run is a value of its own, so that
+// each object of a scenario may have one.
 
+import { copyBefore, deleteSurvey, newSurvey, surveyDone, surveyTo } from "./checkpoints.js";
 import { deleteRun, newRun, stepRun } from "./live_run.js";
 import { bandEdge, landingOnceMoving, nextPlacement, placementOnceMoving } from "./look_ahead.js";
 import { recordAgain, recordLive } from "./recording.js";
 import { playTo } from "./replay.js";
+import { newHistory, TrailKept } from "./run_history.js";
 import {
   clearScenarioEvents,
   emptyScenario,
@@ -26,6 +29,10 @@ import { csv, csvBlob, playRun } from "./whole_run.js";
 // The rate is whole steps per second, 1 to 240.
 export const MinRate = 1;
 export const MaxRate = 240;
+// The speeds offered against the game's frame rate: at 1, a second of the game takes a second.
+export const Speeds = [0.25, 0.5, 1, 2, 4];
+// The survey plays ahead between frames for this long at most, in milliseconds.
+const SurveySlice = 3;
 
 const state = {
   module: null,
@@ -36,9 +43,15 @@ const state = {
   definition: 0,
   scenario: emptyScenario(),
   run: null,
-  playback: { playing: true, rate: 60, accumulated: 0 },
-  // A drag in progress (drag), and the pointer over the picture in the movement's space.
-  selection: { drag: null, dragging: false, pointer: null },
+  // The playback's speed against the game's frame rate, or null when it plays `rate` steps per
+  // second whatever the frame rate.
+  playback: { playing: true, speed: 1, rate: 60, accumulated: 0 },
+  // A drag or a burst of nudges in progress (drag), the pointer over the picture in the
+  // movement's space, and the event chosen on the timeline (its index, or null).
+  selection: { drag: null, dragging: false, pointer: null, event: null },
+  // The scenario's run played ahead, with its copies (checkpoints.js); null until asked for, and
+  // again after a change of the scenario or the settings.
+  survey: null,
 };
 
 // The topics a panel may subscribe to:
@@ -47,7 +60,8 @@ const state = {
 //             an event done live, { live, inserted } or { live, replaced }, its event's index
 //   run       the live run started again from step 0 (the view fits it)
 //   live      something was done to the live run between two steps
-//   playback  playing or paused, or the rate
+//   playback  playing or paused, the speed or the rate
+//   selected  an event was chosen (on the timeline): its index, or null
 //   frame     a frame to draw: the live run as it stands (the running movement's record)
 //   opened    a link's query was read: what the module made of it
 const listeners = new Map();
@@ -71,10 +85,18 @@ function written() {
   return writing.written;
 }
 
-// Every topic but a frame follows a change: the scenario is written again once asked.
+// What the scenario's writing does not depend on.
+const unwritten = new Set(["frame", "surveyed", "selected"]);
+
+// Every other topic follows a change: the scenario is written again once asked.
 function notify(topic, detail) {
-  if (topic !== "frame") {
+  if (!unwritten.has(topic)) {
     version += 1;
+  }
+  if (topic === "scenario" || topic === "settings") {
+    dropSurvey();
+    // An index into events that may have moved.
+    state.selection.event = null;
   }
   for (const listener of listeners.get(topic) ?? []) {
     listener(detail);
@@ -115,8 +137,22 @@ export const store = {
   get playing() {
     return state.playback.playing;
   },
+  // The steps per second played: the frame rate times the speed, or the rate chosen.
   get rate() {
-    return state.playback.rate;
+    const { speed, rate } = state.playback;
+    return speed === null ? rate : Math.max(MinRate, state.scenario.framesPerSecond * speed);
+  },
+  get speed() {
+    return state.playback.speed;
+  },
+  get selectedEvent() {
+    return state.selection.event;
+  },
+  // The band edges, stops and starts of the scenario's run found so far, { step, kind } in step
+  // order (thinned to a bound), and the step the survey reached.
+  get surveyed() {
+    const survey = state.survey;
+    return survey ? { edges: survey.edges, step: survey.step } : { edges: [], step: 0 };
   },
   get dragging() {
     return state.selection.dragging;
@@ -238,10 +274,19 @@ export function setFrameRate(framesPerSecond) {
 // New steps: the events past them are left out, those before them taken back; the live run plays
 // again when that changed its events. Answers the problems.
 export function changeSteps(steps) {
-  const before = state.scenario.events.length;
+  const before = state.scenario.events;
   const problems = setSteps(state, steps);
-  if (state.scenario.events.length !== before) {
+  if (state.scenario.events.length !== before.length) {
     replay();
+  } else {
+    // The same events read again: the lines of those done belong to them now.
+    const { lines } = state.run;
+    state.scenario.events.forEach((event, index) => {
+      if (before[index] !== event && lines.has(before[index])) {
+        lines.set(event, lines.get(before[index]));
+        lines.delete(before[index]);
+      }
+    });
   }
   notify("scenario");
   return problems;
@@ -318,12 +363,14 @@ export function recordEvent(name, args = []) {
 // as the drag found it in this step is kept in a copy; each newer position takes the live run
 // back to that copy and is done in the place of the one before, so that the one event recorded
 // gives exactly what was seen. Answers as recordEvent, with `again` true for such a position.
-export function recordDrag(name, args) {
+// A burst of nudges along one axis (`burst`, its name) is one event in the same way.
+export function recordDrag(name, args, burst = "drag") {
   const { module, run, scenario, selection } = state;
   const drag = selection.drag;
   const events = scenario.events;
   if (
     drag &&
+    drag.burst === burst &&
     run.next > 0 &&
     events[run.next - 1] === drag.event &&
     drag.event.step === run.step + 1
@@ -342,7 +389,7 @@ export function recordDrag(name, args) {
   const copy = module.cloneRuntime(run.object);
   const applied = recordLive(state, name, args);
   if (copy && !applied.problem) {
-    selection.drag = { copy, event: applied.event };
+    selection.drag = { copy, event: applied.event, burst };
   } else if (copy) {
     module.deleteRuntime(copy);
   }
@@ -390,8 +437,16 @@ export function setPlaying(playing) {
   notify("playback");
 }
 
+// Steps per second, whatever the frame rate.
 export function setRate(rate) {
   state.playback.rate = rate;
+  state.playback.speed = null;
+  notify("playback");
+}
+
+// A speed against the game's frame rate (one of Speeds): at 1, the game's own.
+export function setSpeed(speed) {
+  state.playback.speed = speed;
   notify("playback");
 }
 
@@ -415,19 +470,129 @@ export function advance(steps) {
   render();
 }
 
-// A frame `elapsed` milliseconds after the last: the steps owed at the rate while playing, then
-// the frame drawn.
+// A frame `elapsed` milliseconds after the last: the steps owed at the rate while playing, the
+// survey played on for a slice, then the frame drawn.
 export function tick(elapsed) {
   const { playback } = state;
   if (playback.playing) {
-    playback.accumulated += (elapsed * playback.rate) / 1000;
+    playback.accumulated += (elapsed * store.rate) / 1000;
     const steps = Math.floor(playback.accumulated);
     playback.accumulated -= steps;
     for (let i = 0; i < steps; i += 1) {
       stepRun(state.module, state.run, state.scenario.events, state.scenario.framesPerSecond);
     }
   }
+  surveySlice();
   render();
+}
+
+// The survey of the scenario as it stands, made when first asked for.
+function currentSurvey() {
+  if (!state.survey) {
+    state.survey = newSurvey(state.module, state.definition, state.scenario.steps);
+  }
+  return state.survey;
+}
+
+function dropSurvey() {
+  if (state.survey) {
+    deleteSurvey(state.module, state.survey);
+    state.survey = null;
+  }
+}
+
+// The survey played on for a slice of a frame, until it reaches the scenario's steps; the
+// timeline is told of the edges it found.
+function surveySlice() {
+  const current = currentSurvey();
+  if (surveyDone(current)) {
+    return;
+  }
+  const { events, framesPerSecond } = state.scenario;
+  const until = performance.now() + SurveySlice;
+  do {
+    surveyTo(state.module, current, events, framesPerSecond, current.step + 4096);
+  } while (!surveyDone(current) && performance.now() < until);
+  notify("surveyed");
+}
+
+// The live run placed at a step, at once: played on from where it stands when that is nearest,
+// else from the survey's nearest copy far enough before the step that the trail the view keeps
+// is the one a run of that many steps leaves. No event changes.
+export function goToStep(step) {
+  endDrag();
+  const { module, run, scenario } = state;
+  const target = Math.max(0, Math.min(step, state.words.limits.maxSteps));
+  const from = Math.max(0, target - TrailKept);
+  const current = currentSurvey();
+  surveyTo(module, current, scenario.events, scenario.framesPerSecond, from);
+  const copy = copyBefore(current, from);
+  if (!(run.step <= target && run.step >= (copy ? copy.step : 0))) {
+    const object = copy ? module.cloneRuntime(copy.object) : null;
+    if (!object) {
+      restartRun();
+    } else {
+      module.deleteRuntime(run.object);
+      Object.assign(run, {
+        object,
+        step: copy.step,
+        next: copy.next,
+        history: newHistory(),
+        jumped: false,
+        moving: 0,
+        edge: undefined,
+        placement: null,
+        acted: false,
+      });
+      for (const event of scenario.events.slice(0, copy.next)) {
+        run.lines.set(event, current.lines.get(event));
+      }
+    }
+  }
+  playTo(state, target);
+  state.playback.accumulated = 0;
+  notify("live");
+  render();
+}
+
+// An event chosen (on the timeline), or none.
+export function selectEvent(index) {
+  state.selection.event = index;
+  notify("selected", index);
+}
+
+// The event at that index moved to another step, written as it was: as a time when it was
+// written as one and the step has a time that reads back exactly, else as the step. The live run
+// plays again. Answers the problems, none when it moved.
+export function moveEvent(index, step) {
+  const { events, framesPerSecond } = state.scenario;
+  const event = events[index];
+  const head = event.text.slice(0, event.text.lastIndexOf("@"));
+  let text = `${head}@${step}`;
+  if (event.time !== null && framesPerSecond > 0) {
+    const timed = `${head}@${(step - 1) / framesPerSecond}s`;
+    const read = state.module.parseEventList(
+      timed,
+      state.words.limits.maxSteps,
+      framesPerSecond,
+      true,
+    );
+    if (read.problems.length === 0 && read.events[0].step === step) {
+      text = timed;
+    }
+  }
+  const moved = events.map((other) => (other === event ? { ...event, text, step } : other));
+  const ordered = moved
+    .map((other, order) => ({ other, order }))
+    .sort((a, b) => a.other.step - b.other.step || a.order - b.order)
+    .map(({ other }) => other);
+  const taken = takeEvents(state, eventListText(ordered));
+  if (taken.problems.length === 0) {
+    replay();
+    notify("scenario");
+    selectEvent(state.scenario.events.findIndex((other) => other.text === text));
+  }
+  return taken.problems;
 }
 
 // The frame drawn now: the picture and the readout show the same record.

@@ -84,3 +84,8 @@ export function drawMarker(ctx, kind, px, py, { aroundObject = false } = {}) {
     ctx.fill();
   }
 }
+
+// The colour that marks a kind of marker, for the timeline's ticks.
+export function markerColour(kind) {
+  return colours[MarkerColours[MarkerShapes[kind] || "diamond"]];
+}

@@ -101,7 +101,8 @@ describe("arrow keys on a stopped object", () => {
       const other = axis === "x" ? "y" : "x";
       assert.equal(moved.landed[other], plain.landed[other]);
       const keyEvents = moved.recorded.filter((text) => !plain.recorded.includes(text));
-      assert.equal(keyEvents.length, 5, `five different requests: ${moved.recorded.join(",")}`);
+      // The burst at one step is one event, the request that lands where the five took it.
+      assert.equal(keyEvents.length, 1, `one request: ${moved.recorded.join(",")}`);
     });
   }
 });
