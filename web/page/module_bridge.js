@@ -244,12 +244,23 @@ class MovementModule {
   }
 
   // A link's query (or a whole address) applied to the definition: its record loaded, then its
-  // settings; answers the steps, the events with the order they apply in, and the problems.
+  // settings; answers the steps, the events with the order they apply in, and the problems. The
+  // page previews one object: a link of several is refused here rather than shown as its first.
   applyQuery(definition, text) {
-    return this.json(
+    const parsed = this.json(
       (address, length) => this.api.ApplyQueryText(definition, address, length),
       text,
     );
+    const objects = parsed.formation?.objects ?? 1;
+    if (objects > 1) {
+      parsed.problems.push({
+        kind: "objects",
+        text:
+          `objects=${objects}: this page previews one object; ` +
+          `mvxhost run --objects ${objects} runs them all`,
+      });
+    }
+    return parsed;
   }
 
   // What a link's query (or a whole address) would refuse, read into a definition of its own:

@@ -215,6 +215,11 @@ describe("Open a link", () => {
       text: "?actions=setRadius:20@4,stpo@9",
       says: /^Not opened, and nothing changed: "stpo@9"/,
     },
+    {
+      name: "a link of several objects",
+      text: "?objects=8&spread=0:360&actions=stop@3%232",
+      says: /^Not opened, and nothing changed: objects=8: this page previews one object; mvxhost run --objects 8 runs them all\.$/,
+    },
   ];
   for (const { name, text, says } of refused) {
     test(`${name} changes nothing`, async () => {
