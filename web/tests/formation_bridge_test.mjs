@@ -7,31 +7,12 @@ import { before, describe, test } from "node:test";
 
 import { commandOptions } from "./support/command_line.mjs";
 import { mvxhostRunAnswer, mvxhostRunCsv } from "./support/mvxhost.mjs";
-import { previewExports, textAt } from "./support/preview_wasm.mjs";
+import { jsonAnswer, previewExports } from "./support/preview_wasm.mjs";
 
 let api;
 
 // Text in through a buffer, JSON out in a malloc'ed text that is released once read.
-function json(call, ...texts) {
-  const encoder = new TextEncoder();
-  const buffers = texts.map((text) => {
-    const bytes = encoder.encode(text);
-    const address = api.AllocateBuffer(bytes.length);
-    new Uint8Array(api.memory.buffer).set(bytes, address);
-    return [address, bytes.length];
-  });
-  try {
-    const address = call(...buffers);
-    assert.notEqual(address, 0, "the export gave no text");
-    const text = textAt(api, address);
-    api.ReleaseBuffer(address);
-    return JSON.parse(text);
-  } finally {
-    for (const [address] of buffers) {
-      api.ReleaseBuffer(address);
-    }
-  }
-}
+const json = (call, ...texts) => jsonAnswer(api, call, ...texts);
 
 before(() => {
   api = previewExports();

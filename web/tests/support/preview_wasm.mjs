@@ -1,5 +1,6 @@
 // The page's WebAssembly module in Node, without a browser: built by the web preset
 // (PREVIEW_WASM), instantiated with no imports as the page does, and its JSON answers read.
+import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 
 // The module's exports, initialised.
@@ -23,4 +24,29 @@ export function textAt(api, address) {
 // The module's own vocabulary: settings, action codes, controls, completion words, limits.
 export function previewVocabulary(api = previewExports()) {
   return JSON.parse(textAt(api, api.ScenarioVocabulary()));
+}
+
+// An export's answer: the texts put into buffers of the module's, the call given their
+// (address, length) pairs, and the malloc'ed JSON it gives back read (printable ASCII, as the
+// page reads it) and released.
+export function jsonAnswer(api, call, ...texts) {
+  const encoder = new TextEncoder();
+  const buffers = texts.map((text) => {
+    const bytes = encoder.encode(text);
+    const address = api.AllocateBuffer(bytes.length);
+    new Uint8Array(api.memory.buffer).set(bytes, address);
+    return [address, bytes.length];
+  });
+  try {
+    const address = call(...buffers);
+    assert.notEqual(address, 0, "the export gave no text");
+    const text = textAt(api, address);
+    api.ReleaseBuffer(address);
+    assert.match(text, /^[\x20-\x7e]*$/, "the JSON is printable ASCII");
+    return JSON.parse(text);
+  } finally {
+    for (const [address] of buffers) {
+      api.ReleaseBuffer(address);
+    }
+  }
 }
