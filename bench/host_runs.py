@@ -58,6 +58,21 @@ def seconds(command, environment):
     return elapsed
 
 
+def interleaved_times(found, runs, rounds):
+    """Each run's wall times on each host, {(host, label): [seconds]}: every round runs every
+    command on every host, the hosts taken in turn from a different first one each round, after
+    one start of each host that is not counted (Wine makes its prefix on its first)."""
+    for _, prefix, environment in found:
+        seconds(prefix + ["help"], environment)
+    times = {(name, label): [] for name, _, _ in found for label, _ in runs}
+    for round_index in range(rounds):
+        order = found[round_index % len(found):] + found[:round_index % len(found)]
+        for label, words in runs:
+            for name, prefix, environment in order:
+                times[(name, label)].append(seconds(prefix + words, environment))
+    return times
+
+
 def quartiles(values):
     cuts = statistics.quantiles(values, n=4, method="inclusive")
     return cuts[0], statistics.median(values), cuts[2]
@@ -77,15 +92,7 @@ def main():
     found = hosts(args.build)
     if not found:
         sys.exit("host_runs: no host of the real module runs here: build the windows preset")
-    # Wine makes its prefix on its first start: not a round.
-    for _, prefix, environment in found:
-        seconds(prefix + ["help"], environment)
-    times = {(name, command): [] for name, _, _ in found for command, _ in commands}
-    for round_index in range(args.rounds):
-        order = found[round_index % len(found):] + found[:round_index % len(found)]
-        for command, words in commands:
-            for name, prefix, environment in order:
-                times[(name, command)].append(seconds(prefix + words, environment))
+    times = interleaved_times(found, commands, args.rounds)
     print(f"{args.rounds} interleaved rounds, milliseconds from start to exit "
           f"(median, quartiles); run is {args.steps:,} steps")
     for name, _, _ in found:

@@ -20,7 +20,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from host_runs import ROOT, hosts, quartiles, seconds
+from host_runs import ROOT, hosts, interleaved_times, quartiles
 
 EVENTS = ["--action", "stop@1000", "--action", "start@2000", "--action", "setPosition:500:500@5000",
           "--action", "reverse@999"]
@@ -61,14 +61,7 @@ def main():
         out = args.out or Path(temporary)
         out.mkdir(parents=True, exist_ok=True)
         runs = commands(module, args.steps, out)
-        for _, prefix, environment in found:
-            seconds(prefix + ["help"], environment)
-        times = {(name, label): [] for name, _, _ in found for label, _ in runs}
-        for round_index in range(args.rounds):
-            order = found[round_index % len(found):] + found[:round_index % len(found)]
-            for label, words in runs:
-                for name, prefix, environment in order:
-                    times[(name, label)].append(seconds(prefix + words, environment))
+        times = interleaved_times(found, runs, args.rounds)
         print(f"{args.rounds} interleaved rounds, milliseconds from start to exit "
               f"(median, quartiles), {args.steps:,} steps")
         linux_floor = None
