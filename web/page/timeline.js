@@ -61,23 +61,49 @@ function showStep() {
   writeTimelineText("timeline-position", run.step > 0 ? `(${x}, ${y})` : "not placed yet");
 }
 
-// A mark for each event within the steps, at its step; the event's text is its name.
+// A mark for each event within the steps, at its step; the event's text is its name. The marks
+// already there are kept where they still say the same, so that an event recorded among
+// thousands adds one mark rather than laying them all out again.
 function showMarks() {
   const marks = $("timeline-marks");
-  const items = store.scenario.events.map((event, index) => {
-    // Not a control of its own inside the slider: the keyboard reaches the event in the list.
-    const mark = document.createElement("span");
-    mark.className = "timeline-mark";
+  const { events } = store.scenario;
+  const kept = new Map();
+  const width = span();
+  for (const mark of marks.children) {
+    const key = `${mark.dataset.span} ${mark.dataset.step} ${mark.dataset.text}`;
+    kept.set(key, [...(kept.get(key) ?? []), mark]);
+  }
+  const items = events.map((event, index) => {
+    const key = `${width} ${event.step} ${event.text}`;
+    const mark = kept.get(key)?.shift() ?? newMark(event);
     mark.dataset.index = String(index);
-    mark.dataset.step = String(event.step);
-    mark.style.left = `${fraction(event.step) * 100}%`;
-    mark.title = `${event.text}: a click chooses it in the list, a drag moves it`;
-    mark.setAttribute("aria-hidden", "true");
     return mark;
   });
-  marks.replaceChildren(...items);
+  // Put in order by moving only what is out of place, then drop the marks left over.
+  items.forEach((mark, index) => {
+    const there = marks.children[index];
+    if (there !== mark) {
+      marks.insertBefore(mark, there ?? null);
+    }
+  });
+  while (marks.children.length > items.length) {
+    marks.lastElementChild.remove();
+  }
   showChosen(store.selectedEvent);
   shown.step = -1;
+}
+
+function newMark(event) {
+  // Not a control of its own inside the slider: the keyboard reaches the event in the list.
+  const mark = document.createElement("span");
+  mark.className = "timeline-mark";
+  mark.dataset.span = String(span());
+  mark.dataset.step = String(event.step);
+  mark.dataset.text = event.text;
+  mark.style.left = `${fraction(event.step) * 100}%`;
+  mark.title = `${event.text}: a click chooses it in the list, a drag moves it`;
+  mark.setAttribute("aria-hidden", "true");
+  return mark;
 }
 
 function showChosen(index) {
