@@ -33,6 +33,8 @@ export const MaxRate = 240;
 export const Speeds = [0.25, 0.5, 1, 2, 4];
 // The survey plays ahead between frames for this long at most, in milliseconds.
 const SurveySlice = 3;
+// ... in pieces of this many steps, so that one piece of a run with many events keeps within it.
+const SurveyChunk = 256;
 
 const state = {
   module: null,
@@ -511,7 +513,7 @@ function surveySlice() {
   const { events, framesPerSecond } = state.scenario;
   const until = performance.now() + SurveySlice;
   do {
-    surveyTo(state.module, current, events, framesPerSecond, current.step + 4096);
+    surveyTo(state.module, current, events, framesPerSecond, current.step + SurveyChunk);
   } while (!surveyDone(current) && performance.now() < until);
   notify("surveyed");
 }
