@@ -44,6 +44,13 @@ std::string DescribeRecord(const Record& record) {
     return text;
 }
 
+bool ExpectNothingPast(Check& c, const fakes::HostValue& value, const std::string& call) {
+    const int written = value.FirstWrittenGuard();
+    return c.Expect(written < 0, call + " wrote past the host's " + std::to_string(value.Extent()) +
+                                     "-byte value: its byte " + std::to_string(written) +
+                                     ", a guard byte, was changed");
+}
+
 module_calls::Owned<module_calls::Definition> NewDefinition(const Context& context) {
     return module_calls::Owned<module_calls::Definition>(
         module_calls::Definition(context.module.CreateMvt(context.movementId)));
