@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
                 orvant::mvxhost::validate::ParseValidateOptions(args));
         }
         if (command == "info") {
-            return orvant::mvxhost::info::RunInfo(orvant::mvxhost::info::ParseInfoOptions(args));
+            return orvant::mvxhost::info::RunInfo(args);
         }
         if (command == "run") {
             return orvant::mvxhost::run::RunRun(args);

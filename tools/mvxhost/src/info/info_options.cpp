@@ -4,6 +4,7 @@
 #include "option_pairs.h"
 #include "scenario/number_text.h"
 #include "scenario/typed_text.h"
+#include "session/circular_only.h"
 #include "session/formation_options.h"
 #include "session/setting_changes.h"
 #include "session/stored_record_file.h"
@@ -84,6 +85,34 @@ InfoOptions ParseInfoOptions(const std::vector<std::string>& args) {
     if (!formation.empty()) {
         throw UsageError(formation);
     }
+    return options;
+}
+
+AnyInfoOptions ParseAnyInfoOptions(const std::vector<std::string>& args,
+                                   const std::vector<session::SheetSetting>& settings,
+                                   const session::MovementSession& session) {
+    AnyInfoOptions options;
+    options.modulePath =
+        ReadOptionPairs(args, "info", [&](const std::string& option, const std::string& value) {
+            if (option == "--record") {
+                options.recordPath = value;
+            } else if (option == "--record-hex") {
+                options.hasRecordHex = true;
+                options.recordHex = session::ParseAnyRecordHex(session, value);
+            } else if (option == "--set" && session::NamesAnObject(value)) {
+                throw UsageError(session::CircularOnly(session, option));
+            } else if (option == "--set") {
+                options.changes.push_back(session::ParseSheetChange(settings, value));
+                options.changeTexts.push_back(value);
+            } else if (option == "--fps") {
+                options.framesPerSecond = session::ParseFramesPerSecond(value);
+            } else if (session::IsCircularOption(option)) {
+                throw UsageError(session::CircularOnly(session, option));
+            } else {
+                throw UsageError("unknown option for info: " + option);
+            }
+        });
+    session::RequireOneRecord(!options.recordPath.empty(), options.hasRecordHex);
     return options;
 }
 

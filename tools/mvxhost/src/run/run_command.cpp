@@ -5,6 +5,7 @@
 #include "contract/stored_record.h"
 #include "render/csv_table.h"
 #include "render/picture_facts.h"
+#include "run/any_movement_run.h"
 #include "run/event_warnings.h"
 #include "run/output_file.h"
 #include "run/run_movement.h"
@@ -12,6 +13,7 @@
 #include "run/run_picture.h"
 #include "run/run_report.h"
 #include "scenario/formation.h"
+#include "session/early_session.h"
 #include "session/formation_options.h"
 #include "session/movement_session.h"
 #include "session/setting_changes.h"
@@ -195,9 +197,13 @@ int RunFormation(const session::MovementSession& session, const RunOptions& opti
 } // namespace
 
 int RunRun(const std::vector<std::string>& args) {
+    const session::EarlySession early(args);
+    if (!early.ReadsCircularWords()) {
+        return RunAnyMovement(early.Session(), args);
+    }
     const RunOptions options = ParseRunOptions(args);
     RequireStandardOutput();
-    const session::MovementSession session(options.modulePath);
+    const session::MovementSession& session = early.Session();
     if (!options.formation.IsSingle()) {
         return RunFormation(session, options);
     }

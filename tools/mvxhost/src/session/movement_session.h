@@ -3,6 +3,7 @@
 // path, its definition made through the catalogue, and the host's reading of it. Every failure is a
 // UsageError with one line that names the cause.
 
+#include "contract/exports.h"
 #include "module_calls/definition.h"
 #include "module_calls/module.h"
 
@@ -23,6 +24,9 @@ public:
     const module_calls::Definition& Definition() const { return *definition_; }
     std::uint32_t MovementId() const { return movementId_; }
     const std::string& MovementName() const { return movementName_; }
+    // Whether the catalogue's movement is the circular movement, whose settings, action codes,
+    // band and spiral mvxhost knows by name; any other movement is read through its own sheet.
+    bool OffersCircularMovement() const { return movementId_ == contract::CircularMvtId; }
 
     // A text of the module's string table, loaded through the handle that
     // the definition's GetModuleInstance gives, as the host loads the sheet's texts.

@@ -31,7 +31,7 @@ std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-std::string CurrentValue(const MovementSession& session, const SheetRow& row) {
+std::string CurrentValue(const MovementSession& session, SheetRow& row) {
     const module_calls::Definition& definition = session.Definition();
     if (row.type == props::TypeCheckBox) {
         return definition.PropertyCheck(row.propId) != 0 ? "checked" : "not checked";
@@ -45,6 +45,8 @@ std::string CurrentValue(const MovementSession& session, const SheetRow& row) {
         shown = Quoted(value.DataText());
     } else {
         const std::int32_t number = value.DwordValue();
+        row.hasNumber = true;
+        row.number = number;
         shown = scenario::IsUnsignedProperty(row.propId)
                     ? std::to_string(static_cast<std::uint32_t>(number))
                     : std::to_string(number);

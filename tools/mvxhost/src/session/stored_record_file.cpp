@@ -2,6 +2,7 @@
 #include "session/stored_record_file.h"
 
 #include "scenario/record_text.h"
+#include "scenario/typed_text.h"
 #include "session/input_file.h"
 #include "usage_error.h"
 
@@ -26,6 +27,19 @@ std::vector<std::uint8_t> ParseRecordHexOption(const std::string& text) {
     return record.value;
 }
 
+std::vector<std::uint8_t> ParseAnyRecordHex(const MovementSession& session,
+                                            const std::string& text) {
+    const scenario::Parsed<std::vector<std::uint8_t>> record = scenario::ParseRecordHex(text);
+    if (!record.Ok() || record.value.empty()) {
+        const std::size_t size = SavedRecord(session).size();
+        throw UsageError("--record-hex: " + scenario::Quoted(text) +
+                         " is no record: this module's Save writes " + std::to_string(size) +
+                         " bytes, written as " + std::to_string(2 * size) +
+                         " hexadecimal digits, two a byte");
+    }
+    return record.value;
+}
+
 void RequireOneRecord(bool hasRecordFile, bool hasRecordHex) {
     if (hasRecordFile && hasRecordHex) {
         throw UsageError("--record and --record-hex each give the stored record: take one");
@@ -43,6 +57,11 @@ void LoadRecordBytes(const MovementSession& session, const std::vector<std::uint
     const std::int32_t taken =
         session.Definition().Load(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     session.RequireNoFaults();
+    if (taken != 1 && !session.OffersCircularMovement()) {
+        throw UsageError("Load refused " + what + " (" + std::to_string(bytes.size()) +
+                         " bytes; this module's Save writes " +
+                         std::to_string(SavedRecord(session).size()) + ")");
+    }
     if (taken != 1) {
         throw UsageError("Load refused " + what + ": " + scenario::RecordRefusal(bytes));
     }

@@ -21,6 +21,11 @@ void LoadRecordBytes(const MovementSession& session, const std::vector<std::uint
 // UsageError says what is wrong with the text.
 std::vector<std::uint8_t> ParseRecordHexOption(const std::string& text);
 
+// The bytes of --record-hex HEX for a movement other than the circular one: two hexadecimal
+// digits a byte, as many as its Save writes; a UsageError says so.
+std::vector<std::uint8_t> ParseAnyRecordHex(const MovementSession& session,
+                                            const std::string& text);
+
 // The one stored record of a command line: --record FILE or --record-hex HEX, never both.
 void RequireOneRecord(bool hasRecordFile, bool hasRecordHex);
 
