@@ -202,8 +202,8 @@ std::string ValuesFrom(const std::string& recordPath, bool hasRecordHex,
     }
     const bool fromRecord = !recordPath.empty() || hasRecordHex;
     for (std::size_t i = 0; i < changeTexts.size(); ++i) {
-        text += (i == 0 ? (fromRecord ? " and --set " : ", values from --set ") : " ") +
-                changeTexts[i];
+        text +=
+            (i == 0 ? (fromRecord ? " and --set " : ", values from --set ") : " ") + changeTexts[i];
     }
     return text;
 }
@@ -360,7 +360,6 @@ void PrintFormation(std::string& out, const session::MovementSession& session,
     }
 }
 
-
 // The circular movement's info: its settings, units, band, record and codes by name.
 int RunCircularInfo(const InfoOptions& options, const session::MovementSession& session) {
     if (!options.recordPath.empty()) {
@@ -434,9 +433,9 @@ int RunAnyMovementInfo(const AnyInfoOptions& options, const session::MovementSes
     for (const scenario::ControlWord& control : scenario::Controls) {
         if (control.control != scenario::Control::Reset) {
             const contract::Operation& operation = session::ControlOperation(control.control);
-            out += Format("  %-22s calls the runtime movement's %s (position %d)\n",
-                          scenario::ControlForm(control).c_str(), operation.name,
-                          operation.position);
+            out +=
+                Format("  %-22s calls the runtime movement's %s (position %d)\n",
+                       scenario::ControlForm(control).c_str(), operation.name, operation.position);
         }
     }
     out += "  (reset is the circular movement's own operation, which no other movement need "

@@ -53,8 +53,8 @@ std::vector<std::int32_t> Offered(const session::SheetRow& row) {
         return {row.number ^ 0xFF, row.number ^ 0xFF00, row.number ^ 0xFF0000,
                 static_cast<std::int32_t>(static_cast<std::uint32_t>(row.number) ^ 0xFF000000U)};
     }
-    const auto middle = static_cast<std::int32_t>(
-        (static_cast<std::int64_t>(row.minimum) + row.maximum) / 2);
+    const auto middle =
+        static_cast<std::int32_t>((static_cast<std::int64_t>(row.minimum) + row.maximum) / 2);
     return {row.minimum, row.maximum, middle};
 }
 
@@ -77,8 +77,7 @@ std::string Owners(const std::vector<std::string>& names) {
 
 // ", which hold its value 10, least significant byte first" where the bytes read so.
 std::string HeldValue(const std::string& record, std::size_t from, std::size_t to,
-                      const std::vector<session::SheetSetting>& settings,
-                      const std::string& name) {
+                      const std::vector<session::SheetSetting>& settings, const std::string& name) {
     std::uint32_t bits = 0;
     for (std::size_t i = from; i < to; ++i) {
         bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(record[i]))
@@ -152,10 +151,10 @@ std::string ProbedRecordLayout(const session::MovementSession& session,
     const bool same = taken == 1 && fresh->IsEqual(session.Definition()) == 1;
     session.RequireNoFaults();
     out += Format("  Load of these bytes into a new definition %s\n",
-                  !fresh         ? "cannot be tried: CreateMvt gave none"
-                  : taken != 1   ? "refuses them"
-                  : same         ? "takes them, and IsEqual finds it the same"
-                                 : "takes them, but IsEqual finds it different");
+                  !fresh       ? "cannot be tried: CreateMvt gave none"
+                  : taken != 1 ? "refuses them"
+                  : same       ? "takes them, and IsEqual finds it the same"
+                               : "takes them, but IsEqual finds it different");
     return out;
 }
 

@@ -63,8 +63,7 @@ void RequireAnyMovementEvent(const session::MovementSession& session, const Writ
         return;
     }
     throw UsageError(written.source + ": " + refusal + "; the catalogue of " +
-                     session.ModulePath() + " offers " +
-                     scenario::Quoted(session.MovementName()));
+                     session.ModulePath() + " offers " + scenario::Quoted(session.MovementName()));
 }
 
 void AddTimed(AnyRunOptions& options, const std::string& option, const std::string& value) {
@@ -91,8 +90,8 @@ void AddTimed(AnyRunOptions& options, const std::string& option, const std::stri
             throw UsageError("--scenario " + value + " " + first.kind + ": " + first.text);
         }
         for (const scenario::FileEvent& event : parsed.events) {
-            options.events.push_back(WrittenEvent{
-                event.event, "--scenario " + value + " line " + std::to_string(event.line)});
+            options.events.push_back(WrittenEvent{event.event, "--scenario " + value + " line " +
+                                                                   std::to_string(event.line)});
         }
     }
 }
@@ -175,8 +174,8 @@ std::string ApplyEvent(session::HostedMovement& movement, const scenario::Event&
         return "getSpeed returned " + std::to_string(movement.GetSpeed());
     case scenario::Control::SetPosition:
         movement.SetPosition(first, event.arguments[1]);
-        return "setPosition (" + std::to_string(first) + ", " +
-               std::to_string(event.arguments[1]) + ")";
+        return "setPosition (" + std::to_string(first) + ", " + std::to_string(event.arguments[1]) +
+               ")";
     case scenario::Control::SetXPosition:
         movement.SetXPosition(first);
         return "setXPosition " + std::to_string(first);
@@ -261,8 +260,8 @@ int RunAnyMovement(const session::MovementSession& session, const std::vector<st
     CommitAll(outputs);
 
     std::FILE* terminal = options.csvPath == "-" ? stderr : stdout;
-    std::string summary = report.Summary(options.steps, options.framesPerSecond,
-                                         "Move returned 0 at every step");
+    std::string summary =
+        report.Summary(options.steps, options.framesPerSecond, "Move returned 0 at every step");
     for (const OutputFile* output : outputs) {
         if (!output->IsStandardOutput()) {
             summary += "; wrote " + output->Path();

@@ -44,9 +44,9 @@ const SheetSetting* FindSetting(const std::vector<SheetSetting>& settings,
                                 const std::string& name) {
     const scenario::Parsed<std::int64_t> identifier = scenario::ParseWhole(name, 1, UINT32_MAX);
     for (const SheetSetting& setting : settings) {
-        if (identifier.Ok() ? setting.row.propId == identifier.value
-                            : Key(setting.name) == Key(name) ||
-                                  Key(setting.row.name) == Key(name)) {
+        if (identifier.Ok()
+                ? setting.row.propId == identifier.value
+                : Key(setting.name) == Key(name) || Key(setting.row.name) == Key(name)) {
             return &setting;
         }
     }
@@ -175,8 +175,7 @@ std::vector<std::string> SheetWarnings(const std::vector<SheetSetting>& settings
                                " to " + std::to_string(row.maximum) +
                                "; the host's sheet would not offer it");
         } else if (row.type == props::TypeList &&
-                   (value < 0 ||
-                    value >= static_cast<std::int64_t>(row.listItems.size()))) {
+                   (value < 0 || value >= static_cast<std::int64_t>(row.listItems.size()))) {
             warnings.push_back(setting.name + " " + std::to_string(value) +
                                " is none of the sheet's items, 0 to " +
                                std::to_string(static_cast<long>(row.listItems.size()) - 1) +
