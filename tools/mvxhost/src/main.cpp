@@ -1,4 +1,5 @@
 // mvxhost's entry: the help text, the choice of command and the exit code.
+#include "failure.h"
 #include "info/info_command.h"
 #include "module_bench/bench_command.h"
 #include "module_calls/call_probe.h"
@@ -7,7 +8,6 @@
 #include "scenario/control.h"
 #include "scenario/event.h"
 #include "scenario/setting.h"
-#include "usage_error.h"
 #include "validate/check.h"
 #include "validate/validate_command.h"
 
@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> words(argv + 1, argv + argc);
     if (words.empty()) {
         PrintUsage(stderr);
-        return 2;
+        return ExitBadInput;
     }
     if (AsksForHelp(words)) {
         PrintUsage(stdout);
@@ -199,9 +199,9 @@ int main(int argc, char** argv) {
         if (command == "bench") {
             return orvant::mvxhost::module_bench::RunBench(args);
         }
-        throw UsageError("unknown command: " + command + " (mvxhost help lists them)");
-    } catch (const UsageError& error) {
-        std::fprintf(stderr, "mvxhost: error: %s\n", error.what());
-        return 2;
+        throw Failure("unknown command: " + command + " (mvxhost help lists them)");
+    } catch (const Failure& failure) {
+        std::fprintf(stderr, "mvxhost: error: %s\n", failure.what());
+        return failure.ExitStatus();
     }
 }
