@@ -89,9 +89,8 @@ void PrintCatalogue(std::string& out, const session::MovementSession& session) {
 void PrintVersionBlock(std::string& out, const session::MovementSession& session) {
     out += Format("Version block\n");
     platform::VersionBlock block;
-    std::string error;
-    if (!block.Read(session.Module().Handle(), session.Module().Path(), error)) {
-        out += Format("  none: %s\n", error.c_str());
+    if (const Refusal refused = block.Read(session.Module().Handle(), session.Module().Path())) {
+        out += Format("  none: %s\n", refused->what());
         return;
     }
     const platform::FixedFileInfo& fixed = block.Fixed();

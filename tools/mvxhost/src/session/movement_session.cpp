@@ -13,9 +13,8 @@
 
 namespace orvant::mvxhost::session {
 MovementSession::MovementSession(const std::string& modulePath) : modulePath_(modulePath) {
-    std::string error;
-    if (!module_.Load(modulePath, error)) {
-        throw UsageError(error);
+    if (const Refusal refused = module_.Load(modulePath)) {
+        throw *refused;
     }
     if (module_.GetNumberOfMvts() < 1) {
         RequireNoFaults();
