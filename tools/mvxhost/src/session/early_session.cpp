@@ -1,7 +1,7 @@
 // Loading the module before its command line is read.
 #include "session/early_session.h"
 
-#include "usage_error.h"
+#include "failure.h"
 
 namespace orvant::mvxhost::session {
 
@@ -11,7 +11,7 @@ EarlySession::EarlySession(const std::vector<std::string>& args) {
     }
     try {
         session_.emplace(args[0]);
-    } catch (const UsageError& error) {
+    } catch (const Failure& error) {
         error_ = error.what();
     }
 }
@@ -22,7 +22,7 @@ bool EarlySession::ReadsCircularWords() const {
 
 const MovementSession& EarlySession::Session() const {
     if (!session_) {
-        throw UsageError(error_);
+        throw Failure(error_);
     }
     return *session_;
 }

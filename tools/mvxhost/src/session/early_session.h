@@ -21,7 +21,7 @@ public:
     // or the module is not loaded yet (the line is then read as ever, before its error).
     bool ReadsCircularWords() const;
 
-    // The loaded session; the load's UsageError when it failed.
+    // The loaded session; the load's Failure when it failed.
     const MovementSession& Session() const;
 
 private:

@@ -3,11 +3,11 @@
 
 #include "contract/prop_value.h"
 #include "contract/property_table.h"
+#include "failure.h"
 #include "module_calls/call_probe.h"
 #include "module_calls/prop_value.h"
 #include "platform/loaded_module.h"
 #include "text/hex_text.h"
-#include "usage_error.h"
 
 #include <cstdio>
 
@@ -18,7 +18,7 @@ MovementSession::MovementSession(const std::string& modulePath) : modulePath_(mo
     }
     if (module_.GetNumberOfMvts() < 1) {
         RequireNoFaults();
-        throw UsageError("module " + modulePath + " offers no movement");
+        throw Failure("module " + modulePath + " offers no movement");
     }
     char name[256] = {};
     module_.GetMvtName(0, name, sizeof name);
@@ -28,8 +28,8 @@ MovementSession::MovementSession(const std::string& modulePath) : modulePath_(mo
     definition_.Reset(module_calls::Definition(module_.CreateMvt(movementId_)));
     RequireNoFaults();
     if (!definition_) {
-        throw UsageError("module " + modulePath + ": CreateMvt(" + Hex(movementId_, 8) +
-                         ") gave no definition");
+        throw Failure("module " + modulePath + ": CreateMvt(" + Hex(movementId_, 8) +
+                      ") gave no definition");
     }
 }
 
@@ -52,7 +52,7 @@ std::int32_t MovementSession::Setting(std::uint32_t propId) const {
     const module_calls::PropValue value(Definition().PropertyValue(propId));
     if (!value) {
         RequireNoFaults();
-        throw UsageError("GetPropertyValue(" + Hex(propId, 8) + ") gave no value");
+        throw Failure("GetPropertyValue(" + Hex(propId, 8) + ") gave no value");
     }
     const std::int32_t read = value.DwordValue();
     value.DeleteObject();
@@ -64,9 +64,9 @@ std::int32_t MovementSession::Setting(std::uint32_t propId) const {
 // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 void MovementSession::RequireNoFaults() const {
     if (module_calls::CallFaultCount() > 0) {
-        throw UsageError("the module misbehaved: " +
-                         module_calls::DescribeFault(module_calls::CallFaultAt(0),
-                                                     module_calls::FaultTelling::PositionAndBytes));
+        throw Failure("the module misbehaved: " +
+                      module_calls::DescribeFault(module_calls::CallFaultAt(0),
+                                                  module_calls::FaultTelling::PositionAndBytes));
     }
 }
 

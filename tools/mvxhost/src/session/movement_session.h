@@ -1,7 +1,7 @@
 #pragma once
 // The module and its one movement's definition, as info and run share them: the module loaded by
 // path, its definition made through the catalogue, and the host's reading of it. Every failure is a
-// UsageError with one line that names the cause.
+// Failure with one line that names the cause.
 
 #include "contract/exports.h"
 #include "module_calls/definition.h"

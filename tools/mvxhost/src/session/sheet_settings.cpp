@@ -3,12 +3,12 @@
 #include "session/sheet_settings.h"
 
 #include "contract/property_table.h"
+#include "failure.h"
 #include "fakes/host_values.h"
 #include "scenario/number_text.h"
 #include "scenario/setting.h"
 #include "scenario/typed_text.h"
 #include "text/hex_text.h"
-#include "usage_error.h"
 
 #include <cctype>
 
@@ -87,8 +87,7 @@ std::uint32_t ParseValue(const SheetSetting& setting, const std::string& typed) 
     } else {
         takes = "a whole number";
     }
-    throw UsageError("--set " + setting.name + " takes " + takes + ", got " +
-                     scenario::Quoted(typed));
+    throw Failure("--set " + setting.name + " takes " + takes + ", got " + scenario::Quoted(typed));
 }
 
 } // namespace
@@ -131,14 +130,14 @@ std::vector<SheetSetting> SheetSettings(const std::vector<SheetRow>& rows) {
 SheetChange ParseSheetChange(const std::vector<SheetSetting>& settings, const std::string& text) {
     const std::size_t equals = text.find('=');
     if (equals == std::string::npos) {
-        throw UsageError("--set takes NAME=VALUE, got " + scenario::Quoted(text) +
-                         "; this module's names: " + KnownNames(settings));
+        throw Failure("--set takes NAME=VALUE, got " + scenario::Quoted(text) +
+                      "; this module's names: " + KnownNames(settings));
     }
     const std::string name = text.substr(0, equals);
     const SheetSetting* setting = FindSetting(settings, name);
     if (setting == nullptr) {
-        throw UsageError("--set: this module's sheet has no setting " + scenario::Quoted(name) +
-                         "; its names: " + KnownNames(settings));
+        throw Failure("--set: this module's sheet has no setting " + scenario::Quoted(name) +
+                      "; its names: " + KnownNames(settings));
     }
     SheetChange change;
     change.propId = setting->row.propId;

@@ -34,7 +34,7 @@ struct SheetChange {
 };
 
 // NAME=VALUE against the module's settings: a number (its 32 bits; -1 and 4294967295 alike), a
-// list's item by number or by its text, a check box's on or off. A bad one is a UsageError that
+// list's item by number or by its text, a check box's on or off. A bad one is a Failure that
 // lists the names.
 SheetChange ParseSheetChange(const std::vector<SheetSetting>& settings, const std::string& text);
 
