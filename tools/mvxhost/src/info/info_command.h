@@ -12,7 +12,7 @@ namespace orvant::mvxhost::info {
 // per turn and in seconds, where the spiral leaves its band, the stored
 // record's layout and the action codes. A movement other than the circular one
 // is told as its own sheet and record tell it, its settings named by its sheet.
-// Returns the exit code; errors are UsageErrors.
+// Returns the exit code; errors are Failures.
 int RunInfo(const std::vector<std::string>& args);
 
 } // namespace orvant::mvxhost::info

@@ -36,7 +36,7 @@ struct InfoOptions {
     scenario::Formation formation;
 };
 
-// Throws a UsageError naming the first bad argument.
+// Throws a Failure naming the first bad argument.
 InfoOptions ParseInfoOptions(const std::vector<std::string>& args);
 
 // The command line of info for a movement other than the circular one: its own settings' names,
