@@ -2,7 +2,7 @@
 #include "validate/validate_command.h"
 
 #include "contract/exports.h"
-#include "usage_error.h"
+#include "failure.h"
 #include "validate/areas.h"
 #include "validate/contract_areas.h"
 
