@@ -1,6 +1,7 @@
 // Running a movement through its own sheet, with its codes by number.
 #include "run/any_movement_run.h"
 
+#include "failure.h"
 #include "option_pairs.h"
 #include "render/csv_table.h"
 #include "run/output_file.h"
@@ -15,7 +16,6 @@
 #include "session/setting_changes.h"
 #include "session/sheet_settings.h"
 #include "session/stored_record_file.h"
-#include "usage_error.h"
 
 #include <cstdio>
 #include <memory>
@@ -62,8 +62,8 @@ void RequireAnyMovementEvent(const session::MovementSession& session, const Writ
     } else {
         return;
     }
-    throw UsageError(written.source + ": " + refusal + "; the catalogue of " +
-                     session.ModulePath() + " offers " + scenario::Quoted(session.MovementName()));
+    throw Failure(written.source + ": " + refusal + "; the catalogue of " + session.ModulePath() +
+                  " offers " + scenario::Quoted(session.MovementName()));
 }
 
 void AddTimed(AnyRunOptions& options, const std::string& option, const std::string& value) {
@@ -71,14 +71,14 @@ void AddTimed(AnyRunOptions& options, const std::string& option, const std::stri
         const scenario::Parsed<std::uint32_t> steps =
             scenario::ParseSteps(value, options.framesPerSecond);
         if (!steps.Ok()) {
-            throw UsageError("--steps: " + steps.problem);
+            throw Failure("--steps: " + steps.problem);
         }
         options.steps = steps.value;
     } else if (option == "--action") {
         const scenario::Parsed<scenario::Event> event =
             scenario::ParseEvent(value, options.framesPerSecond);
         if (!event.Ok()) {
-            throw UsageError("--action: " + event.problem);
+            throw Failure("--action: " + event.problem);
         }
         options.events.push_back(WrittenEvent{event.value, "--action " + value});
     } else {
@@ -87,7 +87,7 @@ void AddTimed(AnyRunOptions& options, const std::string& option, const std::stri
             options.framesPerSecond);
         if (!parsed.problems.empty()) {
             const scenario::Problem& first = parsed.problems.front();
-            throw UsageError("--scenario " + value + " " + first.kind + ": " + first.text);
+            throw Failure("--scenario " + value + " " + first.kind + ": " + first.text);
         }
         for (const scenario::FileEvent& event : parsed.events) {
             options.events.push_back(WrittenEvent{event.event, "--scenario " + value + " line " +
@@ -110,7 +110,7 @@ AnyRunOptions ParseAnyRunOptions(const session::MovementSession& session,
                 options.hasRecordHex = true;
                 options.recordHex = session::ParseAnyRecordHex(session, value);
             } else if (option == "--set" && session::NamesAnObject(value)) {
-                throw UsageError(session::CircularOnly(session, option));
+                throw Failure(session::CircularOnly(session, option));
             } else if (option == "--set") {
                 options.changes.push_back(session::ParseSheetChange(settings, value));
             } else if (option == "--steps" || option == "--action" || option == "--scenario") {
@@ -122,9 +122,9 @@ AnyRunOptions ParseAnyRunOptions(const session::MovementSession& session,
             } else if (option == "--fps") {
                 options.framesPerSecond = session::ParseFramesPerSecond(value);
             } else if (session::IsCircularOption(option)) {
-                throw UsageError(session::CircularOnly(session, option));
+                throw Failure(session::CircularOnly(session, option));
             } else {
-                throw UsageError("unknown option for run: " + option);
+                throw Failure("unknown option for run: " + option);
             }
         });
     for (const auto& [option, value] : timed) {
@@ -135,14 +135,14 @@ AnyRunOptions ParseAnyRunOptions(const session::MovementSession& session,
         RequireAnyMovementEvent(session, written);
         const std::string late = scenario::AfterLastStep(written.event, options.steps);
         if (!late.empty()) {
-            throw UsageError(written.source + ": " + late);
+            throw Failure(written.source + ": " + late);
         }
     }
     if (!options.csvPath.empty() && options.csvPath == options.savePath) {
-        throw UsageError("two outputs name the same file: " + options.csvPath);
+        throw Failure("two outputs name the same file: " + options.csvPath);
     }
     if (options.savePath == "-") {
-        throw UsageError("only --csv and --csv-detail write to standard output (-)");
+        throw Failure("only --csv and --csv-detail write to standard output (-)");
     }
     return options;
 }
@@ -273,7 +273,7 @@ int RunAnyMovement(const session::MovementSession& session, const std::vector<st
     }
     std::fflush(terminal);
     if (std::ferror(stdout) != 0) {
-        throw UsageError("cannot write standard output");
+        throw Failure("cannot write standard output");
     }
     return 0;
 }

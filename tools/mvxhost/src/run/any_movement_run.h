@@ -12,7 +12,7 @@
 namespace orvant::mvxhost::run {
 
 // Reads the line against the module's sheet, runs it and writes its outputs; returns the exit
-// code, errors are UsageErrors.
+// code, errors are Failures.
 int RunAnyMovement(const session::MovementSession& session, const std::vector<std::string>& args);
 
 } // namespace orvant::mvxhost::run

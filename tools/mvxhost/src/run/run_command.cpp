@@ -3,6 +3,7 @@
 #include "run/run_command.h"
 
 #include "contract/stored_record.h"
+#include "failure.h"
 #include "render/csv_table.h"
 #include "render/picture_facts.h"
 #include "run/any_movement_run.h"
@@ -19,7 +20,6 @@
 #include "session/setting_changes.h"
 #include "session/setting_warnings.h"
 #include "session/stored_record_file.h"
-#include "usage_error.h"
 
 #include <cstdio>
 #include <memory>
@@ -189,7 +189,7 @@ int RunFormation(const session::MovementSession& session, const RunOptions& opti
     }
     PrintLines(terminal, "", lines);
     if (std::ferror(stdout) != 0) {
-        throw UsageError("cannot write standard output");
+        throw Failure("cannot write standard output");
     }
     return 0;
 }
@@ -258,7 +258,7 @@ int RunRun(const std::vector<std::string>& args) {
     }
     PrintLines(terminal, "", {summary});
     if (std::ferror(stdout) != 0) {
-        throw UsageError("cannot write standard output");
+        throw Failure("cannot write standard output");
     }
     return 0;
 }
