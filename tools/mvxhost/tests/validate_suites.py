@@ -108,9 +108,9 @@ def main():
                     if line not in written_past]
     check(code == 1 and len(replays) == 1 and len(failed_lines) == 1,
           "the planted fault fails one random check and prints its replay")
-    check(len(written_past) == 1 and written_past[0].endswith(
-              ": property 0x61006 set to 1000: SetPropertyValue wrote past the host's 8-byte "
-              "value: its byte 8, a guard byte, was changed"),
+    named = (": property 0x61006 set to 1000: SetPropertyValue wrote past the host's 8-byte "
+             "value: its byte 8, a guard byte, was changed")
+    check(len(written_past) == 1 and written_past[0].endswith(named),
           f"the planted write past the host's value is named: {written_past}")
     if replays:
         words = shlex.split(replays[0])
