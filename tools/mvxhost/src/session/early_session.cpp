@@ -9,10 +9,10 @@ EarlySession::EarlySession(const std::vector<std::string>& args) {
     if (args.empty() || args[0].rfind("--", 0) == 0) {
         return; // no path: the line's own error says so
     }
-    try {
-        session_.emplace(args[0]);
-    } catch (const Failure& error) {
-        error_ = error.what();
+    session_.emplace();
+    refused_ = session_->Open(args[0]);
+    if (refused_) {
+        session_.reset();
     }
 }
 
@@ -22,7 +22,7 @@ bool EarlySession::ReadsCircularWords() const {
 
 const MovementSession& EarlySession::Session() const {
     if (!session_) {
-        throw Failure(error_);
+        throw refused_ ? *refused_ : Failure("no module path was given");
     }
     return *session_;
 }

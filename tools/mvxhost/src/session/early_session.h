@@ -21,12 +21,12 @@ public:
     // or the module is not loaded yet (the line is then read as ever, before its error).
     bool ReadsCircularWords() const;
 
-    // The loaded session; the load's Failure when it failed.
+    // The loaded session; the load's Failure, thrown, when it failed.
     const MovementSession& Session() const;
 
 private:
     std::optional<MovementSession> session_;
-    std::string error_;
+    Refusal refused_;
 };
 
 } // namespace orvant::mvxhost::session

@@ -12,13 +12,22 @@
 #include <cstdio>
 
 namespace orvant::mvxhost::session {
-MovementSession::MovementSession(const std::string& modulePath) : modulePath_(modulePath) {
-    if (const Refusal refused = module_.Load(modulePath)) {
+MovementSession::MovementSession(const std::string& modulePath) {
+    if (const Refusal refused = Open(modulePath)) {
         throw *refused;
     }
+}
+
+Refusal MovementSession::Open(const std::string& modulePath) {
+    modulePath_ = modulePath;
+    if (Refusal refused = module_.Load(modulePath)) {
+        return refused;
+    }
     if (module_.GetNumberOfMvts() < 1) {
-        RequireNoFaults();
-        throw Failure("module " + modulePath + " offers no movement");
+        if (Refusal fault = Faults()) {
+            return fault;
+        }
+        return Failure("module " + modulePath + " offers no movement");
     }
     char name[256] = {};
     module_.GetMvtName(0, name, sizeof name);
@@ -26,11 +35,14 @@ MovementSession::MovementSession(const std::string& modulePath) : modulePath_(mo
     movementName_ = name;
     movementId_ = module_.GetMvtId(0);
     definition_.Reset(module_calls::Definition(module_.CreateMvt(movementId_)));
-    RequireNoFaults();
-    if (!definition_) {
-        throw Failure("module " + modulePath + ": CreateMvt(" + Hex(movementId_, 8) +
-                      ") gave no definition");
+    if (Refusal fault = Faults()) {
+        return fault;
     }
+    if (!definition_) {
+        return Failure("module " + modulePath + ": CreateMvt(" + Hex(movementId_, 8) +
+                       ") gave no definition");
+    }
+    return std::nullopt;
 }
 
 MovementSession::~MovementSession() {
@@ -63,11 +75,19 @@ std::int32_t MovementSession::Setting(std::uint32_t propId) const {
 // module took.
 // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 void MovementSession::RequireNoFaults() const {
-    if (module_calls::CallFaultCount() > 0) {
-        throw Failure("the module misbehaved: " +
-                      module_calls::DescribeFault(module_calls::CallFaultAt(0),
-                                                  module_calls::FaultTelling::PositionAndBytes));
+    if (const Refusal fault = Faults()) {
+        throw *fault;
     }
+}
+
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
+Refusal MovementSession::Faults() const {
+    if (module_calls::CallFaultCount() > 0) {
+        return Failure("the module misbehaved: " +
+                       module_calls::DescribeFault(module_calls::CallFaultAt(0),
+                                                   module_calls::FaultTelling::PositionAndBytes));
+    }
+    return std::nullopt;
 }
 
 } // namespace orvant::mvxhost::session

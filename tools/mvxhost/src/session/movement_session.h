@@ -4,6 +4,7 @@
 // Failure with one line that names the cause.
 
 #include "contract/exports.h"
+#include "failure.h"
 #include "module_calls/definition.h"
 #include "module_calls/module.h"
 
@@ -14,6 +15,9 @@ namespace orvant::mvxhost::session {
 
 class MovementSession {
 public:
+    // Not open yet: Open loads the module.
+    MovementSession() = default;
+    // Opened at once; a Failure when it cannot be.
     explicit MovementSession(const std::string& modulePath);
     MovementSession(const MovementSession&) = delete;
     MovementSession& operator=(const MovementSession&) = delete;
@@ -36,8 +40,13 @@ public:
     // (deleted afterwards), or GetPropertyCheck for the check box.
     std::int32_t Setting(std::uint32_t propId) const;
 
+    // Loads the module and makes its first movement's definition; why not, when it cannot.
+    Refusal Open(const std::string& modulePath);
+
     // Throws when any call into the module so far crashed or unbalanced the stack.
     void RequireNoFaults() const;
+    // The same, answered.
+    Refusal Faults() const;
 
 private:
     std::string modulePath_;
