@@ -153,21 +153,22 @@ TwinRuns::TwinRuns(const module_calls::Definition& definition)
 
 namespace {
 
-std::unique_ptr<Run> Started(const Context& context, const std::uint8_t* record, std::uint32_t size,
-                             std::string& why) {
+// A started run, or null with `c` failed for the reason.
+std::unique_ptr<Run> Started(Check& c, const Context& context, const std::uint8_t* record,
+                             std::uint32_t size) {
     auto run = std::make_unique<Run>();
     run->definition.Reset(NewDefinition(context).Release());
     if (!run->definition) {
-        why = NoDefinition;
+        c.Fail(NoDefinition);
         return nullptr;
     }
     if (record != nullptr && run->definition->Load(record, size) != 1) {
-        why = RecordRefused;
+        c.Fail(RecordRefused);
         return nullptr;
     }
     run->movement.Reset(module_calls::RuntimeMovement(run->definition->CreateRunMvt()));
     if (!run->movement) {
-        why = NoRuntimeMovement;
+        c.Fail(NoRuntimeMovement);
         return nullptr;
     }
     run->movement->Initialize(run->definition->Object(), run->object.Record());
@@ -178,20 +179,13 @@ std::unique_ptr<Run> Started(const Context& context, const std::uint8_t* record,
 } // namespace
 
 std::unique_ptr<Run> StartRun(Check& c, const Context& context, const Record& record) {
-    std::string why;
-    std::unique_ptr<Run> run = Started(context, record.data(), contract::record::Size, why);
-    c.Expect(run != nullptr, why);
-    return run;
+    return Started(c, context, record.data(), contract::record::Size);
 }
 
 std::unique_ptr<Run> StartRun(Check& c, const Context& context, const RecordBytes* record) {
-    std::string why;
-    std::unique_ptr<Run> run =
-        record == nullptr
-            ? Started(context, nullptr, 0, why)
-            : Started(context, record->data(), static_cast<std::uint32_t>(record->size()), why);
-    c.Expect(run != nullptr, why);
-    return run;
+    return record == nullptr
+               ? Started(c, context, nullptr, 0)
+               : Started(c, context, record->data(), static_cast<std::uint32_t>(record->size()));
 }
 
 } // namespace orvant::mvxhost::validate
