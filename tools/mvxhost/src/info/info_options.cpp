@@ -99,15 +99,14 @@ AnyInfoOptions ParseAnyInfoOptions(const std::vector<std::string>& args,
             } else if (option == "--record-hex") {
                 options.hasRecordHex = true;
                 options.recordHex = session::ParseAnyRecordHex(session, value);
-            } else if (option == "--set" && session::NamesAnObject(value)) {
+            } else if (session::IsCircularOption(option) ||
+                       (option == "--set" && session::NamesAnObject(value))) {
                 throw Failure(session::CircularOnly(session, option));
             } else if (option == "--set") {
                 options.changes.push_back(session::ParseSheetChange(settings, value));
                 options.changeTexts.push_back(value);
             } else if (option == "--fps") {
                 options.framesPerSecond = session::ParseFramesPerSecond(value);
-            } else if (session::IsCircularOption(option)) {
-                throw Failure(session::CircularOnly(session, option));
             } else {
                 throw Failure("unknown option for info: " + option);
             }

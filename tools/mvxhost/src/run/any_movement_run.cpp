@@ -109,7 +109,8 @@ AnyRunOptions ParseAnyRunOptions(const session::MovementSession& session,
             } else if (option == "--record-hex") {
                 options.hasRecordHex = true;
                 options.recordHex = session::ParseAnyRecordHex(session, value);
-            } else if (option == "--set" && session::NamesAnObject(value)) {
+            } else if (session::IsCircularOption(option) ||
+                       (option == "--set" && session::NamesAnObject(value))) {
                 throw Failure(session::CircularOnly(session, option));
             } else if (option == "--set") {
                 options.changes.push_back(session::ParseSheetChange(settings, value));
@@ -121,8 +122,6 @@ AnyRunOptions ParseAnyRunOptions(const session::MovementSession& session,
                 options.savePath = value;
             } else if (option == "--fps") {
                 options.framesPerSecond = session::ParseFramesPerSecond(value);
-            } else if (session::IsCircularOption(option)) {
-                throw Failure(session::CircularOnly(session, option));
             } else {
                 throw Failure("unknown option for run: " + option);
             }
@@ -254,6 +253,7 @@ int RunAnyMovement(const session::MovementSession& session, const std::vector<st
         files.back()->Write(record);
     }
     std::vector<OutputFile*> outputs;
+    outputs.reserve(files.size());
     for (const auto& file : files) {
         outputs.push_back(file.get());
     }

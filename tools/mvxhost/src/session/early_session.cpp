@@ -22,7 +22,7 @@ bool EarlySession::ReadsCircularWords() const {
 
 const MovementSession& EarlySession::Session() const {
     if (!session_) {
-        throw refused_ ? *refused_ : Failure("no module path was given");
+        throw refused_ ? Failure(*refused_) : Failure("no module path was given");
     }
     return *session_;
 }

@@ -14,7 +14,7 @@
 namespace orvant::mvxhost::session {
 MovementSession::MovementSession(const std::string& modulePath) {
     if (const Refusal refused = Open(modulePath)) {
-        throw *refused;
+        throw Failure(*refused);
     }
 }
 
@@ -76,7 +76,7 @@ std::int32_t MovementSession::Setting(std::uint32_t propId) const {
 // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 void MovementSession::RequireNoFaults() const {
     if (const Refusal fault = Faults()) {
-        throw *fault;
+        throw Failure(*fault);
     }
 }
 

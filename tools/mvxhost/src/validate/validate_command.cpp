@@ -57,7 +57,7 @@ int RunValidate(const ValidateOptions& options) {
         module_calls::Module module;
         const Refusal refused = module.Load(modulePath);
         if (refused && module.LastProblem() != module_calls::Module::LoadProblem::NoExport) {
-            throw *refused;
+            throw Failure(*refused);
         }
     }
     Suite suite(selection);
