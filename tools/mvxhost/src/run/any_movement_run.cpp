@@ -87,7 +87,12 @@ void AddTimed(AnyRunOptions& options, const std::string& option, const std::stri
             options.framesPerSecond);
         if (!parsed.problems.empty()) {
             const scenario::Problem& first = parsed.problems.front();
-            throw Failure("--scenario " + value + " " + first.kind + ": " + first.text);
+            std::string message = "--scenario " + value + " " + first.kind + ": " + first.text;
+            if (parsed.problems.size() > 1) {
+                message += "; and " + scenario::Counted(parsed.problems.size() - 1) +
+                           " more lines are refused";
+            }
+            throw Failure(message);
         }
         for (const scenario::FileEvent& event : parsed.events) {
             options.events.push_back(WrittenEvent{event.event, "--scenario " + value + " line " +
