@@ -311,6 +311,8 @@ set(MVXHOST_MESSAGES
     "never_moves | 0 | run @MODULE@ --set moveAtStart=off | 100 steps (1.67 seconds at 60 frames per second), 0 moving: the movement starts stopped (moveAtStart off), so the object stays where the host placed it, at (0, 0)"
     "csv_detail | 0 | run @MODULE@ --steps 2 --csv-detail - | step,x,y,moving,radius,angle,angularVelocity,spiralVelocity | 1,250,200,1,50,3,180,0"
     "one_step | 0 | run @MODULE@ --steps 1 | 1 step (0.02 seconds at 60 frames per second), 1 moving"
+    "bad_line_before_missing_module | 2 | run @OUT@/no-such-module.mvx --bogus 1 | unknown option for run: --bogus"
+    "info_bad_line_before_missing_module | 2 | info @OUT@/no-such-module.mvx --want-turn 0 | --want-turn takes the seconds of one turn"
 )
 foreach(row IN LISTS MVXHOST_MESSAGES)
     string(REPLACE "|" ";" fields "${row}")
