@@ -4,7 +4,8 @@
 // kind. Built as the real module is (clang for the MSVC ABI, lld-link, no C runtime start-up,
 // msvcrt.dll and user32.dll its only imports); its exports are __stdcall, by plain name
 // (line-movement.def). Built once more with LINE_PLANTED_FAULT, where a rare action parameter
-// spoils the next position, for the check that a random failure replays alone.
+// spoils the next position, for the check that a random failure replays alone, and where the
+// speed set to its maximum writes past the host's property value.
 #include "host_interface/host_object.h"
 #include "host_interface/host_routines.h"
 #include "host_interface/property_sheet.h"
@@ -234,6 +235,12 @@ SetPropertyValue(LineMvt* self, Word /*unused*/, Word propId, const void* value)
         return;
     }
     const std::int32_t number = static_cast<const DwordValue*>(value)->value;
+#if defined(LINE_PLANTED_FAULT)
+    if (propId == PropSpeed && number == LineLength) {
+        // Full speed marked in the host's value, one word past its end.
+        static_cast<std::int32_t*>(const_cast<void*>(value))[2] = 1;
+    }
+#endif
     if (propId == PropAtEnd) {
         self->settings.atEnd = static_cast<std::uint8_t>(number);
     } else if (std::int32_t* field = FieldOf(self->settings, propId)) {

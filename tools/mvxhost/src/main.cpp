@@ -1,4 +1,5 @@
 // mvxhost's entry: the help text, the choice of command and the exit code.
+#include "failure.h"
 #include "info/info_command.h"
 #include "module_bench/bench_command.h"
 #include "module_calls/call_probe.h"
@@ -7,7 +8,6 @@
 #include "scenario/control.h"
 #include "scenario/event.h"
 #include "scenario/setting.h"
-#include "usage_error.h"
 #include "validate/check.h"
 #include "validate/validate_command.h"
 
@@ -54,6 +54,10 @@ const char* const Usage =
     "                       nearest either side, with the times they give)\n"
     "  FORMATION            as run takes it: each object's Starting Angle and the settings\n"
     "                       in which it differs from the first object\n"
+    "          For a movement other than the circular one: its own sheet with each\n"
+    "          setting's --set word, and its stored record byte by byte, as the module\n"
+    "          tells them; run takes those words, its action codes by number and the\n"
+    "          host's controls but reset; what only the circular movement has is refused\n"
     "run       runs the movement as the host does, one Move per step:\n"
     "  --record FILE        start from a stored 41-byte record (default: the defaults below)\n"
     "  --record-hex HEX     the same from its 82 hexadecimal digits, as a preview link holds it\n"
@@ -173,7 +177,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> words(argv + 1, argv + argc);
     if (words.empty()) {
         PrintUsage(stderr);
-        return 2;
+        return ExitBadInput;
     }
     if (AsksForHelp(words)) {
         PrintUsage(stdout);
@@ -187,7 +191,7 @@ int main(int argc, char** argv) {
                 orvant::mvxhost::validate::ParseValidateOptions(args));
         }
         if (command == "info") {
-            return orvant::mvxhost::info::RunInfo(orvant::mvxhost::info::ParseInfoOptions(args));
+            return orvant::mvxhost::info::RunInfo(args);
         }
         if (command == "run") {
             return orvant::mvxhost::run::RunRun(args);
@@ -195,9 +199,9 @@ int main(int argc, char** argv) {
         if (command == "bench") {
             return orvant::mvxhost::module_bench::RunBench(args);
         }
-        throw UsageError("unknown command: " + command + " (mvxhost help lists them)");
-    } catch (const UsageError& error) {
-        std::fprintf(stderr, "mvxhost: error: %s\n", error.what());
-        return 2;
+        throw Failure("unknown command: " + command + " (mvxhost help lists them)");
+    } catch (const Failure& failure) {
+        std::fprintf(stderr, "mvxhost: error: %s\n", failure.what());
+        return failure.ExitStatus();
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Reading a command's line: the module's path, then options that each take one value.
 
-#include "usage_error.h"
+#include "failure.h"
 
 #include <algorithm>
 #include <string>
@@ -19,21 +19,21 @@ struct OptionWords {
 };
 
 // `Take(option, value)` is called for each pair in order. Answers the module's path; anything
-// else is a UsageError in the command's words.
+// else is a Failure in the command's words.
 template <typename Take>
 std::string ReadOptionPairs(const std::vector<std::string>& args, const OptionWords& words,
                             Take take) {
     if (args.empty() || (words.optionIsNoPath && args[0].rfind("--", 0) == 0)) {
-        throw UsageError(words.noPath);
+        throw Failure(words.noPath);
     }
     for (std::size_t i = 1; i < args.size(); i += 2) {
         const std::string& option = args[i];
         if (!words.known.empty() &&
             std::find(words.known.begin(), words.known.end(), option) == words.known.end()) {
-            throw UsageError(words.unknown + option);
+            throw Failure(words.unknown + option);
         }
         if (i + 1 >= args.size()) {
-            throw UsageError(words.noValue(option));
+            throw Failure(words.noValue(option));
         }
         take(option, args[i + 1]);
     }

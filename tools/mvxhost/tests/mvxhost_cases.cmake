@@ -311,6 +311,8 @@ set(MVXHOST_MESSAGES
     "never_moves | 0 | run @MODULE@ --set moveAtStart=off | 100 steps (1.67 seconds at 60 frames per second), 0 moving: the movement starts stopped (moveAtStart off), so the object stays where the host placed it, at (0, 0)"
     "csv_detail | 0 | run @MODULE@ --steps 2 --csv-detail - | step,x,y,moving,radius,angle,angularVelocity,spiralVelocity | 1,250,200,1,50,3,180,0"
     "one_step | 0 | run @MODULE@ --steps 1 | 1 step (0.02 seconds at 60 frames per second), 1 moving"
+    "bad_line_before_missing_module | 2 | run @OUT@/no-such-module.mvx --bogus 1 | unknown option for run: --bogus"
+    "info_bad_line_before_missing_module | 2 | info @OUT@/no-such-module.mvx --want-turn 0 | --want-turn takes the seconds of one turn"
 )
 foreach(row IN LISTS MVXHOST_MESSAGES)
     string(REPLACE "|" ";" fields "${row}")
@@ -324,6 +326,71 @@ foreach(row IN LISTS MVXHOST_MESSAGES)
 endforeach()
 set_tests_properties(mvxhost.message_info_record mvxhost.message_info_set_after_record
                      PROPERTIES DEPENDS mvxhost.run_save_then_record)
+
+# info and run on a module of another kind, on both hosts: the line movement's own sheet, names
+# and record, its codes by number; what only the circular movement has is refused, saying so.
+set(MVXHOST_LINE ${CMAKE_BINARY_DIR}/tools/line-movement.mvx)
+add_mvxhost_case(info_line_movement ARGS info ${MVXHOST_LINE} HOSTS linux wine
+    STDOUT "\n  name: \"Line movement\"\n  identifier: 0x31454E4C \"LNE1\"\n"
+           "\nProperty sheet \\(8 rows\\)\n  Line\n      The two points the object travels between\n"
+           "\n    Start X: 100 \\(number, -16000 to 16000\\) \\[--set startX\\]\n        X of the point the object starts at, in pixels\n"
+           "\n    At an end: 0 \\(Bounce back\\) \\(list: 0 Bounce back, 1 Stop\\) \\[--set atAnEnd\\]\n"
+           "\nStored record \\(23 bytes, as Save writes it; "
+           "\n  offset 0, 1 byte: no value the sheet offers changes it: 01\n"
+           "\n  offset 9, 4 bytes: changed by endX, holding its value 300, least significant byte first: 2C 01 00 00\n"
+           "\n  offset 17, 2 bytes: changed by speed, holding its value 10, least significant byte first: 0A 00\n"
+           "\n  offset 22, 1 byte: changed by moveAtStart: 01\n"
+           "\n  Load of these bytes into a new definition takes them, and IsEqual finds it the same\n"
+           "\nAction codes\n  the catalogue offers \"Line movement\", not the circular movement"
+           "\n  setPosition:X:Y@STEP   calls the runtime movement's SetPosition \\(position 6\\)\n")
+add_mvxhost_case(run_line_movement_bounces
+    ARGS run ${MVXHOST_LINE} --set speed=400 --steps 6 --csv - HOSTS linux wine
+    STDOUT "^step,x,y,moving\n1,180,140,1\n2,260,180,1\n3,260,180,1\n4,180,140,1\n5,100,100,1\n6,180,140,1\n$")
+add_mvxhost_case(run_line_movement_events
+    ARGS run ${MVXHOST_LINE} --set "At an end=stop" --set Speed=300 --steps 6 --action 4101@2
+         --action 4100:100@3 --action stop@5 --action start@6 --action setSpeed:50@6 --csv -
+    HOSTS linux wine
+    STDOUT "^step,x,y,moving\n1,160,130,1\n2,220,160,1\n3,240,170,1\n4,260,180,1\n5,260,180,0\n6,270,185,1\n$"
+    WORDS "step 2 at 0.02 seconds: 4101 returned 300" "step 3 at 0.03 seconds: 4100 with 100 returned 0"
+          "step 6 at 0.08 seconds: setSpeed 50; getSpeed reads 50"
+          "6 steps (0.1 seconds at 60 frames per second), 5 moving, last position (270, 185)")
+add_mvxhost_case(run_line_movement_save
+    ARGS run ${MVXHOST_LINE} --set moveAtStart=off --set endX=-5 --steps 0
+         --save ${MVXHOST_OUT}/line-changed.rec)
+add_mvxhost_case(run_line_movement_record
+    ARGS run ${MVXHOST_LINE} --record ${MVXHOST_OUT}/line-changed.rec --steps 2 --csv -
+         --save ${MVXHOST_OUT}/line-changed-again.rec
+    STDOUT "\n2,0,0,0\n"
+    SAME ${MVXHOST_OUT}/line-changed.rec ${MVXHOST_OUT}/line-changed-again.rec)
+set_tests_properties(mvxhost.run_line_movement_record PROPERTIES
+                     DEPENDS mvxhost.run_line_movement_save)
+set(MVXHOST_LINE_MESSAGES
+    "set | 0 | info @LINE@ --set Speed=2000 --set atAnEnd=stop --set 0x61003=-7 --set \"move at start=no\" | values from --set Speed=2000 atAnEnd=stop 0x61003=-7 move at start=no | Speed: 2000 (number, 0 to 1000) | At an end: 1 (Stop) | Start Y: -7 | Move at Start: not checked | speed 2000 is outside the sheet's range, 0 to 1000"
+    "record_hex | 0 | info @LINE@ --record-hex 01c8000000c8000000f4010000f4010000640000000100 | values from the record of --record-hex | Start X: 200 | End Y: 500 | Speed: 100 | At an end: 1 (Stop) | Move at Start: not checked"
+    "record_hex_short | 2 | run @LINE@ --record-hex 0102 | Load refused --record-hex (2 bytes | this module's Save writes 23)"
+    "record_hex_not_hex | 2 | info @LINE@ --record-hex zz | this module's Save writes 23 bytes, written as 46 hexadecimal digits"
+    "unknown_setting | 2 | run @LINE@ --set radius=5 | this module's sheet has no setting \"radius\" | its names: moveAtStart, startX, startY, endX, endY, speed, atAnEnd"
+    "bad_item | 2 | run @LINE@ --set atAnEnd=jump | --set atAnEnd takes an item's number or its text (0 Bounce back, 1 Stop), got \"jump\""
+    "bad_check | 2 | info @LINE@ --set moveAtStart=2 | --set moveAtStart takes on or off"
+    "code_by_name | 2 | run @LINE@ --action setRadius:3@2 | setRadius is the circular movement's action code | this module's codes are numbers"
+    "reset | 2 | run @LINE@ --action reset@2 | reset calls position 27, the circular movement's own Reset"
+    "svg | 2 | run @LINE@ --svg @OUT@/line.svg | --svg draws the circular movement's centre, band and spiral | offers \"Line movement\" (0x31454E4C) | run --csv gives its path"
+    "csv_detail | 2 | run @LINE@ --csv-detail - | --csv-detail adds what the circular movement's get codes read"
+    "want_turn | 2 | info @LINE@ --want-turn 2 | --want-turn finds the circular movement's angular velocity"
+    "objects | 2 | run @LINE@ --objects 3 | several objects are run of the circular movement only"
+    "object_setting | 2 | run @LINE@ --set 2:speed=5 | --set N:NAME=VALUE sets one object's setting in a formation"
+    "unknown_option | 2 | run @LINE@ --bogus 1 | unknown option for run: --bogus"
+    "never_moves | 0 | run @LINE@ --set moveAtStart=off --steps 3 | 3 steps (0.05 seconds at 60 frames per second), 0 moving: Move returned 0 at every step"
+)
+foreach(row IN LISTS MVXHOST_LINE_MESSAGES)
+    string(REPLACE "|" ";" fields "${row}")
+    list(TRANSFORM fields STRIP)
+    list(POP_FRONT fields name exit command)
+    string(REPLACE "@LINE@" "${MVXHOST_LINE}" command "${command}")
+    string(REPLACE "@OUT@" "${MVXHOST_OUT}" command "${command}")
+    separate_arguments(command UNIX_COMMAND "${command}")
+    add_mvxhost_case(line_message_${name} ARGS ${command} EXIT ${exit} WORDS ${fields})
+endforeach()
 
 # With the CSV on standard output, warnings and the action lines go to standard error.
 add_mvxhost_case(csv_on_terminal_alone

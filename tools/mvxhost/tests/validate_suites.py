@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The validate command's suites on one host: the line movement passes the contract suite at
 every level; the reports parse and agree with the summary line; --only, --skip and --list choose
-what they say; a planted random failure is replayed alone by the line it prints; a report that
-cannot be written is an error.
+what they say; a planted random failure is replayed alone by the line it prints, and a planted
+write past a host-made property value is named; a report that cannot be written is an error.
 
     validate_suites.py --tools BUILD/tools -- HOST_COMMAND...
 """
@@ -103,9 +103,15 @@ def main():
 
     code, out, _ = validate(host, planted)
     replays = re.findall(r"^ +replay: (.*)$", out, re.M)
-    failed_lines = re.findall(r"^FAIL .*$", out, re.M)
+    written_past = re.findall(r"^FAIL every property through the sheet: .*$", out, re.M)
+    failed_lines = [line for line in re.findall(r"^FAIL .*$", out, re.M)
+                    if line not in written_past]
     check(code == 1 and len(replays) == 1 and len(failed_lines) == 1,
           "the planted fault fails one random check and prints its replay")
+    named = (": property 0x61006 set to 1000: SetPropertyValue wrote past the host's 8-byte "
+             "value: its byte 8, a guard byte, was changed")
+    check(len(written_past) == 1 and written_past[0].endswith(named),
+          f"the planted write past the host's value is named: {written_past}")
     if replays:
         words = shlex.split(replays[0])
         check(words[:2] == ["mvxhost", "validate"], "the replay is an mvxhost command line")

@@ -5,6 +5,7 @@
 #include "platform/calling_convention.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace orvant::mvxhost::fakes {
 
@@ -33,6 +34,11 @@ struct HostValueOperations {
 
 namespace {
 
+// What the host leaves in its guard bytes: no byte a module writes by chance.
+constexpr std::uint8_t GuardByte(std::uint32_t index) {
+    return static_cast<std::uint8_t>(0xA5 ^ (index * 0x3B));
+}
+
 const void* const valueTable[] = {
     reinterpret_cast<const void*>(&HostValueOperations::Destroy),
     reinterpret_cast<const void*>(&HostValueOperations::DeleteValue),
@@ -47,7 +53,26 @@ HostValue::HostValue(std::uint32_t classId, std::int32_t word4)
     : table_(valueTable), word4_(word4), classId_(classId) {
     static_assert(offsetof(HostValue, word4_) == contract::value::PropDwordValueOffset);
     static_assert(offsetof(HostValue, word4_) == contract::value::PropDataSizeOffset);
-    static_assert(offsetof(HostValue, word8_) == contract::value::PropDataDataOffset);
+    static_assert(offsetof(HostValue, tail_) == contract::value::PropDataDataOffset);
+    const std::uint32_t guardAt = Extent() - contract::value::PropDataDataOffset;
+    for (std::uint32_t i = 0; i < GuardBytes; ++i) {
+        tail_[guardAt + i] = GuardByte(i);
+    }
+}
+
+std::uint32_t HostValue::Extent() const {
+    return classId_ == contract::value::PropDataClassId ? contract::value::PropDataDataOffset + 4
+                                                        : contract::value::PropDwordValueOffset + 4;
+}
+
+int HostValue::FirstWrittenGuard() const {
+    const std::uint32_t guardAt = Extent() - contract::value::PropDataDataOffset;
+    for (std::uint32_t i = 0; i < GuardBytes; ++i) {
+        if (tail_[guardAt + i] != GuardByte(i)) {
+            return static_cast<int>(Extent() + i);
+        }
+    }
+    return -1;
 }
 
 HostValue HostValue::Dword(std::int32_t value) {
@@ -56,7 +81,7 @@ HostValue HostValue::Dword(std::int32_t value) {
 
 HostValue HostValue::Data(std::uint32_t size, const void* bytes) {
     HostValue value(contract::value::PropDataClassId, static_cast<std::int32_t>(size));
-    value.word8_ = bytes;
+    std::memcpy(value.tail_, &bytes, sizeof bytes);
     return value;
 }
 

@@ -4,6 +4,8 @@
 #include "contract/property_table.h"
 #include "contract/resources.h"
 #include "info/band_edge.h"
+#include "info/info_options.h"
+#include "info/probed_record_layout.h"
 #include "info/record_layout.h"
 #include "platform/loaded_module.h"
 #include "platform/version_block.h"
@@ -15,11 +17,15 @@
 #include "scenario/formation.h"
 #include "scenario/limits.h"
 #include "scenario/setting.h"
+#include "scenario/typed_text.h"
 #include "scenario/unit_text.h"
+#include "session/control_operation.h"
+#include "session/early_session.h"
 #include "session/formation_options.h"
 #include "session/movement_session.h"
 #include "session/setting_changes.h"
 #include "session/setting_warnings.h"
+#include "session/sheet_settings.h"
 #include "session/sheet_view.h"
 #include "session/stored_record_file.h"
 #include "text/hex_text.h"
@@ -30,6 +36,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -82,9 +89,8 @@ void PrintCatalogue(std::string& out, const session::MovementSession& session) {
 void PrintVersionBlock(std::string& out, const session::MovementSession& session) {
     out += Format("Version block\n");
     platform::VersionBlock block;
-    std::string error;
-    if (!block.Read(session.Module().Handle(), session.Module().Path(), error)) {
-        out += Format("  none: %s\n", error.c_str());
+    if (const Refusal refused = block.Read(session.Module().Handle(), session.Module().Path())) {
+        out += Format("  none: %s\n", refused->what());
         return;
     }
     const platform::FixedFileInfo& fixed = block.Fixed();
@@ -127,9 +133,9 @@ void PrintVersionBlock(std::string& out, const session::MovementSession& session
     }
 }
 
-const char* SettingName(std::uint32_t propId) {
+std::string SettingName(std::uint32_t propId) {
     const scenario::Setting* setting = scenario::FindSettingByProperty(propId);
-    return setting != nullptr ? setting->name : nullptr;
+    return setting != nullptr ? setting->name : "";
 }
 
 std::string RowKind(const session::SheetRow& row) {
@@ -185,26 +191,31 @@ std::vector<std::string> VelocityMeaning(const session::MovementSession& session
 }
 
 // Where the sheet's values come from: the defaults, a record, --set changes.
-std::string ValuesFrom(const InfoOptions& options) {
+std::string ValuesFrom(const std::string& recordPath, bool hasRecordHex,
+                       const std::vector<std::string>& changeTexts) {
     std::string text;
-    if (!options.recordPath.empty()) {
-        text += ", values from record " + options.recordPath;
-    } else if (options.hasRecordHex) {
+    if (!recordPath.empty()) {
+        text += ", values from record " + recordPath;
+    } else if (hasRecordHex) {
         text += ", values from the record of --record-hex";
     }
-    const bool fromRecord = !options.recordPath.empty() || options.hasRecordHex;
-    for (std::size_t i = 0; i < options.changeTexts.size(); ++i) {
-        text += (i == 0 ? (fromRecord ? " and --set " : ", values from --set ") : " ") +
-                options.changeTexts[i];
+    const bool fromRecord = !recordPath.empty() || hasRecordHex;
+    for (std::size_t i = 0; i < changeTexts.size(); ++i) {
+        text +=
+            (i == 0 ? (fromRecord ? " and --set " : ", values from --set ") : " ") + changeTexts[i];
     }
     return text;
 }
 
+// The sheet's rows with their values; `nameOf` gives the --set word of a row's property ("" for
+// none), and `circular` the velocities' meanings below their rows.
 void PrintPropertySheet(std::string& out, const session::MovementSession& session,
-                        const InfoOptions& options) {
+                        const std::string& valuesFrom,
+                        const std::function<std::string(std::uint32_t)>& nameOf, bool circular,
+                        double framesPerSecond) {
     const std::vector<session::SheetRow> rows = session::ReadPropertySheet(session);
     out += Format("Property sheet (%u rows)%s\n", static_cast<unsigned>(rows.size()),
-                  ValuesFrom(options).c_str());
+                  valuesFrom.c_str());
     for (const session::SheetRow& row : rows) {
         if (row.type == props::TypeFolder) {
             out += Format("  %s\n", row.name.c_str());
@@ -214,15 +225,18 @@ void PrintPropertySheet(std::string& out, const session::MovementSession& sessio
             continue;
         }
         out += Format("    %s: %s (%s)", row.name.c_str(), row.value.c_str(), RowKind(row).c_str());
-        if (const char* name = SettingName(row.propId)) {
-            out += Format(" [--set %s]", name);
+        const std::string name = nameOf(row.propId);
+        if (!name.empty()) {
+            out += Format(" [--set %s]", name.c_str());
         }
         out += Format("\n");
         if (!row.description.empty()) {
             out += Format("        %s\n", row.description.c_str());
         }
-        for (const std::string& meaning :
-             VelocityMeaning(session, row.propId, options.framesPerSecond)) {
+        if (!circular) {
+            continue;
+        }
+        for (const std::string& meaning : VelocityMeaning(session, row.propId, framesPerSecond)) {
             out += Format("        %s\n", meaning.c_str());
         }
     }
@@ -345,10 +359,8 @@ void PrintFormation(std::string& out, const session::MovementSession& session,
     }
 }
 
-} // namespace
-
-int RunInfo(const InfoOptions& options) {
-    const session::MovementSession session(options.modulePath);
+// The circular movement's info: its settings, units, band, record and codes by name.
+int RunCircularInfo(const InfoOptions& options, const session::MovementSession& session) {
     if (!options.recordPath.empty()) {
         session::LoadRecordFile(session, options.recordPath);
     } else if (options.hasRecordHex) {
@@ -359,7 +371,9 @@ int RunInfo(const InfoOptions& options) {
     std::string out = Format("mvxhost info %s\n", options.modulePath.c_str());
     PrintCatalogue(out, session);
     PrintVersionBlock(out, session);
-    PrintPropertySheet(out, session, options);
+    PrintPropertySheet(out, session,
+                       ValuesFrom(options.recordPath, options.hasRecordHex, options.changeTexts),
+                       SettingName, true, frames);
     PrintFrames(out, options);
     PrintDirections(out);
     out += RecordLayout(session::SavedRecord(session));
@@ -376,6 +390,77 @@ int RunInfo(const InfoOptions& options) {
         std::fprintf(stderr, "mvxhost: warning: %s\n", warning.c_str());
     }
     return 0;
+}
+
+// Any other movement's info, as its own sheet and record tell it.
+int RunAnyMovementInfo(const AnyInfoOptions& options, const session::MovementSession& session) {
+    if (!options.recordPath.empty()) {
+        session::LoadRecordFile(session, options.recordPath);
+    } else if (options.hasRecordHex) {
+        session::LoadRecordBytes(session, options.recordHex, "--record-hex");
+    }
+    session::ApplySheetChanges(session, options.changes);
+    const std::vector<session::SheetSetting> settings =
+        session::SheetSettings(session::ReadPropertySheet(session));
+    const auto nameOf = [&](std::uint32_t propId) {
+        for (const session::SheetSetting& setting : settings) {
+            if (setting.row.propId == propId) {
+                return setting.name;
+            }
+        }
+        return std::string();
+    };
+    std::string out = Format("mvxhost info %s\n", options.modulePath.c_str());
+    PrintCatalogue(out, session);
+    PrintVersionBlock(out, session);
+    PrintPropertySheet(out, session,
+                       ValuesFrom(options.recordPath, options.hasRecordHex, options.changeTexts),
+                       nameOf, false, options.framesPerSecond);
+    out += Format("Frames\n"
+                  "  %s; the times here are at %s (--fps N to change)\n",
+                  units::StepsAreFrames(),
+                  units::FramesPerSecondText(options.framesPerSecond).c_str());
+    out += "Directions\n"
+           "  x grows to the right and y downwards, as on the game screen; units are pixels\n";
+    out += ProbedRecordLayout(session, settings);
+    out += Format("Action codes\n"
+                  "  the catalogue offers %s, not the circular movement: mvxhost knows no names\n"
+                  "  for its codes, no band, no spiral and no turn; run --action CODE:PARAM@STEP\n"
+                  "  (CODE@STEP for a getter) sends any code and tells what Action returned\n",
+                  scenario::Quoted(session.MovementName()).c_str());
+    out += "Controls of the host (run --action FORM, with STEP from 1, before that step's Move)\n";
+    for (const scenario::ControlWord& control : scenario::Controls) {
+        if (control.control != scenario::Control::Reset) {
+            const contract::Operation& operation = session::ControlOperation(control.control);
+            out +=
+                Format("  %-22s calls the runtime movement's %s (position %d)\n",
+                       scenario::ControlForm(control).c_str(), operation.name, operation.position);
+        }
+    }
+    out += "  (reset is the circular movement's own operation, which no other movement need "
+           "have)\n";
+    session.RequireNoFaults();
+    std::fputs(out.c_str(), stdout);
+    std::fflush(stdout);
+    for (const std::string& warning : session::SheetWarnings(settings)) {
+        std::fprintf(stderr, "mvxhost: warning: %s\n", warning.c_str());
+    }
+    return 0;
+}
+
+} // namespace
+
+int RunInfo(const std::vector<std::string>& args) {
+    const session::EarlySession early(args);
+    if (early.ReadsCircularWords()) {
+        const InfoOptions options = ParseInfoOptions(args);
+        return RunCircularInfo(options, early.Session());
+    }
+    const session::MovementSession& session = early.Session();
+    return RunAnyMovementInfo(
+        ParseAnyInfoOptions(args, session::SheetSettings(session::ReadPropertySheet(session)),
+                            session),
+        session);
 }
 
 } // namespace orvant::mvxhost::info

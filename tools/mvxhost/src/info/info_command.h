@@ -1,7 +1,8 @@
 #pragma once
 // The info command.
 
-#include "info/info_options.h"
+#include <string>
+#include <vector>
 
 namespace orvant::mvxhost::info {
 
@@ -9,8 +10,9 @@ namespace orvant::mvxhost::info {
 // catalogue, the version block, the property sheet as an author sees it (with
 // the record's and the changes' values), what the velocities mean per step,
 // per turn and in seconds, where the spiral leaves its band, the stored
-// record's layout and the action codes. Returns the exit code; errors are
-// UsageErrors.
-int RunInfo(const InfoOptions& options);
+// record's layout and the action codes. A movement other than the circular one
+// is told as its own sheet and record tell it, its settings named by its sheet.
+// Returns the exit code; errors are Failures.
+int RunInfo(const std::vector<std::string>& args);
 
 } // namespace orvant::mvxhost::info

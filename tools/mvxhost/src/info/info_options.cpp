@@ -1,13 +1,14 @@
 // Reading the command line of `mvxhost info`.
 #include "info/info_options.h"
 
+#include "failure.h"
 #include "option_pairs.h"
 #include "scenario/number_text.h"
 #include "scenario/typed_text.h"
+#include "session/circular_only.h"
 #include "session/formation_options.h"
 #include "session/setting_changes.h"
 #include "session/stored_record_file.h"
-#include "usage_error.h"
 
 #include <cmath>
 #include <cstdint>
@@ -19,9 +20,9 @@ namespace {
 double ParseTurnSeconds(const std::string& text) {
     const scenario::Parsed<double> seconds = scenario::ParseDecimal(text);
     if (!seconds.Ok() || !std::isfinite(seconds.value) || seconds.value == 0) {
-        throw UsageError("--want-turn takes the seconds of one turn, negative for clockwise, "
-                         "such as 2 or -2.5; got " +
-                         scenario::Quoted(text));
+        throw Failure("--want-turn takes the seconds of one turn, negative for clockwise, "
+                      "such as 2 or -2.5; got " +
+                      scenario::Quoted(text));
     }
     return seconds.value;
 }
@@ -31,10 +32,10 @@ void ParseWantedSpiral(const std::string& text, InfoOptions& options) {
     const std::size_t first = text.find(':');
     const std::size_t second = first == std::string::npos ? first : text.find(':', first + 1);
     const auto refuse = [&] {
-        return UsageError("--want-spiral takes FROM:TO:SECONDS, the radius at the start and at "
-                          "the end in whole pixels and the seconds between, such as 50:150:2; "
-                          "got " +
-                          scenario::Quoted(text));
+        return Failure("--want-spiral takes FROM:TO:SECONDS, the radius at the start and at "
+                       "the end in whole pixels and the seconds between, such as 50:150:2; "
+                       "got " +
+                       scenario::Quoted(text));
     };
     if (second == std::string::npos) {
         throw refuse();
@@ -76,14 +77,41 @@ InfoOptions ParseInfoOptions(const std::vector<std::string>& args) {
             } else if (option == "--want-spiral") {
                 ParseWantedSpiral(value, options);
             } else {
-                throw UsageError("unknown option for info: " + option);
+                throw Failure("unknown option for info: " + option);
             }
         });
     session::RequireOneRecord(!options.recordPath.empty(), options.hasRecordHex);
     const std::string formation = scenario::CheckFormation(options.formation, {});
     if (!formation.empty()) {
-        throw UsageError(formation);
+        throw Failure(formation);
     }
+    return options;
+}
+
+AnyInfoOptions ParseAnyInfoOptions(const std::vector<std::string>& args,
+                                   const std::vector<session::SheetSetting>& settings,
+                                   const session::MovementSession& session) {
+    AnyInfoOptions options;
+    options.modulePath =
+        ReadOptionPairs(args, "info", [&](const std::string& option, const std::string& value) {
+            if (option == "--record") {
+                options.recordPath = value;
+            } else if (option == "--record-hex") {
+                options.hasRecordHex = true;
+                options.recordHex = session::ParseAnyRecordHex(session, value);
+            } else if (session::IsCircularOption(option) ||
+                       (option == "--set" && session::NamesAnObject(value))) {
+                throw Failure(session::CircularOnly(session, option));
+            } else if (option == "--set") {
+                options.changes.push_back(session::ParseSheetChange(settings, value));
+                options.changeTexts.push_back(value);
+            } else if (option == "--fps") {
+                options.framesPerSecond = session::ParseFramesPerSecond(value);
+            } else {
+                throw Failure("unknown option for info: " + option);
+            }
+        });
+    session::RequireOneRecord(!options.recordPath.empty(), options.hasRecordHex);
     return options;
 }
 

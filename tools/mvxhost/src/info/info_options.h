@@ -4,6 +4,8 @@
 
 #include "scenario/formation.h"
 #include "scenario/setting_text.h"
+#include "session/movement_session.h"
+#include "session/sheet_settings.h"
 #include "units/frames.h"
 
 #include <cstdint>
@@ -34,7 +36,25 @@ struct InfoOptions {
     scenario::Formation formation;
 };
 
-// Throws a UsageError naming the first bad argument.
+// Throws a Failure naming the first bad argument.
 InfoOptions ParseInfoOptions(const std::vector<std::string>& args);
+
+// The command line of info for a movement other than the circular one: its own settings' names,
+// and none of the circular movement's options.
+struct AnyInfoOptions {
+    std::string modulePath;
+    std::string recordPath;
+    bool hasRecordHex = false;
+    std::vector<std::uint8_t> recordHex;
+    std::vector<session::SheetChange> changes;
+    std::vector<std::string> changeTexts;
+    std::uint32_t framesPerSecond = static_cast<std::uint32_t>(units::DefaultFramesPerSecond);
+};
+
+// The same refusals as ParseInfoOptions where the options are the same; the circular movement's
+// own options are refused, saying why.
+AnyInfoOptions ParseAnyInfoOptions(const std::vector<std::string>& args,
+                                   const std::vector<session::SheetSetting>& settings,
+                                   const session::MovementSession& session);
 
 } // namespace orvant::mvxhost::info

@@ -2,6 +2,7 @@
 #include "module_bench/bench_command.h"
 
 #include "bench/interleaved_rounds.h"
+#include "failure.h"
 #include "module_bench/bench_options.h"
 #include "module_bench/module_floor_round.h"
 #include "module_bench/module_move_round.h"
@@ -9,7 +10,6 @@
 #include "platform/clock.h"
 #include "platform/runtime_math.h"
 #include "session/movement_session.h"
-#include "usage_error.h"
 
 #include <cstdio>
 #include <vector>
@@ -31,7 +31,7 @@ orvant::RoundSummary Measure(ModulePopulation& population, std::uint32_t passes,
         const std::uint32_t moved = MoveRound(population, passes);
         const double nanoseconds = NsSince(start) / calls;
         if (moved != expectedMoved) {
-            throw UsageError("Move reported a stopped movement: the default definition moves");
+            throw Failure("Move reported a stopped movement: the default definition moves");
         }
         return nanoseconds;
     };
@@ -57,7 +57,7 @@ int RunBench(const std::vector<std::string>& args) {
     const session::MovementSession session(options.modulePath);
     const platform::RuntimeMath math = platform::ModuleRuntimeMath();
     if (math.cos == nullptr || math.sin == nullptr) {
-        throw UsageError("the C runtime's cos and sin cannot be found");
+        throw Failure("the C runtime's cos and sin cannot be found");
     }
     std::printf("Move of \"%s\" beside the floor (the module's cos and sin, angle step, x and y "
                 "stores, two host calls),\n%u interleaved rounds per size, ns per call\n",

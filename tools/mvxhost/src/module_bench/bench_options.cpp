@@ -1,8 +1,9 @@
 // Reading the command line of `mvxhost bench`.
 #include "module_bench/bench_options.h"
 
+#include "command_numbers.h"
+#include "failure.h"
 #include "option_pairs.h"
-#include "usage_error.h"
 
 #include <iterator>
 
@@ -22,13 +23,13 @@ BenchOptions ParseBenchOptions(const std::vector<std::string>& args) {
             if (option == "--objects") {
                 const std::uint32_t count = ParseUnsigned("--objects", value);
                 if (count < 1 || count > MaxObjects) {
-                    throw UsageError("--objects must lie from 1 to " + std::to_string(MaxObjects));
+                    throw Failure("--objects must lie from 1 to " + std::to_string(MaxObjects));
                 }
                 options.objectCounts.push_back(count);
             } else {
                 options.rounds = ParseUnsigned("--rounds", value);
                 if (options.rounds < 1 || options.rounds > MaxRounds) {
-                    throw UsageError("--rounds must lie from 1 to " + std::to_string(MaxRounds));
+                    throw Failure("--rounds must lie from 1 to " + std::to_string(MaxRounds));
                 }
             }
         });

@@ -20,7 +20,7 @@ inline constexpr std::uint32_t DefaultObjectCounts[] = {1, 1024, 16384, 1048576}
 inline constexpr std::uint32_t MaxObjects = 1 << 21;
 inline constexpr std::uint32_t MaxRounds = 10001;
 
-// Throws a UsageError naming the first bad argument.
+// Throws a Failure naming the first bad argument.
 BenchOptions ParseBenchOptions(const std::vector<std::string>& args);
 
 } // namespace orvant::mvxhost::module_bench

@@ -1,11 +1,11 @@
 // mvxhost bench's objects of the real module, made and initialised through its tables.
 #include "module_bench/module_population.h"
 
+#include "failure.h"
 #include "module_calls/runtime_movement.h"
 #include "platform/calling_convention.h"
 #include "scenario/action_code.h"
 #include "units/velocity_scale.h"
-#include "usage_error.h"
 
 #include <cstring>
 #include <new>
@@ -49,7 +49,7 @@ ModulePopulation::ModulePopulation(const module_calls::Definition& definition,
         floor_.reserve(count);
     } catch (const std::bad_alloc&) {
         Release();
-        throw UsageError("not enough memory for " + std::to_string(count) + " objects");
+        throw Failure("not enough memory for " + std::to_string(count) + " objects");
     }
     const void* const* routines = HostRoutineTable();
     const int faultsBefore = module_calls::CallFaultCount();
@@ -60,8 +60,8 @@ ModulePopulation::ModulePopulation(const module_calls::Definition& definition,
         const module_calls::RuntimeMovement movement(definition.CreateRunMvt());
         if (!movement || module_calls::CallFaultCount() != faultsBefore) {
             Release();
-            throw UsageError("CreateRunMvt gave no runtime movement for object " +
-                             std::to_string(index));
+            throw Failure("CreateRunMvt gave no runtime movement for object " +
+                          std::to_string(index));
         }
         movements_.push_back(movement.Object());
         movement.Initialize(definition.Object(), object);
@@ -78,7 +78,7 @@ ModulePopulation::ModulePopulation(const module_calls::Definition& definition,
         FloorState* state = new (std::nothrow) FloorState{};
         if (state == nullptr) {
             Release();
-            throw UsageError("not enough memory for " + std::to_string(count) + " objects");
+            throw Failure("not enough memory for " + std::to_string(count) + " objects");
         }
         state->object = object;
         state->centreX = movement.Action(object, scenario::action::GetCentreX, 0);
@@ -92,7 +92,7 @@ ModulePopulation::ModulePopulation(const module_calls::Definition& definition,
     }
     if (module_calls::CallFaultCount() != faultsBefore) {
         Release();
-        throw UsageError("the module misbehaved while the objects were set up");
+        throw Failure("the module misbehaved while the objects were set up");
     }
 }
 

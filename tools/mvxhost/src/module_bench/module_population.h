@@ -46,7 +46,7 @@ static_assert(offsetof(FloorState, object) == 0 && offsetof(FloorState, centreX)
 
 class ModulePopulation {
 public:
-    // Spreads the objects' angles over the circle; throws a UsageError when the module
+    // Spreads the objects' angles over the circle; throws a Failure when the module
     // misbehaves or memory runs out.
     ModulePopulation(const module_calls::Definition& definition, std::uint32_t count);
     ModulePopulation(const ModulePopulation&) = delete;

@@ -9,30 +9,29 @@ Module::~Module() {
     Unload();
 }
 
-bool Module::Load(const std::string& path, std::string& error) {
+Refusal Module::Load(const std::string& path) {
     Unload();
-    failure_ = Failure::None;
+    problem_ = LoadProblem::None;
     path_ = path;
     const platform::LoadOutcome outcome = platform::LoadModule(path);
     if (outcome.handle == nullptr) {
-        error = "cannot load module " + path + ": " + outcome.reason;
-        failure_ = outcome.failure == platform::LoadFailure::NoFile ? Failure::NoFile
-                                                                    : Failure::NotLibrary;
-        return false;
+        problem_ = outcome.failure == platform::LoadFailure::NoFile ? LoadProblem::NoFile
+                                                                    : LoadProblem::NotLibrary;
+        return Failure("cannot load module " + path + ": " + outcome.reason);
     }
     handle_ = outcome.handle;
     int index = 0;
     for (const contract::Export& entry : contract::AllExports) {
         const void* address = platform::FindExport(handle_, entry.name);
         if (address == nullptr) {
-            error = "module " + path + " is not a movement module: it has no export " + entry.name;
-            failure_ = Failure::NoExport;
+            problem_ = LoadProblem::NoExport;
             Unload();
-            return false;
+            return Failure("module " + path + " is not a movement module: it has no export " +
+                           entry.name);
         }
         exports_[index++] = address;
     }
-    return true;
+    return std::nullopt;
 }
 
 void Module::Unload() {

@@ -2,6 +2,7 @@
 // A loaded movement module and its five exports.
 
 #include "contract/exports.h"
+#include "failure.h"
 #include "platform/loaded_module.h"
 
 #include <cstdint>
@@ -17,12 +18,12 @@ public:
     Module& operator=(const Module&) = delete;
     ~Module();
 
-    // Loads the module; on failure returns false with one line in `error`.
-    bool Load(const std::string& path, std::string& error);
+    // Loads the module; a Refusal in one line when it cannot.
+    Refusal Load(const std::string& path);
     // Why the last load failed: the path is no library at all, or a library
     // that is no movement module.
-    enum class Failure { None, NoFile, NotLibrary, NoExport };
-    Failure LastFailure() const { return failure_; }
+    enum class LoadProblem { None, NoFile, NotLibrary, NoExport };
+    LoadProblem LastProblem() const { return problem_; }
     void Unload();
 
     platform::ModuleHandle Handle() const { return handle_; }
@@ -38,7 +39,7 @@ public:
 
 private:
     platform::ModuleHandle handle_ = nullptr;
-    Failure failure_ = Failure::None;
+    LoadProblem problem_ = LoadProblem::None;
     std::string path_;
     const void* exports_[5] = {};
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The module's version block, as each platform reads it.
 
+#include "failure.h"
 #include "platform/loaded_module.h"
 
 #include <cstdint>
@@ -35,7 +36,8 @@ constexpr std::uint32_t FileFlagSpecialBuild = 0x20;
 // on Linux read from the loaded image's version resource.
 class VersionBlock {
 public:
-    bool Read(ModuleHandle module, const std::string& path, std::string& error);
+    // Why there is none to read, when there is none.
+    Refusal Read(ModuleHandle module, const std::string& path);
 
     const FixedFileInfo& Fixed() const { return fixed_; }
     // Language in the low half, code page in the high half; 0 when there is none.

@@ -1,8 +1,8 @@
 // Writing one of the run's outputs in whole buffers, through a temporary name.
 #include "run/output_file.h"
 
+#include "failure.h"
 #include "platform/files.h"
-#include "usage_error.h"
 
 #include <cerrno>
 #include <cstring>
@@ -104,14 +104,14 @@ void OutputFile::Commit() {
         return;
     }
     if (!platform::MoveFileOver(temporary_, path_)) {
-        throw UsageError("cannot replace " + path_);
+        throw Failure("cannot replace " + path_);
     }
     temporary_.clear();
 }
 
 void OutputFile::Fail(int error) {
     const std::string what = IsStandardOutput() ? "standard output (-)" : path_;
-    throw UsageError("cannot write " + what + Reason(error));
+    throw Failure("cannot write " + what + Reason(error));
 }
 
 void CommitAll(const std::vector<OutputFile*>& outputs) {
@@ -126,7 +126,7 @@ void CommitAll(const std::vector<OutputFile*>& outputs) {
 void RequireStandardOutput() {
     struct stat status {};
     if (::fstat(fileno(stdout), &status) != 0) {
-        throw UsageError("cannot write standard output: it is closed");
+        throw Failure("cannot write standard output: it is closed");
     }
 }
 

@@ -13,7 +13,7 @@ namespace orvant::mvxhost::run {
 // written to a temporary name beside it ("NAME.mvxhost-partial") and moved over NAME by
 // Commit, so that a run cut short leaves no file that looks complete. A target that exists
 // and is no regular file (a device such as /dev/null, a pipe) is written in place. Every
-// failure is a UsageError naming the output and why; an output not committed removes its
+// failure is a Failure naming the output and why; an output not committed removes its
 // temporary.
 class OutputFile : public render::TextSink {
 public:
@@ -47,7 +47,7 @@ private:
 void CommitAll(const std::vector<OutputFile*>& outputs);
 
 // Standard output must be open before anything else is: a file opened with it closed would
-// take its place, and the report would be written into it. Throws a UsageError otherwise.
+// take its place, and the report would be written into it. Throws a Failure otherwise.
 void RequireStandardOutput();
 
 } // namespace orvant::mvxhost::run

@@ -3,8 +3,10 @@
 #include "run/run_command.h"
 
 #include "contract/stored_record.h"
+#include "failure.h"
 #include "render/csv_table.h"
 #include "render/picture_facts.h"
+#include "run/any_movement_run.h"
 #include "run/event_warnings.h"
 #include "run/output_file.h"
 #include "run/run_movement.h"
@@ -12,12 +14,12 @@
 #include "run/run_picture.h"
 #include "run/run_report.h"
 #include "scenario/formation.h"
+#include "session/early_session.h"
 #include "session/formation_options.h"
 #include "session/movement_session.h"
 #include "session/setting_changes.h"
 #include "session/setting_warnings.h"
 #include "session/stored_record_file.h"
-#include "usage_error.h"
 
 #include <cstdio>
 #include <memory>
@@ -187,7 +189,7 @@ int RunFormation(const session::MovementSession& session, const RunOptions& opti
     }
     PrintLines(terminal, "", lines);
     if (std::ferror(stdout) != 0) {
-        throw UsageError("cannot write standard output");
+        throw Failure("cannot write standard output");
     }
     return 0;
 }
@@ -195,9 +197,13 @@ int RunFormation(const session::MovementSession& session, const RunOptions& opti
 } // namespace
 
 int RunRun(const std::vector<std::string>& args) {
+    const session::EarlySession early(args);
+    if (!early.ReadsCircularWords()) {
+        return RunAnyMovement(early.Session(), args);
+    }
     const RunOptions options = ParseRunOptions(args);
     RequireStandardOutput();
-    const session::MovementSession session(options.modulePath);
+    const session::MovementSession& session = early.Session();
     if (!options.formation.IsSingle()) {
         return RunFormation(session, options);
     }
@@ -252,7 +258,7 @@ int RunRun(const std::vector<std::string>& args) {
     }
     PrintLines(terminal, "", {summary});
     if (std::ferror(stdout) != 0) {
-        throw UsageError("cannot write standard output");
+        throw Failure("cannot write standard output");
     }
     return 0;
 }

@@ -1,13 +1,13 @@
 // Driving one runtime movement step by step, with the events before their steps.
 #include "run/run_movement.h"
 
+#include "failure.h"
 #include "scenario/action_code.h"
 #include "scenario/apply.h"
 #include "scenario/completion.h"
 #include "scenario/scenario.h"
 #include "session/hosted_movement.h"
 #include "trajectory/movement_events.h"
-#include "usage_error.h"
 
 #include <algorithm>
 

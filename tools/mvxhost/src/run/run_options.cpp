@@ -1,6 +1,7 @@
 // Reading the command line of `mvxhost run`, and its scenario files.
 #include "run/run_options.h"
 
+#include "failure.h"
 #include "option_pairs.h"
 #include "scenario/frame_rate.h"
 #include "scenario/scenario.h"
@@ -9,7 +10,6 @@
 #include "session/input_file.h"
 #include "session/setting_changes.h"
 #include "session/stored_record_file.h"
-#include "usage_error.h"
 
 namespace orvant::mvxhost::run {
 namespace {
@@ -32,7 +32,7 @@ void AddScenarioFile(RunOptions& options, const std::string& path) {
             message += "; and " + scenario::Counted(parsed.problems.size() - 1) +
                        " more lines are refused";
         }
-        throw UsageError(message);
+        throw Failure(message);
     }
     for (const scenario::FileEvent& event : parsed.events) {
         options.events.push_back(EventRequest{event.event, "--scenario " + path + " line " +
@@ -53,14 +53,14 @@ void ReadTimedOption(RunOptions& options, const TimedOption& timed) {
         const scenario::Parsed<std::uint32_t> steps =
             scenario::ParseSteps(value, options.framesPerSecond);
         if (!steps.Ok()) {
-            throw UsageError("--steps: " + steps.problem);
+            throw Failure("--steps: " + steps.problem);
         }
         options.steps = steps.value;
     } else if (timed.option == "--action") {
         const scenario::Parsed<scenario::Event> event =
             scenario::ParseEvent(value, options.framesPerSecond);
         if (!event.Ok()) {
-            throw UsageError("--action: " + event.problem);
+            throw Failure("--action: " + event.problem);
         }
         options.events.push_back(EventRequest{event.value, "--action " + value});
     } else {
@@ -96,7 +96,7 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
             } else if (option == "--fps") {
                 options.framesPerSecond = session::ParseFramesPerSecond(value);
             } else {
-                throw UsageError("unknown option for run: " + option);
+                throw Failure("unknown option for run: " + option);
             }
         });
     for (const TimedOption& option : timed) {
@@ -106,7 +106,7 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
     for (const EventRequest& request : options.events) {
         const std::string late = scenario::AfterLastStep(request.event, options.steps);
         if (!late.empty()) {
-            throw UsageError(request.source + ": " + late);
+            throw Failure(request.source + ": " + late);
         }
     }
     std::vector<scenario::Event> events;
@@ -115,11 +115,11 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
     }
     const std::string formation = scenario::CheckFormation(options.formation, events);
     if (!formation.empty()) {
-        throw UsageError(formation);
+        throw Failure(formation);
     }
     if (!options.formation.IsSingle() && !options.svgPath.empty()) {
-        throw UsageError("--svg draws one object; a run of several objects writes its CSV, "
-                         "records and report");
+        throw Failure("--svg draws one object; a run of several objects writes its CSV, "
+                      "records and report");
     }
     const std::string* files[] = {&options.csvPath, &options.csvDetailPath, &options.svgPath,
                                   &options.savePath};
@@ -127,12 +127,12 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
     for (int a = 0; a < Files; ++a) {
         for (int b = a + 1; b < Files; ++b) {
             if (!files[a]->empty() && *files[a] == *files[b]) {
-                throw UsageError("two outputs name the same file: " + *files[a]);
+                throw Failure("two outputs name the same file: " + *files[a]);
             }
         }
     }
     if (options.svgPath == "-" || options.savePath == "-") {
-        throw UsageError("only --csv and --csv-detail write to standard output (-)");
+        throw Failure("only --csv and --csv-detail write to standard output (-)");
     }
     return options;
 }

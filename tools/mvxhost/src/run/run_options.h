@@ -39,7 +39,7 @@ struct RunOptions {
 // Where object `object`'s record is saved among several: NAME-3.EXT for NAME.EXT.
 std::string ObjectSavePath(const std::string& path, std::uint32_t object);
 
-// Throws a UsageError naming the first bad argument.
+// Throws a Failure naming the first bad argument.
 RunOptions ParseRunOptions(const std::vector<std::string>& args);
 
 } // namespace orvant::mvxhost::run

@@ -1,10 +1,10 @@
 // Reading the formation's options, and each object's definition made and described.
 #include "session/formation_options.h"
 
+#include "failure.h"
 #include "scenario/setting.h"
 #include "session/setting_changes.h"
 #include "session/stored_record_file.h"
-#include "usage_error.h"
 
 namespace orvant::mvxhost::session {
 
@@ -13,13 +13,13 @@ bool ReadFormationOption(scenario::Formation& formation, const std::string& opti
     if (option == "--set" && !value.empty() && value[0] >= '0' && value[0] <= '9') {
         const scenario::Parsed<scenario::ObjectChange> change = scenario::ParseObjectChange(value);
         if (!change.Ok()) {
-            throw UsageError("--set: " + change.problem);
+            throw Failure("--set: " + change.problem);
         }
         formation.changes.push_back(change.value);
     } else if (option == "--objects") {
         const scenario::Parsed<std::uint32_t> objects = scenario::ParseObjectCount(value);
         if (!objects.Ok()) {
-            throw UsageError("--objects: " + objects.problem);
+            throw Failure("--objects: " + objects.problem);
         }
         formation.objects = objects.value;
     } else if (option == "--spread" || option == "--spread-radius") {
@@ -27,7 +27,7 @@ bool ReadFormationOption(scenario::Formation& formation, const std::string& opti
             option == "--spread" ? scenario::ParseAngleSpread(value)
                                  : scenario::ParseRadiusSpread(value);
         if (!range.Ok()) {
-            throw UsageError(option + ": " + range.problem);
+            throw Failure(option + ": " + range.problem);
         }
         (option == "--spread" ? formation.angles : formation.radii) = range.value;
     } else {

@@ -11,7 +11,7 @@
 namespace orvant::mvxhost::session {
 
 // Takes the option into the formation and answers true when it is one of these; a bad value is
-// a UsageError. A --set whose value starts with a digit names an object.
+// a Failure. A --set whose value starts with a digit names an object.
 bool ReadFormationOption(scenario::Formation& formation, const std::string& option,
                          const std::string& value);
 

@@ -1,7 +1,7 @@
 // Starting a runtime movement of the session's definition, as the host does for a new object.
 #include "session/hosted_movement.h"
 
-#include "usage_error.h"
+#include "failure.h"
 
 namespace orvant::mvxhost::session {
 
@@ -9,7 +9,7 @@ HostedMovement::HostedMovement(const MovementSession& session)
     : movement(module_calls::RuntimeMovement(session.Definition().CreateRunMvt())) {
     session.RequireNoFaults();
     if (!movement) {
-        throw UsageError("CreateRunMvt gave no runtime movement");
+        throw Failure("CreateRunMvt gave no runtime movement");
     }
     movement->Initialize(session.Definition().Object(), object.Record());
 }

@@ -15,7 +15,7 @@ namespace orvant::mvxhost::session {
 struct HostedMovement {
     HostedMovement() = default;
     // A runtime movement of the session's definition, initialised for a new object; a
-    // UsageError when CreateRunMvt gives none.
+    // Failure when CreateRunMvt gives none.
     explicit HostedMovement(const MovementSession& session);
     HostedMovement(const HostedMovement&) = delete;
     HostedMovement& operator=(const HostedMovement&) = delete;

@@ -1,8 +1,8 @@
 // Reading an author's input file whole, within its limit.
 #include "session/input_file.h"
 
+#include "failure.h"
 #include "platform/files.h"
-#include "usage_error.h"
 
 #include <cstdio>
 
@@ -12,7 +12,7 @@ std::string ReadInputFile(const std::string& what, const std::string& path, std:
                           const std::string& tooLarge) {
     std::FILE* file = std::fopen(platform::NativePath(path).c_str(), "rb");
     if (file == nullptr) {
-        throw UsageError("cannot read " + what + " " + path);
+        throw Failure("cannot read " + what + " " + path);
     }
     std::string bytes;
     char chunk[4096];
@@ -21,7 +21,7 @@ std::string ReadInputFile(const std::string& what, const std::string& path, std:
         bytes.append(chunk, got);
         if (bytes.size() > limit) {
             std::fclose(file);
-            throw UsageError(what + " " + path + " is far too large" + tooLarge);
+            throw Failure(what + " " + path + " is far too large" + tooLarge);
         }
     }
     std::fclose(file);

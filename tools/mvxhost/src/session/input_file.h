@@ -8,7 +8,7 @@
 namespace orvant::mvxhost::session {
 
 // The file's bytes. A file that cannot be read, or one of more than `limit` bytes, is a
-// UsageError naming `what` ("record file") and the path; `tooLarge` ends the second message.
+// Failure naming `what` ("record file") and the path; `tooLarge` ends the second message.
 std::string ReadInputFile(const std::string& what, const std::string& path, std::size_t limit,
                           const std::string& tooLarge);
 

@@ -3,23 +3,31 @@
 
 #include "contract/prop_value.h"
 #include "contract/property_table.h"
+#include "failure.h"
 #include "module_calls/call_probe.h"
 #include "module_calls/prop_value.h"
 #include "platform/loaded_module.h"
 #include "text/hex_text.h"
-#include "usage_error.h"
 
 #include <cstdio>
 
 namespace orvant::mvxhost::session {
-MovementSession::MovementSession(const std::string& modulePath) : modulePath_(modulePath) {
-    std::string error;
-    if (!module_.Load(modulePath, error)) {
-        throw UsageError(error);
+MovementSession::MovementSession(const std::string& modulePath) {
+    if (const Refusal refused = Open(modulePath)) {
+        throw Failure(*refused);
+    }
+}
+
+Refusal MovementSession::Open(const std::string& modulePath) {
+    modulePath_ = modulePath;
+    if (Refusal refused = module_.Load(modulePath)) {
+        return refused;
     }
     if (module_.GetNumberOfMvts() < 1) {
-        RequireNoFaults();
-        throw UsageError("module " + modulePath + " offers no movement");
+        if (Refusal fault = Faults()) {
+            return fault;
+        }
+        return Failure("module " + modulePath + " offers no movement");
     }
     char name[256] = {};
     module_.GetMvtName(0, name, sizeof name);
@@ -27,11 +35,14 @@ MovementSession::MovementSession(const std::string& modulePath) : modulePath_(mo
     movementName_ = name;
     movementId_ = module_.GetMvtId(0);
     definition_.Reset(module_calls::Definition(module_.CreateMvt(movementId_)));
-    RequireNoFaults();
-    if (!definition_) {
-        throw UsageError("module " + modulePath + ": CreateMvt(" + Hex(movementId_, 8) +
-                         ") gave no definition");
+    if (Refusal fault = Faults()) {
+        return fault;
     }
+    if (!definition_) {
+        return Failure("module " + modulePath + ": CreateMvt(" + Hex(movementId_, 8) +
+                       ") gave no definition");
+    }
+    return std::nullopt;
 }
 
 MovementSession::~MovementSession() {
@@ -53,7 +64,7 @@ std::int32_t MovementSession::Setting(std::uint32_t propId) const {
     const module_calls::PropValue value(Definition().PropertyValue(propId));
     if (!value) {
         RequireNoFaults();
-        throw UsageError("GetPropertyValue(" + Hex(propId, 8) + ") gave no value");
+        throw Failure("GetPropertyValue(" + Hex(propId, 8) + ") gave no value");
     }
     const std::int32_t read = value.DwordValue();
     value.DeleteObject();
@@ -64,11 +75,19 @@ std::int32_t MovementSession::Setting(std::uint32_t propId) const {
 // module took.
 // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 void MovementSession::RequireNoFaults() const {
-    if (module_calls::CallFaultCount() > 0) {
-        throw UsageError("the module misbehaved: " +
-                         module_calls::DescribeFault(module_calls::CallFaultAt(0),
-                                                     module_calls::FaultTelling::PositionAndBytes));
+    if (const Refusal fault = Faults()) {
+        throw Failure(*fault);
     }
+}
+
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
+Refusal MovementSession::Faults() const {
+    if (module_calls::CallFaultCount() > 0) {
+        return Failure("the module misbehaved: " +
+                       module_calls::DescribeFault(module_calls::CallFaultAt(0),
+                                                   module_calls::FaultTelling::PositionAndBytes));
+    }
+    return std::nullopt;
 }
 
 } // namespace orvant::mvxhost::session

@@ -1,20 +1,20 @@
 // Reading --set and --fps, and handing the changes to the definition.
 #include "session/setting_changes.h"
 
+#include "failure.h"
 #include "fakes/host_values.h"
 #include "scenario/frame_rate.h"
 #include "scenario/number_text.h"
 #include "scenario/setting.h"
 #include "scenario/typed_text.h"
 #include "units/frames.h"
-#include "usage_error.h"
 
 namespace orvant::mvxhost::session {
 
 scenario::SettingChange ParseSettingChange(const std::string& text) {
     const scenario::Parsed<scenario::SettingChange> change = scenario::ParseSettingChange(text);
     if (!change.Ok()) {
-        throw UsageError("--set: " + change.problem);
+        throw Failure("--set: " + change.problem);
     }
     return change.value;
 }
@@ -22,9 +22,9 @@ scenario::SettingChange ParseSettingChange(const std::string& text) {
 std::uint32_t ParseFramesPerSecond(const std::string& text) {
     const scenario::Parsed<std::uint32_t> frames = scenario::ParseFramesPerSecond(text);
     if (!frames.Ok()) {
-        throw UsageError("--fps is a whole number from 1 to " +
-                         std::to_string(units::MaxFramesPerSecond) + ", got " +
-                         scenario::Quoted(text));
+        throw Failure("--fps is a whole number from 1 to " +
+                      std::to_string(units::MaxFramesPerSecond) + ", got " +
+                      scenario::Quoted(text));
     }
     return frames.value;
 }

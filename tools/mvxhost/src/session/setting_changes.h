@@ -10,10 +10,10 @@
 
 namespace orvant::mvxhost::session {
 
-// NAME=VALUE of --set; a bad one is a UsageError.
+// NAME=VALUE of --set; a bad one is a Failure.
 scenario::SettingChange ParseSettingChange(const std::string& text);
 
-// The frame rate of --fps, 1 to units::MaxFramesPerSecond; anything else is a UsageError.
+// The frame rate of --fps, 1 to units::MaxFramesPerSecond; anything else is a Failure.
 std::uint32_t ParseFramesPerSecond(const std::string& text);
 
 // Hands each --set change to the definition through the property sheet's operations, in order.

@@ -4,10 +4,10 @@
 #include "contract/prop_value.h"
 #include "contract/property_sheet.h"
 #include "contract/property_table.h"
+#include "failure.h"
 #include "fakes/recording_sheet.h"
 #include "module_calls/prop_value.h"
 #include "scenario/setting.h"
-#include "usage_error.h"
 
 #include <cstring>
 
@@ -31,7 +31,7 @@ std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-std::string CurrentValue(const MovementSession& session, const SheetRow& row) {
+std::string CurrentValue(const MovementSession& session, SheetRow& row) {
     const module_calls::Definition& definition = session.Definition();
     if (row.type == props::TypeCheckBox) {
         return definition.PropertyCheck(row.propId) != 0 ? "checked" : "not checked";
@@ -45,6 +45,8 @@ std::string CurrentValue(const MovementSession& session, const SheetRow& row) {
         shown = Quoted(value.DataText());
     } else {
         const std::int32_t number = value.DwordValue();
+        row.hasNumber = true;
+        row.number = number;
         shown = scenario::IsUnsignedProperty(row.propId)
                     ? std::to_string(static_cast<std::uint32_t>(number))
                     : std::to_string(number);
@@ -65,14 +67,14 @@ std::vector<SheetRow> ReadPropertySheet(const MovementSession& session) {
     session.RequireNoFaults();
     const int insert = contract::sheet::InsertProps.position;
     if (sheet.Calls(insert) != 1 || sheet.LastWord(insert) == 0) {
-        throw UsageError("InsertProperties did not hand a property table to the sheet");
+        throw Failure("InsertProperties did not hand a property table to the sheet");
     }
     const auto* table = module_calls::Pointer<const std::uint8_t>(sheet.LastWord(insert));
 
     std::vector<SheetRow> rows;
     for (int index = 0;; ++index) {
         if (index == RowLimit) {
-            throw UsageError("the property table has no end row");
+            throw Failure("the property table has no end row");
         }
         const std::uint8_t* entry = table + index * props::RowBytes;
         SheetRow row;
@@ -97,7 +99,7 @@ std::vector<SheetRow> ReadPropertySheet(const MovementSession& session) {
             // A leading 0, the items' text ids, a closing 0.
             for (int item = 1;; ++item) {
                 if (item == ListLimit) {
-                    throw UsageError("the list of property " + row.name + " has no end");
+                    throw Failure("the list of property " + row.name + " has no end");
                 }
                 const std::uint32_t textId = WordAt(param, 4 * item);
                 if (textId == 0) {

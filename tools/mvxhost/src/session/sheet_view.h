@@ -22,6 +22,8 @@ struct SheetRow {
     std::int32_t maximum = 0;
     std::vector<std::string> listItems; // TypeList: the items, in value order
     std::string value;                  // the current value, as the sheet would show it
+    bool hasNumber = false;             // a PropDword's value was read
+    std::int32_t number = 0;            // that value
 };
 
 // Installs the table on a recording sheet, reads it and removes it again.

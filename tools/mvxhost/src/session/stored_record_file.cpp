@@ -1,9 +1,10 @@
 // The stored record to and from files and hexadecimal.
 #include "session/stored_record_file.h"
 
+#include "failure.h"
 #include "scenario/record_text.h"
+#include "scenario/typed_text.h"
 #include "session/input_file.h"
-#include "usage_error.h"
 
 namespace orvant::mvxhost::session {
 namespace {
@@ -21,14 +22,27 @@ std::string ReadRecordFile(const std::string& path) {
 std::vector<std::uint8_t> ParseRecordHexOption(const std::string& text) {
     const scenario::Parsed<std::vector<std::uint8_t>> record = scenario::ParseRecordHex(text);
     if (!record.Ok()) {
-        throw UsageError("--record-hex: " + record.problem);
+        throw Failure("--record-hex: " + record.problem);
+    }
+    return record.value;
+}
+
+std::vector<std::uint8_t> ParseAnyRecordHex(const MovementSession& session,
+                                            const std::string& text) {
+    const scenario::Parsed<std::vector<std::uint8_t>> record = scenario::ParseRecordHex(text);
+    if (!record.Ok() || record.value.empty()) {
+        const std::size_t size = SavedRecord(session).size();
+        throw Failure("--record-hex: " + scenario::Quoted(text) +
+                      " is no record: this module's Save writes " + std::to_string(size) +
+                      " bytes, written as " + std::to_string(2 * size) +
+                      " hexadecimal digits, two a byte");
     }
     return record.value;
 }
 
 void RequireOneRecord(bool hasRecordFile, bool hasRecordHex) {
     if (hasRecordFile && hasRecordHex) {
-        throw UsageError("--record and --record-hex each give the stored record: take one");
+        throw Failure("--record and --record-hex each give the stored record: take one");
     }
 }
 
@@ -43,8 +57,13 @@ void LoadRecordBytes(const MovementSession& session, const std::vector<std::uint
     const std::int32_t taken =
         session.Definition().Load(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     session.RequireNoFaults();
+    if (taken != 1 && !session.OffersCircularMovement()) {
+        throw Failure("Load refused " + what + " (" + std::to_string(bytes.size()) +
+                      " bytes; this module's Save writes " +
+                      std::to_string(SavedRecord(session).size()) + ")");
+    }
     if (taken != 1) {
-        throw UsageError("Load refused " + what + ": " + scenario::RecordRefusal(bytes));
+        throw Failure("Load refused " + what + ": " + scenario::RecordRefusal(bytes));
     }
 }
 
@@ -53,15 +72,15 @@ std::string SavedRecord(const MovementSession& session) {
     session.Definition().Save(nullptr, &size);
     session.RequireNoFaults();
     if (size == 0 || size > static_cast<std::uint32_t>(MaxRecordFile)) {
-        throw UsageError("Save reported a record of " + std::to_string(size) + " bytes");
+        throw Failure("Save reported a record of " + std::to_string(size) + " bytes");
     }
     std::string bytes(size, '\0');
     std::uint32_t written = size;
     session.Definition().Save(bytes.data(), &written);
     session.RequireNoFaults();
     if (written != size) {
-        throw UsageError("Save reported " + std::to_string(written) + " bytes after " +
-                         std::to_string(size));
+        throw Failure("Save reported " + std::to_string(written) + " bytes after " +
+                      std::to_string(size));
     }
     return bytes;
 }

@@ -9,7 +9,7 @@
 
 namespace orvant::mvxhost::session {
 
-// Reads the file and hands it to Load; a file Load refuses is a UsageError
+// Reads the file and hands it to Load; a file Load refuses is a Failure
 // that says what a stored record is beside what the file holds.
 void LoadRecordFile(const MovementSession& session, const std::string& path);
 
@@ -18,8 +18,13 @@ void LoadRecordBytes(const MovementSession& session, const std::vector<std::uint
                      const std::string& what);
 
 // The bytes of --record-hex HEX, 82 hexadecimal digits as a preview link holds them; a
-// UsageError says what is wrong with the text.
+// Failure says what is wrong with the text.
 std::vector<std::uint8_t> ParseRecordHexOption(const std::string& text);
+
+// The bytes of --record-hex HEX for a movement other than the circular one: two hexadecimal
+// digits a byte, as many as its Save writes; a Failure says so.
+std::vector<std::uint8_t> ParseAnyRecordHex(const MovementSession& session,
+                                            const std::string& text);
 
 // The one stored record of a command line: --record FILE or --record-hex HEX, never both.
 void RequireOneRecord(bool hasRecordFile, bool hasRecordHex);

@@ -25,8 +25,10 @@ std::uint32_t WordOf(const std::uint8_t* bytes, std::uint32_t offset) {
 }
 
 // Gives each number, list and check box of the definition's table a random value the sheet
-// offers, through the sheet's own operations.
-void RandomSettings(const module_calls::Definition& definition, std::mt19937& random) {
+// offers, through the sheet's own operations; false (with `c` failed) when the module wrote past
+// a value.
+bool RandomSettings(Check& c, const module_calls::Definition& definition, std::mt19937& random) {
+    bool kept = true;
     fakes::RecordingSheet sheet;
     definition.InsertProperties(sheet.Object(), 0);
     const auto* table = module_calls::Pointer<const std::uint8_t>(
@@ -65,9 +67,14 @@ void RandomSettings(const module_calls::Definition& definition, std::mt19937& ra
                               (static_cast<std::uint64_t>(random()) << 32 | random()) % span));
             const fakes::HostValue made = fakes::HostValue::Dword(value);
             definition.SetPropertyValue(propId, made.Object());
+            kept = ExpectNothingPast(c, made,
+                                     "property " + Hex(propId) + " set to " +
+                                         std::to_string(value) + ": SetPropertyValue") &&
+                   kept;
         }
     }
     definition.RemoveProperties(sheet.Object());
+    return kept;
 }
 
 std::int32_t RandomArgument(std::mt19937& random) {
@@ -174,7 +181,9 @@ void CheckRandomSteps(Suite& suite, const Context& context) {
                 if (!settings) {
                     return;
                 }
-                RandomSettings(*settings, random);
+                if (!RandomSettings(c, *settings, random)) {
+                    return;
+                }
                 const RecordBytes record = SavedRecord(*settings);
                 std::unique_ptr<Run> run = StartRun(c, context, &record);
                 if (!run) {

@@ -7,6 +7,7 @@
 #include "fakes/recording_sheet.h"
 #include "platform/loaded_module.h"
 #include "validate/contract_areas.h"
+#include "validate/fixtures.h"
 
 #include <cstring>
 #include <vector>
@@ -103,8 +104,9 @@ void DriveNumber(Check& c, const module_calls::Definition& definition, const Tab
                  std::int32_t wanted) {
     const fakes::HostValue made = fakes::HostValue::Dword(wanted);
     definition.SetPropertyValue(row.propId, made.Object());
-    MadeValue read(definition.PropertyValue(row.propId));
     const std::string what = RowName(row) + " set to " + std::to_string(wanted);
+    ExpectNothingPast(c, made, what + ": SetPropertyValue");
+    MadeValue read(definition.PropertyValue(row.propId));
     if (!c.Expect(static_cast<bool>(read.view), what + ": GetPropertyValue gave null")) {
         return;
     }
@@ -188,7 +190,8 @@ void CheckContractSheet(Suite& suite, const Context& context) {
 
     suite.Run(
         "every property through the sheet: numbers at their ends, each list item, the "
-        "check box both ways, then a record that keeps them" +
+        "check box both ways, nothing written past the host's values, then a record that keeps "
+        "them" +
             context.label,
         [&](Check& c) {
             module_calls::Owned<module_calls::Definition> definition = NewDefinition(c, context);

@@ -44,6 +44,13 @@ std::string DescribeRecord(const Record& record) {
     return text;
 }
 
+bool ExpectNothingPast(Check& c, const fakes::HostValue& value, const std::string& call) {
+    const int written = value.FirstWrittenGuard();
+    return c.Expect(written < 0, call + " wrote past the host's " + std::to_string(value.Extent()) +
+                                     "-byte value: its byte " + std::to_string(written) +
+                                     ", a guard byte, was changed");
+}
+
 module_calls::Owned<module_calls::Definition> NewDefinition(const Context& context) {
     return module_calls::Owned<module_calls::Definition>(
         module_calls::Definition(context.module.CreateMvt(context.movementId)));
@@ -146,21 +153,22 @@ TwinRuns::TwinRuns(const module_calls::Definition& definition)
 
 namespace {
 
-std::unique_ptr<Run> Started(const Context& context, const std::uint8_t* record, std::uint32_t size,
-                             std::string& why) {
+// A started run, or null with `c` failed for the reason.
+std::unique_ptr<Run> Started(Check& c, const Context& context, const std::uint8_t* record,
+                             std::uint32_t size) {
     auto run = std::make_unique<Run>();
     run->definition.Reset(NewDefinition(context).Release());
     if (!run->definition) {
-        why = NoDefinition;
+        c.Fail(NoDefinition);
         return nullptr;
     }
     if (record != nullptr && run->definition->Load(record, size) != 1) {
-        why = RecordRefused;
+        c.Fail(RecordRefused);
         return nullptr;
     }
     run->movement.Reset(module_calls::RuntimeMovement(run->definition->CreateRunMvt()));
     if (!run->movement) {
-        why = NoRuntimeMovement;
+        c.Fail(NoRuntimeMovement);
         return nullptr;
     }
     run->movement->Initialize(run->definition->Object(), run->object.Record());
@@ -171,20 +179,13 @@ std::unique_ptr<Run> Started(const Context& context, const std::uint8_t* record,
 } // namespace
 
 std::unique_ptr<Run> StartRun(Check& c, const Context& context, const Record& record) {
-    std::string why;
-    std::unique_ptr<Run> run = Started(context, record.data(), contract::record::Size, why);
-    c.Expect(run != nullptr, why);
-    return run;
+    return Started(c, context, record.data(), contract::record::Size);
 }
 
 std::unique_ptr<Run> StartRun(Check& c, const Context& context, const RecordBytes* record) {
-    std::string why;
-    std::unique_ptr<Run> run =
-        record == nullptr
-            ? Started(context, nullptr, 0, why)
-            : Started(context, record->data(), static_cast<std::uint32_t>(record->size()), why);
-    c.Expect(run != nullptr, why);
-    return run;
+    return record == nullptr
+               ? Started(c, context, nullptr, 0)
+               : Started(c, context, record->data(), static_cast<std::uint32_t>(record->size()));
 }
 
 } // namespace orvant::mvxhost::validate

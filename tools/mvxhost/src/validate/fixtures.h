@@ -58,6 +58,10 @@ bool AllMade(Check& c, const std::string& refusal, const Made&... made) {
     return c.Expect((static_cast<bool>(made) && ...), refusal);
 }
 
+// Whether the module wrote nothing past a value the host made and handed to it; `call` says
+// which call had it ("property 0x00052007 set to 5: SetPropertyValue").
+bool ExpectNothingPast(Check& c, const fakes::HostValue& value, const std::string& call);
+
 // A new definition of the suite's movement (null when CreateMvt made none).
 module_calls::Owned<module_calls::Definition> NewDefinition(const Context& context);
 // The same in a check: a null one fails `c` with NoDefinition, the one refusal of every check.

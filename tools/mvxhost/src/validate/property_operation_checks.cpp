@@ -120,6 +120,7 @@ void CheckSetters(Suite& suite, const Context& context) {
                 back.DeleteObject();
             }
             c.Equal("value's word afterwards", value.Word4(), written);
+            ExpectNothingPast(c, value, "setting " + Hex(one.propId) + ": SetPropertyValue");
             c.Expect(value.Deleted() == 0 && value.Destroyed() == 0 && value.Copied() == 0,
                      "the module deleted, destroyed or copied the host's value");
         }
@@ -162,12 +163,15 @@ void CheckSetters(Suite& suite, const Context& context) {
                   props::PropAboutFolder, 0u, 0x52010u}) {
                 fakes::HostValue value = fakes::HostValue::Dword(0);
                 definition->SetPropertyValue(propId, value.Object());
+                ExpectNothingPast(c, value, "setting " + Hex(propId) + ": SetPropertyValue");
             }
             for (std::uint32_t propId = props::PropGeneralFolder; propId <= props::PropVersion;
                  ++propId) {
                 definition->SetPropertyValue(propId, nullptr);
                 fakes::HostValue data = fakes::HostValue::Data(123, "x");
                 definition->SetPropertyValue(propId, data.Object());
+                ExpectNothingPast(c, data,
+                                  "setting " + Hex(propId) + " to a PropData: SetPropertyValue");
             }
             c.Equal("record", DescribeRecord(Saved(*definition)), DescribeRecord(before));
         });

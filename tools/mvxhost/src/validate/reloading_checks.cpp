@@ -11,9 +11,8 @@ void CheckReloading(Suite& suite, const std::string& modulePath) {
         for (int cycle = 1; cycle <= Cycles && c.Passed(); ++cycle) {
             const std::string when = "cycle " + std::to_string(cycle) + ": ";
             module_calls::Module module;
-            std::string error;
-            if (!module.Load(modulePath, error)) {
-                c.Fail(when + error);
+            if (const Refusal refused = module.Load(modulePath)) {
+                c.Fail(when + refused->what());
                 break;
             }
             const std::int32_t count = module.GetNumberOfMvts();

@@ -22,7 +22,7 @@ std::string JsonReport(const std::string& modulePath, const Selection& selection
 // One <testsuite> per suite, one <testcase> per check, its failure lines in <failure>.
 std::string JunitReport(const std::string& modulePath, const std::vector<CheckRecord>& records);
 
-// Writes each report through a temporary file beside it; a UsageError says which cannot be.
+// Writes each report through a temporary file beside it; a Failure says which cannot be.
 void WriteReports(const std::vector<ReportRequest>& requests, const std::string& modulePath,
                   const Selection& selection, const std::vector<CheckRecord>& records);
 

@@ -84,8 +84,8 @@ void CheckResources(Suite& suite, const Context& context) {
                      nullptr,
                  "no version resource 1 in language 0x0409");
         platform::VersionBlock version;
-        std::string error;
-        if (!c.Expect(version.Read(module, context.module.Path(), error), error)) {
+        const Refusal refused = version.Read(module, context.module.Path());
+        if (!c.Expect(!refused, refused ? refused->what() : "")) {
             return;
         }
         const platform::FixedFileInfo& fixed = version.Fixed();

@@ -2,7 +2,7 @@
 #include "validate/validate_command.h"
 
 #include "contract/exports.h"
-#include "usage_error.h"
+#include "failure.h"
 #include "validate/areas.h"
 #include "validate/contract_areas.h"
 
@@ -55,10 +55,9 @@ int RunValidate(const ValidateOptions& options) {
     {
         // A path that names no library is a bad command line, not a failed check.
         module_calls::Module module;
-        std::string error;
-        if (!module.Load(modulePath, error) &&
-            module.LastFailure() != module_calls::Module::Failure::NoExport) {
-            throw UsageError(error);
+        const Refusal refused = module.Load(modulePath);
+        if (refused && module.LastProblem() != module_calls::Module::LoadProblem::NoExport) {
+            throw Failure(*refused);
         }
     }
     Suite suite(selection);
@@ -72,11 +71,10 @@ int RunValidate(const ValidateOptions& options) {
         suite.Begin(ContractSuite, "what every movement module of this host must do");
         {
             module_calls::Module module;
-            std::string error;
             // Loaded before the check, so that --list reads the catalogue too.
-            const bool loaded = module.Load(modulePath, error);
+            const Refusal refused = module.Load(modulePath);
             suite.Run("load the module and find its five exports by name",
-                      [&](Check& c) { c.Expect(loaded, error); });
+                      [&](Check& c) { c.Expect(!refused, refused ? refused->what() : ""); });
             if (module.Handle() != nullptr) {
                 module_calls::AllocationCounter allocations;
                 allocations.Install(module.Handle());
@@ -86,8 +84,8 @@ int RunValidate(const ValidateOptions& options) {
         CheckReloading(suite, modulePath);
     }
     module_calls::Module module;
-    std::string error;
-    if (module.Load(modulePath, error)) {
+    const Refusal refused = module.Load(modulePath);
+    if (!refused) {
         const std::vector<std::uint32_t> offered = OfferedMovements(module);
         offersCircular =
             std::find(offered.begin(), offered.end(), contract::CircularMvtId) != offered.end();
@@ -97,8 +95,9 @@ int RunValidate(const ValidateOptions& options) {
                                        (offersCircular ? "the catalogue offers " : "asked for ") +
                                        Hex(contract::CircularMvtId) + ")");
         if (!contract) {
-            suite.Run("load the module and find its five exports by name",
-                      [&](Check& c) { c.Expect(module.Handle() != nullptr, error); });
+            suite.Run("load the module and find its five exports by name", [&](Check& c) {
+                c.Expect(module.Handle() != nullptr, refused ? refused->what() : "");
+            });
         }
         if (module.Handle() != nullptr) {
             module_calls::AllocationCounter allocations;

@@ -1,13 +1,14 @@
 // Reading the validate command's line.
 #include "validate/validate_options.h"
 
-#include "usage_error.h"
+#include "command_numbers.h"
+#include "failure.h"
 
 namespace orvant::mvxhost::validate {
 
 ValidateOptions ParseValidateOptions(const std::vector<std::string>& args) {
     if (args.empty() || args[0].rfind("--", 0) == 0) {
-        throw UsageError("validate needs a module path");
+        throw Failure("validate needs a module path");
     }
     ValidateOptions options;
     options.selection.modulePath = args[0];
@@ -21,10 +22,10 @@ ValidateOptions ParseValidateOptions(const std::vector<std::string>& args) {
         const bool known = option == "--seed" || option == "--level" || option == "--suite" ||
                            option == "--only" || option == "--skip" || option == "--report";
         if (!known) {
-            throw UsageError("unknown option for validate: " + option);
+            throw Failure("unknown option for validate: " + option);
         }
         if (i + 1 >= args.size()) {
-            throw UsageError(option + " needs a value");
+            throw Failure(option + " needs a value");
         }
         const std::string& value = args[++i];
         if (option == "--seed") {
@@ -32,13 +33,13 @@ ValidateOptions ParseValidateOptions(const std::vector<std::string>& args) {
         } else if (option == "--level") {
             const std::int32_t level = ParseInteger(option, value);
             if (level < MinimumLevel || level > MaximumLevel) {
-                throw UsageError("--level takes " + std::to_string(MinimumLevel) + " to " +
-                                 std::to_string(MaximumLevel) + ", not " + value);
+                throw Failure("--level takes " + std::to_string(MinimumLevel) + " to " +
+                              std::to_string(MaximumLevel) + ", not " + value);
             }
             options.selection.level = level;
         } else if (option == "--suite") {
             if (value != ContractSuite && value != CircularSuite) {
-                throw UsageError("--suite takes contract or circular, not " + value);
+                throw Failure("--suite takes contract or circular, not " + value);
             }
             options.selection.suites.push_back(value);
         } else if (option == "--only") {
@@ -47,14 +48,14 @@ ValidateOptions ParseValidateOptions(const std::vector<std::string>& args) {
             options.selection.skip.push_back(value);
         } else {
             if (value != "json" && value != "junit") {
-                throw UsageError("--report takes json or junit, then a file, not " + value);
+                throw Failure("--report takes json or junit, then a file, not " + value);
             }
             if (i + 1 >= args.size()) {
-                throw UsageError("--report " + value + " needs a file");
+                throw Failure("--report " + value + " needs a file");
             }
             const std::string& path = args[++i];
             if (path == "-" || path.empty()) {
-                throw UsageError("--report " + value + " needs a file, not \"" + path + "\"");
+                throw Failure("--report " + value + " needs a file, not \"" + path + "\"");
             }
             options.reports.push_back(
                 {value == "json" ? ReportFormat::Json : ReportFormat::Junit, path});

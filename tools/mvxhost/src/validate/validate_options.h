@@ -19,7 +19,7 @@ struct ValidateOptions {
 };
 
 // The module's path, then --seed N, --level N, --suite NAME, --only PATTERN, --skip PATTERN
-// (each may be repeated), --list, --report json|junit FILE; a UsageError otherwise.
+// (each may be repeated), --list, --report json|junit FILE; a Failure otherwise.
 ValidateOptions ParseValidateOptions(const std::vector<std::string>& args);
 
 } // namespace orvant::mvxhost::validate

@@ -121,30 +121,26 @@ bool FindPath(const std::vector<std::uint8_t>& data, std::initializer_list<std::
 
 } // namespace
 
-bool VersionBlock::Read(ModuleHandle module, const std::string& /*path*/, std::string& error) {
+Refusal VersionBlock::Read(ModuleHandle module, const std::string& /*path*/) {
     data_.clear();
     fixed_ = FixedFileInfo{};
     translation_ = 0;
     const ResourceBytes resource = FindModuleResource(module, ResourceVersion, VersionResourceId);
     if (resource.data == nullptr) {
-        error = "the module has no version block";
-        return false;
+        return Failure("the module has no version block");
     }
     data_.assign(resource.data, resource.data + resource.size);
     Node root;
     if (!FindPath(data_, {}, root) || !KeyIs(data_, root, "VS_VERSION_INFO")) {
-        error = "the version block cannot be read";
-        return false;
+        return Failure("the version block cannot be read");
     }
     FixedFileInfo fixed{};
     if (root.valueBytes < sizeof fixed) {
-        error = "the version block has no fixed part";
-        return false;
+        return Failure("the version block has no fixed part");
     }
     std::memcpy(&fixed, data_.data() + root.value, sizeof fixed);
     if (fixed.signature != FixedSignature) {
-        error = "the version block has no fixed part";
-        return false;
+        return Failure("the version block has no fixed part");
     }
     fixed_ = fixed;
     Node translation;
@@ -152,7 +148,7 @@ bool VersionBlock::Read(ModuleHandle module, const std::string& /*path*/, std::s
         translation.valueBytes >= 4) {
         std::memcpy(&translation_, data_.data() + translation.value, 4);
     }
-    return true;
+    return std::nullopt;
 }
 
 bool VersionBlock::Text(const std::string& block, const std::string& key,

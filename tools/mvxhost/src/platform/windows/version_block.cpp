@@ -8,25 +8,22 @@
 
 namespace orvant::mvxhost::platform {
 
-bool VersionBlock::Read(ModuleHandle /*unused*/, const std::string& path, std::string& error) {
+Refusal VersionBlock::Read(ModuleHandle /*unused*/, const std::string& path) {
     const std::string windowsPath = NativePath(path);
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeA(windowsPath.c_str(), &ignored);
     if (size == 0) {
-        error = "the module has no version block";
-        return false;
+        return Failure("the module has no version block");
     }
     data_.assign(size, 0);
     if (GetFileVersionInfoA(windowsPath.c_str(), 0, size, data_.data()) == 0) {
-        error = "the version block cannot be read";
-        return false;
+        return Failure("the version block cannot be read");
     }
     void* fixed = nullptr;
     UINT fixedSize = 0;
     if ((VerQueryValueA(data_.data(), "\\", &fixed, &fixedSize) == 0) ||
         fixedSize < sizeof fixed_) {
-        error = "the version block has no fixed part";
-        return false;
+        return Failure("the version block has no fixed part");
     }
     std::memcpy(&fixed_, fixed, sizeof fixed_);
     void* translation = nullptr;
@@ -36,7 +33,7 @@ bool VersionBlock::Read(ModuleHandle /*unused*/, const std::string& path, std::s
         translationSize >= 4) {
         std::memcpy(&translation_, translation, 4);
     }
-    return true;
+    return std::nullopt;
 }
 
 bool VersionBlock::Text(const std::string& block, const std::string& key,

@@ -1,6 +1,7 @@
 // Reading the whole numbers of a command line.
-#include "usage_error.h"
+#include "command_numbers.h"
 
+#include "failure.h"
 #include "scenario/number_text.h"
 
 namespace {
@@ -10,7 +11,7 @@ std::int64_t ParseWhole(const std::string& what, const std::string& text, std::i
                         std::int64_t maximum) {
     const scenario::Parsed<std::int64_t> number = scenario::ParseWhole(text, minimum, maximum);
     if (!number.Ok()) {
-        throw UsageError(what + ": " + number.problem);
+        throw Failure(what + ": " + number.problem);
     }
     return number.value;
 }
