@@ -14,8 +14,11 @@ export const MarkersDrawnAlone = 32;
 export const StoppedByEvent = "stopped by an event";
 export const StartedByEvent = "started by an event";
 
-export function newHistory() {
+// A history keeping up to `kept` positions (a power of two, at most TrailKept): several
+// objects keep fewer each.
+export function newHistory(kept = TrailKept) {
   return {
+    kept,
     xs: new Int32Array(4096),
     ys: new Int32Array(4096),
     // 1 where the object jumped to the position (an event moved it): no line leads to it.
@@ -30,7 +33,7 @@ export function newHistory() {
 export function addPoint(history, x, y, jumped = false) {
   const capacity = history.xs.length;
   // The rings grow to their bound before they wrap, so that the index stays points % capacity.
-  if (history.points === capacity && capacity < TrailKept) {
+  if (history.points === capacity && capacity < history.kept) {
     const xs = new Int32Array(capacity * 2);
     const ys = new Int32Array(capacity * 2);
     const jumps = new Uint8Array(capacity * 2);
