@@ -1,6 +1,6 @@
 // The live page's frame rate with many objects, in headless Chromium: 64 objects of a spiral ring
 // with long trails played at 240 steps per second, beside the floor of one object, in interleaved
-// rounds (each a fresh page, warmed up, then measured), with the medians of the frames drawn per
+// rounds (each a fresh page, its trails filled, warmed up, then measured), with the medians of the frames drawn per
 // second and of the steps run per second; then the 64 objects played on for a long run, the JS
 // heap after a collection sampled as it goes. A benchmark, not a test: it reports, it does not
 // judge.
@@ -21,6 +21,9 @@ const longSeconds = Number(process.argv[5] || 120);
 const Rate = 240;
 const WarmUp = 3;
 const HeapInterval = 20;
+// Steps run at once before a round is measured: more than the 65,536 positions one object keeps,
+// so that every trail is as long as the page keeps it.
+const LongTrail = 70000;
 
 // The same movement for both: a spiral that breathes between its band's edges, so that every
 // trail keeps moving over new pixels.
@@ -87,6 +90,8 @@ try {
     const names = Object.keys(cases);
     for (const name of round % 2 ? names.reverse() : names) {
       const { page, errors } = await openAtRate(browser, cases[name]);
+      // Long trails from the start: each object's kept positions full.
+      await page.evaluate((steps) => window.circularPreview.advance(steps), LongTrail);
       await page.waitForTimeout(WarmUp * 1000);
       const first = await sample(page);
       await page.waitForTimeout(seconds * 1000);

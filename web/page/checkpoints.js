@@ -6,7 +6,7 @@
 // scenario and the settings it ran do: the store makes a new one after any change of them.
 // Each function takes the module; the survey is a value.
 
-import { forObject } from "./formation.js";
+import { forObject, otherObjectsLine } from "./formation.js";
 import { StartedByEvent, StoppedByEvent } from "./run_history.js";
 
 // The copies kept at most: past them, every other one goes and the spacing doubles.
@@ -88,6 +88,8 @@ export function surveyTo(module, survey, events, framesPerSecond, to) {
         const event = events[survey.next];
         if (forObject(event, survey.number)) {
           survey.lines.set(event, module.applyEvent(object, event.text, framesPerSecond).line);
+        } else {
+          survey.lines.set(event, otherObjectsLine(event));
         }
       }
       const now = module.snapshot(object).stopped;

@@ -1,7 +1,8 @@
 // The panels in the order the eye reads them, so that the keyboard's order follows it: wide, the
 // settings, the picture with its readout, then the codes, the objects and the scenario, column by
 // column; narrow (the style sheet's one column), the picture, the codes right under it, the
-// readout, the settings, the objects and the scenario. The panels move between the two orders as the layout changes.
+// readout, the settings, the objects and the scenario. The panels move between the two orders
+// as the layout changes.
 
 // The style sheet's one column, the same width as its own.
 const Narrow = "(max-width: 759px)";

@@ -75,9 +75,9 @@ const state = {
   // A drag or a burst of nudges in progress (drag), the pointer over the picture in the
   // movement's space, and the event chosen on the timeline (its index, or null).
   selection: { drag: null, dragging: false, pointer: null, event: null },
-  // The scenario's run played ahead, with its copies (checkpoints.js); null until asked for, and
-  // again after a change of the scenario or the settings.
-  survey: null,
+  // Each object's run of the scenario played ahead, with its copies (checkpoints.js), object 1's
+  // first; none until asked for, and again after a change of the scenario or the settings.
+  surveys: [],
 };
 
 // The topics a panel may subscribe to:
@@ -116,12 +116,16 @@ function written() {
 // What the scenario's writing does not depend on.
 const unwritten = new Set(["frame", "surveyed", "selected"]);
 
+// Another object chosen: the settings and the scenario are shown again for it, and neither
+// changed.
+let choosing = false;
+
 // Every other topic follows a change: the scenario is written again once asked.
 function notify(topic, detail) {
   if (!unwritten.has(topic)) {
     version += 1;
   }
-  if (topic === "scenario" || topic === "settings") {
+  if ((topic === "scenario" || topic === "settings") && !choosing) {
     dropSurvey();
     // An index into events that may have moved.
     state.selection.event = null;
@@ -211,7 +215,7 @@ export const store = {
   // The band edges, stops and starts of the scenario's run found so far, { step, kind } in step
   // order (thinned to a bound), and the step the survey reached.
   get surveyed() {
-    const survey = state.survey;
+    const survey = state.surveys[state.chosen.object - 1];
     return survey ? { edges: survey.edges, step: survey.step } : { edges: [], step: 0 };
   },
   get dragging() {
@@ -421,10 +425,15 @@ export function chooseObject(object) {
     state.chosen = { object: Math.min(Math.max(object, 1), state.formation.objects), every: false };
     state.run = state.runs[state.chosen.object - 1];
   }
-  dropSurvey();
-  notify("object");
-  notify("settings");
-  notify("scenario");
+  choosing = true;
+  try {
+    notify("object");
+    notify("settings");
+    notify("scenario");
+  } finally {
+    choosing = false;
+  }
+  notify("surveyed");
 }
 
 // The events written as times, which name other steps at another frame rate.
@@ -701,83 +710,89 @@ export function tick(elapsed) {
   render();
 }
 
-// The survey of the scenario as it stands, made when first asked for.
-function currentSurvey() {
-  if (!state.survey) {
-    state.survey = newSurvey(
-      state.module,
-      store.definition,
-      state.scenario.steps,
-      state.chosen.object,
+// Each object's survey of the scenario as it stands, made when first asked for.
+function currentSurveys() {
+  if (state.surveys.length === 0) {
+    state.surveys = state.definitions.map((definition, index) =>
+      newSurvey(state.module, definition, state.scenario.steps, index + 1),
     );
   }
-  return state.survey;
+  return state.surveys;
 }
 
 function dropSurvey() {
-  if (state.survey) {
-    deleteSurvey(state.module, state.survey);
-    state.survey = null;
+  for (const survey of state.surveys) {
+    deleteSurvey(state.module, survey);
   }
+  state.surveys = [];
 }
 
-// The survey played on for a slice of a frame, until it reaches the scenario's steps; the
-// timeline is told of the edges it found.
+// The surveys played on for a slice of a frame, the chosen object's first, until they reach the
+// scenario's steps; the timeline is told of the edges the chosen one found.
 function surveySlice() {
-  const current = currentSurvey();
-  if (surveyDone(current)) {
-    return;
-  }
+  const surveys = currentSurveys();
+  const chosen = surveys[state.chosen.object - 1];
   const { events, framesPerSecond } = state.scenario;
   const until = performance.now() + SurveySlice;
-  do {
-    surveyTo(state.module, current, events, framesPerSecond, current.step + SurveyChunk);
-  } while (!surveyDone(current) && performance.now() < until);
-  notify("surveyed");
+  const reached = chosen.step;
+  for (const survey of [chosen, ...surveys.filter((other) => other !== chosen)]) {
+    while (!surveyDone(survey) && performance.now() < until) {
+      surveyTo(state.module, survey, events, framesPerSecond, survey.step + SurveyChunk);
+    }
+  }
+  if (chosen.step !== reached) {
+    notify("surveyed");
+  }
 }
 
-// The live run placed at a step, at once: played on from where it stands when that is nearest,
-// else from the survey's nearest copy far enough before the step that the trail the view keeps
-// is the one a run of that many steps leaves. No event changes. Several objects are played
-// together from where they stand, or from step 0 for a step before it.
+// The live runs placed at a step, at once: played on from where they stand when that is
+// nearest, else each from its survey's copy at the same step, far enough before the step that
+// the trail the view keeps is the one a run of that many steps leaves. No event changes.
 export function goToStep(step) {
   endDrag();
   const { module, run, scenario } = state;
   const target = Math.max(0, Math.min(step, state.words.limits.maxSteps));
-  if (state.runs.length > 1) {
-    if (target < run.step) {
-      restartRun();
-    }
-    playTo(state, target);
-    state.playback.accumulated = 0;
-    notify("live");
-    render();
-    return;
-  }
-  const from = Math.max(0, target - TrailKept);
-  const current = currentSurvey();
-  surveyTo(module, current, scenario.events, scenario.framesPerSecond, from);
-  const copy = copyBefore(current, from);
+  const from = Math.max(0, target - run.history.kept);
+  const surveys = currentSurveys();
+  const chosen = surveys[state.chosen.object - 1];
+  surveyTo(module, chosen, scenario.events, scenario.framesPerSecond, from);
+  const copy = copyBefore(chosen, from);
   if (!(run.step <= target && run.step >= (copy ? copy.step : 0))) {
-    const object = copy ? module.cloneRuntime(copy.object) : null;
-    if (!object) {
+    // Every object's copy at that step: the runs go on together.
+    const objects = state.runs.map((other, index) => {
+      const survey = surveys[index];
+      if (!copy) {
+        return null;
+      }
+      surveyTo(module, survey, scenario.events, scenario.framesPerSecond, copy.step);
+      const own = survey.copies.find((kept) => kept.step === copy.step);
+      return own ? module.cloneRuntime(own.object) : null;
+    });
+    if (objects.some((object) => !object)) {
+      for (const object of objects) {
+        if (object) {
+          module.deleteRuntime(object);
+        }
+      }
       restartRun();
     } else {
-      module.deleteRuntime(run.object);
-      Object.assign(run, {
-        object,
-        step: copy.step,
-        next: copy.next,
-        history: newHistory(run.history.kept),
-        jumped: false,
-        moving: 0,
-        edge: undefined,
-        placement: null,
-        acted: false,
+      state.runs.forEach((other, index) => {
+        module.deleteRuntime(other.object);
+        Object.assign(other, {
+          object: objects[index],
+          step: copy.step,
+          next: copy.next,
+          history: newHistory(other.history.kept),
+          jumped: false,
+          moving: 0,
+          edge: undefined,
+          placement: null,
+          acted: false,
+        });
+        for (const event of scenario.events.slice(0, copy.next)) {
+          other.lines.set(event, surveys[index].lines.get(event));
+        }
       });
-      for (const event of scenario.events.slice(0, copy.next)) {
-        run.lines.set(event, current.lines.get(event));
-      }
     }
   }
   playTo(state, target);
