@@ -199,6 +199,43 @@ describe("acting on one object or on all", () => {
   });
 });
 
+test("the spread helper's forms, as a link writes them, with the angles and gaps used", async () => {
+  const page = await open();
+  for (const { objects, spread, radii, query, says } of [
+    {
+      objects: "7",
+      spread: "0",
+      query: "objects=7&spread=0:360",
+      says: "Starting Angles 0, 51, 103, 154, 206, 257, 309; gaps of 51 and 52 degrees.",
+    },
+    {
+      objects: "4",
+      spread: "90",
+      query: "objects=4&spread=90:450",
+      says: "4 objects round the circle from 90: Starting Angles 90, 180, 270, 0",
+    },
+    {
+      objects: "3",
+      spread: "0:90",
+      radii: "40:80",
+      query: "objects=3&spread=0:90&spreadRadius=40:80",
+      says:
+        "3 objects over the arc from 0 to 90: Starting Angles 0, 45, 90; gaps of 45 degrees. " +
+        "3 objects from radius 40 to 80: radii 40, 60, 80; gaps of 20 pixels.",
+    },
+    { objects: "5", spread: "", query: "objects=5", says: "" },
+  ]) {
+    await setObjects(page, objects, spread, radii);
+    assert.equal((await scenarioOf(page)).query, query);
+    assert.ok((await page.textContent("#formation-spread-text")).includes(says), query);
+    assert.equal((await objectsOf(page)).states.length, Number(objects));
+  }
+  // Back to one object: the scenario of before, with nothing of several.
+  await setObjects(page, "1");
+  assert.equal((await scenarioOf(page)).query, "");
+  assert.equal(await page.isHidden("#formation-choice"), true);
+});
+
 describe("what the page refuses, changing nothing", () => {
   const refusals = [
     { name: "0 objects", objects: "0", says: /the number of objects "0" is outside 1 to 64\./ },
