@@ -14,8 +14,8 @@ export const MarkersDrawnAlone = 32;
 export const StoppedByEvent = "stopped by an event";
 export const StartedByEvent = "started by an event";
 
-// A history keeping up to `kept` positions (a power of two, at most TrailKept): several
-// objects keep fewer each.
+// A history keeping up to `kept` positions (a power of two, at most TrailKept), and markers in
+// the same share of MarkersKept: several objects keep fewer each.
 export function newHistory(kept = TrailKept) {
   return {
     kept,
@@ -26,7 +26,7 @@ export function newHistory(kept = TrailKept) {
     // Positions and markers since the run started, kept or not.
     points: 0,
     markerCount: 0,
-    markers: new Array(MarkersKept),
+    markers: new Array((MarkersKept * kept) / TrailKept),
   };
 }
 
@@ -70,12 +70,12 @@ export function pointY(history, index) {
 }
 
 export function addMarker(history, marker) {
-  history.markers[history.markerCount % MarkersKept] = marker;
+  history.markers[history.markerCount % history.markers.length] = marker;
   history.markerCount += 1;
 }
 
 export function firstKeptMarker(history) {
-  return Math.max(0, history.markerCount - MarkersKept);
+  return Math.max(0, history.markerCount - history.markers.length);
 }
 
 // The first of the markers drawn on every frame; those before it go into the view's layer.
@@ -84,5 +84,5 @@ export function firstMarkerAlone(history) {
 }
 
 export function markerAt(history, index) {
-  return history.markers[index % MarkersKept];
+  return history.markers[index % history.markers.length];
 }

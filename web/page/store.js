@@ -294,6 +294,13 @@ function replay() {
 }
 
 function settingsChanged() {
+  // What was made from the definitions goes before they do.
+  endDrag();
+  dropSurvey();
+  for (const run of state.runs) {
+    deleteRun(state.module, run);
+  }
+  state.runs = [];
   remakeDefinitions();
   restartRun();
   notify("settings");
