@@ -188,9 +188,9 @@ function drawNewestMarkers(objectAt) {
   return atObject;
 }
 
-function drawObject(px, py, colour = colours.object) {
+function drawObject(px, py) {
   const ctx = context;
-  ctx.fillStyle = colour;
+  ctx.fillStyle = colours.object;
   ctx.strokeStyle = "#ffffff";
   ctx.lineWidth = 2 * devicePixelRatio;
   ctx.beginPath();
@@ -203,8 +203,46 @@ function drawObject(px, py, colour = colours.object) {
 // object not placed yet. Kept from the last frame drawn.
 export const objectsDrawn = [];
 
-// With several objects, each object but the chosen one: its disc in its colour and its number
-// beside it, the chosen one's number too, ringed (drawn last, above them all).
+// Each of several objects' disc with its number beside it, drawn once into a small canvas of its
+// own and then copied where the object stands, which costs a frame far less than drawing 64
+// discs and texts: by object, for the count of objects and the pixel ratio they were drawn at.
+const objectSprites = { objects: 0, ratio: 0, sprites: [] };
+
+function objectSprite(number, objects) {
+  const ratio = devicePixelRatio;
+  if (objectSprites.objects !== objects || objectSprites.ratio !== ratio) {
+    Object.assign(objectSprites, { objects, ratio, sprites: [] });
+  }
+  let sprite = objectSprites.sprites[number - 1];
+  if (!sprite) {
+    const disc = (ObjectRadius + 2) * ratio;
+    const font = 11 * ratio;
+    const canvasOf = document.createElement("canvas");
+    canvasOf.width = Math.ceil(2 * disc + 3 * font);
+    canvasOf.height = Math.ceil(2 * disc + font);
+    const ctx = canvasOf.getContext("2d");
+    const colour = objectColours(number, objects).object;
+    // The disc's centre, below the number's line.
+    const cx = disc;
+    const cy = font + disc;
+    ctx.fillStyle = colour;
+    ctx.strokeStyle = "#ffffff";
+    ctx.lineWidth = 2 * ratio;
+    ctx.beginPath();
+    ctx.arc(cx, cy, ObjectRadius * ratio, 0, 2 * Math.PI);
+    ctx.fill();
+    ctx.stroke();
+    ctx.font = `${font}px system-ui, sans-serif`;
+    ctx.textBaseline = "bottom";
+    ctx.fillText(String(number), cx + (ObjectRadius + 2) * ratio, cy - ObjectRadius * ratio);
+    sprite = { image: canvasOf, cx, cy };
+    objectSprites.sprites[number - 1] = sprite;
+  }
+  return sprite;
+}
+
+// With several objects, each object where it stands: its disc in its colour and its number
+// beside it; the chosen one is drawn after, ringed, above them all.
 function drawOtherObjects(chosen) {
   const { runs, module } = store;
   objectsDrawn.length = runs.length;
@@ -212,10 +250,6 @@ function drawOtherObjects(chosen) {
     objectsDrawn[0] = chosen.step > 0 ? toCanvas(...positionOf(module, chosen)) : null;
     return;
   }
-  const ctx = context;
-  const ratio = devicePixelRatio;
-  ctx.font = `${11 * ratio}px system-ui, sans-serif`;
-  ctx.textBaseline = "bottom";
   for (const live of runs) {
     if (live.step === 0) {
       objectsDrawn[live.number - 1] = null;
@@ -223,14 +257,11 @@ function drawOtherObjects(chosen) {
     }
     const [px, py] = toCanvas(...positionOf(module, live));
     objectsDrawn[live.number - 1] = [px, py];
-    const colour = objectColours(live.number, runs.length).object;
     if (live !== chosen) {
-      drawObject(px, py, colour);
+      const { image, cx, cy } = objectSprite(live.number, runs.length);
+      context.drawImage(image, Math.round(px - cx), Math.round(py - cy));
     }
-    ctx.fillStyle = colour;
-    ctx.fillText(String(live.number), px + (ObjectRadius + 2) * ratio, py - ObjectRadius * ratio);
   }
-  ctx.textBaseline = "alphabetic";
 }
 
 function positionOf(module, live) {
@@ -329,9 +360,15 @@ function draw(state) {
   drawNextPlacement(objectAt);
   drawOtherObjects(live);
   if (objectAt) {
-    const several = store.runs.length > 1;
-    drawObject(objectAt[0], objectAt[1], objectColours(live.number, store.runs.length).object);
-    if (several) {
+    if (store.runs.length === 1) {
+      drawObject(objectAt[0], objectAt[1]);
+    } else {
+      const sprite = objectSprite(live.number, store.runs.length);
+      context.drawImage(
+        sprite.image,
+        Math.round(objectAt[0] - sprite.cx),
+        Math.round(objectAt[1] - sprite.cy),
+      );
       // The chosen object, ringed.
       context.strokeStyle = colours.centre;
       context.lineWidth = 1.5 * devicePixelRatio;
