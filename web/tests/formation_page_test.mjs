@@ -181,11 +181,19 @@ describe("acting on one object or on all", () => {
     assert.match(await page.textContent("#sheet-objects"), /^These settings are every object's/);
     await page.click("#control-reverse");
     await advance(page, 10);
+    // A drag of every object, away from them, of several moves within one step: one event.
+    await page.mouse.move(box.x + box.width * 0.9, box.y + box.height * 0.9);
+    await page.mouse.down();
+    await page.mouse.move(box.x + box.width * 0.8, box.y + box.height * 0.85, { steps: 4 });
+    await page.mouse.up();
+    await advance(page, 10);
     const scenario = await scenarioOf(page);
-    const [drag, key, reverse] = scenario.events;
+    const [drag, key, reverse, dragAll, ...more] = scenario.events;
     assert.match(drag, /^setPosition:-?\d+:-?\d+@21#2$/);
     assert.match(key, /^setXPosition:-?\d+@31#2$/);
     assert.equal(reverse, "reverse@41");
+    assert.match(dragAll, /^setPosition:-?\d+:-?\d+@51$/);
+    assert.deepEqual(more, []);
     assert.match(scenario.query, /objects=4&spread=0:360&2\.radius=90&/);
     const { states } = await objectsOf(page);
     assert.deepEqual(
