@@ -820,10 +820,14 @@ export function selectEvent(index) {
 export function moveEvent(index, step) {
   const { events, framesPerSecond } = state.scenario;
   const event = events[index];
-  const head = event.text.slice(0, event.text.lastIndexOf("@"));
-  let text = `${head}@${step}`;
+  const at = event.text.lastIndexOf("@");
+  const head = event.text.slice(0, at);
+  // The object it is for, after its step, stays.
+  const hash = event.text.indexOf("#", at);
+  const target = hash < 0 ? "" : event.text.slice(hash);
+  let text = `${head}@${step}${target}`;
   if (event.time !== null && framesPerSecond > 0) {
-    const timed = `${head}@${(step - 1) / framesPerSecond}s`;
+    const timed = `${head}@${(step - 1) / framesPerSecond}s${target}`;
     const read = state.module.parseEventList(
       timed,
       state.words.limits.maxSteps,

@@ -207,6 +207,25 @@ describe("acting on one object or on all", () => {
   });
 });
 
+test("an event for one object moved on the timeline stays that object's", async () => {
+  const page = await open("?objects=3&spread=0:360&steps=600&actions=stop@2s%232,reverse@400");
+  await page.click("#play");
+  const track = await page.locator("#timeline-track").boundingBox();
+  const mark = await page.locator(".timeline-mark").nth(0).boundingBox();
+  await page.mouse.move(mark.x + mark.width / 2, mark.y + mark.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(track.x + (track.width * 301) / 600, mark.y + mark.height / 2, {
+    steps: 5,
+  });
+  await page.mouse.up();
+  const { events } = await scenarioOf(page);
+  assert.equal(events.length, 2);
+  assert.match(
+    events.find((text) => text.startsWith("stop@")),
+    /^stop@[\d.]+s#2$/,
+  );
+});
+
 test("the spread helper's forms, as a link writes them, with the angles and gaps used", async () => {
   const page = await open();
   for (const { objects, spread, radii, query, says } of [
