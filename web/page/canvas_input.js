@@ -6,12 +6,39 @@
 // event, which lands where the nudges took the object. A stopped object, which the module places
 // only once it moves again, is moved as a moving one: from where its first step once started will
 // place it, and the request is the one that lands there then. Space plays or pauses, "." takes
-// one step.
+// one step. With several objects, a click on an object chooses it, and the drag and the keys act
+// on the chosen object alone, or on every object when every object is chosen.
 
 import { toWorld } from "./canvas_space.js";
 import { reportRecorded } from "./live_report.js";
 import { canvas } from "./page_elements.js";
-import { recordDrag, setDragging, setPlaying, setPointer, stepOnce, store } from "./store.js";
+import {
+  chooseObject,
+  recordDrag,
+  setDragging,
+  setPlaying,
+  setPointer,
+  stepOnce,
+  store,
+} from "./store.js";
+import { objectsDrawn } from "./view.js";
+import { ObjectRadius } from "./view_palette.js";
+
+// The object under a point of the canvas (its own pixels), nearest first: its number, or 0.
+function objectAt(px, py) {
+  let nearest = 0;
+  let distance = (ObjectRadius + 3) * devicePixelRatio;
+  objectsDrawn.forEach((at, index) => {
+    if (at) {
+      const away = Math.hypot(at[0] - px, at[1] - py);
+      if (away <= distance) {
+        nearest = index + 1;
+        distance = away;
+      }
+    }
+  });
+  return nearest;
+}
 
 // The control that places the object along these axes ("x", "y" or "xy").
 function placing(axes) {
@@ -71,6 +98,18 @@ export function wireCanvas() {
     }
   };
   canvas.addEventListener("pointerdown", (event) => {
+    if (store.objects > 1) {
+      const rect = canvas.getBoundingClientRect();
+      const clicked = objectAt(
+        (event.clientX - rect.left) * devicePixelRatio,
+        (event.clientY - rect.top) * devicePixelRatio,
+      );
+      if (clicked !== 0 && (store.actsOnEvery || clicked !== store.chosenObject)) {
+        // A click that chooses an object moves nothing.
+        chooseObject(clicked);
+        return;
+      }
+    }
     saidSteps = false;
     setDragging(true);
     canvas.setPointerCapture(event.pointerId);

@@ -6,6 +6,7 @@
 // scenario and the settings it ran do: the store makes a new one after any change of them.
 // Each function takes the module; the survey is a value.
 
+import { forObject, otherObjectsLine } from "./formation.js";
 import { StartedByEvent, StoppedByEvent } from "./run_history.js";
 
 // The copies kept at most: past them, every other one goes and the spacing doubles.
@@ -13,8 +14,8 @@ const MostCopies = 256;
 // The band edges noted at most; past them, every other one goes.
 const MostEdges = 2048;
 
-// A survey of the run of the definition up to `steps`, from step 0.
-export function newSurvey(module, definition, steps) {
+// A survey of the run of the definition up to `steps`, from step 0, as object `number` runs it.
+export function newSurvey(module, definition, steps, number = 1) {
   const object = module.startRuntime(definition);
   let spacing = 1024;
   while (spacing * MostCopies < steps) {
@@ -23,6 +24,7 @@ export function newSurvey(module, definition, steps) {
   const start = module.cloneRuntime(object);
   return {
     object,
+    number,
     step: 0,
     next: 0,
     steps,
@@ -84,7 +86,11 @@ export function surveyTo(module, survey, events, framesPerSecond, to) {
       const stopped = module.snapshot(object).stopped;
       for (; survey.next < events.length && events[survey.next].step === step; survey.next += 1) {
         const event = events[survey.next];
-        survey.lines.set(event, module.applyEvent(object, event.text, framesPerSecond).line);
+        if (forObject(event, survey.number)) {
+          survey.lines.set(event, module.applyEvent(object, event.text, framesPerSecond).line);
+        } else {
+          survey.lines.set(event, otherObjectsLine(event));
+        }
       }
       const now = module.snapshot(object).stopped;
       if (now !== stopped) {

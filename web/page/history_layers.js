@@ -1,8 +1,8 @@
-// The view's two layers of the live run's history, kept as the run goes instead of drawn every
-// frame: the trail, and above it the markers older than the newest few, which the view draws
-// alone. Each point and marker is drawn into its layer once; the layers are drawn again from
-// the kept history (run_history.js) only when the view is refitted or resized, so that a frame
-// costs the same at any step.
+// The view's two layers of the live runs' histories, kept as the runs go instead of drawn every
+// frame: the trails, each object's in its colour, and above them the markers of the chosen
+// object's run older than the newest few, which the view draws alone. Each point and marker is
+// drawn into its layer once; the layers are drawn again from the kept histories (run_history.js)
+// only when the view is refitted or resized, so that a frame costs the same at any step.
 
 import { toCanvas } from "./canvas_space.js";
 import { canvas } from "./page_elements.js";
@@ -21,30 +21,40 @@ const trailLayer = document.createElement("canvas");
 const trailContext = trailLayer.getContext("2d");
 const markerLayer = document.createElement("canvas");
 const markerContext = markerLayer.getContext("2d");
-// What the layers hold: the history they were drawn from, its points and markers up to these,
-// and whether any marker is on its layer yet.
-const drawn = { history: null, points: 0, markers: 0, anyMarker: false };
+// What the layers hold: the trails they were drawn from ({ history, colour } each) and the points
+// of each drawn, the history whose markers they hold and its markers up to this, and whether any
+// marker is on its layer yet.
+const drawn = { trails: [], points: [], history: null, markers: 0, anyMarker: false };
 
-// The kept history drawn again on empty layers the canvas's size, in the view as it is now.
-export function redrawLayers(history) {
+function sameTrails(trails) {
+  return (
+    trails.length === drawn.trails.length &&
+    trails.every((trail, index) => trail.history === drawn.trails[index].history)
+  );
+}
+
+// The kept histories drawn again on empty layers the canvas's size, in the view as it is now:
+// the trails, and the markers of `history`.
+export function redrawLayers(trails, history) {
   for (const layer of [trailLayer, markerLayer]) {
     layer.width = canvas.width;
     layer.height = canvas.height;
   }
+  drawn.trails = trails;
+  drawn.points = trails.map((trail) => firstKeptPoint(trail.history));
   drawn.history = history;
-  drawn.points = history ? firstKeptPoint(history) : 0;
   drawn.markers = history ? firstKeptMarker(history) : 0;
   drawn.anyMarker = false;
-  extendLayers(history);
+  extendLayers(trails, history);
 }
 
-// Draws what the run added since: its new points, and the markers that left the newest few.
-export function extendLayers(history) {
-  if (drawn.history !== history) {
-    redrawLayers(history);
+// Draws what the runs added since: their new points, and the markers that left the newest few.
+export function extendLayers(trails, history) {
+  if (drawn.history !== history || !sameTrails(trails)) {
+    redrawLayers(trails, history);
     return;
   }
-  extendTrail(history);
+  trails.forEach((trail, index) => extendTrail(trail, index));
   const alone = firstMarkerAlone(history);
   for (let i = Math.max(drawn.markers, firstKeptMarker(history)); i < alone; i += 1) {
     const marker = markerAt(history, i);
@@ -61,14 +71,14 @@ const TrailChunk = 128;
 
 // The path breaks where an event moved the object (a jump, not a slide) and where a position
 // wraps at the host's 16-bit limit.
-function extendTrail(history) {
+function extendTrail({ history, colour }, index) {
   const end = history.points;
-  const start = Math.max(drawn.points - 1, firstKeptPoint(history));
-  if (end - start < 1 || end === drawn.points) {
+  const start = Math.max(drawn.points[index] - 1, firstKeptPoint(history));
+  if (end - start < 1 || end === drawn.points[index]) {
     return;
   }
   const ctx = trailContext;
-  ctx.strokeStyle = colours.trail;
+  ctx.strokeStyle = colour ?? colours.trail;
   ctx.lineWidth = 1.6 * devicePixelRatio;
   // Joins and ends without arcs, which at this width look the same and cost the rasteriser less.
   ctx.lineJoin = "bevel";
@@ -101,7 +111,7 @@ function extendTrail(history) {
     ctx.lineTo(px + 0.01, py);
   }
   ctx.stroke();
-  drawn.points = end;
+  drawn.points[index] = end;
 }
 
 export function drawTrailLayer(ctx) {

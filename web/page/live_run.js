@@ -2,16 +2,29 @@
 // stepped as the host steps it, the scenario's events done before their step's Move, the history
 // of its positions and of what a step did; and an event done to it now, between two steps, after
 // which the looks ahead (look_ahead.js) start again where the event changed what decides them.
-// A run is a value: each function takes the module and the run it works on.
+// A run is a value: each function takes the module and the run it works on. Each object of a
+// scenario has a run of its own, numbered from 1, which does the events for every object and its
+// own; every run passes over every event, so that the runs of one scenario count the same events
+// done at each step.
 
+import { forObject, otherObjectsLine } from "./formation.js";
 import { nextPlacement } from "./look_ahead.js";
-import { addMarker, addPoint, newHistory, StartedByEvent, StoppedByEvent } from "./run_history.js";
+import {
+  addMarker,
+  addPoint,
+  newHistory,
+  StartedByEvent,
+  StoppedByEvent,
+  TrailKept,
+} from "./run_history.js";
 
-// A run of the definition at step 0.
-export function newRun(module, definition) {
+// A run of the definition at step 0, for object `number`, keeping that many positions of its
+// trail.
+export function newRun(module, definition, number = 1, trailKept = TrailKept) {
   const object = module.startRuntime(definition);
   return {
     object,
+    number,
     step: 0,
     initial: module.snapshot(object),
     // The scenario's events up to this index are done; the next ones wait for their step.
@@ -20,7 +33,7 @@ export function newRun(module, definition) {
     lines: new Map(),
     // An event was done since the last step.
     acted: false,
-    history: newHistory(),
+    history: newHistory(trailKept),
     // An event moved the object since the last step: the trail breaks before the next place.
     jumped: false,
     moving: 0,
@@ -41,8 +54,12 @@ export function stepRun(module, live, events, framesPerSecond) {
   if (live.next < events.length && events[live.next].step === step) {
     const before = placed(module, live.object);
     for (; live.next < events.length && events[live.next].step === step; live.next += 1) {
-      const applied = module.applyEvent(live.object, events[live.next].text, framesPerSecond);
-      live.lines.set(events[live.next], applied.line);
+      const event = events[live.next];
+      if (forObject(event, live.number)) {
+        live.lines.set(event, module.applyEvent(live.object, event.text, framesPerSecond).line);
+      } else {
+        live.lines.set(event, otherObjectsLine(event));
+      }
     }
     showEventsDone(live, before, placed(module, live.object));
     live.edge = undefined;
@@ -64,6 +81,13 @@ export function stepRun(module, live, events, framesPerSecond) {
   // Marked where this step placed the object: the CSV's row of the step that did it.
   addMarker(live.history, { kind, step, x, y });
   live.edge = undefined;
+}
+
+// One step of every run, in object order, as the host steps its objects.
+export function stepRuns(module, runs, events, framesPerSecond) {
+  for (const run of runs) {
+    stepRun(module, run, events, framesPerSecond);
+  }
 }
 
 // The running movement's record with the object's place: what an event may change that the
@@ -130,11 +154,12 @@ function actOnRun(module, live, act) {
   return result;
 }
 
-// The event of that name with its arguments done to the live run now, before the next step's
-// Move: { event, result, readBack, line, warning } or { problem }.
-export function applyToRun(module, live, name, args, framesPerSecond) {
+// The event of that name with its arguments, for object `target` (0: every object), done to the
+// live run now, before the next step's Move: { event, result, readBack, line, warning } or
+// { problem }.
+export function applyToRun(module, live, name, args, framesPerSecond, target = 0) {
   return actOnRun(module, live, () =>
-    module.applyEventAt(live.object, name, live.step + 1, args, framesPerSecond),
+    module.applyEventAt(live.object, name, live.step + 1, args, framesPerSecond, target),
   );
 }
 

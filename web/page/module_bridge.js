@@ -104,6 +104,10 @@ class MovementModule {
     return definition;
   }
 
+  deleteDefinition(definition) {
+    this.api.DeleteDefinition(definition);
+  }
+
   saveRecord(definition) {
     const size = this.api.SaveRecord(definition, 0);
     return this.withBuffer(size, (address) => {
@@ -244,23 +248,27 @@ class MovementModule {
   }
 
   // A link's query (or a whole address) applied to the definition: its record loaded, then its
-  // settings; answers the steps, the events with the order they apply in, and the problems. The
-  // page previews one object: a link of several is refused here rather than shown as its first.
+  // settings; answers the steps, the events with the order they apply in, the formation of its
+  // objects and the problems.
   applyQuery(definition, text) {
-    const parsed = this.json(
+    return this.json(
       (address, length) => this.api.ApplyQueryText(definition, address, length),
       text,
     );
-    const objects = parsed.formation?.objects ?? 1;
-    if (objects > 1) {
-      parsed.problems.push({
-        kind: "objects",
-        text:
-          `objects=${objects}: this page previews one object; ` +
-          `mvxhost run --objects ${objects} runs them all`,
-      });
-    }
-    return parsed;
+  }
+
+  // A link's query read without a definition: as applyQuery answers, nothing applied.
+  parseQuery(text) {
+    return this.json((address, length) => this.api.ParseQueryText(address, length), text);
+  }
+
+  // The definition made object `object`'s (from 1) of the formation a query's objects=,
+  // spread=, spreadRadius= and N.NAME= keys write: { settings, problems }.
+  applyObjectSettings(definition, formationQuery, object) {
+    return this.json(
+      (address, length) => this.api.ApplyObjectSettings(definition, address, length, object),
+      formationQuery,
+    );
   }
 
   // What a link's query (or a whole address) would refuse, read into a definition of its own:
@@ -305,6 +313,24 @@ class MovementModule {
       (address, length) =>
         this.api.FormatScenarioText(definition, steps, framesPerSecond, address, length),
       eventsText,
+    );
+  }
+
+  // The same, for several objects: the formation as a query's keys write it.
+  formatFormation(definition, steps, framesPerSecond, eventsText, formationQuery) {
+    return this.json(
+      (address, length, formationAt, formationLength) =>
+        this.api.FormatFormationText(
+          definition,
+          steps,
+          framesPerSecond,
+          address,
+          length,
+          formationAt,
+          formationLength,
+        ),
+      eventsText,
+      formationQuery,
     );
   }
 
@@ -382,8 +408,9 @@ class MovementModule {
     );
   }
 
-  // The event of that name with its arguments at that step, done to the runtime movement now.
-  applyEventAt(object, name, step, args, framesPerSecond) {
+  // The event of that name with its arguments at that step, done to the runtime movement now;
+  // written for object `target` (from 1), or for every object (0).
+  applyEventAt(object, name, step, args, framesPerSecond, target = 0) {
     const fps = frameRate(framesPerSecond);
     return this.json(
       (address, length) =>
@@ -396,6 +423,7 @@ class MovementModule {
           args[0] ?? 0,
           args[1] ?? 0,
           fps,
+          target,
         ),
       name,
     );

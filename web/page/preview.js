@@ -10,6 +10,7 @@
 import { buildUnits, wireFrameRate } from "./author_units.js";
 import { wireCanvas } from "./canvas_input.js";
 import { buildControls, wireControls } from "./controls.js";
+import { wireFormationPanel } from "./formation_panel.js";
 import { frame } from "./frame_loop.js";
 import { wireLink } from "./link.js";
 import { showMessage } from "./messages.js";
@@ -51,6 +52,7 @@ async function start() {
   wirePlayback();
   wireCanvas();
   wireFiles();
+  wireFormationPanel();
   wireView();
   wireTimeline();
   openQuery(location.search);

@@ -14,7 +14,7 @@ import { loadRecord, render, store } from "./store.js";
 
 const MaxRecordFile = 1 << 20;
 
-function download(blob, name) {
+export function download(blob, name) {
   const link = document.createElement("a");
   link.href = URL.createObjectURL(blob);
   link.download = name;

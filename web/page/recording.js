@@ -4,6 +4,7 @@
 // step's Move, and counts it done; neither of those two calls the other. Each function takes the
 // store's state.
 
+import { forObject, otherObjectsLine } from "./formation.js";
 import { applyToRun, restoreRun } from "./live_run.js";
 import { insertEvent, replaceEvent } from "./scenario.js";
 
@@ -22,36 +23,87 @@ function pastLastStep(state) {
   );
 }
 
-// Something done live, as the event of that name with its arguments, done to the live run now
-// and recorded: { event, result, readBack, line, warning, stepsBefore } or { problem }. A done
-// event goes after the events of its step already done, before those not done yet.
-export function recordLive(state, name, args = []) {
+// The runs an event for object `target` (0: every object) is done to, in object order.
+export function targetedRuns(state, target) {
+  return target === 0 ? state.runs : [state.runs[target - 1]];
+}
+
+// The event done to the other runs it is for, as it was done to the live run; every run counts
+// it done.
+function doToOthers(state, applied, name, args, target) {
+  const live = state.run;
+  for (const run of state.runs) {
+    if (run === live) {
+      live.lines.set(applied.event, applied.line);
+    } else if (forObject(applied.event, run.number)) {
+      const also = applyToRun(
+        state.module,
+        run,
+        name,
+        args,
+        state.scenario.framesPerSecond,
+        target,
+      );
+      run.lines.set(applied.event, also.line);
+    } else {
+      run.lines.set(applied.event, otherObjectsLine(applied.event));
+    }
+  }
+}
+
+// Something done live, as the event of that name with its arguments, done now to the live run
+// (the chosen object's) and to every other run it is for, and recorded for object `target` (0:
+// every object): { event, result, readBack, line, warning, stepsBefore } or { problem }, as the
+// live run did it. A done event goes after the events of its step already done, before those
+// not done yet.
+export function recordLive(state, name, args = [], target = 0) {
   const beyond = pastLastStep(state);
   if (beyond) {
     return { problem: beyond };
   }
   const live = state.run;
-  const applied = applyToRun(state.module, live, name, args, state.scenario.framesPerSecond);
+  const applied = applyToRun(
+    state.module,
+    live,
+    name,
+    args,
+    state.scenario.framesPerSecond,
+    target,
+  );
   if (!applied.problem) {
     applied.stepsBefore = insertEvent(state, live.next, applied.event);
-    live.lines.set(applied.event, applied.line);
-    live.next += 1;
+    doToOthers(state, applied, name, args, target);
+    for (const run of state.runs) {
+      run.next += 1;
+    }
   }
   return applied;
 }
 
-// The last event done, done again otherwise in its place: the live run taken back to a copy made
-// before it (the copy becomes the live run's), the event of that name done, and recorded instead
-// of the one before. Answers as recordLive does; the steps are as they were.
-export function recordAgain(state, copy, name, args) {
+// The last event done, done again otherwise in its place: each run it was done to taken back to
+// a copy made before it (`copies`, [run, copy] pairs; the copy becomes the run's), the event of
+// that name done, and recorded instead of the one before. Answers as recordLive does; the steps
+// are as they were.
+export function recordAgain(state, copies, name, args, target = 0) {
   const live = state.run;
   const before = state.scenario.events[live.next - 1];
-  restoreRun(state.module, live, copy);
-  const applied = applyToRun(state.module, live, name, args, state.scenario.framesPerSecond);
+  for (const [run, copy] of copies) {
+    restoreRun(state.module, run, copy);
+  }
+  const applied = applyToRun(
+    state.module,
+    live,
+    name,
+    args,
+    state.scenario.framesPerSecond,
+    target,
+  );
   if (!applied.problem) {
-    live.lines.delete(before);
+    for (const run of state.runs) {
+      run.lines.delete(before);
+    }
     replaceEvent(state, live.next - 1, applied.event);
-    live.lines.set(applied.event, applied.line);
+    doToOthers(state, applied, name, args, target);
     applied.stepsBefore = null;
   }
   return applied;

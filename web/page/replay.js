@@ -2,11 +2,11 @@
 // the scenario as it stands, so that the live run is always the scenario's, after an edit of its
 // events or steps (to the step it had reached) or wherever it is asked to stand.
 
-import { stepRun } from "./live_run.js";
+import { stepRuns } from "./live_run.js";
 
-// The store's run, at step 0, played on to that step.
+// The store's runs, at step 0, played on to that step together.
 export function playTo(state, step) {
   for (let at = state.run.step; at < step; at += 1) {
-    stepRun(state.module, state.run, state.scenario.events, state.scenario.framesPerSecond);
+    stepRuns(state.module, state.runs, state.scenario.events, state.scenario.framesPerSecond);
   }
 }

@@ -14,8 +14,11 @@ export const MarkersDrawnAlone = 32;
 export const StoppedByEvent = "stopped by an event";
 export const StartedByEvent = "started by an event";
 
-export function newHistory() {
+// A history keeping up to `kept` positions (a power of two, at most TrailKept), and markers in
+// the same share of MarkersKept: several objects keep fewer each.
+export function newHistory(kept = TrailKept) {
   return {
+    kept,
     xs: new Int32Array(4096),
     ys: new Int32Array(4096),
     // 1 where the object jumped to the position (an event moved it): no line leads to it.
@@ -23,14 +26,14 @@ export function newHistory() {
     // Positions and markers since the run started, kept or not.
     points: 0,
     markerCount: 0,
-    markers: new Array(MarkersKept),
+    markers: new Array((MarkersKept * kept) / TrailKept),
   };
 }
 
 export function addPoint(history, x, y, jumped = false) {
   const capacity = history.xs.length;
   // The rings grow to their bound before they wrap, so that the index stays points % capacity.
-  if (history.points === capacity && capacity < TrailKept) {
+  if (history.points === capacity && capacity < history.kept) {
     const xs = new Int32Array(capacity * 2);
     const ys = new Int32Array(capacity * 2);
     const jumps = new Uint8Array(capacity * 2);
@@ -67,12 +70,12 @@ export function pointY(history, index) {
 }
 
 export function addMarker(history, marker) {
-  history.markers[history.markerCount % MarkersKept] = marker;
+  history.markers[history.markerCount % history.markers.length] = marker;
   history.markerCount += 1;
 }
 
 export function firstKeptMarker(history) {
-  return Math.max(0, history.markerCount - MarkersKept);
+  return Math.max(0, history.markerCount - history.markers.length);
 }
 
 // The first of the markers drawn on every frame; those before it go into the view's layer.
@@ -81,5 +84,5 @@ export function firstMarkerAlone(history) {
 }
 
 export function markerAt(history, index) {
-  return history.markers[index % MarkersKept];
+  return history.markers[index % history.markers.length];
 }

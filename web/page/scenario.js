@@ -3,6 +3,8 @@
 // frame rate its times are said at, and events at steps, kept in the order they are done (by
 // step, in the order given within one). Each function takes the store's state.
 
+import { formationQuery } from "./formation.js";
+
 // The events in the order the module does them, from what it parsed.
 function inApplyOrder(parsed) {
   return parsed.applyOrder.map((index) => parsed.events[index]);
@@ -68,9 +70,20 @@ export function setSteps(state, steps) {
   return readEvents(state, eventListText([...events, ...beyond]));
 }
 
-// The scenario written by the module: { query, events, commandLine, needsRecord, problems }.
+// The scenario written by the module: { query, events, commandLine, needsRecord, problems },
+// with its objects when it has several.
 export function formatScenario(state) {
   const { steps, framesPerSecond, events } = state.scenario;
+  const formation = formationQuery(state.formation);
+  if (formation) {
+    return state.module.formatFormation(
+      state.definition,
+      steps,
+      framesPerSecond,
+      eventListText(events),
+      formation,
+    );
+  }
   return state.module.formatScenario(
     state.definition,
     steps,

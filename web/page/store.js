@@ -5,13 +5,27 @@
 // The scenario's model (scenario.js), the live run (live_run.js, look_ahead.js), what is done
 // live (recording.js) and played again (replay.js) are this store's parts, and imported by it
 // alone. A run is placed at any step by playing it from step 0 (playTo), or, far away, from the
-// nearest of the copies the survey keeps (checkpoints.js); a run is a value of its own, so that
-// each object of a scenario may have one.
+// nearest of the copies the survey keeps (checkpoints.js); a run is a value of its own, and each
+// object of the scenario (formation.js) has one, with its own definition. The chosen object's
+// run and definition are what the readout, the settings form, the timeline and the host's
+// controls show and act on; the settings and the controls act on it alone or on every object.
 
 import { copyBefore, deleteSurvey, newSurvey, surveyDone, surveyTo } from "./checkpoints.js";
-import { deleteRun, newRun, stepRun } from "./live_run.js";
+import {
+  deleteDefinitions,
+  formationOfQuery,
+  formationProblems,
+  objectDefinitions,
+  objectDifferences,
+  settingValueText,
+  singleFormation,
+  spreadSettingNames,
+  withObjectSetting,
+  withoutObjectSetting,
+} from "./formation.js";
+import { deleteRun, newRun, stepRuns } from "./live_run.js";
 import { bandEdge, landingOnceMoving, nextPlacement, placementOnceMoving } from "./look_ahead.js";
-import { recordAgain, recordLive } from "./recording.js";
+import { recordAgain, recordLive, targetedRuns } from "./recording.js";
 import { playTo } from "./replay.js";
 import { newHistory, TrailKept } from "./run_history.js";
 import {
@@ -42,7 +56,17 @@ const state = {
   rows: [],
   // The record of a definition with the default settings, which a pasted link starts from.
   defaultRecord: null,
+  // The scenario's definition, which a link's settings and a record are read into.
   definition: 0,
+  // The scenario's objects, and each object's own definition and live run, object 1's first;
+  // `run` is the chosen object's.
+  formation: singleFormation(),
+  definitions: [],
+  runs: [],
+  // The object chosen (from 1), and whether the settings and the controls act on every object.
+  chosen: { object: 1, every: true },
+  // The settings the spreads give: { angle, radius }, by name.
+  spreadNames: null,
   scenario: emptyScenario(),
   run: null,
   // The playback's speed against the game's frame rate, or null when it plays `rate` steps per
@@ -51,9 +75,9 @@ const state = {
   // A drag or a burst of nudges in progress (drag), the pointer over the picture in the
   // movement's space, and the event chosen on the timeline (its index, or null).
   selection: { drag: null, dragging: false, pointer: null, event: null },
-  // The scenario's run played ahead, with its copies (checkpoints.js); null until asked for, and
-  // again after a change of the scenario or the settings.
-  survey: null,
+  // Each object's run of the scenario played ahead, with its copies (checkpoints.js), object 1's
+  // first; none until asked for, and again after a change of the scenario or the settings.
+  surveys: [],
 };
 
 // The topics a panel may subscribe to:
@@ -66,6 +90,8 @@ const state = {
 //   selected  an event was chosen (on the timeline): its index, or null
 //   frame     a frame to draw: the live run as it stands (the running movement's record)
 //   opened    a link's query was read: what the module made of it
+//   object    another object was chosen, or the settings and the controls act on another
+//             (told with settings and scenario: the form and the timeline show its)
 const listeners = new Map();
 
 export function subscribe(topic, listener) {
@@ -90,12 +116,16 @@ function written() {
 // What the scenario's writing does not depend on.
 const unwritten = new Set(["frame", "surveyed", "selected"]);
 
+// Another object chosen: the settings and the scenario are shown again for it, and neither
+// changed.
+let choosing = false;
+
 // Every other topic follows a change: the scenario is written again once asked.
 function notify(topic, detail) {
   if (!unwritten.has(topic)) {
     version += 1;
   }
-  if (topic === "scenario" || topic === "settings") {
+  if ((topic === "scenario" || topic === "settings") && !choosing) {
     dropSurvey();
     // An index into events that may have moved.
     state.selection.event = null;
@@ -127,9 +157,41 @@ export const store = {
   get rows() {
     return state.rows;
   },
+  // The chosen object's definition: what the form shows and the chosen object runs.
   get definition() {
+    return state.definitions[state.chosen.object - 1] ?? state.definition;
+  },
+  // The scenario's definition, which every object starts from.
+  get scenarioDefinition() {
     return state.definition;
   },
+  get formation() {
+    return state.formation;
+  },
+  get objects() {
+    return state.formation.objects;
+  },
+  get runs() {
+    return state.runs;
+  },
+  get chosenObject() {
+    return state.chosen.object;
+  },
+  // Whether the settings and the host's controls act on every object rather than the chosen one.
+  get actsOnEvery() {
+    return state.chosen.every || state.formation.objects === 1;
+  },
+  // The object what is done live is recorded for: its number, or 0 for every object.
+  get target() {
+    return store.actsOnEvery ? 0 : state.chosen.object;
+  },
+  get spreadNames() {
+    return state.spreadNames;
+  },
+  // Each object's stored record, object 1's first.
+  objectRecords: () => state.definitions.map((definition) => state.module.saveRecord(definition)),
+  // What sets each other object apart from object 1, in the sheet's words.
+  objectDifferences: () => objectDifferences(state.module, state.rows, state.definitions),
   get scenario() {
     return state.scenario;
   },
@@ -153,7 +215,7 @@ export const store = {
   // The band edges, stops and starts of the scenario's run found so far, { step, kind } in step
   // order (thinned to a bound), and the step the survey reached.
   get surveyed() {
-    const survey = state.survey;
+    const survey = state.surveys[state.chosen.object - 1];
     return survey ? { edges: survey.edges, step: survey.step } : { edges: [], step: 0 };
   },
   get dragging() {
@@ -186,14 +248,38 @@ export function startWith(module) {
   state.definition = module.createDefinition();
   state.defaultRecord = module.saveRecord(state.definition);
   state.rows = module.sheetRows();
+  state.spreadNames = spreadSettingNames(module);
+}
+
+// Each object's definition made again from the scenario's and the formation.
+function remakeDefinitions() {
+  deleteDefinitions(state.module, state.definitions);
+  state.definitions = objectDefinitions(state.module, state.definition, state.formation);
+  state.chosen.object = Math.min(state.chosen.object, state.formation.objects);
+}
+
+// Each object keeps a share of the trail the view keeps for one, but never less than this many
+// positions, a power of two.
+const LeastTrailKept = 4096;
+
+function trailKept(objects) {
+  let kept = TrailKept;
+  while (kept > LeastTrailKept && kept * objects > TrailKept) {
+    kept /= 2;
+  }
+  return kept;
 }
 
 function restartRun() {
   endDrag();
-  if (state.run) {
-    deleteRun(state.module, state.run);
+  for (const run of state.runs) {
+    deleteRun(state.module, run);
   }
-  state.run = newRun(state.module, state.definition);
+  const kept = trailKept(state.definitions.length);
+  state.runs = state.definitions.map((definition, index) =>
+    newRun(state.module, definition, index + 1, kept),
+  );
+  state.run = state.runs[state.chosen.object - 1];
   state.playback.accumulated = 0;
   notify("run");
 }
@@ -208,6 +294,14 @@ function replay() {
 }
 
 function settingsChanged() {
+  // What was made from the definitions goes before they do.
+  endDrag();
+  dropSurvey();
+  for (const run of state.runs) {
+    deleteRun(state.module, run);
+  }
+  state.runs = [];
+  remakeDefinitions();
   restartRun();
   notify("settings");
   notify("scenario");
@@ -219,24 +313,134 @@ export function openQuery(text) {
   state.module.loadRecord(state.definition, state.defaultRecord);
   const parsed = state.module.applyQuery(state.definition, text);
   state.scenario = scenarioOfQuery(parsed);
+  state.formation = formationOfQuery(parsed);
+  state.chosen = { object: 1, every: true };
   notify("opened", parsed);
   settingsChanged();
   return parsed;
 }
 
-// A setting edited (as the sheet's field, or a helper that puts a value into it).
+// Whether an edit of the settings is the chosen object's alone.
+function editsOneObject() {
+  return !store.actsOnEvery;
+}
+
+// The chosen object's own value of the row, as its definition holds `value`: none when it is the
+// scenario's and no spread gives the setting.
+function ownValueText(row, definition) {
+  const { module, spreadNames, formation } = state;
+  const value = module.setting(definition, row);
+  const spread =
+    (row.setting.name === spreadNames.angle && formation.spread !== null) ||
+    (row.setting.name === spreadNames.radius && formation.spreadRadius !== null);
+  if (!spread && value === module.setting(state.definition, row)) {
+    return null;
+  }
+  return settingValueText(state.words, row.setting, value);
+}
+
+// A setting edited (as the sheet's field, or a helper that puts a value into it): the chosen
+// object's own when the settings act on it alone, else the scenario's for every object, which
+// then has no value of its own for it. A row that no link can say per object (row.setting null)
+// is the scenario's.
 export function editSetting(row, value) {
-  state.module.setSetting(state.definition, row, value);
+  const { module } = state;
+  if (editsOneObject() && row.setting) {
+    const own = state.definitions[state.chosen.object - 1];
+    module.setSetting(own, row, value);
+    state.formation = withObjectSetting(
+      state.formation,
+      state.chosen.object,
+      row.setting.name,
+      ownValueText(row, own),
+    );
+  } else {
+    module.setSetting(state.definition, row, value);
+    if (row.setting) {
+      state.formation = withoutObjectSetting(state.formation, row.setting.name, state.spreadNames);
+    }
+  }
   settingsChanged();
 }
 
-// A stored record read into the definition: false, and nothing changed, when the module refused it.
+// A stored record read: into the scenario's definition, or, when the settings act on the chosen
+// object alone, as that object's own values of every setting in which it differs. False, and
+// nothing changed, when the module refused it.
 export function loadRecord(bytes) {
-  if (!state.module.loadRecord(state.definition, bytes)) {
-    return false;
+  const { module } = state;
+  if (!editsOneObject()) {
+    if (!module.loadRecord(state.definition, bytes)) {
+      return false;
+    }
+    settingsChanged();
+    return true;
+  }
+  const read = module.createDefinition();
+  try {
+    if (!module.loadRecord(read, bytes)) {
+      return false;
+    }
+    const own = state.definitions[state.chosen.object - 1];
+    for (const row of state.rows) {
+      if (row.setting && module.setting(read, row) !== module.setting(own, row)) {
+        state.formation = withObjectSetting(
+          state.formation,
+          state.chosen.object,
+          row.setting.name,
+          ownValueText(row, read),
+        );
+      }
+    }
+  } finally {
+    module.deleteDefinition(read);
   }
   settingsChanged();
   return true;
+}
+
+// The problems of a formation with the scenario as it stands, as the module reads a link's
+// words, the consequence a link would draw left off: none when it is taken.
+function formationRefusals(formation, scenario = state.scenario) {
+  return formationProblems(state.module, formation, scenario, state.words.limits.maxSteps).map(
+    (problem) => ({ ...problem, text: problem.text.replace(/; [^;]*$/, "") }),
+  );
+}
+
+// Another formation of objects (formation.js), taken whole or not at all: refused, with nothing
+// changed, when it has a setting or the scenario an event for an object it would not have. The
+// object chosen stays when there still is one. Answers the problems.
+export function setFormation(formation) {
+  const problems = formationRefusals(formation);
+  if (problems.length > 0) {
+    return problems;
+  }
+  state.formation = formation;
+  if (formation.objects === 1) {
+    state.chosen.every = true;
+  }
+  settingsChanged();
+  return [];
+}
+
+// An object chosen (from 1) for the readout, the form and the controls to act on alone, or every
+// object (0), the readout still showing the object chosen before.
+export function chooseObject(object) {
+  endDrag();
+  if (object === 0) {
+    state.chosen.every = true;
+  } else {
+    state.chosen = { object: Math.min(Math.max(object, 1), state.formation.objects), every: false };
+    state.run = state.runs[state.chosen.object - 1];
+  }
+  choosing = true;
+  try {
+    notify("object");
+    notify("settings");
+    notify("scenario");
+  } finally {
+    choosing = false;
+  }
+  notify("surveyed");
 }
 
 // The events written as times, which name other steps at another frame rate.
@@ -282,13 +486,14 @@ export function changeSteps(steps) {
     replay();
   } else {
     // The same events read again: the lines of those done belong to them now.
-    const { lines } = state.run;
-    state.scenario.events.forEach((event, index) => {
-      if (before[index] !== event && lines.has(before[index])) {
-        lines.set(event, lines.get(before[index]));
-        lines.delete(before[index]);
-      }
-    });
+    for (const { lines } of state.runs) {
+      state.scenario.events.forEach((event, index) => {
+        if (before[index] !== event && lines.has(before[index])) {
+          lines.set(event, lines.get(before[index]));
+          lines.delete(before[index]);
+        }
+      });
+    }
   }
   notify("scenario");
   return problems;
@@ -308,6 +513,16 @@ export function takeEventText(text, shown) {
   );
   if (typed.problems.length > 0) {
     return { problems: typed.problems, stepsBefore: null, kept: [] };
+  }
+  // An event for an object the scenario does not have is refused with the text.
+  if (typed.events.some((event) => event.target)) {
+    const refused = formationRefusals(state.formation, {
+      events: typed.events,
+      framesPerSecond: state.scenario.framesPerSecond,
+    }).filter((problem) => problem.kind === "actions");
+    if (refused.length > 0) {
+      return { problems: refused, stepsBefore: null, kept: [] };
+    }
   }
   const unmatched = new Map();
   for (const shownText of shown) {
@@ -356,7 +571,7 @@ export function clearEvents() {
 // Something done live, recorded into the scenario (recording.js).
 export function recordEvent(name, args = []) {
   endDrag();
-  const applied = recordLive(state, name, args);
+  const applied = recordLive(state, name, args, store.target);
   afterRecording(applied, { inserted: state.run.next - 1 });
   return applied;
 }
@@ -370,30 +585,42 @@ export function recordDrag(name, args, burst = "drag") {
   const { module, run, scenario, selection } = state;
   const drag = selection.drag;
   const events = scenario.events;
+  const { target } = store;
+  // Copies of the runs the event is done to, as they stand; null for each there was no memory for.
+  const copiesOf = (runs) => runs.map((other) => [other, module.cloneRuntime(other.object)]);
+  const deleteCopies = (copies) => {
+    for (const [, copy] of copies) {
+      if (copy) {
+        module.deleteRuntime(copy);
+      }
+    }
+  };
   if (
     drag &&
     drag.burst === burst &&
+    drag.target === target &&
     run.next > 0 &&
     events[run.next - 1] === drag.event &&
     drag.event.step === run.step + 1
   ) {
-    const copy = module.cloneRuntime(drag.copy);
-    if (copy) {
-      const applied = recordAgain(state, copy, name, args);
+    const copies = drag.copies.map(([other, copy]) => [other, module.cloneRuntime(copy)]);
+    if (copies.every(([, copy]) => copy)) {
+      const applied = recordAgain(state, copies, name, args, target);
       if (!applied.problem) {
         drag.event = applied.event;
       }
       afterRecording(applied, { replaced: run.next - 1 });
       return { ...applied, again: true };
     }
+    deleteCopies(copies);
   }
   endDrag();
-  const copy = module.cloneRuntime(run.object);
-  const applied = recordLive(state, name, args);
-  if (copy && !applied.problem) {
-    selection.drag = { copy, event: applied.event, burst };
-  } else if (copy) {
-    module.deleteRuntime(copy);
+  const copies = copiesOf(targetedRuns(state, target));
+  const applied = recordLive(state, name, args, target);
+  if (copies.every(([, copy]) => copy) && !applied.problem) {
+    selection.drag = { copies, event: applied.event, burst, target };
+  } else {
+    deleteCopies(copies);
   }
   afterRecording(applied, { inserted: run.next - 1 });
   return applied;
@@ -412,7 +639,9 @@ function afterRecording(applied, where) {
 export function endDrag() {
   const { selection } = state;
   if (selection.drag) {
-    state.module.deleteRuntime(selection.drag.copy);
+    for (const [, copy] of selection.drag.copies) {
+      state.module.deleteRuntime(copy);
+    }
     selection.drag = null;
   }
 }
@@ -455,7 +684,7 @@ export function setSpeed(speed) {
 // One step, paused.
 export function stepOnce() {
   setPlaying(false);
-  stepRun(state.module, state.run, state.scenario.events, state.scenario.framesPerSecond);
+  stepRuns(state.module, state.runs, state.scenario.events, state.scenario.framesPerSecond);
   render();
 }
 
@@ -467,7 +696,7 @@ export function restart() {
 // The live run run on by that many steps at once (the browser tests' interface).
 export function advance(steps) {
   for (let i = 0; i < steps; i += 1) {
-    stepRun(state.module, state.run, state.scenario.events, state.scenario.framesPerSecond);
+    stepRuns(state.module, state.runs, state.scenario.events, state.scenario.framesPerSecond);
   }
   render();
 }
@@ -481,74 +710,96 @@ export function tick(elapsed) {
     const steps = Math.floor(playback.accumulated);
     playback.accumulated -= steps;
     for (let i = 0; i < steps; i += 1) {
-      stepRun(state.module, state.run, state.scenario.events, state.scenario.framesPerSecond);
+      stepRuns(state.module, state.runs, state.scenario.events, state.scenario.framesPerSecond);
     }
   }
   surveySlice();
   render();
 }
 
-// The survey of the scenario as it stands, made when first asked for.
-function currentSurvey() {
-  if (!state.survey) {
-    state.survey = newSurvey(state.module, state.definition, state.scenario.steps);
+// Each object's survey of the scenario as it stands, made when first asked for.
+function currentSurveys() {
+  if (state.surveys.length === 0) {
+    state.surveys = state.definitions.map((definition, index) =>
+      newSurvey(state.module, definition, state.scenario.steps, index + 1),
+    );
   }
-  return state.survey;
+  return state.surveys;
 }
 
 function dropSurvey() {
-  if (state.survey) {
-    deleteSurvey(state.module, state.survey);
-    state.survey = null;
+  for (const survey of state.surveys) {
+    deleteSurvey(state.module, survey);
   }
+  state.surveys = [];
 }
 
-// The survey played on for a slice of a frame, until it reaches the scenario's steps; the
-// timeline is told of the edges it found.
+// The surveys played on for a slice of a frame, the chosen object's first, until they reach the
+// scenario's steps; the timeline is told of the edges the chosen one found.
 function surveySlice() {
-  const current = currentSurvey();
-  if (surveyDone(current)) {
-    return;
-  }
+  const surveys = currentSurveys();
+  const chosen = surveys[state.chosen.object - 1];
   const { events, framesPerSecond } = state.scenario;
   const until = performance.now() + SurveySlice;
-  do {
-    surveyTo(state.module, current, events, framesPerSecond, current.step + SurveyChunk);
-  } while (!surveyDone(current) && performance.now() < until);
-  notify("surveyed");
+  const reached = chosen.step;
+  for (const survey of [chosen, ...surveys.filter((other) => other !== chosen)]) {
+    while (!surveyDone(survey) && performance.now() < until) {
+      surveyTo(state.module, survey, events, framesPerSecond, survey.step + SurveyChunk);
+    }
+  }
+  if (chosen.step !== reached) {
+    notify("surveyed");
+  }
 }
 
-// The live run placed at a step, at once: played on from where it stands when that is nearest,
-// else from the survey's nearest copy far enough before the step that the trail the view keeps
-// is the one a run of that many steps leaves. No event changes.
+// The live runs placed at a step, at once: played on from where they stand when that is
+// nearest, else each from its survey's copy at the same step, far enough before the step that
+// the trail the view keeps is the one a run of that many steps leaves. No event changes.
 export function goToStep(step) {
   endDrag();
   const { module, run, scenario } = state;
   const target = Math.max(0, Math.min(step, state.words.limits.maxSteps));
-  const from = Math.max(0, target - TrailKept);
-  const current = currentSurvey();
-  surveyTo(module, current, scenario.events, scenario.framesPerSecond, from);
-  const copy = copyBefore(current, from);
+  const from = Math.max(0, target - run.history.kept);
+  const surveys = currentSurveys();
+  const chosen = surveys[state.chosen.object - 1];
+  surveyTo(module, chosen, scenario.events, scenario.framesPerSecond, from);
+  const copy = copyBefore(chosen, from);
   if (!(run.step <= target && run.step >= (copy ? copy.step : 0))) {
-    const object = copy ? module.cloneRuntime(copy.object) : null;
-    if (!object) {
+    // Every object's copy at that step: the runs go on together.
+    const objects = state.runs.map((other, index) => {
+      const survey = surveys[index];
+      if (!copy) {
+        return null;
+      }
+      surveyTo(module, survey, scenario.events, scenario.framesPerSecond, copy.step);
+      const own = survey.copies.find((kept) => kept.step === copy.step);
+      return own ? module.cloneRuntime(own.object) : null;
+    });
+    if (objects.some((object) => !object)) {
+      for (const object of objects) {
+        if (object) {
+          module.deleteRuntime(object);
+        }
+      }
       restartRun();
     } else {
-      module.deleteRuntime(run.object);
-      Object.assign(run, {
-        object,
-        step: copy.step,
-        next: copy.next,
-        history: newHistory(),
-        jumped: false,
-        moving: 0,
-        edge: undefined,
-        placement: null,
-        acted: false,
+      state.runs.forEach((other, index) => {
+        module.deleteRuntime(other.object);
+        Object.assign(other, {
+          object: objects[index],
+          step: copy.step,
+          next: copy.next,
+          history: newHistory(other.history.kept),
+          jumped: false,
+          moving: 0,
+          edge: undefined,
+          placement: null,
+          acted: false,
+        });
+        for (const event of scenario.events.slice(0, copy.next)) {
+          other.lines.set(event, surveys[index].lines.get(event));
+        }
       });
-      for (const event of scenario.events.slice(0, copy.next)) {
-        run.lines.set(event, current.lines.get(event));
-      }
     }
   }
   playTo(state, target);
@@ -569,10 +820,14 @@ export function selectEvent(index) {
 export function moveEvent(index, step) {
   const { events, framesPerSecond } = state.scenario;
   const event = events[index];
-  const head = event.text.slice(0, event.text.lastIndexOf("@"));
-  let text = `${head}@${step}`;
+  const at = event.text.lastIndexOf("@");
+  const head = event.text.slice(0, at);
+  // The object it is for, after its step, stays.
+  const hash = event.text.indexOf("#", at);
+  const target = hash < 0 ? "" : event.text.slice(hash);
+  let text = `${head}@${step}${target}`;
   if (event.time !== null && framesPerSecond > 0) {
-    const timed = `${head}@${(step - 1) / framesPerSecond}s`;
+    const timed = `${head}@${(step - 1) / framesPerSecond}s${target}`;
     const read = state.module.parseEventList(
       timed,
       state.words.limits.maxSteps,

@@ -1,16 +1,31 @@
 // The browser tests' interface to the page, window.circularPreview: the page's start to wait
 // for, the whole run's CSV and the record, the live run, the scenario and what the view holds,
-// read as the page holds them; and a way to run the live movement on at once.
+// read as the page holds them, each object's run and where the picture draws it; and a way to
+// run the live movement on at once.
 
 import { toCanvas, viewScale } from "./canvas_space.js";
 import { firstKeptMarker, firstKeptPoint } from "./run_history.js";
 import { advance, store } from "./store.js";
-import { frameDrawn } from "./view.js";
+import { frameDrawn, objectsDrawn } from "./view.js";
+
+function hex(bytes) {
+  return Array.from(bytes, (b) => b.toString(16).padStart(2, "0")).join("");
+}
 
 function recordHex() {
-  return Array.from(store.module.saveRecord(store.definition), (b) =>
-    b.toString(16).padStart(2, "0"),
-  ).join("");
+  return hex(store.module.saveRecord(store.definition));
+}
+
+// A live run where it stands: its step, the object's place, whether the last step moved, and the
+// runtime movement's record.
+function runState(live) {
+  const { module } = store;
+  return {
+    step: live.step,
+    ...module.position(live.object),
+    moving: live.moving,
+    ...module.snapshot(live.object),
+  };
 }
 
 // The interface, given the promise of the page's start.
@@ -25,14 +40,18 @@ export function exposeTestInterface(ready) {
     step: () => store.run.step,
     // The live run where it stands: its step, the object's place, whether the last step moved, and
     // the runtime movement's record.
-    liveState() {
-      const live = store.run;
-      const { module } = store;
+    liveState: () => runState(store.run),
+    // The objects: how many, the one chosen and whether what is done acts on every object, each
+    // object's live run as liveState gives it, where the last frame drew each (canvas pixels),
+    // and each object's record.
+    objects() {
       return {
-        step: live.step,
-        ...module.position(live.object),
-        moving: live.moving,
-        ...module.snapshot(live.object),
+        objects: store.objects,
+        chosen: store.chosenObject,
+        every: store.actsOnEvery,
+        states: store.runs.map(runState),
+        drawnAt: [...objectsDrawn],
+        recordsHex: store.objectRecords().map(hex),
       };
     },
     // The scenario as the page holds it and writes it: steps, events, query and command line.

@@ -1,15 +1,16 @@
 // The picture: the canvas's grid, the spiral's band and the circle, the history's layers (the
-// trail, the older markers), the newest markers, the object and, while paused after a host call,
-// where the next step places it; the view fitted to the motion (each time the run starts again,
-// on Fit view, and while playing when the object leaves it) and the canvas sized to its box. It
-// draws each frame the store asks for.
+// trails, the older markers), the newest markers, the object and, while paused after a host call,
+// where the next step places it; with several objects, each with its trail in its own colour and
+// its number beside it, the chosen object's circle, band and markers; the view fitted to the
+// motion (each time the run starts again, on Fit view, and while playing when an object leaves
+// it) and the canvas sized to its box. It draws each frame the store asks for.
 
 import { insideView, setView, toCanvas, toWorld, viewScale } from "./canvas_space.js";
 import { drawMarkerLayer, drawTrailLayer, extendLayers, redrawLayers } from "./history_layers.js";
 import { $, canvas } from "./page_elements.js";
 import { store, subscribe } from "./store.js";
 import { firstKeptPoint, firstMarkerAlone, markerAt, pointX, pointY } from "./run_history.js";
-import { colours, drawMarker, MarkerRadius, ObjectRadius } from "./view_palette.js";
+import { colours, drawMarker, MarkerRadius, objectColours, ObjectRadius } from "./view_palette.js";
 
 const context = canvas.getContext("2d");
 // What the last frame drew, for the test interface.
@@ -19,37 +20,55 @@ export const frameDrawn = { markersAlone: 0 };
 // and would fit the path to a dot.
 const PositionReach = 32768;
 
-// The box the view fits: the circle and the band about the start's centre, the positions kept,
-// and the object where it is now (an event may have moved it since the last position).
+// The box the view fits: for each object, the circle and the band about the start's centre, the
+// positions kept, and the object where it is now (an event may have moved it since the last
+// position).
 function motionExtent() {
-  const live = store.run;
-  const s = live.initial;
-  let reach = Math.abs(s.radius) <= PositionReach ? Math.abs(s.radius) : 0;
-  if (s.spiralStep !== 0) {
-    reach = Math.max(reach, Math.min(Math.max(s.maxSpiralRadius, s.minSpiralRadius), 20000));
-  }
-  reach = Math.max(reach, 10);
-  const box = {
-    minX: s.centreX - reach,
-    maxX: s.centreX + reach,
-    minY: s.centreY - reach,
-    maxY: s.centreY + reach,
-  };
+  const box = { minX: Infinity, maxX: -Infinity, minY: Infinity, maxY: -Infinity };
   const take = (x, y) => {
     box.minX = Math.min(box.minX, x);
     box.maxX = Math.max(box.maxX, x);
     box.minY = Math.min(box.minY, y);
     box.maxY = Math.max(box.maxY, y);
   };
-  const history = live.history;
-  for (let i = firstKeptPoint(history); i < history.points; i += 1) {
-    take(pointX(history, i), pointY(history, i));
-  }
-  if (live.step > 0) {
-    const at = store.module.position(live.object);
-    take(at.x, at.y);
+  for (const live of store.runs) {
+    const s = live.initial;
+    let reach = Math.abs(s.radius) <= PositionReach ? Math.abs(s.radius) : 0;
+    if (s.spiralStep !== 0) {
+      reach = Math.max(reach, Math.min(Math.max(s.maxSpiralRadius, s.minSpiralRadius), 20000));
+    }
+    reach = Math.max(reach, 10);
+    take(s.centreX - reach, s.centreY - reach);
+    take(s.centreX + reach, s.centreY + reach);
+    const history = live.history;
+    for (let i = firstKeptPoint(history); i < history.points; i += 1) {
+      take(pointX(history, i), pointY(history, i));
+    }
+    if (live.step > 0) {
+      const at = store.module.position(live.object);
+      take(at.x, at.y);
+    }
   }
   return box;
+}
+
+// Every object's trail in its colour, for the layers: made again only when the runs change.
+const trailsShown = { runs: null, histories: [], trails: [] };
+
+function trails() {
+  const { runs } = store;
+  if (
+    trailsShown.runs !== runs ||
+    runs.some((run, index) => run.history !== trailsShown.histories[index])
+  ) {
+    trailsShown.runs = runs;
+    trailsShown.histories = runs.map((run) => run.history);
+    trailsShown.trails = runs.map((run) => ({
+      history: run.history,
+      colour: objectColours(run.number, runs.length).trail,
+    }));
+  }
+  return trailsShown.trails;
 }
 
 function fitView() {
@@ -63,19 +82,24 @@ function fitView() {
     (box.minY + box.maxY) / 2,
     Math.min(width / spanX, height / spanY) * 0.86,
   );
-  redrawLayers(store.run.history);
+  redrawLayers(trails(), store.run.history);
 }
 
 // Brings the layers up to the run. When the object has left the view, a playing run is refitted;
 // paused, or while dragged, the view stays where the author is looking and offers to refit.
 function followRun() {
-  const live = store.run;
-  const at = live.step > 0 ? store.module.position(live.object) : null;
-  const outside = at !== null && !insideView(at.x, at.y);
+  const { module } = store;
+  const outside = store.runs.some((live) => {
+    if (live.step === 0) {
+      return false;
+    }
+    const at = module.position(live.object);
+    return !insideView(at.x, at.y);
+  });
   if (outside && store.playing && !store.dragging) {
     fitView();
   } else {
-    extendLayers(live.history);
+    extendLayers(trails(), store.run.history);
   }
   const offer = $("refit-offer");
   const offered = outside && !(store.playing && !store.dragging);
@@ -175,6 +199,76 @@ function drawObject(px, py) {
   ctx.stroke();
 }
 
+// Where each object stands on the canvas, by its number, for a click to choose one: null for an
+// object not placed yet. Kept from the last frame drawn.
+export const objectsDrawn = [];
+
+// Each of several objects' disc with its number beside it, drawn once into a small canvas of its
+// own and then copied where the object stands, which costs a frame far less than drawing 64
+// discs and texts: by object, for the count of objects and the pixel ratio they were drawn at.
+const objectSprites = { objects: 0, ratio: 0, sprites: [] };
+
+function objectSprite(number, objects) {
+  const ratio = devicePixelRatio;
+  if (objectSprites.objects !== objects || objectSprites.ratio !== ratio) {
+    Object.assign(objectSprites, { objects, ratio, sprites: [] });
+  }
+  let sprite = objectSprites.sprites[number - 1];
+  if (!sprite) {
+    const disc = (ObjectRadius + 2) * ratio;
+    const font = 11 * ratio;
+    const canvasOf = document.createElement("canvas");
+    canvasOf.width = Math.ceil(2 * disc + 3 * font);
+    canvasOf.height = Math.ceil(2 * disc + font);
+    const ctx = canvasOf.getContext("2d");
+    const colour = objectColours(number, objects).object;
+    // The disc's centre, below the number's line.
+    const cx = disc;
+    const cy = font + disc;
+    ctx.fillStyle = colour;
+    ctx.strokeStyle = "#ffffff";
+    ctx.lineWidth = 2 * ratio;
+    ctx.beginPath();
+    ctx.arc(cx, cy, ObjectRadius * ratio, 0, 2 * Math.PI);
+    ctx.fill();
+    ctx.stroke();
+    ctx.font = `${font}px system-ui, sans-serif`;
+    ctx.textBaseline = "bottom";
+    ctx.fillText(String(number), cx + (ObjectRadius + 2) * ratio, cy - ObjectRadius * ratio);
+    sprite = { image: canvasOf, cx, cy };
+    objectSprites.sprites[number - 1] = sprite;
+  }
+  return sprite;
+}
+
+// With several objects, each object where it stands: its disc in its colour and its number
+// beside it; the chosen one is drawn after, ringed, above them all.
+function drawOtherObjects(chosen) {
+  const { runs, module } = store;
+  objectsDrawn.length = runs.length;
+  if (runs.length === 1) {
+    objectsDrawn[0] = chosen.step > 0 ? toCanvas(...positionOf(module, chosen)) : null;
+    return;
+  }
+  for (const live of runs) {
+    if (live.step === 0) {
+      objectsDrawn[live.number - 1] = null;
+      continue;
+    }
+    const [px, py] = toCanvas(...positionOf(module, live));
+    objectsDrawn[live.number - 1] = [px, py];
+    if (live !== chosen) {
+      const { image, cx, cy } = objectSprite(live.number, runs.length);
+      context.drawImage(image, Math.round(px - cx), Math.round(py - cy));
+    }
+  }
+}
+
+function positionOf(module, live) {
+  const { x, y } = module.position(live.object);
+  return [x, y];
+}
+
 // Paused after a host call, a dashed ring where the module's next step will place the object;
 // for a stopped object, where its first step will place it once started.
 function drawNextPlacement(objectAt) {
@@ -264,8 +358,24 @@ function draw(state) {
   const objectAt = live.step > 0 ? toCanvas(at.x, at.y) : null;
   const atObject = drawNewestMarkers(objectAt);
   drawNextPlacement(objectAt);
+  drawOtherObjects(live);
   if (objectAt) {
-    drawObject(objectAt[0], objectAt[1]);
+    if (store.runs.length === 1) {
+      drawObject(objectAt[0], objectAt[1]);
+    } else {
+      const sprite = objectSprite(live.number, store.runs.length);
+      context.drawImage(
+        sprite.image,
+        Math.round(objectAt[0] - sprite.cx),
+        Math.round(objectAt[1] - sprite.cy),
+      );
+      // The chosen object, ringed.
+      context.strokeStyle = colours.centre;
+      context.lineWidth = 1.5 * devicePixelRatio;
+      context.beginPath();
+      context.arc(objectAt[0], objectAt[1], (ObjectRadius + 3) * devicePixelRatio, 0, 2 * Math.PI);
+      context.stroke();
+    }
     // The newest of each kind, about the object's disc.
     for (const kind of new Set(atObject.reverse())) {
       drawMarker(context, kind, objectAt[0], objectAt[1], { aroundObject: true });

@@ -89,3 +89,13 @@ export function drawMarker(ctx, kind, px, py, { aroundObject = false } = {}) {
 export function markerColour(kind) {
   return colours[MarkerColours[MarkerShapes[kind] || "diamond"]];
 }
+
+// Each of several objects in a colour of its own, told apart however many there are: hues a
+// golden angle apart, so that neighbours never look alike. One object keeps the picture's own.
+export function objectColours(number, objects) {
+  if (objects === 1) {
+    return { object: colours.object, trail: colours.trail };
+  }
+  const hue = Math.round(((number - 1) * 137.508) % 360);
+  return { object: `hsl(${hue} 72% 44%)`, trail: `hsl(${hue} 65% 55% / 0.75)` };
+}

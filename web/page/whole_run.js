@@ -3,29 +3,37 @@
 // CSV that the export and the test interface give. One of the store's parts (store.js): it takes
 // the store's state, and changes none of it.
 
+import { forObject, isSingleFormation } from "./formation.js";
+
 // The CSV is made in a buffer of at most this size, handed on each time it is full: a million
 // steps make 17 MB of text, held once, by the Blob the export gives.
 const BufferBytes = 1 << 22;
-const RowBytes = 48; // four numbers of at most 11 characters, with their separators
+const RowBytes = 60; // five numbers of at most 11 characters, with their separators
 
-// Plays the scenario's run, telling `visit` each step's row.
+// Plays the scenario's run, telling `visit` each step's row; with several objects, each object's
+// run after the one before's, as mvxhost's CSV holds them (the object from 1 last).
 export function playRun(state, visit) {
   const { module } = state;
   const { steps, events, framesPerSecond } = state.scenario;
-  const object = module.startRuntime(state.definition);
-  let next = 0;
-  try {
-    for (let step = 1; step <= steps; step += 1) {
-      for (; next < events.length && events[next].step === step; next += 1) {
-        module.applyEvent(object, events[next].text, framesPerSecond);
+  state.definitions.forEach((definition, index) => {
+    const number = index + 1;
+    const object = module.startRuntime(definition);
+    let next = 0;
+    try {
+      for (let step = 1; step <= steps; step += 1) {
+        for (; next < events.length && events[next].step === step; next += 1) {
+          if (forObject(events[next], number)) {
+            module.applyEvent(object, events[next].text, framesPerSecond);
+          }
+        }
+        const { moved } = module.stepRuntime(object);
+        const { x, y } = module.position(object);
+        visit(step, x, y, moved, number);
       }
-      const { moved } = module.stepRuntime(object);
-      const { x, y } = module.position(object);
-      visit(step, x, y, moved);
+    } finally {
+      module.deleteRuntime(object);
     }
-  } finally {
-    module.deleteRuntime(object);
-  }
+  });
 }
 
 // Writes `value`'s decimal digits into `buffer` at `at`, as mvxhost writes them; returns the
@@ -55,16 +63,24 @@ function putNumber(buffer, at, value) {
 // view is written over once `take` returns). Digits are written by hand: a string per row would
 // make the text twice over.
 function writeCsv(state, take) {
-  const buffer = new Uint8Array(Math.min(BufferBytes, (state.scenario.steps + 2) * RowBytes));
-  const header = new TextEncoder().encode(`${state.words.csvHeader}\n`);
+  // Several objects' rows begin with the object's number, as mvxhost run writes them.
+  const numbered = !isSingleFormation(state.formation);
+  const rows = (state.scenario.steps + 2) * state.definitions.length;
+  const buffer = new Uint8Array(Math.min(BufferBytes, rows * RowBytes));
+  const header = new TextEncoder().encode(`${numbered ? "object," : ""}${state.words.csvHeader}\n`);
   buffer.set(header);
   let used = header.length;
-  playRun(state, (step, x, y, moved) => {
+  playRun(state, (step, x, y, moved, object) => {
     if (used + RowBytes > buffer.length) {
       take(buffer.subarray(0, used));
       used = 0;
     }
-    let at = putNumber(buffer, used, step);
+    let at = used;
+    if (numbered) {
+      at = putNumber(buffer, at, object);
+      buffer[at++] = 44; // ,
+    }
+    at = putNumber(buffer, at, step);
     buffer[at++] = 44; // ,
     at = putNumber(buffer, at, x);
     buffer[at++] = 44;

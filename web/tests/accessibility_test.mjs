@@ -67,6 +67,15 @@ const scenes = [
     prepare: withUnits,
   },
   {
+    name: "with eight objects, one chosen, and a refused spread",
+    query: "?objects=8&spread=0:360&spreadRadius=40:80&3.radius=120&actions=stop@50%233",
+    prepare: async (page) => {
+      await page.selectOption("#formation-chosen", "3");
+      await page.fill("#formation-spread", "90:90");
+      await page.click("#formation-apply");
+    },
+  },
+  {
     name: "with every event's form and a long scenario shown whole",
     query: longQuery,
     prepare: withLongTexts,

@@ -49,8 +49,14 @@ async function panelsInTabOrder(page) {
 
 describe("Tab follows what the eye reads", () => {
   for (const { width, order } of [
-    { width: 1280, order: ["page", "sheet", "stage", "readout-panel", "controls", "scenario"] },
-    { width: 390, order: ["page", "stage", "controls", "readout-panel", "sheet", "scenario"] },
+    {
+      width: 1280,
+      order: ["page", "sheet", "stage", "readout-panel", "controls", "formation", "scenario"],
+    },
+    {
+      width: 390,
+      order: ["page", "stage", "controls", "readout-panel", "sheet", "formation", "scenario"],
+    },
   ]) {
     test(`at ${width} px: ${order.slice(1).join(", ")}, and down each panel`, async () => {
       const page = await open("?steps=200&actions=stop@10", width);
@@ -71,6 +77,7 @@ describe("Tab follows what the eye reads", () => {
       "stage",
       "controls",
       "sheet",
+      "formation",
       "scenario",
     ]);
   });

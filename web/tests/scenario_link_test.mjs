@@ -216,9 +216,9 @@ describe("Open a link", () => {
       says: /^Not opened, and nothing changed: "stpo@9"/,
     },
     {
-      name: "a link of several objects",
-      text: "?objects=8&spread=0:360&actions=stop@3%232",
-      says: /^Not opened, and nothing changed: objects=8: this page previews one object; mvxhost run --objects 8 runs them all\.$/,
+      name: "a link of several objects with an event for one it does not have",
+      text: "?objects=8&spread=0:360&actions=stop@3%239",
+      says: /^Not opened, and nothing changed: "stop@3#9" is for object 9, but the formation has 8 objects/,
     },
   ];
   for (const { name, text, says } of refused) {

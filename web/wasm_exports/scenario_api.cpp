@@ -55,10 +55,10 @@
 //   ApplyEventText(object, text, length, fps) -> {event, result, readBack, line, warning} |
 //       {problem}   the event done to the runtime movement now, as before its step's Move; the
 //       line says the step and its time at fps
-//   ApplyEventAt(object, name, length, step, count, first, second, fps) -> the same, for the
-//       event of that name (an action's or a control's, or a code number) with its first
-//       `count` arguments at that step: what the page does live, written in the event's own
-//       form
+//   ApplyEventAt(object, name, length, step, count, first, second, fps, target) -> the same,
+//       for the event of that name (an action's or a control's, or a code number) with its first
+//       `count` arguments at that step, for object `target` (0: every object, written without
+//       one): what the page does live, written in the event's own form
 //   A formation: {objects, spread: "A:B"|null, spreadRadius: "A:B"|null,
 //       changes: [{object, setting}], angleSpreadText, radiusSpreadText}, in every scenario
 //       ParseQueryText and ApplyQueryText give; an event's target is its object from 1, or 0 for
@@ -333,14 +333,18 @@ char* ApplyEventText(PreviewObject* preview, const char* text, std::uint32_t len
 WEB_EXPORT(ApplyEventAt)
 char* ApplyEventAt(PreviewObject* preview, const char* name, std::uint32_t length,
                    std::uint32_t step, std::uint32_t count, std::int32_t first, std::int32_t second,
-                   std::uint32_t framesPerSecond) {
+                   std::uint32_t framesPerSecond, std::uint32_t target) {
     // Written as an author writes it, then read as every event is: one form, one parser.
     std::string text = web::TextOf(name, length);
     const std::int32_t arguments[] = {first, second};
     for (std::uint32_t i = 0; i < count && i < 2; ++i) {
         text += ":" + std::to_string(arguments[i]);
     }
-    return Applied(preview, text + "@" + std::to_string(step), framesPerSecond);
+    text += "@" + std::to_string(step);
+    if (target != 0) {
+        text += "#" + std::to_string(target);
+    }
+    return Applied(preview, text, framesPerSecond);
 }
 
 WEB_EXPORT(StepRuntime) std::int32_t StepRuntime(PreviewObject* preview) {
