@@ -3,8 +3,8 @@
 #include "run/run_command.h"
 
 #include "contract/stored_record.h"
+#include "picture/picture_facts.h"
 #include "render/csv_table.h"
-#include "render/picture_facts.h"
 #include "run/event_warnings.h"
 #include "run/output_file.h"
 #include "run/run_movement.h"
@@ -153,7 +153,7 @@ int RunFormation(const session::MovementSession& session, const RunOptions& opti
         }
         const DefinitionFacts definition = ReadDefinition(session);
         RunReport report(options.framesPerSecond);
-        RunSinks sinks;
+        picture::RunSinks sinks;
         sinks.Add(report);
         for (const auto& table : outputs.tables) {
             table->ForObject(object);
@@ -215,22 +215,22 @@ int RunRun(const std::vector<std::string>& args) {
 
     RunOutputs outputs(options);
     RunReport report(options.framesPerSecond);
-    RunSinks sinks;
+    picture::RunSinks sinks;
     sinks.Add(report);
     for (const auto& table : outputs.tables) {
         sinks.Add(*table);
     }
-    std::optional<render::PictureGatherer> picture;
+    std::optional<picture::PictureGatherer> gathered;
     if (outputs.svg != nullptr) {
-        picture.emplace(options.steps);
-        sinks.Add(*picture);
+        gathered.emplace(options.steps);
+        sinks.Add(*gathered);
     }
     PlayRun(session, options, definition.onCompletion, sinks,
             options.csvDetailPath.empty() ? Readbacks::WhileSpiralRuns : Readbacks::WithAngle);
 
     const std::string stoppedReason = StartsStoppedReason(flags);
-    if (picture) {
-        WritePicture(*outputs.svg, session, options, definition.onCompletion, *picture,
+    if (gathered) {
+        WritePicture(*outputs.svg, session, options, definition.onCompletion, *gathered,
                      PictureWords(session, options, definition, report.EventLines(), warnings,
                                   stoppedReason));
     }

@@ -46,12 +46,12 @@ DefinitionFacts ReadDefinition(const session::MovementSession& session) {
     return facts;
 }
 
-render::PictureLegend PictureWords(const session::MovementSession& session,
-                                   const RunOptions& options, const DefinitionFacts& definition,
-                                   const std::vector<std::string>& eventLines,
-                                   const std::vector<std::string>& warnings,
-                                   const std::string& stoppedReason) {
-    render::PictureLegend legend;
+picture::PictureLegend PictureWords(const session::MovementSession& session,
+                                    const RunOptions& options, const DefinitionFacts& definition,
+                                    const std::vector<std::string>& eventLines,
+                                    const std::vector<std::string>& warnings,
+                                    const std::string& stoppedReason) {
+    picture::PictureLegend legend;
     legend.settings = definition.settings;
     legend.title = session.MovementName();
     legend.subtitle =
@@ -65,15 +65,16 @@ render::PictureLegend PictureWords(const session::MovementSession& session,
     return legend;
 }
 
-void WritePicture(render::TextSink& out, const session::MovementSession& session,
+void WritePicture(picture::TextSink& out, const session::MovementSession& session,
                   const RunOptions& options, std::int32_t onCompletion,
-                  render::PictureGatherer& gathered, const render::PictureLegend& legend) {
+                  picture::PictureGatherer& gathered, const picture::PictureLegend& legend) {
     // Only a reset needs the get codes at every step: the path breaks where it jumps back.
     const bool resets = ResetsPossible(onCompletion, options);
-    render::WriteSvgPicture(out, gathered.Facts(), gathered.Repeats(), legend, [&](RunSink& path) {
-        PlayRun(session, options, onCompletion, path,
-                resets ? Readbacks::WhileSpiralRuns : Readbacks::AtEvents);
-    });
+    picture::WriteSvgPicture(out, gathered.Facts(), gathered.Repeats(), legend,
+                             [&](picture::RunSink& path) {
+                                 PlayRun(session, options, onCompletion, path,
+                                         resets ? Readbacks::WhileSpiralRuns : Readbacks::AtEvents);
+                             });
 }
 
 } // namespace orvant::mvxhost::run

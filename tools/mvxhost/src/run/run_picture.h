@@ -1,8 +1,8 @@
 #pragma once
 // The run's picture: its legend's words, and the picture drawn over a second playing of the run.
 
-#include "render/picture_facts.h"
-#include "render/svg_picture.h"
+#include "picture/picture_facts.h"
+#include "picture/svg_picture.h"
 #include "run/run_options.h"
 #include "session/movement_session.h"
 
@@ -19,15 +19,15 @@ struct DefinitionFacts {
 DefinitionFacts ReadDefinition(const session::MovementSession& session);
 
 // The legend's words of the run.
-render::PictureLegend PictureWords(const session::MovementSession& session,
-                                   const RunOptions& options, const DefinitionFacts& definition,
-                                   const std::vector<std::string>& eventLines,
-                                   const std::vector<std::string>& warnings,
-                                   const std::string& stoppedReason);
+picture::PictureLegend PictureWords(const session::MovementSession& session,
+                                    const RunOptions& options, const DefinitionFacts& definition,
+                                    const std::vector<std::string>& eventLines,
+                                    const std::vector<std::string>& warnings,
+                                    const std::string& stoppedReason);
 
 // Writes the picture from what `gathered` saw of the run, playing it again for the path.
-void WritePicture(render::TextSink& out, const session::MovementSession& session,
+void WritePicture(picture::TextSink& out, const session::MovementSession& session,
                   const RunOptions& options, std::int32_t onCompletion,
-                  render::PictureGatherer& gathered, const render::PictureLegend& legend);
+                  picture::PictureGatherer& gathered, const picture::PictureLegend& legend);
 
 } // namespace orvant::mvxhost::run

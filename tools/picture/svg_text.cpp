@@ -1,9 +1,9 @@
 // Text in the pictures measured with fixed widths, wrapped, and placed clear of other marks.
-#include "render/svg_text.h"
+#include "picture/svg_text.h"
 
 #include <algorithm>
 
-namespace orvant::mvxhost::render {
+namespace picture {
 namespace {
 
 // Characters, not bytes: a UTF-8 continuation byte adds nothing.
@@ -121,4 +121,4 @@ bool LabelPlacer::Place(double x, double y, double gap, const std::string& text,
     return false;
 }
 
-} // namespace orvant::mvxhost::render
+} // namespace picture

@@ -4,9 +4,5 @@
 
 #include <string>
 
-namespace orvant::mvxhost {
-
 // `text` with &, <, > and " written as entities.
 std::string XmlEscaped(const std::string& text);
-
-} // namespace orvant::mvxhost

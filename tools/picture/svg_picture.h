@@ -1,8 +1,8 @@
 #pragma once
 // The author's SVG picture of one run, and the words of its legend.
 
-#include "render/text_sink.h"
-#include "trajectory/trajectory.h"
+#include "picture/text_sink.h"
+#include "picture/trajectory.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace orvant::mvxhost::render {
+namespace picture {
 
 struct PictureFacts;
 class SegmentRepeats;
@@ -26,7 +26,7 @@ struct PictureLegend {
 };
 
 // Plays the run once more, as it went, into the sink given.
-using Replay = std::function<void(run::RunSink&)>;
+using Replay = std::function<void(RunSink&)>;
 
 // The author's picture of one run: the path as a polyline in the host's
 // object coordinates (y down, as on screen), the centre, the start point, the
@@ -37,4 +37,4 @@ using Replay = std::function<void(run::RunSink&)>;
 void WriteSvgPicture(TextSink& out, const PictureFacts& facts, SegmentRepeats& repeats,
                      const PictureLegend& legend, const Replay& replay);
 
-} // namespace orvant::mvxhost::render
+} // namespace picture

@@ -1,14 +1,14 @@
 // The facts of a run that the picture is drawn from, gathered from its steps and events alone.
-#include "render/picture_facts.h"
+#include "picture/picture_facts.h"
 
-#include "render/picture_style.h"
+#include "picture/picture_style.h"
 #include "units/velocity_scale.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-namespace orvant::mvxhost::render {
+namespace picture {
 
 bool WrapsBetween(const Placed& a, const Placed& b) {
     constexpr std::int64_t HalfRange = 32768;
@@ -24,7 +24,7 @@ std::uint64_t SegmentKey(const Placed& a, const Placed& b) {
 
 PictureGatherer::PictureGatherer(std::uint32_t steps) : repeats_(steps) {}
 
-void PictureGatherer::Start(const run::Readback& initial) {
+void PictureGatherer::Start(const Readback& initial) {
     facts_.initial = initial;
     facts_.spiral = initial.spiralVelocity != 0;
     mostTurn_ = static_cast<double>(initial.angularVelocity);
@@ -40,7 +40,7 @@ void PictureGatherer::Event(const scenario::AppliedEvent& applied) {
     ++unplacedActions_;
 }
 
-void PictureGatherer::Step(const run::StepResult& step, scenario::StepEvent kind) {
+void PictureGatherer::Step(const StepResult& step, scenario::StepEvent kind) {
     ++facts_.steps;
     facts_.spiral = facts_.spiral || step.before.spiralVelocity != 0;
     // The largest turn of a step, from the angular velocity read back before each step
@@ -91,7 +91,7 @@ void PictureGatherer::Step(const run::StepResult& step, scenario::StepEvent kind
     if (kind == scenario::StepEvent::None) {
         return;
     }
-    const run::MovementEvent event{kind, step.step, step.x, step.y};
+    const MovementEvent event{kind, step.step, step.x, step.y};
     if (facts_.listed.size() < static_cast<std::size_t>(ListedEvents)) {
         facts_.listed.push_back(event);
     }
@@ -111,7 +111,7 @@ void PictureGatherer::Finish() {
 // What the view must hold: the path and the centres, and the band when it
 // is not much larger than they are.
 void PictureGatherer::FitView() {
-    const run::Readback& initial = facts_.initial;
+    const Readback& initial = facts_.initial;
     ViewBox& box = facts_.box;
     box = ViewBox{static_cast<double>(initial.centreX), static_cast<double>(initial.centreY),
                   static_cast<double>(initial.centreX), static_cast<double>(initial.centreY)};
@@ -138,4 +138,4 @@ void PictureGatherer::FitView() {
     }
 }
 
-} // namespace orvant::mvxhost::render
+} // namespace picture

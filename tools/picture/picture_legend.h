@@ -1,13 +1,13 @@
 #pragma once
 // The picture's words: its title, and the legend of settings, events, notes and key.
 
-#include "render/picture_facts.h"
-#include "render/picture_marks.h"
-#include "render/svg_picture.h"
+#include "picture/picture_facts.h"
+#include "picture/picture_marks.h"
+#include "picture/svg_picture.h"
 
 #include <string>
 
-namespace orvant::mvxhost::render {
+namespace picture {
 
 // The title and the subtitle, wrapped to `textRoom`; returns the drawing's top edge.
 double DrawTitle(std::string& svg, const PictureLegend& legend, double left, double textRoom);
@@ -16,4 +16,4 @@ double DrawTitle(std::string& svg, const PictureLegend& legend, double left, dou
 double DrawLegend(std::string& svg, const PictureLegend& legend, const PictureFacts& facts,
                   const MarkPlaces& marks, double left, double top);
 
-} // namespace orvant::mvxhost::render
+} // namespace picture

@@ -1,10 +1,10 @@
 #pragma once
 // The facts of a run that the picture is drawn from, gathered as the run goes.
 
-#include "render/segment_repeats.h"
+#include "picture/movement_events.h"
+#include "picture/segment_repeats.h"
+#include "picture/trajectory.h"
 #include "scenario/step_event.h"
-#include "trajectory/movement_events.h"
-#include "trajectory/trajectory.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace orvant::mvxhost::render {
+namespace picture {
 
 struct CentreChange {
     std::uint32_t step; // first step that ran about it
@@ -59,7 +59,7 @@ public:
 
     // `onPair` hears the segment that the step ends; `kind` is what the completion action did.
     template <typename OnPair>
-    void Step(const run::StepResult& step, scenario::StepEvent kind, OnPair onPair) {
+    void Step(const StepResult& step, scenario::StepEvent kind, OnPair onPair) {
         if (anyStep_ && (step.before.centreX != lastAfter_.centreX ||
                          step.before.centreY != lastAfter_.centreY)) {
             centreMoved_ = true;
@@ -80,7 +80,7 @@ public:
 
 private:
     bool anyStep_ = false;
-    run::Readback lastAfter_;
+    Readback lastAfter_;
     Placed last_{};
     std::uint32_t placed_ = 0;
     bool lastReset_ = false;
@@ -88,7 +88,7 @@ private:
 };
 
 struct PictureFacts {
-    run::Readback initial; // just after Initialize
+    Readback initial; // just after Initialize
     std::uint32_t steps = 0;
     bool spiral = false;   // the spiral ran at some step: the band is drawn
     bool controls = false; // a host's control is among the events
@@ -104,21 +104,21 @@ struct PictureFacts {
     bool fast = false;    // more than half a turn: the steps get numbers
     bool wrapped = false; // the position wrapped at the 16-bit limit
     std::size_t eventCount = 0;
-    std::vector<run::MovementEvent> listed;  // the first ones, for the legend
-    std::vector<run::MovementEvent> markers; // one per kind and place, the first there
+    std::vector<MovementEvent> listed;  // the first ones, for the legend
+    std::vector<MovementEvent> markers; // one per kind and place, the first there
     // Per applied event, in order: the last step at or before its step that moved the object.
     std::vector<std::optional<Placed>> actionPlaces;
 };
 
 // Gathers the facts of a run as it goes, keeping nothing per step: what grows with the run is
 // the centres, markers and events by place, and the repeated segments.
-class PictureGatherer : public run::RunSink {
+class PictureGatherer : public RunSink {
 public:
     explicit PictureGatherer(std::uint32_t steps);
 
-    void Start(const run::Readback& initial) override;
+    void Start(const Readback& initial) override;
     void Event(const scenario::AppliedEvent& applied) override;
-    void Step(const run::StepResult& step, scenario::StepEvent kind) override;
+    void Step(const StepResult& step, scenario::StepEvent kind) override;
     void Finish() override;
 
     const PictureFacts& Facts() const { return facts_; }
@@ -138,4 +138,4 @@ private:
     std::size_t unplacedActions_ = 0; // the last ones of actionPlaces, not yet placed
 };
 
-} // namespace orvant::mvxhost::render
+} // namespace picture

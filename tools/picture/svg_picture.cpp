@@ -1,18 +1,18 @@
 // The author's picture of one run, composed of its parts (render/picture_*.h).
-#include "render/svg_picture.h"
+#include "picture/svg_picture.h"
 
-#include "render/picture_facts.h"
-#include "render/picture_legend.h"
-#include "render/picture_marks.h"
-#include "render/picture_path.h"
-#include "render/picture_style.h"
-#include "render/picture_view.h"
-#include "render/svg_text.h"
+#include "picture/picture_facts.h"
+#include "picture/picture_legend.h"
+#include "picture/picture_marks.h"
+#include "picture/picture_path.h"
+#include "picture/picture_style.h"
+#include "picture/picture_view.h"
+#include "picture/svg_text.h"
 #include "text/text_format.h"
 
 #include <algorithm>
 
-namespace orvant::mvxhost::render {
+namespace picture {
 
 void WriteSvgPicture(TextSink& out, const PictureFacts& facts, SegmentRepeats& repeats,
                      const PictureLegend& legend, const Replay& replay) {
@@ -50,4 +50,4 @@ void WriteSvgPicture(TextSink& out, const PictureFacts& facts, SegmentRepeats& r
     out.Write("</svg>\n");
 }
 
-} // namespace orvant::mvxhost::render
+} // namespace picture

@@ -1,10 +1,10 @@
 // One decimal without printf's pattern or locale, and printf itself where rounding is close.
-#include "render/svg_number.h"
+#include "picture/svg_number.h"
 
 #include <cmath>
 #include <cstdio>
 
-namespace orvant::mvxhost::render {
+namespace picture {
 
 void AppendOneDecimal(std::string& text, double value) {
     const double magnitude = std::fabs(value);
@@ -35,4 +35,4 @@ void AppendOneDecimal(std::string& text, double value) {
     }
 }
 
-} // namespace orvant::mvxhost::render
+} // namespace picture

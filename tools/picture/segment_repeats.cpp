@@ -1,10 +1,10 @@
 // A segment set by open addressing, and the filter that keeps it small on a path that never
 // comes back.
-#include "render/segment_repeats.h"
+#include "picture/segment_repeats.h"
 
 #include <algorithm>
 
-namespace orvant::mvxhost::render {
+namespace picture {
 namespace {
 
 // A key's 16-bit halves spread over 32 bits, in 32-bit arithmetic: mvxhost is a 32-bit program.
@@ -121,4 +121,4 @@ bool SegmentRepeats::FirstTime(std::uint64_t key) {
     return !kept_.Contains(key) || kept_.Mark(key);
 }
 
-} // namespace orvant::mvxhost::render
+} // namespace picture

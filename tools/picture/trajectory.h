@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace orvant::mvxhost::run {
+namespace picture {
 
 // What the get codes 2354 to 2361 report, in the settings' units.
 struct Readback {
@@ -52,9 +52,9 @@ public:
     virtual void Finish() {}
 };
 
-} // namespace orvant::mvxhost::run
+} // namespace picture
 
-namespace orvant::mvxhost::run {
+namespace picture {
 
 // Several readers of one run, each hearing every call in turn.
 class RunSinks : public RunSink {
@@ -85,4 +85,4 @@ private:
     std::vector<RunSink*> sinks_;
 };
 
-} // namespace orvant::mvxhost::run
+} // namespace picture

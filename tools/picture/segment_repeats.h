@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace orvant::mvxhost::render {
+namespace picture {
 
 // A set of segment keys (render/picture_facts.h), each with a mark: open addressing.
 class KeySet {
@@ -53,4 +53,4 @@ private:
     KeySet kept_;
 };
 
-} // namespace orvant::mvxhost::render
+} // namespace picture

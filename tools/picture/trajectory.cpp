@@ -1,7 +1,7 @@
 // Comparing the get codes' read-backs, for the steps whose parameters changed.
-#include "trajectory/trajectory.h"
+#include "picture/trajectory.h"
 
-namespace orvant::mvxhost::run {
+namespace picture {
 
 bool Readback::operator==(const Readback& other) const {
     return centreX == other.centreX && centreY == other.centreY && angle == other.angle &&
@@ -10,4 +10,4 @@ bool Readback::operator==(const Readback& other) const {
            maxSpiralRadius == other.maxSpiralRadius;
 }
 
-} // namespace orvant::mvxhost::run
+} // namespace picture

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-namespace orvant::mvxhost::render {
+namespace picture {
 
 // The drawing square and the legend beside it, in SVG pixels.
 inline constexpr double Margin = 12;
@@ -53,4 +53,4 @@ struct Point {
 // The marker's colour of a stop, a reset or a reversal: both reversals share one.
 const char* ColourOf(scenario::StepEvent kind);
 
-} // namespace orvant::mvxhost::render
+} // namespace picture

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace orvant::mvxhost::render {
+namespace picture {
 
 inline constexpr double CharWidth = 0.64;     // of the font size, per character
 inline constexpr double BoldCharWidth = 0.70; // the same, bold
@@ -49,4 +49,4 @@ private:
     std::vector<Box> taken_;
 };
 
-} // namespace orvant::mvxhost::render
+} // namespace picture

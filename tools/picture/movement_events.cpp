@@ -1,10 +1,10 @@
 // Telling where the completion action showed in a run, step by step.
-#include "trajectory/movement_events.h"
+#include "picture/movement_events.h"
 
 #include "scenario/action_code.h"
 #include "scenario/completion.h"
 
-namespace orvant::mvxhost::run {
+namespace picture {
 
 void EventFinder::Event(const scenario::AppliedEvent& applied) {
     const scenario::Event& event = applied.event;
@@ -32,4 +32,4 @@ scenario::StepEvent EventFinder::Tell(const StepResult& step) const {
     return scenario::TellStep(observed);
 }
 
-} // namespace orvant::mvxhost::run
+} // namespace picture

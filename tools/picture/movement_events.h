@@ -3,12 +3,12 @@
 // what the host sees: Move's results and the get codes' read-backs around each Move. The
 // module's arithmetic is not repeated here.
 
+#include "picture/trajectory.h"
 #include "scenario/step_event.h"
-#include "trajectory/trajectory.h"
 
 #include <cstdint>
 
-namespace orvant::mvxhost::run {
+namespace picture {
 
 struct MovementEvent {
     scenario::StepEvent kind;
@@ -34,4 +34,4 @@ private:
     Readback initial_;
 };
 
-} // namespace orvant::mvxhost::run
+} // namespace picture

@@ -1,5 +1,5 @@
 // The view of the picture and its grid.
-#include "render/picture_view.h"
+#include "picture/picture_view.h"
 
 #include "text/text_format.h"
 
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-namespace orvant::mvxhost::render {
+namespace picture {
 namespace {
 
 double GridSpacing(double shown) {
@@ -95,4 +95,4 @@ void BeginDrawing(std::string& svg, const View& view) {
                   view.DrawLeft(), view.DrawTop(), DrawSize, DrawSize);
 }
 
-} // namespace orvant::mvxhost::render
+} // namespace picture

@@ -1,5 +1,5 @@
 // The marks and captions of the picture.
-#include "render/picture_marks.h"
+#include "picture/picture_marks.h"
 
 #include "text/text_format.h"
 
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace orvant::mvxhost::render {
+namespace picture {
 namespace {
 
 void DrawActionMarker(std::string& svg, Point p, std::size_t number) {
@@ -76,7 +76,7 @@ void DrawMarker(std::string& svg, scenario::StepEvent kind, Point p) {
 
 MarkPlaces DrawMarks(std::string& svg, LabelPlacer& placer, const PictureFacts& facts,
                      const View& view) {
-    const run::Readback& initial = facts.initial;
+    const Readback& initial = facts.initial;
     MarkPlaces marks{view.At(initial.centreX, initial.centreY), Point{0, 0}, {}, {}};
     DrawCross(svg, marks.centre, 8, CentreColour);
     placer.Take(Around(marks.centre, 8));
@@ -98,7 +98,7 @@ MarkPlaces DrawMarks(std::string& svg, LabelPlacer& placer, const PictureFacts& 
                       marks.start.x, marks.start.y, StartColour);
         placer.Take(Around(marks.start, 7));
     }
-    for (const run::MovementEvent& event : facts.markers) {
+    for (const MovementEvent& event : facts.markers) {
         const Point p = view.At(event.x, event.y);
         DrawMarker(svg, event.kind, p);
         placer.Take(Around(p, 7));
@@ -110,7 +110,7 @@ MarkPlaces DrawMarks(std::string& svg, LabelPlacer& placer, const PictureFacts& 
 
 void DrawCaptions(std::string& svg, LabelPlacer& placer, const PictureFacts& facts,
                   const View& view, const MarkPlaces& marks) {
-    const run::Readback& initial = facts.initial;
+    const Readback& initial = facts.initial;
     if (facts.spiral) {
         const std::int32_t radii[] = {initial.minSpiralRadius, initial.maxSpiralRadius};
         const char* const names[] = {"min", "max"};
@@ -156,4 +156,4 @@ void DrawCaptions(std::string& svg, LabelPlacer& placer, const PictureFacts& fac
     }
 }
 
-} // namespace orvant::mvxhost::render
+} // namespace picture

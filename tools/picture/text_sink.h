@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-namespace orvant::mvxhost::render {
+namespace picture {
 
 // Bytes written in the order made; a run's tables and picture reach their file as they are made
 // instead of being held whole.
@@ -19,4 +19,4 @@ public:
     void Write(const std::string& text) { Write(text.data(), text.size()); }
 };
 
-} // namespace orvant::mvxhost::render
+} // namespace picture

@@ -1,23 +1,23 @@
 #pragma once
 // The picture's marks (centres, start, end, completions, events) and their captions.
 
-#include "render/picture_facts.h"
-#include "render/picture_view.h"
-#include "render/svg_text.h"
+#include "picture/picture_facts.h"
+#include "picture/picture_view.h"
+#include "picture/svg_text.h"
 
 #include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace orvant::mvxhost::render {
+namespace picture {
 
 // Where the marks went, for their captions and the legend's key.
 struct MarkPlaces {
     Point centre;
     Point start;
-    std::vector<std::pair<Point, const run::MovementEvent*>> events; // one per kind and place
-    std::vector<Point> actions; // one per applied event, A1 first
+    std::vector<std::pair<Point, const MovementEvent*>> events; // one per kind and place
+    std::vector<Point> actions;                                 // one per applied event, A1 first
 };
 
 // Draws the marks in the clipped drawing, each keeping its place clear of captions.
@@ -32,4 +32,4 @@ void DrawCaptions(std::string& svg, LabelPlacer& placer, const PictureFacts& fac
 void DrawCross(std::string& svg, Point p, double size, const char* colour);
 void DrawMarker(std::string& svg, scenario::StepEvent kind, Point p);
 
-} // namespace orvant::mvxhost::render
+} // namespace picture

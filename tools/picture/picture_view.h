@@ -1,13 +1,13 @@
 #pragma once
 // The picture's view: object coordinates to the drawing square, its grid and its clip.
 
-#include "render/picture_facts.h"
-#include "render/picture_style.h"
-#include "render/svg_text.h"
+#include "picture/picture_facts.h"
+#include "picture/picture_style.h"
+#include "picture/svg_text.h"
 
 #include <string>
 
-namespace orvant::mvxhost::render {
+namespace picture {
 
 // Object coordinates to SVG pixels: one scale both ways, y kept pointing down.
 class View {
@@ -40,4 +40,4 @@ void DrawGrid(std::string& svg, const View& view);
 // Opens the group clipped to the drawing square; the caller closes it with "</g>".
 void BeginDrawing(std::string& svg, const View& view);
 
-} // namespace orvant::mvxhost::render
+} // namespace picture

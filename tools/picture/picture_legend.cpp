@@ -1,5 +1,5 @@
 // The title and the legend of the picture.
-#include "render/picture_legend.h"
+#include "picture/picture_legend.h"
 
 #include "text/text_format.h"
 #include "units/angular_velocity.h"
@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace orvant::mvxhost::render {
+namespace picture {
 namespace {
 
 std::string Pair(std::int32_t x, std::int32_t y) {
@@ -81,9 +81,9 @@ void WriteSettings(LegendWriter& text, const PictureLegend& legend, const Pictur
 }
 
 void WriteWhatHappened(LegendWriter& text, const PictureLegend& legend, const PictureFacts& facts) {
-    const run::Readback& initial = facts.initial;
+    const Readback& initial = facts.initial;
     const std::vector<CentreChange>& centres = facts.centres;
-    const std::vector<run::MovementEvent>& events = facts.listed;
+    const std::vector<MovementEvent>& events = facts.listed;
     text.Heading("What happened");
     const std::size_t moved = facts.placedCount;
     text.Line(Format("%u of %u steps moved the object", static_cast<unsigned>(moved),
@@ -122,7 +122,7 @@ void WriteWhatHappened(LegendWriter& text, const PictureLegend& legend, const Pi
 }
 
 void WriteNotes(LegendWriter& text, const PictureFacts& facts) {
-    const run::Readback& initial = facts.initial;
+    const Readback& initial = facts.initial;
     if (facts.fast) {
         text.Line("A step turns about " + units::Decimal(std::round(std::fabs(facts.turn))) +
                       " degrees, more than half a turn: the object " +
@@ -239,4 +239,4 @@ double DrawLegend(std::string& svg, const PictureLegend& legend, const PictureFa
     return text.Y();
 }
 
-} // namespace orvant::mvxhost::render
+} // namespace picture

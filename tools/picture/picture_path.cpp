@@ -1,13 +1,13 @@
 // The band and the path of the picture, drawn in the clipped square.
-#include "render/picture_path.h"
+#include "picture/picture_path.h"
 
-#include "render/svg_number.h"
+#include "picture/svg_number.h"
 #include "text/text_format.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace orvant::mvxhost::render {
+namespace picture {
 namespace {
 
 constexpr std::size_t HandedAt = 1 << 16;
@@ -32,7 +32,7 @@ void DrawBand(std::string& svg, const PictureFacts& facts, const View& view) {
     if (!facts.spiral) {
         return;
     }
-    const run::Readback& initial = facts.initial;
+    const Readback& initial = facts.initial;
     const Point centre = view.At(initial.centreX, initial.centreY);
     for (std::int32_t radius : {initial.minSpiralRadius, initial.maxSpiralRadius}) {
         svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.1f\" fill=\"none\" "
@@ -46,7 +46,7 @@ PathWriter::PathWriter(TextSink& out, const PictureFacts& facts, SegmentRepeats&
     : out_(out), repeats_(repeats), view_(view),
       arrowEvery_(std::max<std::size_t>(1, facts.placedCount / DirectionArrows)) {}
 
-void PathWriter::Step(const run::StepResult& step, scenario::StepEvent kind) {
+void PathWriter::Step(const StepResult& step, scenario::StepEvent kind) {
     pairs_.Step(step, kind, [&](const PlacedPairs::Pair& pair) { Segment(pair); });
 }
 
@@ -128,4 +128,4 @@ void PathWriter::Finish() {
     Hand(true);
 }
 
-} // namespace orvant::mvxhost::render
+} // namespace picture

@@ -3,10 +3,10 @@
 
 #include <string>
 
-namespace orvant::mvxhost::render {
+namespace picture {
 
 // Appends `value` with one decimal, the very characters printf's "%.1f" gives: where the
 // digit is plain it is worked out here, and left to printf where a tie might round either way.
 void AppendOneDecimal(std::string& text, double value);
 
-} // namespace orvant::mvxhost::render
+} // namespace picture

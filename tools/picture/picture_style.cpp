@@ -1,7 +1,7 @@
 // The pieces of text and the colours that every part of the picture shares.
-#include "render/picture_style.h"
+#include "picture/picture_style.h"
 
-namespace orvant::mvxhost::render {
+namespace picture {
 
 const char* ColourOf(scenario::StepEvent kind) {
     switch (kind) {
@@ -14,4 +14,4 @@ const char* ColourOf(scenario::StepEvent kind) {
     }
 }
 
-} // namespace orvant::mvxhost::render
+} // namespace picture

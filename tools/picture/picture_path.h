@@ -1,15 +1,15 @@
 #pragma once
 // The picture's path: the band it runs in, its pieces, its jumps and its arrowheads.
 
-#include "render/picture_facts.h"
-#include "render/picture_view.h"
-#include "render/text_sink.h"
+#include "picture/picture_facts.h"
+#include "picture/picture_view.h"
+#include "picture/text_sink.h"
 
 #include <cstdint>
 #include <set>
 #include <string>
 
-namespace orvant::mvxhost::render {
+namespace picture {
 
 // The band's two circles about the initial centre, when the spiral runs.
 void DrawBand(std::string& svg, const PictureFacts& facts, const View& view);
@@ -18,11 +18,11 @@ void DrawBand(std::string& svg, const PictureFacts& facts, const View& view);
 // movement reset and jumped back to its start or wrapped at the 16-bit limit, and drawn once
 // where it goes over the same segment again; then its arrowheads. Written to `out` in whole
 // buffers.
-class PathWriter : public run::RunSink {
+class PathWriter : public RunSink {
 public:
     PathWriter(TextSink& out, const PictureFacts& facts, SegmentRepeats& repeats, const View& view);
 
-    void Step(const run::StepResult& step, scenario::StepEvent kind) override;
+    void Step(const StepResult& step, scenario::StepEvent kind) override;
     void Finish() override;
 
 private:
@@ -43,4 +43,4 @@ private:
     std::size_t arrowEvery_ = 1;
 };
 
-} // namespace orvant::mvxhost::render
+} // namespace picture

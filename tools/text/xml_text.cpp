@@ -1,8 +1,6 @@
 // Text inside an XML or SVG document.
 #include "text/xml_text.h"
 
-namespace orvant::mvxhost {
-
 std::string XmlEscaped(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -26,5 +24,3 @@ std::string XmlEscaped(const std::string& text) {
     }
     return out;
 }
-
-} // namespace orvant::mvxhost
