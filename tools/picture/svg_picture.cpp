@@ -14,8 +14,8 @@
 
 namespace picture {
 
-void WriteSvgPicture(TextSink& out, const PictureFacts& facts, SegmentRepeats& repeats,
-                     const PictureLegend& legend, const Replay& replay) {
+PictureFrame WriteSvgPicture(TextSink& out, const PictureFacts& facts, SegmentRepeats& repeats,
+                             const PictureLegend& legend, const Replay& replay) {
     const double drawLeft = DrawingLeft(facts.box);
     const double legendLeft = drawLeft + DrawSize + LegendGap;
     const double width = legendLeft + LegendWidth;
@@ -48,6 +48,7 @@ void WriteSvgPicture(TextSink& out, const PictureFacts& facts, SegmentRepeats& r
     replay(path);
     out.Write(after);
     out.Write("</svg>\n");
+    return PictureFrame{width, height, view.Left(), view.Top(), view.Length(1), drawLeft, drawTop};
 }
 
 } // namespace picture

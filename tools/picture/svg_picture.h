@@ -25,6 +25,18 @@ struct PictureLegend {
     std::string neverMoved; // why no step moved, for a run in which none did
 };
 
+// Where the picture put the game's coordinates: its size, and for a point of the game at
+// (x, y) the picture's pixel (drawLeft + (x - left) * scale, drawTop + (y - top) * scale).
+struct PictureFrame {
+    double width = 0;
+    double height = 0;
+    double left = 0; // the game's coordinates at the drawing's top left corner
+    double top = 0;
+    double scale = 1; // picture pixels per game pixel
+    double drawLeft = 0;
+    double drawTop = 0;
+};
+
 // Plays the run once more, as it went, into the sink given.
 using Replay = std::function<void(RunSink&)>;
 
@@ -34,7 +46,7 @@ using Replay = std::function<void(RunSink&)>;
 // stopped, reset or reversed, and a legend of the settings. Drawn from the facts gathered over
 // the run (render/picture_facts.h), the path itself while `replay` plays the run again, so
 // that nothing of it is kept: of the steps, the replay need tell only those that reset.
-void WriteSvgPicture(TextSink& out, const PictureFacts& facts, SegmentRepeats& repeats,
-                     const PictureLegend& legend, const Replay& replay);
+PictureFrame WriteSvgPicture(TextSink& out, const PictureFacts& facts, SegmentRepeats& repeats,
+                             const PictureLegend& legend, const Replay& replay);
 
 } // namespace picture

@@ -12,6 +12,7 @@
 #include "run/run_picture.h"
 #include "run/run_report.h"
 #include "scenario/formation.h"
+#include "scenario/setting_warnings.h"
 #include "session/formation_options.h"
 #include "session/movement_session.h"
 #include "session/setting_changes.h"
@@ -35,14 +36,6 @@ void PrepareDefinition(const session::MovementSession& session, const RunOptions
         session::LoadRecordBytes(session, options.recordHex, "--record-hex");
     }
     session::ApplyChanges(session, options.changes);
-}
-
-// Why a movement never moved: only the flags that Initialize reads stop it from the start.
-std::string StartsStoppedReason(std::uint32_t flags) {
-    if (flags == 0) {
-        return "the movement starts stopped (moveAtStart off)";
-    }
-    return "the movement starts stopped (its " + session::FlagsNotExactlyOne(flags) + ")";
 }
 
 void PrintLines(std::FILE* stream, const char* prefix, const std::vector<std::string>& lines) {
@@ -167,7 +160,7 @@ int RunFormation(const session::MovementSession& session, const RunOptions& opti
         const std::uint32_t flags =
             session::RecordWord(records[object - 1], contract::record::FlagsOffset);
         lines.push_back(label + report.Summary(options.steps, options.framesPerSecond,
-                                               StartsStoppedReason(flags)));
+                                               scenario::StartsStoppedReason(flags)));
         if (!saves.empty()) {
             saves[object - 1]->Write(records[object - 1]);
         }
@@ -228,7 +221,7 @@ int RunRun(const std::vector<std::string>& args) {
     PlayRun(session, options, definition.onCompletion, sinks,
             options.csvDetailPath.empty() ? Readbacks::WhileSpiralRuns : Readbacks::WithAngle);
 
-    const std::string stoppedReason = StartsStoppedReason(flags);
+    const std::string stoppedReason = scenario::StartsStoppedReason(flags);
     if (gathered) {
         WritePicture(*outputs.svg, session, options, definition.onCompletion, *gathered,
                      PictureWords(session, options, definition, report.EventLines(), warnings,

@@ -2,7 +2,6 @@
 #include "run/run_movement.h"
 
 #include "scenario/scenario.h"
-#include "session/hosted_movement.h"
 
 namespace orvant::mvxhost::run {
 namespace {
@@ -14,13 +13,6 @@ std::vector<scenario::Event> Written(const RunOptions& options) {
     }
     return written;
 }
-
-// The module's runtime movement with the host's record of its position, as the run plays it.
-struct PlayedMovement : session::HostedMovement {
-    using session::HostedMovement::HostedMovement;
-    std::int32_t X() const { return object.X(); }
-    std::int32_t Y() const { return object.Y(); }
-};
 
 } // namespace
 

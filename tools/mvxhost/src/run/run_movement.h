@@ -4,6 +4,7 @@
 #include "picture/play_run.h"
 #include "picture/trajectory.h"
 #include "run/run_options.h"
+#include "session/hosted_movement.h"
 #include "session/movement_session.h"
 
 // One runtime movement driven as the host drives it, step by step, with the
@@ -11,6 +12,14 @@
 namespace orvant::mvxhost::run {
 
 using picture::Readbacks;
+
+// The module's runtime movement with the host's record of its position, as a run plays it
+// (picture/play_run.h).
+struct PlayedMovement : session::HostedMovement {
+    using session::HostedMovement::HostedMovement;
+    std::int32_t X() const { return object.X(); }
+    std::int32_t Y() const { return object.Y(); }
+};
 
 // Whether the completion action can reset the movement in this run.
 bool ResetsPossible(std::int32_t onCompletion, const RunOptions& options);

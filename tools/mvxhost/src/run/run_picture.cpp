@@ -2,8 +2,10 @@
 #include "run/run_picture.h"
 
 #include "contract/property_table.h"
+#include "picture/picture_words.h"
+#include "picture/played_picture.h"
 #include "run/run_movement.h"
-#include "scenario/completion.h"
+#include "scenario/scenario.h"
 #include "scenario/setting.h"
 
 namespace orvant::mvxhost::run {
@@ -16,21 +18,6 @@ std::string FileName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string SettingText(const session::MovementSession& session, const scenario::Setting& setting,
-                        std::int32_t value) {
-    if (setting.isUnsigned) {
-        return std::to_string(static_cast<std::uint32_t>(value));
-    }
-    if (setting.kind == scenario::SettingKind::Completion && scenario::IsCompletion(value)) {
-        const std::uint32_t item = props::CompletionListWords[1 + value];
-        return std::to_string(value) + " (" + session.Text(item) + ")";
-    }
-    if (setting.kind == scenario::SettingKind::Switch) {
-        return value != 0 ? "1 (on)" : "0 (off)";
-    }
-    return std::to_string(value);
-}
-
 } // namespace
 
 DefinitionFacts ReadDefinition(const session::MovementSession& session) {
@@ -40,7 +27,10 @@ DefinitionFacts ReadDefinition(const session::MovementSession& session) {
         if (setting.kind == scenario::SettingKind::Completion) {
             facts.onCompletion = value;
         }
-        facts.settings.emplace_back(setting.name, SettingText(session, setting, value));
+        facts.settings.emplace_back(
+            setting.name, picture::SettingValueText(setting, value, [&](std::int32_t completion) {
+                return session.Text(props::CompletionListWords[1 + completion]);
+            }));
     }
     session.RequireNoFaults();
     return facts;
@@ -54,11 +44,11 @@ picture::PictureLegend PictureWords(const session::MovementSession& session,
     picture::PictureLegend legend;
     legend.settings = definition.settings;
     legend.title = session.MovementName();
-    legend.subtitle =
-        FileName(options.modulePath) + ", " + std::to_string(options.steps) + " steps" +
+    legend.subtitle = picture::Subtitle(
+        FileName(options.modulePath), options.steps,
         (options.recordPath.empty() ? std::string()
                                     : ", from record " + FileName(options.recordPath)) +
-        (options.hasRecordHex ? ", from the record of --record-hex" : "");
+            (options.hasRecordHex ? ", from the record of --record-hex" : ""));
     legend.actions = eventLines;
     legend.warnings = warnings;
     legend.neverMoved = stoppedReason;
@@ -68,13 +58,13 @@ picture::PictureLegend PictureWords(const session::MovementSession& session,
 void WritePicture(picture::TextSink& out, const session::MovementSession& session,
                   const RunOptions& options, std::int32_t onCompletion,
                   picture::PictureGatherer& gathered, const picture::PictureLegend& legend) {
-    // Only a reset needs the get codes at every step: the path breaks where it jumps back.
-    const bool resets = ResetsPossible(onCompletion, options);
-    picture::WriteSvgPicture(out, gathered.Facts(), gathered.Repeats(), legend,
-                             [&](picture::RunSink& path) {
-                                 PlayRun(session, options, onCompletion, path,
-                                         resets ? Readbacks::WhileSpiralRuns : Readbacks::AtEvents);
-                             });
+    std::vector<scenario::Event> written;
+    for (const EventRequest& request : options.events) {
+        written.push_back(request.event);
+    }
+    picture::WritePlayedPicture(
+        out, [&] { return PlayedMovement(session); }, [&] { session.RequireNoFaults(); },
+        scenario::Scheduled(written), options.steps, onCompletion, gathered, legend);
 }
 
 } // namespace orvant::mvxhost::run
