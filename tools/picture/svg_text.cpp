@@ -9,8 +9,8 @@ namespace {
 // Characters, not bytes: a UTF-8 continuation byte adds nothing.
 std::size_t Characters(const std::string& text) {
     std::size_t count = 0;
-    for (unsigned char c : text) {
-        count += (c & 0xC0) != 0x80 ? 1 : 0;
+    for (const char c : text) {
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
     }
     return count;
 }
