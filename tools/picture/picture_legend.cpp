@@ -1,6 +1,7 @@
 // The title and the legend of the picture.
 #include "picture/picture_legend.h"
 
+#include "picture/legend_writer.h"
 #include "text/text_format.h"
 #include "units/angular_velocity.h"
 #include "units/decimal.h"
@@ -16,44 +17,6 @@ namespace {
 std::string Pair(std::int32_t x, std::int32_t y) {
     return Format("(%d, %d)", static_cast<int>(x), static_cast<int>(y));
 }
-
-class LegendWriter {
-public:
-    LegendWriter(std::string& svg, double left, double top) : svg_(svg), left_(left), y_(top) {}
-    void Heading(const std::string& text) {
-        y_ += 8;
-        svg_ += Format("<text x=\"%.1f\" y=\"%.1f\" font-weight=\"bold\">%s</text>\n", left_, y_,
-                       XmlEscaped(text).c_str());
-        y_ += LineHeight;
-    }
-    // Wrapped to the legend's width; continuation lines indented a little more.
-    void Line(const std::string& text, const char* colour = nullptr, double indent = LegendIndent,
-              double fontSize = LegendFont) {
-        const std::vector<std::string> lines =
-            WrapText(text, fontSize, LegendWidth - indent - 10 - Margin);
-        const double lineHeight = fontSize < LegendFont ? LineHeight - 3 : LineHeight;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            svg_ += Format(
-                "<text x=\"%.1f\" y=\"%.1f\"%s%s>%s</text>\n", left_ + indent + (i == 0 ? 0 : 10),
-                y_, colour != nullptr ? Format(" fill=\"%s\"", colour).c_str() : "",
-                fontSize != LegendFont ? Format(" font-size=\"%.0f\"", fontSize).c_str() : "",
-                XmlEscaped(lines[i]).c_str());
-            y_ += lineHeight;
-        }
-    }
-    // A key entry: the symbol is drawn by `draw` at the given point.
-    template <typename Draw>
-    void Key(const std::string& text, Draw draw) {
-        draw(Point{left_ + 10, y_ - 4});
-        Line(text, nullptr, 28);
-    }
-    double Y() const { return y_; }
-
-private:
-    std::string& svg_;
-    double left_;
-    double y_;
-};
 
 void WriteSettings(LegendWriter& text, const PictureLegend& legend, const PictureFacts& facts) {
     text.Heading("Settings");

@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t HandedAt = 1 << 16;
 
 // A small arrowhead at `tip`, pointing along (dx, dy).
-void DrawArrow(std::string& svg, Point tip, double dx, double dy) {
+void DrawArrow(std::string& svg, Point tip, double dx, double dy, const char* colour) {
     const double length = std::hypot(dx, dy);
     if (length == 0) {
         return;
@@ -21,9 +21,9 @@ void DrawArrow(std::string& svg, Point tip, double dx, double dy) {
     const double ux = dx / length;
     const double uy = dy / length;
     const Point back{tip.x - ux * 9, tip.y - uy * 9};
-    svg += Format("<path d=\"M%.1f %.1fL%.1f %.1fL%.1f %.1fz\" fill=\"%s\"/>\n", tip.x, tip.y,
-                  back.x - uy * 4.5, back.y + ux * 4.5, back.x + uy * 4.5, back.y - ux * 4.5,
-                  PathColour);
+    svg +=
+        Format("<path d=\"M%.1f %.1fL%.1f %.1fL%.1f %.1fz\" fill=\"%s\"/>\n", tip.x, tip.y,
+               back.x - uy * 4.5, back.y + ux * 4.5, back.x + uy * 4.5, back.y - ux * 4.5, colour);
 }
 
 } // namespace
@@ -42,9 +42,9 @@ void DrawBand(std::string& svg, const PictureFacts& facts, const View& view) {
 }
 
 PathWriter::PathWriter(TextSink& out, const PictureFacts& facts, SegmentRepeats& repeats,
-                       const View& view)
+                       const View& view, const char* colour)
     : out_(out), repeats_(repeats), view_(view),
-      arrowEvery_(std::max<std::size_t>(1, facts.placedCount / DirectionArrows)) {}
+      arrowEvery_(std::max<std::size_t>(1, facts.placedCount / DirectionArrows)), colour_(colour) {}
 
 void PathWriter::Step(const StepResult& step, scenario::StepEvent kind) {
     pairs_.Step(step, kind, [&](const PlacedPairs::Pair& pair) { Segment(pair); });
@@ -67,7 +67,7 @@ void PathWriter::EndPiece() {
         svg_ += points_;
         svg_ += Format("\" fill=\"none\" stroke=\"%s\" stroke-width=\"2\" "
                        "stroke-linejoin=\"round\"/>\n",
-                       PathColour);
+                       colour_);
         Hand(false);
     }
     points_.clear();
@@ -91,7 +91,7 @@ void PathWriter::Segment(const PlacedPairs::Pair& pair) {
     if (i >= arrowEvery_ / 2 && (i - arrowEvery_ / 2) % arrowEvery_ == 0 && !pair.jump && !wraps) {
         const Point p = view_.At(a.x, a.y);
         const Point q = view_.At(b.x, b.y);
-        DrawArrow(arrows_, q, q.x - p.x, q.y - p.y);
+        DrawArrow(arrows_, q, q.x - p.x, q.y - p.y, colour_);
     }
     if (pair.jump) {
         EndPiece();

@@ -20,7 +20,9 @@ void DrawBand(std::string& svg, const PictureFacts& facts, const View& view);
 // buffers.
 class PathWriter : public RunSink {
 public:
-    PathWriter(TextSink& out, const PictureFacts& facts, SegmentRepeats& repeats, const View& view);
+    // `colour`: the path's and its arrowheads', one object's among several.
+    PathWriter(TextSink& out, const PictureFacts& facts, SegmentRepeats& repeats, const View& view,
+               const char* colour = PathColour);
 
     void Step(const StepResult& step, scenario::StepEvent kind) override;
     void Finish() override;
@@ -41,6 +43,7 @@ private:
     std::set<std::uint64_t> jumps_; // drawn once each
     std::string arrows_;
     std::size_t arrowEvery_ = 1;
+    const char* colour_;
 };
 
 } // namespace picture

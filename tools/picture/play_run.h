@@ -35,6 +35,13 @@ enum class Readbacks {
 // or a setOnCompletion event, is Reset.
 bool ResetsPossible(std::int32_t onCompletion, const std::vector<scenario::Event>& events);
 
+// What the picture's second playing reads: only a reset needs the get codes at every step, for
+// the path breaks where it jumps back.
+inline Readbacks PathReadbacks(std::int32_t onCompletion,
+                               const std::vector<scenario::Event>& events) {
+    return ResetsPossible(onCompletion, events) ? Readbacks::WhileSpiralRuns : Readbacks::AtEvents;
+}
+
 template <typename Movement>
 Readback ReadBack(Movement& movement) {
     namespace action = scenario::action;

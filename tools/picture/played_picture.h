@@ -12,18 +12,16 @@
 namespace picture {
 
 // Writes the picture of the run that `gathered` heard whole, playing it again on movements from
-// `makeMovement` for the path. Only a reset needs the get codes at every step: the path breaks
-// where it jumps back.
+// `makeMovement` for the path.
 template <typename MakeMovement, typename AfterDelete>
 PictureFrame WritePlayedPicture(TextSink& out, const MakeMovement& makeMovement,
                                 const AfterDelete& afterDelete,
                                 const std::vector<scenario::Event>& scheduled, std::uint32_t steps,
                                 std::int32_t onCompletion, PictureGatherer& gathered,
                                 const PictureLegend& legend) {
-    const bool resets = ResetsPossible(onCompletion, scheduled);
     return WriteSvgPicture(out, gathered.Facts(), gathered.Repeats(), legend, [&](RunSink& path) {
         PlayRun(makeMovement, afterDelete, scheduled, steps, onCompletion, path,
-                resets ? Readbacks::WhileSpiralRuns : Readbacks::AtEvents);
+                PathReadbacks(onCompletion, scheduled));
     });
 }
 

@@ -96,6 +96,9 @@ struct RunOutputs {
 // reads it again). Its rows, records and report lines are its own, in object order.
 int RunFormation(const session::MovementSession& session, const RunOptions& options) {
     PrepareDefinition(session, options);
+    // The picture's legend lists the scenario's settings, before any object's own.
+    const std::optional<DefinitionFacts> scenarioFacts =
+        options.svgPath.empty() ? std::nullopt : std::optional(ReadDefinition(session));
     const std::vector<std::uint8_t> shared = [&] {
         const std::string saved = session::SavedRecord(session);
         return std::vector<std::uint8_t>(saved.begin(), saved.end());
@@ -134,6 +137,8 @@ int RunFormation(const session::MovementSession& session, const RunOptions& opti
     }
 
     std::vector<std::string> lines;
+    std::vector<ObjectRun> pictured;
+    picture::FormationLegend legend;
     for (std::uint32_t object = 1; object <= objects; ++object) {
         prepareObject(object);
         const std::string label = "object " + std::to_string(object) + ": ";
@@ -152,18 +157,38 @@ int RunFormation(const session::MovementSession& session, const RunOptions& opti
             table->ForObject(object);
             sinks.Add(*table);
         }
+        // Each object's gatherer is made as its run starts, so that one filter of its segments
+        // is held at a time.
+        if (outputs.svg != nullptr) {
+            pictured.push_back(
+                ObjectRun{own, definition.onCompletion,
+                          std::make_unique<picture::PictureGatherer>(options.steps)});
+            sinks.Add(*pictured.back().gathered);
+        }
         PlayRun(session, own, definition.onCompletion, sinks,
                 options.csvDetailPath.empty() ? Readbacks::WhileSpiralRuns : Readbacks::WithAngle);
         for (const std::string& line : report.EventLines()) {
             lines.push_back(label + line);
+            legend.run.actions.push_back(label + line);
         }
         const std::uint32_t flags =
             session::RecordWord(records[object - 1], contract::record::FlagsOffset);
+        legend.neverMoved.push_back(scenario::StartsStoppedReason(flags));
         lines.push_back(label + report.Summary(options.steps, options.framesPerSecond,
                                                scenario::StartsStoppedReason(flags)));
         if (!saves.empty()) {
             saves[object - 1]->Write(records[object - 1]);
         }
+    }
+    if (outputs.svg != nullptr) {
+        const picture::PictureLegend words =
+            PictureWords(session, options, *scenarioFacts, {}, warnings, "");
+        legend.run.title = words.title;
+        legend.run.subtitle = words.subtitle;
+        legend.run.settings = words.settings;
+        legend.run.warnings = warnings;
+        legend.objects = ObjectSettingLines(session, shared, options.formation);
+        WriteFormationPicture(*outputs.svg, session, shared, options.formation, pictured, legend);
     }
     CommitAll(outputs.All());
 

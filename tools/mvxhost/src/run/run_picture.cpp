@@ -7,6 +7,7 @@
 #include "run/run_movement.h"
 #include "scenario/scenario.h"
 #include "scenario/setting.h"
+#include "session/formation_options.h"
 
 namespace orvant::mvxhost::run {
 namespace {
@@ -65,6 +66,47 @@ void WritePicture(picture::TextSink& out, const session::MovementSession& sessio
     picture::WritePlayedPicture(
         out, [&] { return PlayedMovement(session); }, [&] { session.RequireNoFaults(); },
         scenario::Scheduled(written), options.steps, onCompletion, gathered, legend);
+}
+
+std::vector<std::string> ObjectSettingLines(const session::MovementSession& session,
+                                            const std::vector<std::uint8_t>& shared,
+                                            const scenario::Formation& formation) {
+    std::vector<std::string> lines;
+    std::uint32_t first[scenario::SettingCount] = {};
+    for (std::uint32_t object = 1; object <= formation.objects; ++object) {
+        session::PrepareObject(session, shared, formation, object);
+        std::uint32_t own[scenario::SettingCount] = {};
+        for (std::size_t i = 0; i < scenario::SettingCount; ++i) {
+            own[i] = static_cast<std::uint32_t>(session.Setting(scenario::Settings[i].propId));
+            if (object == 1) {
+                first[i] = own[i];
+            }
+        }
+        lines.push_back(scenario::ObjectSettingsText(own, first));
+    }
+    return lines;
+}
+
+void WriteFormationPicture(picture::TextSink& out, const session::MovementSession& session,
+                           const std::vector<std::uint8_t>& shared,
+                           const scenario::Formation& formation,
+                           const std::vector<ObjectRun>& objects,
+                           const picture::FormationLegend& legend) {
+    std::vector<picture::PictureGatherer*> gathered;
+    for (const ObjectRun& object : objects) {
+        gathered.push_back(object.gathered.get());
+    }
+    picture::WriteFormationPicture(out, gathered, legend,
+                                   [&](std::uint32_t object, picture::RunSink& path) {
+                                       const ObjectRun& run = objects[object - 1];
+                                       session::PrepareObject(session, shared, formation, object);
+                                       std::vector<scenario::Event> written;
+                                       for (const EventRequest& request : run.options.events) {
+                                           written.push_back(request.event);
+                                       }
+                                       PlayRun(session, run.options, run.onCompletion, path,
+                                               picture::PathReadbacks(run.onCompletion, written));
+                                   });
 }
 
 } // namespace orvant::mvxhost::run

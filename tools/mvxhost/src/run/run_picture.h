@@ -1,11 +1,13 @@
 #pragma once
 // The run's picture: its legend's words, and the picture drawn over a second playing of the run.
 
+#include "picture/formation_picture.h"
 #include "picture/picture_facts.h"
 #include "picture/svg_picture.h"
 #include "run/run_options.h"
 #include "session/movement_session.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,5 +31,26 @@ picture::PictureLegend PictureWords(const session::MovementSession& session,
 void WritePicture(picture::TextSink& out, const session::MovementSession& session,
                   const RunOptions& options, std::int32_t onCompletion,
                   picture::PictureGatherer& gathered, const picture::PictureLegend& legend);
+
+// One object's part of a run of several, as the picture draws it.
+struct ObjectRun {
+    RunOptions options; // with the object's own events alone
+    std::int32_t onCompletion = 0;
+    std::unique_ptr<picture::PictureGatherer> gathered;
+};
+
+// Each object's own settings said beside object 1's, for the legend: each object prepared in
+// turn from the scenario's record `shared`.
+std::vector<std::string> ObjectSettingLines(const session::MovementSession& session,
+                                            const std::vector<std::uint8_t>& shared,
+                                            const scenario::Formation& formation);
+
+// Writes the picture of several objects from what each one's gatherer saw of its run, playing
+// each run again, its object prepared from `shared`, for its path.
+void WriteFormationPicture(picture::TextSink& out, const session::MovementSession& session,
+                           const std::vector<std::uint8_t>& shared,
+                           const scenario::Formation& formation,
+                           const std::vector<ObjectRun>& objects,
+                           const picture::FormationLegend& legend);
 
 } // namespace orvant::mvxhost::run
