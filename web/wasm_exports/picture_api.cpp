@@ -4,16 +4,21 @@
 // real module's host would read from its sheet and string table.
 //
 //   PictureText(query, length, ticks, ticksLength) -> {svg, width, height,
-//       view: {left, top, scale, drawLeft, drawTop}} | {problems: [problem]}
+//       view: {left, top, scale, drawLeft, drawTop}, colours} | {problems: [problem]}
 //       query: the page's link query (scenario_api.cpp); ticks: "" for none, or the time between
 //       the trail's tick marks in the vocabulary's forms ("1s", or steps). A game point (x, y)
 //       is at the picture's pixel (drawLeft + (x - left) * scale, drawTop + (y - top) * scale).
 //       A query with problems is refused with them: the picture is of a scenario mvxhost runs.
+//       colours: each object's colour, from object 1, as ObjectColour gives them.
+//   ObjectColour(object) -> "#rrggbb": object `object`'s colour (from 1) in every picture, for
+//       the live canvas; a static text, not released.
 #include "definition/circular_mvt.h"
 #include "definition/property_table.h"
+#include "picture/formation_picture.h"
+#include "picture/object_colours.h"
 #include "picture/picture_facts.h"
 #include "picture/picture_words.h"
-#include "picture/played_picture.h"
+#include "picture/play_run.h"
 #include "resources/product.h"
 #include "scenario/event_line.h"
 #include "scenario/scenario.h"
@@ -28,6 +33,7 @@
 #include "web/wasm_exports/web_export.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,6 +100,72 @@ std::int32_t SettingBits(orvant::MvtBase* definition, const scenario::Setting& s
                : web::PropertyNumber(definition, setting.propId);
 }
 
+// The legend's settings of a definition, and its completion action.
+std::int32_t ListSettings(orvant::MvtBase* definition,
+                          std::vector<std::pair<std::string, std::string>>& settings) {
+    std::int32_t onCompletion = 0;
+    for (const scenario::Setting& setting : scenario::Settings) {
+        const std::int32_t value = SettingBits(definition, setting);
+        if (setting.kind == scenario::SettingKind::Completion) {
+            onCompletion = value;
+        }
+        settings.emplace_back(
+            setting.name, picture::SettingValueText(setting, value, [](std::int32_t completion) {
+                return Text(orvant::CompletionList[1 + completion]);
+            }));
+    }
+    return onCompletion;
+}
+
+std::vector<std::string> DefinitionWarnings(orvant::CircularMvt& definition,
+                                            std::uint32_t framesPerSecond) {
+    return scenario::SettingWarnings(
+        SheetRows(),
+        [&](std::uint32_t propId) {
+            const scenario::Setting* setting = scenario::FindSettingByProperty(propId);
+            return setting != nullptr ? SettingBits(&definition, *setting)
+                                      : web::PropertyNumber(&definition, propId);
+        },
+        definition.flags, framesPerSecond);
+}
+
+// What mvxhost says of each event it will not take as written, naming it as its command line
+// writes it.
+void AddEventWarnings(std::vector<std::string>& warnings,
+                      const std::vector<scenario::Event>& events) {
+    for (const scenario::Event& event : events) {
+        const std::string warning = scenario::EventWarning(event);
+        if (!warning.empty()) {
+            warnings.push_back("--action " + scenario::FormatEvent(event) + ": " + warning);
+        }
+    }
+}
+
+// One object's run: its definition, the events for it, and what the first playing gathered.
+struct ObjectRun {
+    orvant::CircularMvt definition;
+    std::vector<scenario::Event> scheduled;
+    std::int32_t onCompletion = 0;
+    std::unique_ptr<picture::PictureGatherer> gathered;
+};
+
+// Plays one object's run into the gatherer and the event lines; sets `missing` when memory ran
+// out for a runtime movement.
+void GatherRun(ObjectRun& run, std::uint32_t steps, std::uint32_t framesPerSecond,
+               std::vector<std::string>& actions, const std::string& label, bool& missing) {
+    run.gathered = std::make_unique<picture::PictureGatherer>(steps);
+    EventLines lines(framesPerSecond);
+    picture::RunSinks sinks;
+    sinks.Add(*run.gathered);
+    sinks.Add(lines);
+    picture::PlayRun([&] { return web::PictureMovement(&run.definition, missing); }, [] {},
+                     run.scheduled, steps, run.onCompletion, sinks,
+                     picture::Readbacks::WhileSpiralRuns);
+    for (const std::string& line : lines.lines) {
+        actions.push_back(label + line);
+    }
+}
+
 char* Refused(const std::vector<scenario::Problem>& problems) {
     web::JsonText json;
     json.BeginObject().Key("problems");
@@ -109,74 +181,98 @@ char* PictureText(const char* text, std::uint32_t length, const char* ticks,
                   std::uint32_t ticksLength) {
     scenario::ParsedScenario parsed = scenario::ParseQuery(web::TextOf(text, length));
     const scenario::Scenario& scenario = parsed.scenario;
+    const scenario::Formation& formation = scenario.formation;
     const std::uint32_t fps = scenario.framesPerSecond;
     std::vector<scenario::Problem>& problems = parsed.problems;
     if (!web::TextOf(ticks, ticksLength).empty()) {
-        problems.push_back(scenario::Problem{"ticks", "ticks: the trail's time ticks are not "
-                                                      "drawn yet"});
-    }
-    if (!scenario.formation.IsSingle()) {
         problems.push_back(
-            scenario::Problem{"objects", "objects: a picture of several objects is not drawn yet"});
+            scenario::Problem{"ticks", "ticks: the trail's time ticks are not drawn yet"});
+    }
+    orvant::CircularMvt shared;
+    if (problems.empty()) {
+        web::MakeScenarioDefinition(&shared, scenario, problems);
     }
     if (!problems.empty()) {
         return Refused(problems);
     }
-    orvant::CircularMvt definition;
-    web::MakeScenarioDefinition(&definition, scenario, problems);
-    if (!problems.empty()) {
-        return Refused(problems);
-    }
-    const scenario::DefinitionValues values = web::ValuesOf(&definition);
 
+    // The legend's head, as mvxhost words it for the scenario's command line: a definition it
+    // cannot say in settings comes from --record-hex.
     picture::PictureLegend legend;
     legend.title = Text(RESOURCE_STRING_MOVEMENT_NAME);
-    // The command line loads a record it cannot say in settings from --record-hex.
-    legend.subtitle =
-        picture::Subtitle("orvant-circular.mvx", scenario.steps,
-                          scenario::NeedsRecord(values) ? ", from the record of --record-hex" : "");
-    std::int32_t onCompletion = 0;
-    for (const scenario::Setting& setting : scenario::Settings) {
-        const std::int32_t value = SettingBits(&definition, setting);
-        if (setting.kind == scenario::SettingKind::Completion) {
-            onCompletion = value;
+    legend.subtitle = picture::Subtitle(
+        "orvant-circular.mvx", scenario.steps,
+        scenario::NeedsRecord(web::ValuesOf(&shared)) ? ", from the record of --record-hex" : "");
+    const std::int32_t sharedCompletion = ListSettings(&shared, legend.settings);
+
+    // Each object its own definition: the scenario's, then the object's own settings.
+    std::vector<std::unique_ptr<ObjectRun>> runs;
+    for (std::uint32_t object = 1; object <= formation.objects; ++object) {
+        runs.push_back(std::make_unique<ObjectRun>());
+        ObjectRun& run = *runs.back();
+        std::vector<scenario::Problem> ignored;
+        web::MakeScenarioDefinition(&run.definition, scenario, ignored);
+        for (const scenario::SettingChange& change : scenario::ObjectSettings(formation, object)) {
+            web::ApplySetting(&run.definition, change);
         }
-        legend.settings.emplace_back(
-            setting.name, picture::SettingValueText(setting, value, [](std::int32_t completion) {
-                return Text(orvant::CompletionList[1 + completion]);
-            }));
+        run.scheduled = scenario::Scheduled(scenario::ObjectEvents(scenario.events, object));
+        run.onCompletion =
+            formation.IsSingle()
+                ? sharedCompletion
+                : SettingBits(&run.definition, *scenario::FindSetting("onCompletion"));
     }
-    legend.warnings = scenario::SettingWarnings(
-        SheetRows(),
-        [&](std::uint32_t propId) {
-            const scenario::Setting* setting = scenario::FindSettingByProperty(propId);
-            return setting != nullptr ? SettingBits(&definition, *setting)
-                                      : web::PropertyNumber(&definition, propId);
-        },
-        definition.flags, fps);
-    for (const scenario::Event& event : scenario.events) {
-        const std::string warning = scenario::EventWarning(event);
-        if (!warning.empty()) {
-            legend.warnings.push_back("--action " + scenario::FormatEvent(event) + ": " + warning);
+    for (std::uint32_t object = 1; object <= formation.objects; ++object) {
+        const std::string label =
+            formation.IsSingle() ? std::string() : "object " + std::to_string(object) + ": ";
+        for (const std::string& warning : DefinitionWarnings(runs[object - 1]->definition, fps)) {
+            legend.warnings.push_back(label + warning);
         }
     }
-    legend.neverMoved = scenario::StartsStoppedReason(definition.flags);
+    AddEventWarnings(legend.warnings, scenario.events);
 
     bool missing = false;
-    auto makeMovement = [&] { return web::PictureMovement(&definition, missing); };
-    auto afterDelete = [] {};
-    const std::vector<scenario::Event> scheduled = scenario::Scheduled(scenario.events);
-    picture::PictureGatherer gathered(scenario.steps);
-    EventLines lines(fps);
-    picture::RunSinks sinks;
-    sinks.Add(gathered);
-    sinks.Add(lines);
-    picture::PlayRun(makeMovement, afterDelete, scheduled, scenario.steps, onCompletion, sinks,
-                     picture::Readbacks::WhileSpiralRuns);
-    legend.actions = lines.lines;
+    picture::FormationLegend formationLegend;
+    for (std::uint32_t object = 1; object <= formation.objects; ++object) {
+        const std::string label =
+            formation.IsSingle() ? std::string() : "object " + std::to_string(object) + ": ";
+        GatherRun(*runs[object - 1], scenario.steps, fps, legend.actions, label, missing);
+        formationLegend.neverMoved.push_back(
+            scenario::StartsStoppedReason(runs[object - 1]->definition.flags));
+    }
+    legend.neverMoved = scenario::StartsStoppedReason(shared.flags);
+
     StringSink svg;
-    const picture::PictureFrame frame = picture::WritePlayedPicture(
-        svg, makeMovement, afterDelete, scheduled, scenario.steps, onCompletion, gathered, legend);
+    auto replay = [&](std::uint32_t object, picture::RunSink& path) {
+        ObjectRun& run = *runs[object - 1];
+        picture::PlayRun([&] { return web::PictureMovement(&run.definition, missing); }, [] {},
+                         run.scheduled, scenario.steps, run.onCompletion, path,
+                         picture::PathReadbacks(run.onCompletion, run.scheduled));
+    };
+    picture::PictureFrame frame;
+    if (formation.IsSingle()) {
+        frame =
+            picture::WriteSvgPicture(svg, runs[0]->gathered->Facts(), runs[0]->gathered->Repeats(),
+                                     legend, [&](picture::RunSink& path) { replay(1, path); });
+    } else {
+        std::uint32_t first[scenario::SettingCount] = {};
+        for (std::uint32_t object = 1; object <= formation.objects; ++object) {
+            std::uint32_t own[scenario::SettingCount] = {};
+            for (std::size_t i = 0; i < scenario::SettingCount; ++i) {
+                own[i] = static_cast<std::uint32_t>(
+                    SettingBits(&runs[object - 1]->definition, scenario::Settings[i]));
+                if (object == 1) {
+                    first[i] = own[i];
+                }
+            }
+            formationLegend.objects.push_back(scenario::ObjectSettingsText(own, first));
+        }
+        formationLegend.run = legend;
+        std::vector<picture::PictureGatherer*> gathered;
+        for (const auto& run : runs) {
+            gathered.push_back(run->gathered.get());
+        }
+        frame = picture::WriteFormationPicture(svg, gathered, formationLegend, replay);
+    }
     if (missing) {
         return Refused({scenario::Problem{"memory", "the picture needs more memory than the "
                                                     "page has"}});
@@ -194,6 +290,17 @@ char* PictureText(const char* text, std::uint32_t length, const char* ticks,
     json.Key("drawLeft").Real(frame.drawLeft);
     json.Key("drawTop").Real(frame.drawTop);
     json.EndObject();
+    json.Key("colours").BeginArray();
+    for (std::uint32_t object = 1; object <= formation.objects; ++object) {
+        json.String(picture::ObjectColour(object));
+    }
+    json.EndArray();
     json.EndObject();
     return json.Release();
+}
+
+// Object `object`'s colour (from 1) in the pictures, for the page's live canvas to draw it in:
+// a static "#rrggbb" text, never released.
+WEB_EXPORT(ObjectColour) const char* ObjectColour(std::uint32_t object) {
+    return picture::ObjectColour(object);
 }
