@@ -374,13 +374,7 @@ PictureFrame WriteFormationPicture(TextSink& out, const std::vector<PictureGathe
     after += "</g>\n";
 
     const double height = std::max(drawTop + DrawSize + 30, text.Y() + 10);
-    std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    head += Format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"%.0f\" "
-                   "viewBox=\"0 0 %.0f %.0f\" font-family=\"DejaVu Sans, Arial, sans-serif\">\n",
-                   width, height, width, height);
-    head += Format("<title>%s</title>\n",
-                   XmlEscaped(legend.run.title + ": " + legend.run.subtitle).c_str());
-    out.Write(head);
+    out.Write(PictureHead(width, height, legend.run));
     out.Write(before);
     for (std::size_t k = 0; k < objects.size(); ++k) {
         const auto object = static_cast<std::uint32_t>(k + 1);

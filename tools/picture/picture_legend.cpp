@@ -173,6 +173,18 @@ void WriteKey(LegendWriter& text, std::string& svg, const PictureFacts& facts,
 
 } // namespace
 
+std::string PictureHead(double width, double height, const PictureLegend& legend) {
+    std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    head += Format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"%.0f\" "
+                   "viewBox=\"0 0 %.0f %.0f\" font-family=\"DejaVu Sans, Arial, sans-serif\">\n",
+                   width, height, width, height);
+    head +=
+        Format("<title>%s</title>\n", XmlEscaped(legend.title + ": " + legend.subtitle).c_str());
+    head += "<metadata id=\"scenario-link\">" +
+            XmlEscaped(std::string(PageFileName) + "?" + legend.link) + "</metadata>\n";
+    return head;
+}
+
 double DrawTitle(std::string& svg, const PictureLegend& legend, double left, double textRoom) {
     double headY = 28;
     for (const std::string& line : WrapText(legend.title, TitleFont, textRoom, true)) {

@@ -9,6 +9,10 @@
 
 namespace picture {
 
+// The document's head: the XML declaration, the svg element of that size, the title, and the
+// scenario's link in the metadata.
+std::string PictureHead(double width, double height, const PictureLegend& legend);
+
 // The title and the subtitle, wrapped to `textRoom`; returns the drawing's top edge.
 double DrawTitle(std::string& svg, const PictureLegend& legend, double left, double textRoom);
 

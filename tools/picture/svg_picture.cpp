@@ -36,13 +36,7 @@ PictureFrame WriteSvgPicture(TextSink& out, const PictureFacts& facts, SegmentRe
     const double legendBottom = DrawLegend(after, legend, facts, marks, legendLeft, drawTop + 10);
 
     const double height = std::max(drawTop + DrawSize + 30, legendBottom + 10);
-    std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    head += Format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"%.0f\" "
-                   "viewBox=\"0 0 %.0f %.0f\" font-family=\"DejaVu Sans, Arial, sans-serif\">\n",
-                   width, height, width, height);
-    head +=
-        Format("<title>%s</title>\n", XmlEscaped(legend.title + ": " + legend.subtitle).c_str());
-    out.Write(head);
+    out.Write(PictureHead(width, height, legend));
     out.Write(before);
     PathWriter path(out, facts, repeats, view);
     replay(path);

@@ -23,7 +23,11 @@ struct PictureLegend {
     std::vector<std::string> actions;                          // one line each, in order
     std::vector<std::string> warnings;                         // as the terminal shows them
     std::string neverMoved; // why no step moved, for a run in which none did
+    std::string link;       // the scenario's query, as the page's link writes it
 };
+
+// The page's file name, before the link's query: a picture dropped on the page opens its scenario.
+inline constexpr const char* PageFileName = "preview.html";
 
 // Where the picture put the game's coordinates: its size, and for a point of the game at
 // (x, y) the picture's pixel (drawLeft + (x - left) * scale, drawTop + (y - top) * scale).

@@ -200,9 +200,12 @@ char* PictureText(const char* text, std::uint32_t length, const char* ticks,
     // cannot say in settings comes from --record-hex.
     picture::PictureLegend legend;
     legend.title = Text(RESOURCE_STRING_MOVEMENT_NAME);
-    legend.subtitle = picture::Subtitle(
-        "orvant-circular.mvx", scenario.steps,
-        scenario::NeedsRecord(web::ValuesOf(&shared)) ? ", from the record of --record-hex" : "");
+    const scenario::DefinitionValues values = web::ValuesOf(&shared);
+    legend.subtitle =
+        picture::Subtitle("orvant-circular.mvx", scenario.steps,
+                          scenario::NeedsRecord(values) ? ", from the record of --record-hex" : "");
+    // The link as the page writes it, for a picture dropped on the page to reopen the scenario.
+    legend.link = scenario::FormatQuery(values, scenario.steps, fps, scenario.events, formation);
     const std::int32_t sharedCompletion = ListSettings(&shared, legend.settings);
 
     // Each object its own definition: the scenario's, then the object's own settings.

@@ -187,6 +187,7 @@ int RunFormation(const session::MovementSession& session, const RunOptions& opti
         legend.run.subtitle = words.subtitle;
         legend.run.settings = words.settings;
         legend.run.warnings = warnings;
+        legend.run.link = words.link;
         legend.objects = ObjectSettingLines(session, shared, options.formation);
         WriteFormationPicture(*outputs.svg, session, shared, options.formation, pictured, legend);
     }

@@ -2,12 +2,14 @@
 #include "run/run_picture.h"
 
 #include "contract/property_table.h"
+#include "contract/stored_record.h"
 #include "picture/picture_words.h"
 #include "picture/played_picture.h"
 #include "run/run_movement.h"
 #include "scenario/scenario.h"
 #include "scenario/setting.h"
 #include "session/formation_options.h"
+#include "session/stored_record_file.h"
 
 namespace orvant::mvxhost::run {
 namespace {
@@ -23,8 +25,15 @@ std::string FileName(const std::string& path) {
 
 DefinitionFacts ReadDefinition(const session::MovementSession& session) {
     DefinitionFacts facts;
-    for (const scenario::Setting& setting : scenario::Settings) {
+    const std::string record = session::SavedRecord(session);
+    facts.values.record.assign(record.begin(), record.end());
+    for (std::size_t i = 0; i < scenario::SettingCount; ++i) {
+        const scenario::Setting& setting = scenario::Settings[i];
         const std::int32_t value = session.Setting(setting.propId);
+        // The switch as the whole flags word, which the check box shows only in part.
+        facts.values.bits[i] = setting.kind == scenario::SettingKind::Switch
+                                   ? session::RecordWord(record, contract::record::FlagsOffset)
+                                   : static_cast<std::uint32_t>(value);
         if (setting.kind == scenario::SettingKind::Completion) {
             facts.onCompletion = value;
         }
@@ -53,6 +62,12 @@ picture::PictureLegend PictureWords(const session::MovementSession& session,
     legend.actions = eventLines;
     legend.warnings = warnings;
     legend.neverMoved = stoppedReason;
+    std::vector<scenario::Event> events;
+    for (const EventRequest& request : options.events) {
+        events.push_back(request.event);
+    }
+    legend.link = scenario::FormatQuery(definition.values, options.steps, options.framesPerSecond,
+                                        events, options.formation);
     return legend;
 }
 

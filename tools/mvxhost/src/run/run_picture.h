@@ -5,6 +5,7 @@
 #include "picture/picture_facts.h"
 #include "picture/svg_picture.h"
 #include "run/run_options.h"
+#include "scenario/scenario_format.h"
 #include "session/movement_session.h"
 
 #include <memory>
@@ -17,6 +18,7 @@ namespace orvant::mvxhost::run {
 struct DefinitionFacts {
     std::vector<std::pair<std::string, std::string>> settings; // name, value as the legend says it
     std::int32_t onCompletion = 0;
+    scenario::DefinitionValues values; // as a link says them
 };
 DefinitionFacts ReadDefinition(const session::MovementSession& session);
 
