@@ -24,6 +24,7 @@
 #include "scenario/scenario.h"
 #include "scenario/scenario_format.h"
 #include "scenario/setting_warnings.h"
+#include "scenario/tick_interval.h"
 #include "web/wasm_exports/definition_values.h"
 #include "web/wasm_exports/json_text.h"
 #include "web/wasm_exports/picture_movement.h"
@@ -151,9 +152,10 @@ struct ObjectRun {
 
 // Plays one object's run into the gatherer and the event lines; sets `missing` when memory ran
 // out for a runtime movement.
-void GatherRun(ObjectRun& run, std::uint32_t steps, std::uint32_t framesPerSecond,
+void GatherRun(ObjectRun& run, std::uint32_t steps, picture::TickPlan ticks,
                std::vector<std::string>& actions, const std::string& label, bool& missing) {
-    run.gathered = std::make_unique<picture::PictureGatherer>(steps);
+    const std::uint32_t framesPerSecond = ticks.framesPerSecond;
+    run.gathered = std::make_unique<picture::PictureGatherer>(steps, ticks);
     EventLines lines(framesPerSecond);
     picture::RunSinks sinks;
     sinks.Add(*run.gathered);
@@ -184,9 +186,15 @@ char* PictureText(const char* text, std::uint32_t length, const char* ticks,
     const scenario::Formation& formation = scenario.formation;
     const std::uint32_t fps = scenario.framesPerSecond;
     std::vector<scenario::Problem>& problems = parsed.problems;
-    if (!web::TextOf(ticks, ticksLength).empty()) {
-        problems.push_back(
-            scenario::Problem{"ticks", "ticks: the trail's time ticks are not drawn yet"});
+    picture::TickPlan tickPlan{0, fps};
+    const std::string ticksText = web::TextOf(ticks, ticksLength);
+    if (!ticksText.empty()) {
+        const scenario::Parsed<std::uint32_t> every = scenario::ParseTickInterval(ticksText, fps);
+        if (every.Ok()) {
+            tickPlan.every = every.value;
+        } else {
+            problems.push_back(scenario::Problem{"ticks", "ticks: " + every.problem});
+        }
     }
     orvant::CircularMvt shared;
     if (problems.empty()) {
@@ -238,7 +246,7 @@ char* PictureText(const char* text, std::uint32_t length, const char* ticks,
     for (std::uint32_t object = 1; object <= formation.objects; ++object) {
         const std::string label =
             formation.IsSingle() ? std::string() : "object " + std::to_string(object) + ": ";
-        GatherRun(*runs[object - 1], scenario.steps, fps, legend.actions, label, missing);
+        GatherRun(*runs[object - 1], scenario.steps, tickPlan, legend.actions, label, missing);
         formationLegend.neverMoved.push_back(
             scenario::StartsStoppedReason(runs[object - 1]->definition.flags));
     }
