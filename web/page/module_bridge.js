@@ -332,6 +332,32 @@ class MovementModule {
       eventsText,
       formationQuery,
     );
+  },
+
+  // The author's picture of a scenario given as its link query: the very SVG bytes that
+  // `mvxhost run --svg` writes for the scenario's command line, with its size and the mapping of
+  // a game point to the picture's pixels, for frames drawn over it. `ticks`: the time between
+  // the trail's tick marks in the vocabulary's forms ("1s", or steps), "" for none. Answers
+  // { svg, width, height, toPicture(x, y) -> [px, py], colours } or { problems: [{ kind, text }] };
+  // colours: each object's "#rrggbb" in the picture, object 1 first, for frames drawn over it.
+  picture(query, { ticks = "" } = {}) {
+    const answer = this.json(
+      (address, length, ticksAddress, ticksLength) =>
+        this.api.PictureText(address, length, ticksAddress, ticksLength),
+      query,
+      String(ticks),
+    );
+    if (answer.problems) {
+      return { problems: answer.problems };
+    }
+    const { left, top, scale, drawLeft, drawTop } = answer.view;
+    return {
+      svg: answer.svg,
+      width: answer.width,
+      height: answer.height,
+      toPicture: (x, y) => [drawLeft + (x - left) * scale, drawTop + (y - top) * scale],
+      colours: answer.colours,
+    };
   }
 
   // What the sheet's velocities mean at the frame rate, as mvxhost info says it below their

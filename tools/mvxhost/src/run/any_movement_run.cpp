@@ -3,6 +3,7 @@
 
 #include "failure.h"
 #include "option_pairs.h"
+#include "picture/trajectory.h"
 #include "render/csv_table.h"
 #include "run/output_file.h"
 #include "run/run_report.h"
@@ -230,7 +231,7 @@ int RunAnyMovement(const session::MovementSession& session, const std::vector<st
     {
         session::HostedMovement started(session);
         if (csv) {
-            csv->Start(Readback{});
+            csv->Start(picture::Readback{});
         }
         std::size_t next = 0;
         for (std::uint32_t step = 1; step <= options.steps; ++step) {
@@ -238,7 +239,7 @@ int RunAnyMovement(const session::MovementSession& session, const std::vector<st
                 lines.push_back(scenario::EventPlace(step, options.framesPerSecond) + ": " +
                                 ApplyEvent(started, scheduled[next]));
             }
-            StepResult result;
+            picture::StepResult result;
             result.step = step;
             result.moving = started.Move();
             result.x = started.object.X();
