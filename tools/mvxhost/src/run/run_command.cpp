@@ -1,5 +1,5 @@
 // `mvxhost run`: reading the definition, running it once into every output as it goes, then
-// the picture's path on a second playing, and the report.
+// the picture's path from the steps kept of it, and the report.
 #include "run/run_command.h"
 
 #include "contract/stored_record.h"
@@ -7,6 +7,7 @@
 #include "render/picture_facts.h"
 #include "run/event_warnings.h"
 #include "run/output_file.h"
+#include "run/path_steps.h"
 #include "run/run_movement.h"
 #include "run/run_options.h"
 #include "run/run_picture.h"
@@ -221,16 +222,19 @@ int RunRun(const std::vector<std::string>& args) {
         sinks.Add(*table);
     }
     std::optional<render::PictureGatherer> picture;
+    std::optional<PathSteps> path;
     if (outputs.svg != nullptr) {
         picture.emplace(options.steps);
         sinks.Add(*picture);
+        path.emplace();
+        sinks.Add(*path);
     }
     PlayRun(session, options, definition.onCompletion, sinks,
             options.csvDetailPath.empty() ? Readbacks::WhileSpiralRuns : Readbacks::WithAngle);
 
     const std::string stoppedReason = StartsStoppedReason(flags);
     if (picture) {
-        WritePicture(*outputs.svg, session, options, definition.onCompletion, *picture,
+        WritePicture(*outputs.svg, session, options, definition.onCompletion, *picture, *path,
                      PictureWords(session, options, definition, report.EventLines(), warnings,
                                   stoppedReason));
     }

@@ -67,10 +67,15 @@ render::PictureLegend PictureWords(const session::MovementSession& session,
 
 void WritePicture(render::TextSink& out, const session::MovementSession& session,
                   const RunOptions& options, std::int32_t onCompletion,
-                  render::PictureGatherer& gathered, const render::PictureLegend& legend) {
+                  render::PictureGatherer& gathered, PathSteps& kept,
+                  const render::PictureLegend& legend) {
     // Only a reset needs the get codes at every step: the path breaks where it jumps back.
     const bool resets = ResetsPossible(onCompletion, options);
     render::WriteSvgPicture(out, gathered.Facts(), gathered.Repeats(), legend, [&](RunSink& path) {
+        if (kept.Kept()) {
+            kept.Replay(path);
+            return;
+        }
         PlayRun(session, options, onCompletion, path,
                 resets ? Readbacks::WhileSpiralRuns : Readbacks::AtEvents);
     });

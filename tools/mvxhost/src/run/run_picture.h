@@ -3,6 +3,7 @@
 
 #include "render/picture_facts.h"
 #include "render/svg_picture.h"
+#include "run/path_steps.h"
 #include "run/run_options.h"
 #include "session/movement_session.h"
 
@@ -25,9 +26,11 @@ render::PictureLegend PictureWords(const session::MovementSession& session,
                                    const std::vector<std::string>& warnings,
                                    const std::string& stoppedReason);
 
-// Writes the picture from what `gathered` saw of the run, playing it again for the path.
+// Writes the picture from what `gathered` saw of the run, with the path from `kept`, or from a
+// second playing of the run where `kept` holds none of it.
 void WritePicture(render::TextSink& out, const session::MovementSession& session,
                   const RunOptions& options, std::int32_t onCompletion,
-                  render::PictureGatherer& gathered, const render::PictureLegend& legend);
+                  render::PictureGatherer& gathered, PathSteps& kept,
+                  const render::PictureLegend& legend);
 
 } // namespace orvant::mvxhost::run
