@@ -12,10 +12,6 @@ bool Opposite(int a, int b) {
 
 } // namespace
 
-int Sign(double value) {
-    return value > 0 ? 1 : (value < 0 ? -1 : 0);
-}
-
 StepEvent TellStep(const StepObservation& step) {
     if (!step.moved) {
         return StepEvent::None;

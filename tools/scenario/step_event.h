@@ -16,8 +16,10 @@ namespace scenario {
 enum class StepEvent : std::uint8_t { None, Stopped, Reset, SpiralReversed, MovementReversed };
 inline constexpr std::uint32_t StepEventCount = 5;
 
-// -1, 0 or 1: the sign of a step or a velocity.
-int Sign(double value);
+// -1, 0 or 1: the sign of a step or a velocity. Inline: a run tells every step by it.
+inline int Sign(double value) {
+    return value > 0 ? 1 : (value < 0 ? -1 : 0);
+}
 
 struct StepObservation {
     bool moved = false;            // Move placed the object (returned nonzero)

@@ -24,6 +24,16 @@ std::uint32_t Difference(std::int32_t value, std::int32_t from) {
     return (d << 1) ^ (0U - (d >> 31));
 }
 
+// A number in the fewest 7-bit groups, the lowest first, each but the last with its high bit.
+unsigned char* Put(unsigned char* out, std::uint32_t word) {
+    while (word >= 0x80) {
+        *out++ = static_cast<unsigned char>(word | 0x80);
+        word >>= 7;
+    }
+    *out++ = static_cast<unsigned char>(word);
+    return out;
+}
+
 std::int32_t Added(std::int32_t from, std::uint32_t difference) {
     const std::uint32_t d = (difference >> 1) ^ (0U - (difference & 1));
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(from) + d);
@@ -79,7 +89,7 @@ PathSteps::PathSteps() : file_(platform::OpenScratchFile()) {
     if (file_ != nullptr) {
         // The buffer here is the only one.
         std::setvbuf(file_, nullptr, _IONBF, 0);
-        buffer_.reserve(BufferBytes);
+        buffer_.resize(BufferBytes);
     }
 }
 
@@ -87,19 +97,21 @@ PathSteps::~PathSteps() {
     Drop();
 }
 
+bool PathSteps::Hand() {
+    if (std::fwrite(buffer_.data(), 1, used_, file_) != used_) {
+        Drop();
+        return false;
+    }
+    written_ += used_;
+    used_ = 0;
+    return true;
+}
+
 void PathSteps::Drop() {
     if (file_ != nullptr) {
         std::fclose(file_);
         file_ = nullptr;
     }
-}
-
-void PathSteps::Put(std::uint32_t word) {
-    while (word >= 0x80) {
-        buffer_.push_back(static_cast<unsigned char>(word | 0x80));
-        word >>= 7;
-    }
-    buffer_.push_back(static_cast<unsigned char>(word));
 }
 
 void PathSteps::Step(const StepResult& step, scenario::StepEvent kind) {
@@ -115,33 +127,30 @@ void PathSteps::Step(const StepResult& step, scenario::StepEvent kind) {
     if (!moved && !centreBefore && !centreChanged) {
         return;
     }
-    if (buffer_.size() + LongestStep > BufferBytes) {
-        if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
-            Drop();
-            return;
-        }
-        written_ += buffer_.size();
-        buffer_.clear();
+    if (used_ + LongestStep > BufferBytes && !Hand()) {
+        return;
     }
     const bool reset = kind == scenario::StepEvent::Reset;
-    buffer_.push_back(static_cast<unsigned char>((moved ? Moved : 0) | (reset ? WasReset : 0) |
-                                                 (centreBefore ? CentreBefore : 0) |
-                                                 (centreChanged ? CentreChanged : 0)));
-    Put(step.step - last_.step);
+    unsigned char* out = buffer_.data() + used_;
+    *out++ = static_cast<unsigned char>((moved ? Moved : 0) | (reset ? WasReset : 0) |
+                                        (centreBefore ? CentreBefore : 0) |
+                                        (centreChanged ? CentreChanged : 0));
+    out = Put(out, step.step - last_.step);
     if (moved) {
-        Put(Difference(step.x, last_.x));
-        Put(Difference(step.y, last_.y));
+        out = Put(out, Difference(step.x, last_.x));
+        out = Put(out, Difference(step.y, last_.y));
         last_.x = step.x;
         last_.y = step.y;
     }
     if (centreBefore) {
-        Put(Difference(before.centreX, last_.centreX));
-        Put(Difference(before.centreY, last_.centreY));
+        out = Put(out, Difference(before.centreX, last_.centreX));
+        out = Put(out, Difference(before.centreY, last_.centreY));
     }
     if (centreChanged) {
-        Put(Difference(after.centreX, before.centreX));
-        Put(Difference(after.centreY, before.centreY));
+        out = Put(out, Difference(after.centreX, before.centreX));
+        out = Put(out, Difference(after.centreY, before.centreY));
     }
+    used_ = static_cast<std::size_t>(out - buffer_.data());
     last_.any = true;
     last_.step = step.step;
     last_.centreX = after.centreX;
@@ -152,12 +161,10 @@ void PathSteps::Finish() {
     if (file_ == nullptr) {
         return;
     }
-    if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size() ||
-        std::fflush(file_) != 0) {
+    if (!Hand() || std::fflush(file_) != 0) {
         Drop();
         return;
     }
-    written_ += buffer_.size();
     buffer_ = {};
     finished_ = true;
 }

@@ -43,11 +43,12 @@ private:
         std::int32_t centreY = 0;
     };
 
-    void Put(std::uint32_t word);
+    bool Hand(); // writes the buffer out; false, with the file dropped, when that failed
     void Drop();
 
     std::FILE* file_ = nullptr;
     std::vector<unsigned char> buffer_;
+    std::size_t used_ = 0;
     std::uint64_t written_ = 0; // bytes handed to the file
     bool finished_ = false;
     Last last_;
