@@ -45,7 +45,7 @@ public:
     Reader(std::FILE* file, std::uint64_t bytes)
         : file_(file), left_(bytes), buffer_(BufferBytes) {}
 
-    bool More() { return at_ < end_ || left_ > 0; }
+    bool More() const { return at_ < end_ || left_ > 0; }
     unsigned char Byte() {
         if (at_ == end_) {
             Fill();
