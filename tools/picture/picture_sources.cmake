@@ -21,5 +21,4 @@ set(ORVANT_PICTURE_SOURCES
     ${ORVANT_PICTURE_DIR}/svg_number.cpp
     ${ORVANT_PICTURE_DIR}/svg_picture.cpp
     ${ORVANT_PICTURE_DIR}/svg_text.cpp
-    ${ORVANT_PICTURE_DIR}/trajectory.cpp
 )

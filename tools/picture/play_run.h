@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace picture {
@@ -94,11 +95,15 @@ void PlayRun(const MakeMovement& makeMovement, const AfterDelete& afterDelete,
              std::int32_t onCompletion, RunSink& sink, Readbacks readbacks) {
     // The step before this one, held until this step's Move tells whether it left the movement
     // stopped, and the events applied before this step's Move, which the sink hears after it.
-    StepResult held;
+    // The two steps take turns in the same two places: nothing is copied or cleared per step.
+    StepResult places[2];
+    StepResult* heldPlace = &places[0];
+    StepResult* resultPlace = &places[1];
     bool holding = false;
     std::vector<scenario::AppliedEvent> applied;
     EventFinder finder(onCompletion);
     auto hand = [&] {
+        const StepResult& held = *heldPlace;
         sink.Step(held,
                   readbacks == Readbacks::AtEvents ? scenario::StepEvent::None : finder.Tell(held));
     };
@@ -109,6 +114,8 @@ void PlayRun(const MakeMovement& makeMovement, const AfterDelete& afterDelete,
         sink.Start(current);
         std::size_t next = 0;
         for (std::uint32_t step = 1; step <= steps; ++step) {
+            StepResult& held = *heldPlace;
+            StepResult& result = *resultPlace;
             bool stopsOrStarts = false;
             const std::size_t first = next;
             for (; next < scheduled.size() && scheduled[next].step == step; ++next) {
@@ -128,7 +135,6 @@ void PlayRun(const MakeMovement& makeMovement, const AfterDelete& afterDelete,
             for (std::size_t i = first; i < next; ++i) {
                 applied.push_back(scenario::ApplyEvent(started, scheduled[i]));
             }
-            StepResult result;
             result.step = step;
             result.before = applied.empty() ? current : ReadBack(started);
             result.moving = started.Move();
@@ -156,13 +162,13 @@ void PlayRun(const MakeMovement& makeMovement, const AfterDelete& afterDelete,
                 sink.Event(event);
             }
             current = result.after;
-            held = result;
+            std::swap(heldPlace, resultPlace);
             holding = true;
         }
         // One Move past the last, on the movement about to be deleted: whether the last step
         // stopped.
-        if (holding && held.moving != 0) {
-            held.stoppedAfter = started.Move() == 0;
+        if (holding && heldPlace->moving != 0) {
+            heldPlace->stoppedAfter = started.Move() == 0;
         }
     }
     // Deleting the runtime movement counts too.

@@ -20,7 +20,12 @@ struct Readback {
     std::int32_t minSpiralRadius = 0;
     std::int32_t maxSpiralRadius = 0;
 
-    bool operator==(const Readback& other) const;
+    bool operator==(const Readback& other) const {
+        return centreX == other.centreX && centreY == other.centreY && angle == other.angle &&
+               radius == other.radius && angularVelocity == other.angularVelocity &&
+               spiralVelocity == other.spiralVelocity && minSpiralRadius == other.minSpiralRadius &&
+               maxSpiralRadius == other.maxSpiralRadius;
+    }
     bool operator!=(const Readback& other) const { return !(*this == other); }
 };
 

@@ -466,6 +466,14 @@ add_test(NAME mvxhost.golden_runs
          COMMAND ${MVXHOST_PYTHON} ${MVXHOST_TESTS}/golden_runs.py ${MVXHOST_LINUX_COMMAND}
                  --module ${MVXHOST_MODULE})
 set_tests_properties(mvxhost.golden_runs PROPERTIES LABELS "${MVXHOST_LINUX_LABEL}" TIMEOUT 900)
+# The same bytes where no scratch file can be made for the picture's path (its folder does not
+# exist): the path is then drawn from a second playing of the run.
+add_test(NAME mvxhost.golden_runs_played_again
+         COMMAND ${MVXHOST_PYTHON} ${MVXHOST_TESTS}/golden_runs.py ${MVXHOST_LINUX_COMMAND}
+                 --module ${MVXHOST_MODULE})
+set_tests_properties(mvxhost.golden_runs_played_again PROPERTIES
+                     LABELS "${MVXHOST_LINUX_LABEL}" TIMEOUT 900
+                     ENVIRONMENT "TMPDIR=${CMAKE_CURRENT_BINARY_DIR}/no-scratch-folder")
 orvant_wine_test(mvxhost.wine.golden_runs FIXTURE mvxhost_wine TIMEOUT 900
     COMMAND ${MVXHOST_PYTHON} ${MVXHOST_TESTS}/golden_runs.py ${MVXHOST_WINE} ${MVXHOST_EXE}
             --module ${MVXHOST_MODULE})

@@ -126,14 +126,4 @@ int HostObject::FirstForeignWrite() const {
     return -1;
 }
 
-std::int32_t HostObject::Read(std::uint32_t offset) const {
-    std::int32_t value = 0;
-    std::memcpy(&value, bytes_ + offset, sizeof value);
-    return value;
-}
-
-void HostObject::Write(std::uint32_t offset, std::int32_t value) {
-    std::memcpy(bytes_ + offset, &value, sizeof value);
-}
-
 } // namespace orvant::mvxhost::fakes

@@ -4,6 +4,7 @@
 #include "contract/host_object.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace orvant::mvxhost::fakes {
 
@@ -51,8 +52,15 @@ public:
     int FirstForeignWrite() const;
 
 private:
-    std::int32_t Read(std::uint32_t offset) const;
-    void Write(std::uint32_t offset, std::int32_t value);
+    // Inline: the run reads the position after every Move.
+    std::int32_t Read(std::uint32_t offset) const {
+        std::int32_t value = 0;
+        std::memcpy(&value, bytes_ + offset, sizeof value);
+        return value;
+    }
+    void Write(std::uint32_t offset, std::int32_t value) {
+        std::memcpy(bytes_ + offset, &value, sizeof value);
+    }
 
     alignas(8) std::uint8_t bytes_[RecordBytes]{};
     RoutineLog log_;

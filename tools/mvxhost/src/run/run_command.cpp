@@ -1,5 +1,5 @@
 // `mvxhost run`: reading the definition, running it once into every output as it goes, then
-// the picture's path on a second playing, and the report.
+// the picture's path from the steps kept of it, and the report.
 #include "run/run_command.h"
 
 #include "contract/stored_record.h"
@@ -9,6 +9,7 @@
 #include "run/any_movement_run.h"
 #include "run/event_warnings.h"
 #include "run/output_file.h"
+#include "run/path_steps.h"
 #include "run/run_movement.h"
 #include "run/run_options.h"
 #include "run/run_picture.h"
@@ -247,17 +248,20 @@ int RunRun(const std::vector<std::string>& args) {
         sinks.Add(*table);
     }
     std::optional<picture::PictureGatherer> gathered;
+    std::optional<PathSteps> path;
     if (outputs.svg != nullptr) {
         gathered.emplace(options.steps,
                          picture::TickPlan{options.tickSteps, options.framesPerSecond});
         sinks.Add(*gathered);
+        path.emplace();
+        sinks.Add(*path);
     }
     PlayRun(session, options, definition.onCompletion, sinks,
             options.csvDetailPath.empty() ? Readbacks::WhileSpiralRuns : Readbacks::WithAngle);
 
     const std::string stoppedReason = scenario::StartsStoppedReason(flags);
     if (gathered) {
-        WritePicture(*outputs.svg, session, options, definition.onCompletion, *gathered,
+        WritePicture(*outputs.svg, session, options, definition.onCompletion, *gathered, *path,
                      PictureWords(session, options, definition, report.EventLines(), warnings,
                                   stoppedReason));
     }

@@ -1,4 +1,4 @@
-// The run's picture: the legend's words, and the second playing that draws the path.
+// The run's picture: the legend's words, and its path from the kept steps or a second playing.
 #include "run/run_picture.h"
 
 #include "contract/property_table.h"
@@ -73,7 +73,13 @@ picture::PictureLegend PictureWords(const session::MovementSession& session,
 
 void WritePicture(picture::TextSink& out, const session::MovementSession& session,
                   const RunOptions& options, std::int32_t onCompletion,
-                  picture::PictureGatherer& gathered, const picture::PictureLegend& legend) {
+                  picture::PictureGatherer& gathered, PathSteps& kept,
+                  const picture::PictureLegend& legend) {
+    if (kept.Kept()) {
+        picture::WriteSvgPicture(out, gathered.Facts(), gathered.Repeats(), legend,
+                                 [&](picture::RunSink& path) { kept.Replay(path); });
+        return;
+    }
     std::vector<scenario::Event> written;
     for (const EventRequest& request : options.events) {
         written.push_back(request.event);

@@ -1,9 +1,10 @@
 #pragma once
-// The run's picture: its legend's words, and the picture drawn over a second playing of the run.
+// The run's picture: its legend's words, and the picture drawn from the steps kept of the run.
 
 #include "picture/formation_picture.h"
 #include "picture/picture_facts.h"
 #include "picture/svg_picture.h"
+#include "run/path_steps.h"
 #include "run/run_options.h"
 #include "scenario/scenario_format.h"
 #include "session/movement_session.h"
@@ -29,10 +30,12 @@ picture::PictureLegend PictureWords(const session::MovementSession& session,
                                     const std::vector<std::string>& warnings,
                                     const std::string& stoppedReason);
 
-// Writes the picture from what `gathered` saw of the run, playing it again for the path.
+// Writes the picture from what `gathered` saw of the run, with the path from `kept`, or from a
+// second playing of the run where `kept` holds none of it.
 void WritePicture(picture::TextSink& out, const session::MovementSession& session,
                   const RunOptions& options, std::int32_t onCompletion,
-                  picture::PictureGatherer& gathered, const picture::PictureLegend& legend);
+                  picture::PictureGatherer& gathered, PathSteps& kept,
+                  const picture::PictureLegend& legend);
 
 // One object's part of a run of several, as the picture draws it.
 struct ObjectRun {

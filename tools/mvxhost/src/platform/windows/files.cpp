@@ -28,6 +28,21 @@ void RemoveFile(const std::string& path) {
     DeleteFileA(NativePath(path).c_str());
 }
 
+std::FILE* OpenScratchFile() {
+    char folder[MAX_PATH + 1];
+    char name[MAX_PATH + 1];
+    const DWORD length = GetTempPathA(sizeof folder, folder);
+    if (length == 0 || length > MAX_PATH || GetTempFileNameA(folder, "mvx", 0, name) == 0) {
+        return nullptr;
+    }
+    // "D": the C runtime deletes the file when it is closed.
+    std::FILE* file = std::fopen(name, "w+bD");
+    if (file == nullptr) {
+        DeleteFileA(name);
+    }
+    return file;
+}
+
 void BinaryStandardOutput() {
     std::fflush(stdout);
     _setmode(_fileno(stdout), _O_BINARY);
