@@ -332,7 +332,7 @@ class MovementModule {
       eventsText,
       formationQuery,
     );
-  },
+  }
 
   // The author's picture of a scenario given as its link query: the very SVG bytes that
   // `mvxhost run --svg` writes for the scenario's command line, with its size and the mapping of
