@@ -8,7 +8,14 @@
 // nearest of the copies the survey keeps (checkpoints.js); a run is a value of its own, so that
 // each object of a scenario may have one.
 
-import { copyBefore, deleteSurvey, newSurvey, surveyDone, surveyTo } from "./checkpoints.js";
+import {
+  copyBefore,
+  deleteSurvey,
+  newSurvey,
+  surveyBefore,
+  surveyDone,
+  surveyTo,
+} from "./checkpoints.js";
 import { deleteRun, newRun, stepRun } from "./live_run.js";
 import { bandEdge, landingOnceMoving, nextPlacement, placementOnceMoving } from "./look_ahead.js";
 import { recordAgain, recordLive } from "./recording.js";
@@ -52,14 +59,16 @@ const state = {
   // movement's space, and the event chosen on the timeline (its index, or null).
   selection: { drag: null, dragging: false, pointer: null, event: null },
   // The scenario's run played ahead, with its copies (checkpoints.js); null until asked for, and
-  // again after a change of the scenario or the settings.
+  // again after a change of the scenario or the settings (but for an event done live, which
+  // takes it back to before the event's step).
   survey: null,
 };
 
 // The topics a panel may subscribe to:
 //   settings  the definition changed (told with scenario: the scenario runs it)
 //   scenario  the scenario changed: its steps, frame rate, events, or the settings it runs; for
-//             an event done live, { live, inserted } or { live, replaced }, its event's index
+//             an event done live, { live, step, inserted } or { live, step, replaced }, its
+//             event's step and index
 //   run       the live run started again from step 0 (the view fits it)
 //   live      something was done to the live run between two steps
 //   playback  playing or paused, the speed or the rate
@@ -96,7 +105,11 @@ function notify(topic, detail) {
     version += 1;
   }
   if (topic === "scenario" || topic === "settings") {
-    dropSurvey();
+    if (detail?.live) {
+      surveyBeforeStep(detail.step);
+    } else {
+      dropSurvey();
+    }
     // An index into events that may have moved.
     state.selection.event = null;
   }
@@ -404,7 +417,7 @@ export function recordDrag(name, args, burst = "drag") {
 function afterRecording(applied, where) {
   if (!applied.problem) {
     notify("live");
-    notify("scenario", { live: true, ...where });
+    notify("scenario", { live: true, step: applied.event.step, ...where });
   }
 }
 
@@ -500,6 +513,14 @@ function dropSurvey() {
   if (state.survey) {
     deleteSurvey(state.module, state.survey);
     state.survey = null;
+  }
+}
+
+// The survey kept up to an event done live at that step, or made anew when it cannot be.
+function surveyBeforeStep(step) {
+  const { survey, scenario } = state;
+  if (survey && !surveyBefore(state.module, survey, scenario.events, step, scenario.steps)) {
+    dropSurvey();
   }
 }
 
