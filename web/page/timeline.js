@@ -7,12 +7,12 @@
 // panel shows the store's run (its "frame" topic), scenario and survey.
 
 import {
+  allMarks,
   indexOfMark,
   insertMark,
   markAt,
-  replaceMark,
-  allMarks,
   markCount,
+  replaceMark,
   setMarks,
 } from "./mark_groups.js";
 import { clearMessage, messagePlace, showMessage } from "./messages.js";
@@ -70,7 +70,7 @@ function showStep() {
   writeTimelineText("timeline-position", run.step > 0 ? `(${x}, ${y})` : "not placed yet");
 }
 
-// The marks shown: the span they were laid out for, and each mark's step and text.
+// The span the marks were laid out for, and each mark's step and text (its key).
 const marksShown = { span: -1 };
 const markKeys = new WeakMap();
 
