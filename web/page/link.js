@@ -90,9 +90,9 @@ function showLinkAfterFrame() {
 function updateLink(change) {
   if (change?.live) {
     showLinkAfterFrame();
-    return null;
+  } else {
+    showLink();
   }
-  return showLink();
 }
 
 // What was copied shows in a bounded box under the message, however long it is.
