@@ -36,7 +36,7 @@ export function markCount(box) {
   return count;
 }
 
-// The items of the row, in order.
+// The marks, in order.
 export function allMarks(box) {
   return box.querySelectorAll(":scope > * > *");
 }
@@ -46,25 +46,25 @@ export function markAt(box, index) {
   return found ? (found.group.children[found.at] ?? null) : null;
 }
 
-// The index of an item of the row, or -1.
-export function indexOfMark(box, item) {
+// The index of a mark, or -1.
+export function indexOfMark(box, mark) {
   let first = 0;
   for (const group of box.children) {
-    if (group === item.parentElement) {
-      return first + Array.prototype.indexOf.call(group.children, item);
+    if (group === mark.parentElement) {
+      return first + Array.prototype.indexOf.call(group.children, mark);
     }
     first += group.childElementCount;
   }
   return -1;
 }
 
-// An item put in at the index (at most the row's length).
-export function insertMark(box, index, item) {
+// A mark put in at the index (at most the row's length).
+export function insertMark(box, index, mark) {
   if (box.childElementCount === 0) {
     box.append(newMarkGroup());
   }
   const { group, at } = markPlace(box, index);
-  group.insertBefore(item, group.children[at] ?? null);
+  group.insertBefore(mark, group.children[at] ?? null);
   if (group.childElementCount >= 2 * MarksPerGroup) {
     const half = newMarkGroup();
     half.append(...[...group.children].slice(MarksPerGroup));
@@ -72,14 +72,14 @@ export function insertMark(box, index, item) {
   }
 }
 
-export function replaceMark(box, index, item) {
-  markAt(box, index).replaceWith(item);
+export function replaceMark(box, index, mark) {
+  markAt(box, index).replaceWith(mark);
 }
 
-// The row made of these items, in groups again: a group that already holds its items as they
+// The row made of these marks, in groups again: a group that already holds its marks as they
 // are is left alone.
-export function setMarks(box, items) {
-  const groups = Math.ceil(items.length / MarksPerGroup);
+export function setMarks(box, marks) {
+  const groups = Math.ceil(marks.length / MarksPerGroup);
   while (box.childElementCount < groups) {
     box.append(newMarkGroup());
   }
@@ -87,10 +87,10 @@ export function setMarks(box, items) {
     box.lastElementChild.remove();
   }
   [...box.children].forEach((group, index) => {
-    const part = items.slice(index * MarksPerGroup, (index + 1) * MarksPerGroup);
+    const part = marks.slice(index * MarksPerGroup, (index + 1) * MarksPerGroup);
     const same =
       group.childElementCount === part.length &&
-      part.every((item, at) => group.children[at] === item);
+      part.every((mark, at) => group.children[at] === mark);
     if (!same) {
       group.replaceChildren(...part);
     }
