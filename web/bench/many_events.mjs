@@ -1,6 +1,6 @@
 // What many events cost the live page, in headless Chromium at 1280 by 900 px: the time from a
 // click on Reverse, or an arrow key on the picture, to the end of the next frame the browser
-// draws (paused and while playing), with 4,000 events; and the frames drawn per second while
+// draws (each paused and while playing), with 4,000 events; and the frames drawn per second while
 // playing at 60 and 240 steps per second with 3,000 events, about a circle and about a narrow
 // reversing spiral. Each beside its floor, the same page with no events, in interleaved rounds;
 // it prints the medians over the rounds, and each round's medians' spread. A benchmark, not a
@@ -133,6 +133,13 @@ const measures = [
     events: 4000,
     settings: Circle,
     run: (page) => inputsToFrame(page, "key", false),
+    unit: "ms",
+  },
+  {
+    name: "arrow key, playing, 4,000 events",
+    events: 4000,
+    settings: Circle,
+    run: (page) => inputsToFrame(page, "key", true),
     unit: "ms",
   },
   {

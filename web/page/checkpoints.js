@@ -3,7 +3,8 @@
 // than from step 0. The copies are made by a run of their own (the survey), which plays the
 // scenario ahead a slice at a time between frames, or at once as far as a placing needs; on its
 // way it notes the band edges it passes for the timeline. The survey holds as long as the
-// scenario and the settings it ran do: the store makes a new one after any change of them.
+// scenario and the settings it ran do: the store makes a new one after a change of them, or, when
+// the scenario changed from a step on (an event done live), takes it back to before that step.
 // Each function takes the module; the survey is a value.
 
 import { forObject, otherObjectsLine } from "./formation.js";
@@ -106,6 +107,43 @@ export function surveyTo(module, survey, events, framesPerSecond, to) {
       keepCopy(module, survey);
     }
   }
+}
+
+// The survey taken back to before `step`, for a scenario whose events changed from that step on
+// and that now has `steps`: what it did before the step stands, since an event changes nothing
+// before its step. Played on from its last copy before the step when it had gone past it; its
+// copies, edges and lines from there on are dropped. Answers false when there is no copy to go
+// back to or no memory for it, or when its edges were thinned (those it kept from before the step
+// are not those a survey made anew keeps): the survey must then be made anew.
+export function surveyBefore(module, survey, events, step, steps) {
+  survey.steps = steps;
+  if (survey.step < step) {
+    return true;
+  }
+  if (survey.edgeGap > 1) {
+    return false;
+  }
+  const copy = copyBefore(survey, step - 1);
+  const object = copy ? module.cloneRuntime(copy.object) : null;
+  if (!object) {
+    return false;
+  }
+  module.deleteRuntime(survey.object);
+  survey.object = object;
+  survey.step = copy.step;
+  survey.next = copy.next;
+  survey.copies = survey.copies.filter((kept) => {
+    if (kept.step <= copy.step) {
+      return true;
+    }
+    module.deleteRuntime(kept.object);
+    return false;
+  });
+  survey.edges = survey.edges.filter((edge) => edge.step <= copy.step);
+  survey.lines = new Map(
+    events.slice(0, copy.next).map((event) => [event, survey.lines.get(event)]),
+  );
+  return true;
 }
 
 // The survey's nearest copy at or before the step: { step, next, object }, or undefined when

@@ -59,35 +59,40 @@ function replaceAddress(query) {
   }
 }
 
-// The address written a little later, well after the next frame: an event done live reaches the
-// picture first (a long address takes the browser a while to take).
-function writeAddressAfterFrame(query) {
-  address.query = query;
+// The link's boxes and the address brought up to the scenario: the address at once, unless a
+// showing after the frame is on its way, which writes the scenario as it stands then.
+function showLink() {
+  const written = store.written();
+  setLongText($("command-line"), written.commandLine);
+  setLongText($("command-line-wine"), written.commandLineWine);
+  setLongText($("link-query"), `?${written.query}`);
+  if (!address.afterFrame) {
+    writeAddress(written.query);
+  }
+  return written;
+}
+
+// The link shown a little later, well after the next frame: an event done live reaches the
+// picture first (writing the scenario of thousands of events, and a long address, take a while).
+function showLinkAfterFrame() {
   if (address.afterFrame) {
     return;
   }
   address.afterFrame = true;
   setTimeout(() => {
     address.afterFrame = false;
-    writeAddress(address.query);
+    showLink();
   }, 1000 / AddressesPerSecond);
 }
 
-// The link and the command line brought up to the scenario; the address at once when the author
-// edited the scenario, after the next frame for an event done live.
+// The link and the command line brought up to the scenario: at once when the author edited the
+// scenario, after the next frame for an event done live.
 function updateLink(change) {
-  const written = store.written();
-  setLongText($("command-line"), written.commandLine);
-  setLongText($("command-line-wine"), written.commandLineWine);
-  setLongText($("link-query"), `?${written.query}`);
   if (change?.live) {
-    writeAddressAfterFrame(written.query);
-  } else if (!address.afterFrame) {
-    writeAddress(written.query);
+    showLinkAfterFrame();
   } else {
-    address.query = written.query;
+    showLink();
   }
-  return written;
 }
 
 // What was copied shows in a bounded box under the message, however long it is.
@@ -113,11 +118,11 @@ export function wireLink() {
   subscribe("scenario", updateLink);
   messagePlace("copy-link", $("copy-message"));
   $("copy-link").addEventListener("click", () => {
-    const { query } = updateLink();
+    const { query } = showLink();
     copy(query ? `${pageAddress()}?${query}` : pageAddress(), "The link to this scenario");
   });
   $("copy-query").addEventListener("click", () => {
-    const { query } = updateLink();
+    const { query } = showLink();
     copy(`?${query}`, "The query, to put after your own preview.html,");
   });
 }

@@ -59,14 +59,40 @@ function writeEventText() {
   fieldBehind = false;
 }
 
-// The scenario shown again: its text (unless the author is typing in it), its list and the steps;
-// `change`, the store's word of an event done live, lets the list change that event's item alone.
+// The field's text written once the next frame is drawn, if it is still behind then: writing the
+// scenario of thousands of events, and laying out its text, would hold up the frame that shows an
+// event done live.
+let fieldAfterFrame = false;
+
+function writeEventTextAfterFrame() {
+  if (fieldAfterFrame) {
+    return;
+  }
+  fieldAfterFrame = true;
+  requestAnimationFrame(() =>
+    setTimeout(() => {
+      fieldAfterFrame = false;
+      const free = document.activeElement !== $("run-actions") && refusedText === null;
+      if (fieldBehind && fieldInView && free) {
+        writeEventText();
+      }
+    }),
+  );
+}
+
+// The scenario shown again: its text (unless the author is typing in it; after the next frame for
+// an event done live), its list and the steps; `change`, the store's word of an event done live,
+// lets the list change that event's item alone.
 function showScenario({ text = false, change = null } = {}) {
   const field = $("run-actions");
-  if (text || (document.activeElement !== field && refusedText === null && fieldInView)) {
+  const free = document.activeElement !== field && refusedText === null;
+  if (text || (free && fieldInView && !change?.live)) {
     writeEventText();
-  } else if (document.activeElement !== field && refusedText === null) {
+  } else if (free) {
     fieldBehind = true;
+    if (fieldInView) {
+      writeEventTextAfterFrame();
+    }
   }
   $("run-steps").value = String(store.scenario.steps);
   if (!(change && showLiveEvent(change))) {

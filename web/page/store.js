@@ -10,7 +10,14 @@
 // run and definition are what the readout, the settings form, the timeline and the host's
 // controls show and act on; the settings and the controls act on it alone or on every object.
 
-import { copyBefore, deleteSurvey, newSurvey, surveyDone, surveyTo } from "./checkpoints.js";
+import {
+  copyBefore,
+  deleteSurvey,
+  newSurvey,
+  surveyBefore,
+  surveyDone,
+  surveyTo,
+} from "./checkpoints.js";
 import {
   deleteDefinitions,
   formationOfQuery,
@@ -76,14 +83,16 @@ const state = {
   // movement's space, and the event chosen on the timeline (its index, or null).
   selection: { drag: null, dragging: false, pointer: null, event: null },
   // Each object's run of the scenario played ahead, with its copies (checkpoints.js), object 1's
-  // first; none until asked for, and again after a change of the scenario or the settings.
+  // first; none until asked for, and again after a change of the scenario or the settings (but
+  // for an event done live, which takes them back to before the event's step).
   surveys: [],
 };
 
 // The topics a panel may subscribe to:
 //   settings  the definition changed (told with scenario: the scenario runs it)
 //   scenario  the scenario changed: its steps, frame rate, events, or the settings it runs; for
-//             an event done live, { live, inserted } or { live, replaced }, its event's index
+//             an event done live, { live, step, inserted } or { live, step, replaced }, its
+//             event's step and index
 //   run       the live run started again from step 0 (the view fits it)
 //   live      something was done to the live run between two steps
 //   playback  playing or paused, the speed or the rate
@@ -126,7 +135,11 @@ function notify(topic, detail) {
     version += 1;
   }
   if ((topic === "scenario" || topic === "settings") && !choosing) {
-    dropSurvey();
+    if (detail?.live) {
+      surveyBeforeStep(detail.step);
+    } else {
+      dropSurvey();
+    }
     // An index into events that may have moved.
     state.selection.event = null;
   }
@@ -631,7 +644,7 @@ export function recordDrag(name, args, burst = "drag") {
 function afterRecording(applied, where) {
   if (!applied.problem) {
     notify("live");
-    notify("scenario", { live: true, ...where });
+    notify("scenario", { live: true, step: applied.event.step, ...where });
   }
 }
 
@@ -732,6 +745,17 @@ function dropSurvey() {
     deleteSurvey(state.module, survey);
   }
   state.surveys = [];
+}
+
+// The surveys kept up to an event done live at that step, or made anew when one cannot be.
+function surveyBeforeStep(step) {
+  const { surveys, scenario } = state;
+  for (const survey of surveys) {
+    if (!surveyBefore(state.module, survey, scenario.events, step, scenario.steps)) {
+      dropSurvey();
+      return;
+    }
+  }
 }
 
 // The surveys played on for a slice of a frame, the chosen object's first, until they reach the

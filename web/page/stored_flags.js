@@ -39,6 +39,11 @@ function showFlags() {
   }
 }
 
+// An event done live changes no setting, so the warning stands.
 export function wireFlags() {
-  subscribe("scenario", showFlags);
+  subscribe("scenario", (change) => {
+    if (!change?.live) {
+      showFlags();
+    }
+  });
 }

@@ -79,6 +79,8 @@ export function exposeTestInterface(ready) {
         lookAheads: store.run.lookAheads,
       };
     },
+    // The band edges, stops and starts the survey found, and the step it reached.
+    surveyed: () => store.surveyed,
     // Where the module's next step will place the object, as the picture shows it while paused.
     nextPlacement: () => store.nextPlacement(),
     // A point of the movement's space on the canvas, in the canvas's own pixels; and the view's

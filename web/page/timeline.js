@@ -6,6 +6,15 @@
 // moves the event to another step, a change of the scenario that the link then carries. The
 // panel shows the store's run (its "frame" topic), scenario and survey.
 
+import {
+  allMarks,
+  indexOfMark,
+  insertMark,
+  markAt,
+  markCount,
+  replaceMark,
+  setMarks,
+} from "./mark_groups.js";
 import { clearMessage, messagePlace, showMessage } from "./messages.js";
 import { $ } from "./page_elements.js";
 import { goToStep, moveEvent, selectEvent, store, subscribe } from "./store.js";
@@ -61,6 +70,10 @@ function showStep() {
   writeTimelineText("timeline-position", run.step > 0 ? `(${x}, ${y})` : "not placed yet");
 }
 
+// The span the marks were laid out for, and each mark's step and text (its key).
+const marksShown = { span: -1 };
+const markKeys = new WeakMap();
+
 // A mark for each event within the steps, at its step; the event's text is its name. The marks
 // already there are kept where they still say the same, so that an event recorded among
 // thousands adds one mark rather than laying them all out again.
@@ -69,37 +82,57 @@ function showMarks() {
   const { events } = store.scenario;
   const kept = new Map();
   const width = span();
-  for (const mark of marks.children) {
-    const key = `${mark.dataset.span} ${mark.dataset.step} ${mark.dataset.text}`;
-    kept.set(key, [...(kept.get(key) ?? []), mark]);
-  }
-  const items = events.map((event, index) => {
-    const key = `${width} ${event.step} ${event.text}`;
-    const mark = kept.get(key)?.shift() ?? newMark(event);
-    mark.dataset.index = String(index);
-    return mark;
-  });
-  // Put in order by moving only what is out of place, then drop the marks left over.
-  items.forEach((mark, index) => {
-    const there = marks.children[index];
-    if (there !== mark) {
-      marks.insertBefore(mark, there ?? null);
+  if (marksShown.span === width) {
+    for (const mark of allMarks(marks)) {
+      const key = markKeys.get(mark);
+      const same = kept.get(key);
+      if (same) {
+        same.push(mark);
+      } else {
+        kept.set(key, [mark]);
+      }
     }
-  });
-  while (marks.children.length > items.length) {
-    marks.lastElementChild.remove();
+  }
+  marksShown.span = width;
+  setMarks(
+    marks,
+    events.map((event) => kept.get(markKey(event))?.shift() ?? newMark(event)),
+  );
+  showChosen(store.selectedEvent);
+  shown.step = -1;
+}
+
+// An event done live ({ inserted } or { replaced }, its index): its mark alone put in or changed.
+// Answers false when the marks must be shown again whole (the event took the steps with it, so
+// that every mark moves, or the marks are not those of the events before it).
+function showLiveMark({ inserted, replaced }) {
+  const marks = $("timeline-marks");
+  const { events } = store.scenario;
+  const index = inserted ?? replaced;
+  const before = inserted === undefined ? events.length : events.length - 1;
+  if (marksShown.span !== span() || markCount(marks) !== before || index > before) {
+    return false;
+  }
+  const mark = newMark(events[index]);
+  if (inserted === undefined) {
+    replaceMark(marks, index, mark);
+  } else {
+    insertMark(marks, index, mark);
   }
   showChosen(store.selectedEvent);
   shown.step = -1;
+  return true;
+}
+
+function markKey(event) {
+  return `${event.step} ${event.text}`;
 }
 
 function newMark(event) {
   // Not a control of its own inside the slider: the keyboard reaches the event in the list.
   const mark = document.createElement("span");
   mark.className = "timeline-mark";
-  mark.dataset.span = String(span());
-  mark.dataset.step = String(event.step);
-  mark.dataset.text = event.text;
+  markKeys.set(mark, markKey(event));
   mark.style.left = `${fraction(event.step) * 100}%`;
   mark.title = `${event.text}: a click chooses it in the list, a drag moves it`;
   mark.setAttribute("aria-hidden", "true");
@@ -110,23 +143,44 @@ function showChosen(index) {
   for (const mark of $("timeline-marks").querySelectorAll(".chosen")) {
     mark.classList.remove("chosen");
   }
-  const mark = index === null ? null : $("timeline-marks").children[index];
+  const mark = index === null ? null : markAt($("timeline-marks"), index);
   mark?.classList.add("chosen");
 }
 
-// The band edges, stops and starts the survey found, as ticks on the track's canvas.
+// The edges' canvas as last drawn: its size in its own pixels (from the resize observer, so
+// that drawing never asks for a layout), the span, and the edges and how many of them.
+const edgesShown = { width: 0, height: 0, span: -1, edges: null, count: -1 };
+
+function sizeEdges(width, height) {
+  edgesShown.width = Math.max(1, Math.round(width * devicePixelRatio));
+  edgesShown.height = Math.max(1, Math.round(height * devicePixelRatio));
+  edgesShown.edges = null;
+}
+
+// The band edges, stops and starts the survey found, as ticks on the track's canvas; drawn
+// again only when they, the span or the canvas's size changed.
 function showEdges() {
   const canvas = $("timeline-edges");
-  const box = canvas.getBoundingClientRect();
-  const width = Math.max(1, Math.round(box.width * devicePixelRatio));
-  const height = Math.max(1, Math.round(box.height * devicePixelRatio));
+  if (edgesShown.width === 0) {
+    const box = canvas.getBoundingClientRect();
+    sizeEdges(box.width, box.height);
+  }
+  const { width, height } = edgesShown;
+  const { edges } = store.surveyed;
+  if (
+    edgesShown.edges === edges &&
+    edgesShown.count === edges.length &&
+    edgesShown.span === span()
+  ) {
+    return;
+  }
+  Object.assign(edgesShown, { edges, count: edges.length, span: span() });
   if (canvas.width !== width || canvas.height !== height) {
     canvas.width = width;
     canvas.height = height;
   }
   const context = canvas.getContext("2d");
   context.clearRect(0, 0, width, height);
-  const { edges } = store.surveyed;
   canvas.dataset.edges = String(edges.length);
   for (const { step, kind } of edges) {
     context.fillStyle = markerColour(kind);
@@ -147,14 +201,15 @@ function wireMarks() {
     down.preventDefault();
     down.stopPropagation();
     mark.setPointerCapture(down.pointerId);
-    const index = Number(mark.dataset.index);
+    const index = indexOfMark(marks, mark);
     let dragged = false;
     const move = (event) => {
       dragged ||= Math.abs(event.clientX - down.clientX) >= DragPixels;
       if (dragged) {
         const step = Math.max(1, stepAt(event.clientX));
         mark.style.left = `${fraction(step) * 100}%`;
-        mark.dataset.step = String(step);
+        // No longer where its event stands: shown again, it is made anew.
+        markKeys.delete(mark);
       }
     };
     const up = (event) => {
@@ -244,12 +299,18 @@ export function wireTimeline() {
   wireMarks();
   wireTrack();
   wireGoTo();
-  subscribe("scenario", () => {
-    showMarks();
+  subscribe("scenario", (change) => {
+    if (!(change?.live && showLiveMark(change))) {
+      showMarks();
+    }
     showEdges();
   });
   subscribe("surveyed", showEdges);
   subscribe("selected", showChosen);
   subscribe("frame", showStep);
-  new ResizeObserver(showEdges).observe($("timeline-edges"));
+  new ResizeObserver((entries) => {
+    const { width, height } = entries[entries.length - 1].contentRect;
+    sizeEdges(width, height);
+    showEdges();
+  }).observe($("timeline-edges"));
 }

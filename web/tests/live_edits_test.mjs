@@ -68,6 +68,31 @@ describe("a corrected events text", () => {
   });
 });
 
+describe("the events' text follows what is done live", () => {
+  // In view all along, or brought into view after the events were done.
+  for (const [where, height] of [
+    ["in view", 1800],
+    ["scrolled to", 700],
+  ]) {
+    test(`with the field ${where}`, async () => {
+      const page = await open("?steps=300&actions=stop@100");
+      await page.setViewportSize({ width: 1440, height });
+      await pausedAt(page, 3);
+      await page.click("#control-reverse");
+      await page.click("#step-once");
+      await page.click("#control-reverse");
+      const events = await eventsOf(page);
+      assert.equal(events.length, 3, events.join(","));
+      await page.locator("#run-actions").scrollIntoViewIfNeeded();
+      await page.waitForFunction(
+        (text) => document.getElementById("run-actions").value === text,
+        events.join(","),
+        { timeout: 5000 },
+      );
+    });
+  }
+});
+
 describe("arrow keys on a stopped object", () => {
   // Stopped at step 4, the keys pressed, then started and stepped: where the object lands, and
   // the events the keys recorded.

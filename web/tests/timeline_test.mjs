@@ -197,3 +197,107 @@ describe("on a phone the picture stays in sight", () => {
     });
   }
 });
+
+describe("events done live among many", () => {
+  const surveyedTo = (page, step) =>
+    page.waitForFunction((to) => window.circularPreview.surveyed().step >= to, step);
+  const marksShown = (page) =>
+    page.$$eval(".timeline-mark", (all) =>
+      all.map((mark) => [
+        mark.title.slice(0, mark.title.lastIndexOf(": a click")),
+        parseFloat(mark.style.left),
+      ]),
+    );
+  const assertMarksFollow = async (page, why) => {
+    const { events, steps } = await scenarioOf(page);
+    const shown = await marksShown(page);
+    assert.deepEqual(
+      shown.map(([text]) => text),
+      events,
+      `${why}: a mark for each event, in order`,
+    );
+    shown.forEach(([text, left]) => {
+      const step = Number(text.split("@")[1]);
+      assert.ok(Math.abs(left - (step / steps) * 100) < 1e-3, `${why}: ${text} at ${left}%`);
+    });
+  };
+
+  test("the survey, kept up to their step, gives what a fresh page of the link gives", async () => {
+    const settings =
+      "spiralVelocity=100&minSpiralRadius=40&maxSpiralRadius=120&onCompletion=reverse-spiral" +
+      "&steps=200000";
+    const events = Array.from(
+      { length: 150 },
+      (_, i) => `setSpeed:${i % 2 ? 200 : -200}@${(i + 1) * 131}`,
+    );
+    const page = await open(`?${settings}&actions=${events.join(",")}`);
+    await page.click("#play");
+    await surveyedTo(page, 200000);
+    await goTo(page, "8000");
+    // Done, and done again in its place: a click, then a burst of nudges at one step.
+    await page.click("#control-reverse");
+    await page.evaluate(() => window.circularPreview.advance(37));
+    await page.click("#control-stop");
+    await page.evaluate(() => window.circularPreview.advance(5));
+    await page.click("#control-start");
+    await page.focus("#view");
+    for (let i = 0; i < 3; i += 1) {
+      await page.keyboard.press("ArrowUp");
+    }
+    await surveyedTo(page, 200000);
+    await goTo(page, "150000");
+    const { query } = await scenarioOf(page);
+    const fresh = await open(`?${query}`);
+    await fresh.click("#play");
+    await surveyedTo(fresh, 200000);
+    await goTo(fresh, "150000");
+    assert.deepEqual(await liveState(page), await liveState(fresh));
+    const edges = await page.evaluate(() => window.circularPreview.surveyed().edges);
+    assert.ok(edges.length > 1000, `${edges.length} edges`);
+    assert.deepEqual(edges, await fresh.evaluate(() => window.circularPreview.surveyed().edges));
+  });
+
+  test("each has its mark in its place, and a click on a later mark chooses its event", async () => {
+    const events = Array.from({ length: 20 }, (_, i) => `setRadius:60@${150 * (i + 1)}`);
+    const page = await open(`?steps=3000&actions=${events.join(",")}`);
+    await page.click("#play");
+    await page.evaluate(() => window.circularPreview.advance(500));
+    // Enough in one place that the marks about them are regrouped.
+    await page.evaluate(() => {
+      for (let i = 0; i < 140; i += 1) {
+        document.getElementById("control-reverse").click();
+        window.circularPreview.advance(1);
+      }
+    });
+    await page.focus("#view");
+    for (let i = 0; i < 3; i += 1) {
+      await page.keyboard.press("ArrowRight");
+    }
+    await assertMarksFollow(page, "recorded live");
+    const { events: now } = await scenarioOf(page);
+    const index = now.indexOf("setRadius:60@1500");
+    await page.locator(".timeline-mark").nth(index).click();
+    assert.equal(await page.evaluate(() => window.circularPreview.step()), 1500);
+    assert.equal(await page.textContent("#scenario-events li.selected code"), "setRadius:60@1500");
+    await page.click(`#scenario-events button[aria-label="Remove ${now[index - 1]}"]`);
+    await assertMarksFollow(page, "one removed");
+  });
+
+  test("the edges' canvas follows the size of its track", async () => {
+    const page = await open(
+      "?spiralVelocity=40&maxSpiralRadius=120&onCompletion=reverse&steps=3000",
+    );
+    for (const width of [1440, 900, 1200]) {
+      await page.setViewportSize({ width, height: 900 });
+      await page.evaluate(
+        () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))),
+      );
+      const { canvas, track } = await page.evaluate(() => {
+        const element = document.getElementById("timeline-edges");
+        const box = element.getBoundingClientRect();
+        return { canvas: element.width, track: Math.round(box.width * devicePixelRatio) };
+      });
+      assert.equal(canvas, track, `at ${width} px`);
+    }
+  });
+});
