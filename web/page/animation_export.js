@@ -1,0 +1,293 @@
+// The run as an animated PNG: the picture's marks, the object at each step of the span chosen
+// (its position from the module's run, placed by the picture's own mapping) and, below, the step
+// and its time; one frame every `every` steps, each shown for `every` frames of the game
+// (APNG delays are fractions: every/fps seconds, exact at any frame rate). The first frame is the
+// whole picture; each frame after it holds only the part that changed, its unchanged pixels
+// transparent, so that a long run stays small. The file carries the scenario's link.
+
+import { drawnPicture, scenarioPicture, sharedLink } from "./picture_export.js";
+import {
+  LinkKeyword,
+  PngSignature,
+  animationChunk,
+  compressPixels,
+  endChunk,
+  frameControlChunk,
+  frameDataChunk,
+  headerChunk,
+  joined,
+  pngChunk,
+  textChunk,
+} from "./png_chunks.js";
+import { store } from "./store.js";
+
+// At most this many frames (a minute at 60 frames per second), and a file of at most this size.
+export const MaxFrames = 3600;
+export const MaxAnimationBytes = 64 << 20;
+// One frame every this many steps: the game's frame rate, a half of it, ...
+export const FrameFractions = [1, 2, 3, 4, 5, 6, 10];
+// The strip below the picture that says the step and the time.
+const LabelHeight = 22;
+const AnimatedObjectRadius = 5;
+// Frames sampled over the span to estimate the file's size.
+const SampleFrames = 8;
+
+// The frames of a span: the steps from `from` to `to`, one every `every`: { steps, seconds }
+// or { problem }.
+export function animationPlan({ from, to, every }) {
+  const { steps, framesPerSecond } = store.scenario;
+  if (steps === 0) {
+    return { problem: "the run has no steps to animate" };
+  }
+  if (!(Number.isInteger(from) && Number.isInteger(to) && from >= 1 && to <= steps && from <= to)) {
+    return { problem: `the span is steps 1 to ${steps} at most, its first no later than its last` };
+  }
+  const frames = Math.floor((to - from) / every) + 1;
+  if (frames > MaxFrames) {
+    return {
+      problem:
+        `${frames} frames is more than the ${MaxFrames} an animation may hold: ` +
+        "choose a shorter span, or fewer frames per second",
+    };
+  }
+  return { frames, seconds: (frames * every) / framesPerSecond };
+}
+
+// The positions of the object at the frames' steps, from the scenario's run.
+function framePositions({ from, every }, frames) {
+  const positions = new Int32Array(frames * 2);
+  const last = from + (frames - 1) * every;
+  store.playRun((step, x, y) => {
+    if (step >= from && step <= last && (step - from) % every === 0) {
+      const frame = (step - from) / every;
+      positions[frame * 2] = x;
+      positions[frame * 2 + 1] = y;
+    }
+  });
+  return positions;
+}
+
+function union(a, b) {
+  const x = Math.min(a.x, b.x);
+  const y = Math.min(a.y, b.y);
+  return {
+    x,
+    y,
+    width: Math.max(a.x + a.width, b.x + b.width) - x,
+    height: Math.max(a.y + a.height, b.y + b.height) - y,
+  };
+}
+
+function clamped(box, width, height) {
+  const x = Math.max(0, Math.min(width - 1, Math.floor(box.x)));
+  const y = Math.max(0, Math.min(height - 1, Math.floor(box.y)));
+  return {
+    x,
+    y,
+    width: Math.max(1, Math.min(width, Math.ceil(box.x + box.width)) - x),
+    height: Math.max(1, Math.min(height, Math.ceil(box.y + box.height)) - y),
+  };
+}
+
+// Draws the frames, one at a time, onto a canvas of the picture's size and the label strip.
+class FramePainter {
+  constructor(picture, base) {
+    this.picture = picture;
+    this.base = base;
+    this.width = picture.width;
+    this.height = picture.height + LabelHeight;
+    this.canvas = document.createElement("canvas");
+    this.canvas.width = this.width;
+    this.canvas.height = this.height;
+    this.context = this.canvas.getContext("2d", { willReadFrequently: true });
+    this.context.font = "13px sans-serif";
+    this.context.textBaseline = "middle";
+    this.fps = store.scenario.framesPerSecond;
+    // What the last frame drew, to be drawn over by the next.
+    this.drawn = null;
+  }
+
+  // The parts of the canvas the frame at that step changes.
+  paint(step, x, y) {
+    const { context, width, height, picture } = this;
+    const [px, py] = picture.toPicture(x, y);
+    context.drawImage(this.base, 0, 0);
+    context.fillStyle = "#ffffff";
+    context.fillRect(0, picture.height, width, LabelHeight);
+    context.beginPath();
+    context.arc(px, py, AnimatedObjectRadius, 0, 2 * Math.PI);
+    context.fillStyle = "#d9480f";
+    context.fill();
+    context.lineWidth = 1.5;
+    context.strokeStyle = "#1f2933";
+    context.stroke();
+    const label = `step ${step} · ${store.module.timeText(step, this.fps).seconds}`;
+    context.fillStyle = "#1f2933";
+    context.fillText(label, 6, picture.height + LabelHeight / 2);
+    const object = clamped(
+      {
+        x: px - AnimatedObjectRadius - 2,
+        y: py - AnimatedObjectRadius - 2,
+        width: 2 * AnimatedObjectRadius + 4,
+        height: 2 * AnimatedObjectRadius + 4,
+      },
+      width,
+      height,
+    );
+    const text = clamped(
+      {
+        x: 0,
+        y: picture.height,
+        width: context.measureText(label).width + 12,
+        height: LabelHeight,
+      },
+      width,
+      height,
+    );
+    const changed = this.drawn ? union(union(this.drawn.object, this.drawn.text), object) : object;
+    this.drawn = { object, text };
+    return clamped(union(changed, text), width, height);
+  }
+}
+
+// The animation's maker: its frames' positions, the picture drawn once, and the frames encoded
+// one at a time, each against the one before.
+export class AnimationMaker {
+  static async start(options) {
+    const plan = animationPlan(options);
+    if (plan.problem) {
+      throw new Error(plan.problem);
+    }
+    const picture = scenarioPicture(options.ticks);
+    const base = await drawnPicture(picture, picture.width, picture.height);
+    return new AnimationMaker(options, plan, picture, base);
+  }
+
+  constructor(options, plan, picture, base) {
+    this.options = options;
+    this.plan = plan;
+    this.picture = picture;
+    this.base = base;
+    this.positions = framePositions(options, plan.frames);
+    this.link = sharedLink();
+  }
+
+  stepOf(frame) {
+    return this.options.from + frame * this.options.every;
+  }
+
+  // The encoder of frames from the first, in order.
+  encoder() {
+    const painter = new FramePainter(this.picture, this.base);
+    const { width, height } = painter;
+    const previous = new Uint8ClampedArray(width * height * 4);
+    const delay = [this.options.every, store.scenario.framesPerSecond];
+    let sequence = 0;
+    return (frame) => {
+      const rect = painter.paint(
+        this.stepOf(frame),
+        this.positions[frame * 2],
+        this.positions[frame * 2 + 1],
+      );
+      const first = frame === 0;
+      const area = first ? { x: 0, y: 0, width, height } : rect;
+      const pixels = painter.context.getImageData(area.x, area.y, area.width, area.height).data;
+      // Unchanged pixels left transparent, and the frame kept for the next.
+      for (let row = 0; row < area.height; row += 1) {
+        let at = ((area.y + row) * width + area.x) * 4;
+        for (let i = row * area.width * 4, end = i + area.width * 4; i < end; i += 4, at += 4) {
+          const same =
+            !first &&
+            pixels[i] === previous[at] &&
+            pixels[i + 1] === previous[at + 1] &&
+            pixels[i + 2] === previous[at + 2] &&
+            pixels[i + 3] === previous[at + 3];
+          previous[at] = pixels[i];
+          previous[at + 1] = pixels[i + 1];
+          previous[at + 2] = pixels[i + 2];
+          previous[at + 3] = pixels[i + 3];
+          if (same) {
+            pixels[i] = 0;
+            pixels[i + 1] = 0;
+            pixels[i + 2] = 0;
+            pixels[i + 3] = 0;
+          }
+        }
+      }
+      const data = compressPixels(pixels, area.width * 4, {
+        x: 0,
+        y: 0,
+        width: area.width,
+        height: area.height,
+      });
+      const control = frameControlChunk(sequence, area, delay[0], delay[1], !first);
+      sequence += 1;
+      if (first) {
+        return [control, pngChunk("IDAT", data)];
+      }
+      const chunk = frameDataChunk(sequence, data);
+      sequence += 1;
+      return [control, chunk];
+    };
+  }
+
+  head(frames) {
+    const { width } = this.picture;
+    return [
+      PngSignature,
+      headerChunk(width, this.picture.height + LabelHeight),
+      animationChunk(frames),
+      textChunk(LinkKeyword, this.link),
+    ];
+  }
+
+  // The file's size, estimated from the first frame and a few frames spread over the span.
+  estimate() {
+    const { frames } = this.plan;
+    const sizeOf = (parts) => parts.reduce((sum, part) => sum + part.length, 0);
+    let bytes = sizeOf(this.head(frames)) + 12;
+    const encode = this.encoder();
+    bytes += sizeOf(encode(0));
+    if (frames > 1) {
+      const samples = Math.min(SampleFrames, frames - 1);
+      let sampled = 0;
+      for (let n = 0; n < samples; n += 1) {
+        const frame = 1 + Math.floor((n * (frames - 1)) / samples);
+        // Each sampled frame after the one before it, as the file has them.
+        if (frame > 1) {
+          encode(frame - 1);
+        }
+        sampled += sizeOf(encode(frame));
+      }
+      bytes += Math.round((sampled / samples) * (frames - 1));
+    }
+    return bytes;
+  }
+
+  // The whole file, `progress(done)` told between batches of frames.
+  async make(progress = () => {}) {
+    const { frames } = this.plan;
+    const parts = this.head(frames);
+    const encode = this.encoder();
+    let bytes = 0;
+    for (let frame = 0; frame < frames; frame += 1) {
+      for (const part of encode(frame)) {
+        parts.push(part);
+        bytes += part.length;
+      }
+      if (bytes > MaxAnimationBytes) {
+        throw new Error(
+          `the animation passed ${MaxAnimationBytes >> 20} MB ` +
+            `at frame ${frame + 1} of ${frames}: ` +
+            "choose a shorter span, or fewer frames per second",
+        );
+      }
+      if (frame % 60 === 59) {
+        progress(frame + 1);
+        await new Promise((resolve) => setTimeout(resolve, 0));
+      }
+    }
+    parts.push(endChunk());
+    return joined(parts);
+  }
+}

@@ -1,0 +1,79 @@
+// The picture of the scenario's run as mvxhost run --svg draws it (the module's own picture:
+// the centre, the band, the start, each marker with its caption, the legend), exported as the
+// SVG itself and as a PNG at twice its size for places that take no SVG. Both carry the
+// scenario's link, the SVG in its metadata and the PNG in a text chunk, so that the page opens
+// the run again from either.
+
+import {
+  LinkKeyword,
+  PngSignature,
+  compressPixels,
+  endChunk,
+  headerChunk,
+  joined,
+  pngChunk,
+  textChunk,
+} from "./png_chunks.js";
+import { store } from "./store.js";
+
+// The PNG is drawn at this many pixels for each of the picture's.
+export const PngScale = 2;
+
+// The scenario's link as a file carries it: the query alone, which opens it on any copy of the
+// page and names no folder of the author's.
+export function sharedLink() {
+  return `?${store.written().query}`;
+}
+
+// The picture of the scenario as it stands: { svg, width, height, toPicture } or throws with
+// the problems the module found.
+export function scenarioPicture(ticks) {
+  const picture = store.module.picture(store.written().query, { ticks });
+  if (picture.problems) {
+    throw new Error(picture.problems.map((problem) => problem.text).join("; "));
+  }
+  return picture;
+}
+
+// The picture's SVG drawn onto a canvas of that size.
+export async function drawnPicture(picture, width, height) {
+  const url = URL.createObjectURL(new Blob([picture.svg], { type: "image/svg+xml" }));
+  try {
+    const image = new Image(width, height);
+    image.src = url;
+    await image.decode();
+    const canvas = document.createElement("canvas");
+    canvas.width = width;
+    canvas.height = height;
+    const context = canvas.getContext("2d");
+    context.fillStyle = "#ffffff";
+    context.fillRect(0, 0, width, height);
+    context.drawImage(image, 0, 0, width, height);
+    return canvas;
+  } finally {
+    URL.revokeObjectURL(url);
+  }
+}
+
+// A still PNG of the canvas's pixels, with the link in its text.
+export function pngOfCanvas(canvas, link) {
+  const { width, height } = canvas;
+  const pixels = canvas.getContext("2d").getImageData(0, 0, width, height).data;
+  return joined([
+    PngSignature,
+    headerChunk(width, height),
+    textChunk(LinkKeyword, link),
+    pngChunk("IDAT", compressPixels(pixels, width * 4, { x: 0, y: 0, width, height })),
+    endChunk(),
+  ]);
+}
+
+export function svgBlob(ticks) {
+  return new Blob([scenarioPicture(ticks).svg], { type: "image/svg+xml" });
+}
+
+export async function pngBlob(ticks) {
+  const picture = scenarioPicture(ticks);
+  const canvas = await drawnPicture(picture, picture.width * PngScale, picture.height * PngScale);
+  return new Blob([pngOfCanvas(canvas, sharedLink())], { type: "image/png" });
+}
