@@ -1,8 +1,8 @@
 // What the page's exports cost, in headless Chromium: the CSV of the scenario's run at 1,000 and
 // 1,000,000 steps (its Blob, as the export button makes it, and the text the tests read), and the
-// link, the record and the picture, each after the live run has gone 100,000 steps on; every one
-// in interleaved rounds, with the median and the quartiles in milliseconds, beside the floor of
-// the same run's Moves alone. A benchmark, not a test: it reports, it does not judge.
+// link, the record, the scenario file and the picture (SVG, and PNG at twice its size), each
+// after the live run has gone 100,000 steps on; every one in interleaved rounds, with the median
+// and the quartiles in milliseconds, beside the floor of the same run's Moves alone. A benchmark, not a test: it reports, it does not judge.
 //
 //   node web/bench/exports.mjs [PAGE] [ROUNDS]
 //
@@ -44,6 +44,8 @@ try {
       "CSV text",
       "link",
       "record export",
+      "scenario file",
+      "picture export (SVG)",
       "picture export (PNG)",
     ];
     for (let round = 0; round < rounds; round += 1) {
@@ -73,6 +75,10 @@ try {
                 click("export-csv");
               } else if (job === "record export") {
                 click("export-record");
+              } else if (job === "scenario file") {
+                click("export-scenario");
+              } else if (job === "picture export (SVG)") {
+                click("export-svg");
               } else if (job === "picture export (PNG)") {
                 click("export-png");
               } else {

@@ -3,6 +3,7 @@
 // read as the page holds them; and a way to run the live movement on at once.
 
 import { toCanvas, viewScale } from "./canvas_space.js";
+import { scenarioPicture } from "./picture_export.js";
 import { firstKeptMarker, firstKeptPoint } from "./run_history.js";
 import { advance, store } from "./store.js";
 import { frameDrawn } from "./view.js";
@@ -66,5 +67,11 @@ export function exposeTestInterface(ready) {
     // scale, canvas pixels per pixel of the movement.
     canvasPoint: (x, y) => toCanvas(x, y),
     viewScale,
+    // A point of the movement's space in the exported picture's pixels, and the picture's size.
+    picturePoint: (x, y) => scenarioPicture(false).toPicture(x, y),
+    pictureSize: () => {
+      const { width, height } = scenarioPicture(false);
+      return { width, height };
+    },
   };
 }

@@ -162,3 +162,184 @@ describe("a file the page cannot open changes nothing", () => {
   }
 });
 
+// Each frame of an APNG as whole RGBA pixels, composed as a viewer shows them, with its delay.
+function decodeApng(bytes) {
+  const chunks = readPngChunks(bytes);
+  const header = new DataView(chunks[0].data.buffer, chunks[0].data.byteOffset);
+  const width = header.getUint32(0);
+  const height = header.getUint32(4);
+  assert.equal(chunks[0].type, "IHDR");
+  assert.deepEqual([header.getUint8(8), header.getUint8(9)], [8, 6], "8-bit RGBA");
+  const control = chunks.find((chunk) => chunk.type === "acTL");
+  const declared = new DataView(control.data.buffer, control.data.byteOffset).getUint32(0);
+  const canvas = new Uint8Array(width * height * 4);
+  const frames = [];
+  let frame = null;
+  const finish = () => {
+    if (frame) {
+      compose(canvas, width, frame);
+      frames.push({ delay: frame.delay, pixels: canvas.slice() });
+    }
+  };
+  for (const { type, data } of chunks) {
+    const view = new DataView(data.buffer, data.byteOffset, data.byteLength);
+    if (type === "fcTL") {
+      finish();
+      frame = {
+        width: view.getUint32(4),
+        height: view.getUint32(8),
+        x: view.getUint32(12),
+        y: view.getUint32(16),
+        delay: [view.getUint16(20), view.getUint16(22)],
+        dispose: view.getUint8(24),
+        blend: view.getUint8(25),
+        parts: [],
+      };
+    } else if (type === "IDAT" || type === "fdAT") {
+      frame.parts.push(type === "IDAT" ? data : data.subarray(4));
+    }
+  }
+  finish();
+  return { width, height, declared, frames };
+}
+
+// PNG's row filters undone, then the frame's pixels put onto the canvas by its blend.
+function compose(canvas, stride, frame) {
+  const row = frame.width * 4;
+  const raw = unzlibSync(joined(frame.parts));
+  const pixels = new Uint8Array(row * frame.height);
+  for (let y = 0; y < frame.height; y += 1) {
+    const filter = raw[y * (row + 1)];
+    for (let i = 0; i < row; i += 1) {
+      const value = raw[y * (row + 1) + 1 + i];
+      const left = i >= 4 ? pixels[y * row + i - 4] : 0;
+      const up = y > 0 ? pixels[(y - 1) * row + i] : 0;
+      const corner = i >= 4 && y > 0 ? pixels[(y - 1) * row + i - 4] : 0;
+      const p = left + up - corner;
+      const [pa, pb, pc] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - corner)];
+      const paeth = pa <= pb && pa <= pc ? left : pb <= pc ? up : corner;
+      const predicted = [0, left, up, (left + up) >> 1, paeth][filter];
+      pixels[y * row + i] = (value + predicted) & 0xff;
+    }
+  }
+  assert.equal(frame.dispose, 0, "each frame stays for the next");
+  for (let y = 0; y < frame.height; y += 1) {
+    for (let x = 0; x < frame.width; x += 1) {
+      const from = y * row + x * 4;
+      const to = ((frame.y + y) * stride + frame.x + x) * 4;
+      // Over: a transparent pixel keeps the frame before; the page's are opaque or transparent.
+      if (frame.blend === 0 || pixels[from + 3] !== 0) {
+        canvas.set(pixels.subarray(from, from + 4), to);
+      }
+    }
+  }
+}
+
+// The pixel of an RGBA frame nearest a picture point, as [r, g, b].
+function pixelAt({ width, pixels }, [x, y]) {
+  const at = (Math.round(y) * width + Math.round(x)) * 4;
+  return [pixels[at], pixels[at + 1], pixels[at + 2]];
+}
+
+// The object's fill in the animation.
+const ObjectColour = [0xd9, 0x48, 0x0f];
+const near = (a, b) => a.every((value, i) => Math.abs(value - b[i]) <= 24);
+
+describe("the animation", () => {
+  const cases = [
+    { name: "every step at 50 fps", every: "1", from: "1", to: "400", delay: [1, 50] },
+    { name: "a span, a step in 4", every: "4", from: "101", to: "301", delay: [4, 50] },
+  ];
+  for (const { name, every, from, to, delay } of cases) {
+    test(`${name}: its frames, delays and the object where the CSV has it`, async () => {
+      const page = await session.open(shared);
+      await page.selectOption("#animation-every", every);
+      await page.fill("#animation-from", from);
+      await page.fill("#animation-to", to);
+      const { file, suggested } = await exported(page, "#export-apng", `${name}.apng`);
+      assert.equal(suggested, "circular.apng");
+      const bytes = new Uint8Array(readFileSync(file));
+      const animation = decodeApng(bytes);
+      const steps = [];
+      for (let step = Number(from); step <= Number(to); step += Number(every)) {
+        steps.push(step);
+      }
+      assert.equal(animation.declared, steps.length);
+      assert.equal(animation.frames.length, steps.length);
+      for (const frame of animation.frames) {
+        assert.deepEqual(frame.delay, delay);
+      }
+      const rows = (await csvOf(page))
+        .trim()
+        .split("\n")
+        .slice(1)
+        .map((line) => line.split(","));
+      const where = async (step) => {
+        const [, x, y] = rows[step - 1].map(Number);
+        return page.evaluate(([px, py]) => window.circularPreview.picturePoint(px, py), [x, y]);
+      };
+      // The first, a middle one and the last: the object at its step's place, and not at the
+      // place of a step far from it.
+      for (const index of [0, Math.floor(steps.length / 2), steps.length - 1]) {
+        const frame = { width: animation.width, pixels: animation.frames[index].pixels };
+        const here = await where(steps[index]);
+        assert.ok(near(pixelAt(frame, here), ObjectColour), `the object at step ${steps[index]}`);
+        const other = steps[(index + Math.floor(steps.length / 3)) % steps.length];
+        const there = await where(other);
+        if (Math.hypot(there[0] - here[0], there[1] - here[1]) > 12) {
+          assert.ok(!near(pixelAt(frame, there), ObjectColour), `nothing at step ${other}'s place`);
+        }
+      }
+      assert.equal(
+        pngText(readPngChunks(bytes), LinkKeyword),
+        `?${(await scenarioOf(page)).query}`,
+      );
+    });
+  }
+});
+
+// A file handed to the page as dropped on it.
+async function drop(page, file, type) {
+  const bytes = [...readFileSync(file)];
+  const name = file.split("/").pop();
+  await page.evaluate(
+    ([data, fileName, mime]) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([new Uint8Array(data)], fileName, { type: mime }));
+      document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true }));
+    },
+    [bytes, name, type],
+  );
+  await page.waitForSelector("#record-message:not([hidden])");
+  return page.textContent("#record-message");
+}
+
+describe("each exported file dropped back on the page gives the same link", () => {
+  const kinds = [
+    { button: "#export-svg", name: "circular.svg", type: "image/svg+xml" },
+    { button: "#export-png", name: "circular.png", type: "image/png" },
+    { button: "#export-apng", name: "circular.apng", type: "image/apng" },
+    { button: "#export-scenario", name: "circular-scenario.txt", type: "text/plain" },
+  ];
+  for (const { button, name, type } of kinds) {
+    test(name, async () => {
+      const page = await session.open(shared);
+      await page.fill("#animation-to", "30");
+      const { file, suggested } = await exported(page, button, `dropped-${name}`);
+      assert.equal(suggested, name);
+      const fresh = await session.open("?radius=33");
+      const message = await drop(fresh, file, type);
+      assert.match(message, /^Opened dropped-/);
+      assert.equal((await scenarioOf(fresh)).query, (await scenarioOf(page)).query);
+    });
+  }
+
+  test("the PNG is the picture at twice its size", async () => {
+    const page = await session.open(shared);
+    const { file } = await exported(page, "#export-png", "twice.png");
+    const [header] = readPngChunks(new Uint8Array(readFileSync(file)));
+    const view = new DataView(header.data.buffer, header.data.byteOffset);
+    const { width, height } = await page.evaluate(() => window.circularPreview.pictureSize());
+    assert.deepEqual([view.getUint32(0), view.getUint32(4)], [width * 2, height * 2]);
+  });
+});
