@@ -89,8 +89,8 @@ OpenedScenarioFile ReadScenarioFileQuery(const std::string& text, const std::str
     }
     opened.query = query;
     if (!events.empty()) {
-        opened.query +=
-            (opened.query.empty() ? "actions=" : "&actions=") + PercentEncoded(FormatEventList(events));
+        opened.query += (opened.query.empty() ? "actions=" : "&actions=") +
+                        PercentEncoded(FormatEventList(events));
     }
     return opened;
 }

@@ -25,7 +25,7 @@ std::string FormatScenarioFile(const DefinitionValues& definition, std::uint32_t
                                const std::string& fileName);
 
 struct OpenedScenarioFile {
-    std::string query;  // the link that opens the file's scenario; empty when refused
+    std::string query;   // the link that opens the file's scenario; empty when refused
     bool linked = false; // the file carried its own link; else the base query gave the rest
     std::vector<Problem> problems;
 };

@@ -309,9 +309,9 @@ char* FormatScenarioText(MvtBase* definition, std::uint32_t steps, std::uint32_t
 }
 
 WEB_EXPORT(FormatScenarioFileText)
-char* FormatScenarioFileText(MvtBase* definition, std::uint32_t steps, std::uint32_t framesPerSecond,
-                             const char* text, std::uint32_t length, const char* name,
-                             std::uint32_t nameLength) {
+char* FormatScenarioFileText(MvtBase* definition, std::uint32_t steps,
+                             std::uint32_t framesPerSecond, const char* text, std::uint32_t length,
+                             const char* name, std::uint32_t nameLength) {
     const scenario::ParsedEvents parsed =
         scenario::ParseEventList(web::TextOf(text, length), steps, framesPerSecond);
     JsonText json;
@@ -328,8 +328,8 @@ char* FormatScenarioFileText(MvtBase* definition, std::uint32_t steps, std::uint
 WEB_EXPORT(ReadScenarioFileText)
 char* ReadScenarioFileText(const char* text, std::uint32_t length, const char* base,
                            std::uint32_t baseLength) {
-    const scenario::OpenedScenarioFile opened = scenario::ReadScenarioFileQuery(
-        web::TextOf(text, length), web::TextOf(base, baseLength));
+    const scenario::OpenedScenarioFile opened =
+        scenario::ReadScenarioFileQuery(web::TextOf(text, length), web::TextOf(base, baseLength));
     JsonText json;
     json.BeginObject();
     json.Key("query").String(opened.query);
