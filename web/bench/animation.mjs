@@ -53,11 +53,14 @@ try {
               resolve({ elapsed: performance.now() - start, size: 0 });
               return;
             }
-            // The export ends where its file is handed to the browser.
+            // The export ends where its file is handed to the browser (the picture's SVG goes
+            // through a URL of its own first).
             const original = URL.createObjectURL;
             URL.createObjectURL = (blob) => {
-              URL.createObjectURL = original;
-              resolve({ elapsed: performance.now() - start, size: blob.size });
+              if (blob.type === "image/apng") {
+                URL.createObjectURL = original;
+                resolve({ elapsed: performance.now() - start, size: blob.size });
+              }
               return original(blob);
             };
             document.getElementById("export-apng").click();

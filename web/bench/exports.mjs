@@ -55,12 +55,15 @@ try {
             new Promise((resolve) => {
               const start = performance.now();
               const done = () => resolve(performance.now() - start);
-              // A button's export ends where its file is handed to the browser.
-              const click = (id) => {
+              // A button's export ends where its file (of that type: the PNG export draws its
+              // SVG through a URL of its own first) is handed to the browser.
+              const click = (id, type) => {
                 const original = URL.createObjectURL;
                 URL.createObjectURL = (blob) => {
-                  URL.createObjectURL = original;
-                  done();
+                  if (blob.type === type) {
+                    URL.createObjectURL = original;
+                    done();
+                  }
                   return original(blob);
                 };
                 document.getElementById(id).click();
@@ -72,15 +75,15 @@ try {
                 window.circularPreview.csv();
                 done();
               } else if (job === "CSV export") {
-                click("export-csv");
+                click("export-csv", "text/csv");
               } else if (job === "record export") {
-                click("export-record");
+                click("export-record", "application/octet-stream");
               } else if (job === "scenario file") {
-                click("export-scenario");
+                click("export-scenario", "text/plain");
               } else if (job === "picture export (SVG)") {
-                click("export-svg");
+                click("export-svg", "image/svg+xml");
               } else if (job === "picture export (PNG)") {
-                click("export-png");
+                click("export-png", "image/png");
               } else {
                 // The link ends where the page says it is copied (or could not be).
                 const message = document.getElementById("copy-message");

@@ -107,23 +107,11 @@ class FramePainter {
     this.drawn = null;
   }
 
-  // The parts of the canvas the frame at that step changes.
+  // The frame at that step drawn over the last: the picture put back where the object was, the
+  // object and the label drawn. Answers the rectangles that may have changed.
   paint(step, x, y) {
     const { context, width, height, picture } = this;
     const [px, py] = picture.toPicture(x, y);
-    context.drawImage(this.base, 0, 0);
-    context.fillStyle = "#ffffff";
-    context.fillRect(0, picture.height, width, LabelHeight);
-    context.beginPath();
-    context.arc(px, py, AnimatedObjectRadius, 0, 2 * Math.PI);
-    context.fillStyle = "#d9480f";
-    context.fill();
-    context.lineWidth = 1.5;
-    context.strokeStyle = "#1f2933";
-    context.stroke();
-    const label = `step ${step} · ${store.module.timeText(step, this.fps).seconds}`;
-    context.fillStyle = "#1f2933";
-    context.fillText(label, 6, picture.height + LabelHeight / 2);
     const object = clamped(
       {
         x: px - AnimatedObjectRadius - 2,
@@ -134,6 +122,7 @@ class FramePainter {
       width,
       height,
     );
+    const label = `step ${step} · ${store.module.timeText(step, this.fps).seconds}`;
     const text = clamped(
       {
         x: 0,
@@ -144,10 +133,67 @@ class FramePainter {
       width,
       height,
     );
-    const changed = this.drawn ? union(union(this.drawn.object, this.drawn.text), object) : object;
+    if (this.drawn) {
+      const { x: bx, y: by, width: bw, height: bh } = this.drawn.object;
+      context.drawImage(this.base, bx, by, bw, bh, bx, by, bw, bh);
+    } else {
+      context.drawImage(this.base, 0, 0);
+    }
+    context.fillStyle = "#ffffff";
+    context.fillRect(0, picture.height, width, LabelHeight);
+    context.beginPath();
+    context.arc(px, py, AnimatedObjectRadius, 0, 2 * Math.PI);
+    context.fillStyle = "#d9480f";
+    context.fill();
+    context.lineWidth = 1.5;
+    context.strokeStyle = "#1f2933";
+    context.stroke();
+    context.fillStyle = "#1f2933";
+    context.fillText(label, 6, picture.height + LabelHeight / 2);
+    const parts = this.drawn
+      ? [union(this.drawn.object, object), union(this.drawn.text, text)]
+      : [{ x: 0, y: 0, width, height }];
     this.drawn = { object, text };
-    return clamped(union(changed, text), width, height);
+    return parts.map((part) => clamped(part, width, height));
   }
+}
+
+// The changed pixels of the parts of the canvas, against the frame before (which they update),
+// put into `frame` (of the canvas's size, transparent elsewhere): answers the rectangle that
+// holds them, or null when nothing changed.
+function changedPixels(context, parts, previous, frame, width, first) {
+  let [left, top, right, bottom] = [width, Infinity, -1, -1];
+  for (const part of parts) {
+    const pixels = context.getImageData(part.x, part.y, part.width, part.height).data;
+    for (let row = 0; row < part.height; row += 1) {
+      const y = part.y + row;
+      let at = (y * width + part.x) * 4;
+      let i = row * part.width * 4;
+      for (let x = part.x; x < part.x + part.width; x += 1, i += 4, at += 4) {
+        if (
+          !first &&
+          pixels[i] === previous[at] &&
+          pixels[i + 1] === previous[at + 1] &&
+          pixels[i + 2] === previous[at + 2] &&
+          pixels[i + 3] === previous[at + 3]
+        ) {
+          continue;
+        }
+        for (let k = 0; k < 4; k += 1) {
+          previous[at + k] = pixels[i + k];
+          frame[at + k] = pixels[i + k];
+        }
+        left = Math.min(left, x);
+        right = Math.max(right, x);
+        top = Math.min(top, y);
+        bottom = Math.max(bottom, y);
+      }
+    }
+  }
+  if (right < 0) {
+    return null;
+  }
+  return { x: left, y: top, width: right - left + 1, height: bottom - top + 1 };
 }
 
 // The animation's maker: its frames' positions, the picture drawn once, and the frames encoded
@@ -180,46 +226,30 @@ export class AnimationMaker {
   encoder() {
     const painter = new FramePainter(this.picture, this.base);
     const { width, height } = painter;
-    const previous = new Uint8ClampedArray(width * height * 4);
+    const previous = new Uint8Array(width * height * 4);
     const delay = [this.options.every, store.scenario.framesPerSecond];
     let sequence = 0;
+    // The changed pixels of a frame, transparent elsewhere; cleared again after each frame.
+    const changed = new Uint8Array(width * height * 4);
     return (frame) => {
-      const rect = painter.paint(
+      const parts = painter.paint(
         this.stepOf(frame),
         this.positions[frame * 2],
         this.positions[frame * 2 + 1],
       );
       const first = frame === 0;
-      const area = first ? { x: 0, y: 0, width, height } : rect;
-      const pixels = painter.context.getImageData(area.x, area.y, area.width, area.height).data;
-      // Unchanged pixels left transparent, and the frame kept for the next.
-      for (let row = 0; row < area.height; row += 1) {
-        let at = ((area.y + row) * width + area.x) * 4;
-        for (let i = row * area.width * 4, end = i + area.width * 4; i < end; i += 4, at += 4) {
-          const same =
-            !first &&
-            pixels[i] === previous[at] &&
-            pixels[i + 1] === previous[at + 1] &&
-            pixels[i + 2] === previous[at + 2] &&
-            pixels[i + 3] === previous[at + 3];
-          previous[at] = pixels[i];
-          previous[at + 1] = pixels[i + 1];
-          previous[at + 2] = pixels[i + 2];
-          previous[at + 3] = pixels[i + 3];
-          if (same) {
-            pixels[i] = 0;
-            pixels[i + 1] = 0;
-            pixels[i + 2] = 0;
-            pixels[i + 3] = 0;
-          }
-        }
-      }
-      const data = compressPixels(pixels, area.width * 4, {
+      // A frame where nothing changed still shows for its time: one transparent pixel.
+      const area = changedPixels(painter.context, parts, previous, changed, width, first) ?? {
         x: 0,
         y: 0,
-        width: area.width,
-        height: area.height,
-      });
+        width: 1,
+        height: 1,
+      };
+      const data = compressPixels(changed, width * 4, area, first);
+      for (let row = 0; row < area.height; row += 1) {
+        const at = ((area.y + row) * width + area.x) * 4;
+        changed.fill(0, at, at + area.width * 4);
+      }
       const control = frameControlChunk(sequence, area, delay[0], delay[1], !first);
       sequence += 1;
       if (first) {

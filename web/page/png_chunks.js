@@ -113,21 +113,22 @@ export function frameDataChunk(sequence, compressed) {
   return pngChunk("fdAT", data);
 }
 
-// A rectangle of RGBA pixels (rows of `stride` bytes) as a PNG's compressed image data: each row
-// filtered by its difference from the row above (filter Up), which keeps a still picture small.
-export function compressPixels(rgba, stride, { x, y, width, height }) {
+// A rectangle of RGBA pixels (rows of `stride` bytes) as a PNG's compressed image data. A picture
+// has each row filtered by its difference from the row above (filter Up), which keeps it small;
+// a frame that is mostly transparent compresses as well unfiltered, and sooner.
+export function compressPixels(rgba, stride, { x, y, width, height }, filterUp = true) {
   const rowBytes = width * 4;
   const filtered = new Uint8Array((rowBytes + 1) * height);
   for (let row = 0; row < height; row += 1) {
     const at = (y + row) * stride + x * 4;
     const out = row * (rowBytes + 1);
-    filtered[out] = row === 0 ? 0 : 2;
-    if (row === 0) {
+    if (row === 0 || !filterUp) {
       filtered.set(rgba.subarray(at, at + rowBytes), out + 1);
-    } else {
-      for (let i = 0; i < rowBytes; i += 1) {
-        filtered[out + 1 + i] = rgba[at + i] - rgba[at - stride + i];
-      }
+      continue;
+    }
+    filtered[out] = 2;
+    for (let i = 0; i < rowBytes; i += 1) {
+      filtered[out + 1 + i] = rgba[at + i] - rgba[at - stride + i];
     }
   }
   return zlibSync(filtered, { level: 6 });
