@@ -117,7 +117,7 @@ gate_tidy() {
         tools/mvxhost/selftest/* | tools/mvxhost/tests/* | tools/mvxhost/line-movement/*)
             windows+=("$PWD/$source") ;;
         tools/mvxhost/src/platform/windows/*) mvx_windows+=("$PWD/$source") ;;
-        tools/mvxhost/*) mvx_linux+=("$PWD/$source") ;;
+        tools/mvxhost/* | tools/picture/* | tools/text/*) mvx_linux+=("$PWD/$source") ;;
         *)
             echo "tidy: $source: no build is named for it here" >&2
             return 1

@@ -2,6 +2,7 @@
 #include "scenario/formation.h"
 
 #include "scenario/number_text.h"
+#include "scenario/setting_text.h"
 #include "scenario/typed_text.h"
 
 #include <cstdlib>
@@ -190,6 +191,26 @@ std::string RadiusSpreadText(const Formation& formation) {
 
 std::string FormatSpread(const SpreadRange& range) {
     return std::to_string(range.from) + ":" + std::to_string(range.to);
+}
+
+std::string ObjectSettingsText(const std::uint32_t (&own)[SettingCount],
+                               const std::uint32_t (&first)[SettingCount]) {
+    std::string line;
+    std::string differences;
+    for (std::size_t i = 0; i < SettingCount; ++i) {
+        const Setting& setting = Settings[i];
+        const auto said = [&](std::uint32_t value) {
+            return CanSaySetting(setting, value) ? FormatSettingValue(setting, value)
+                                                 : std::to_string(value);
+        };
+        if (setting.propId == PropStartAngle) {
+            line = std::string(setting.name) + " " + said(own[i]);
+        } else if (own[i] != first[i]) {
+            differences += "; " + std::string(setting.name) + " " + said(own[i]) +
+                           " (object 1: " + said(first[i]) + ")";
+        }
+    }
+    return line + differences;
 }
 
 } // namespace scenario

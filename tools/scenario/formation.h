@@ -85,6 +85,12 @@ std::string RadiusSpreadText(const Formation& formation);
 units::Spread AngleSpreadOf(const Formation& formation);
 units::Spread RadiusSpreadOf(const Formation& formation);
 
+// One object's settings said for the author beside object 1's (`first`), by the settings'
+// order: "startAngle 45; radius 60 (object 1: 50)": its Starting Angle, then each setting that
+// differs from object 1's.
+std::string ObjectSettingsText(const std::uint32_t (&own)[SettingCount],
+                               const std::uint32_t (&first)[SettingCount]);
+
 // "A:B", as read.
 std::string FormatSpread(const SpreadRange& range);
 

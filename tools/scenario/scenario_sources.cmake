@@ -1,11 +1,13 @@
 # The scenario's sources, for each build that compiles them (mvxhost, the web host, the native
 # tests): set ORVANT_SCENARIO_SOURCES to their paths. Their includes are rooted at tools/. The
-# scenario's lines say numbers in the author's units (tools/units/, which depend on nothing), so
-# the list holds those sources too.
+# scenario's lines say numbers in the author's units (tools/units/, which depend on nothing) and
+# are written with the text helpers (tools/text/), so the list holds those sources too.
 include(${CMAKE_CURRENT_LIST_DIR}/../units/units_sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../text/text_sources.cmake)
 set(ORVANT_SCENARIO_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(ORVANT_SCENARIO_SOURCES
     ${ORVANT_UNITS_SOURCES}
+    ${ORVANT_TEXT_SOURCES}
     ${ORVANT_SCENARIO_DIR}/band_edge.cpp
     ${ORVANT_SCENARIO_DIR}/event.cpp
     ${ORVANT_SCENARIO_DIR}/event_time.cpp
@@ -20,6 +22,7 @@ set(ORVANT_SCENARIO_SOURCES
     ${ORVANT_SCENARIO_DIR}/scenario_file.cpp
     ${ORVANT_SCENARIO_DIR}/scenario_format.cpp
     ${ORVANT_SCENARIO_DIR}/setting_text.cpp
+    ${ORVANT_SCENARIO_DIR}/setting_warnings.cpp
     ${ORVANT_SCENARIO_DIR}/step_event.cpp
     ${ORVANT_SCENARIO_DIR}/typed_text.cpp
     ${ORVANT_SCENARIO_DIR}/unit_text.cpp

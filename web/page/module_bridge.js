@@ -338,6 +338,30 @@ class MovementModule {
     );
   }
 
+  // The author's picture of a scenario given as its link query: the very SVG bytes that
+  // `mvxhost run --svg` writes for the scenario's command line, with its size and the mapping of
+  // a game point to the picture's pixels, for frames drawn over it. `ticks`: the time between
+  // the trail's tick marks in the vocabulary's forms ("1s", or steps), "" for none. Answers
+  // { svg, width, height, toPicture(x, y) -> [px, py] } or { problems: [{ kind, text }] }.
+  picture(query, { ticks = "" } = {}) {
+    const answer = this.json(
+      (address, length, ticksAddress, ticksLength) =>
+        this.api.PictureText(address, length, ticksAddress, ticksLength),
+      query,
+      String(ticks),
+    );
+    if (answer.problems) {
+      return { problems: answer.problems };
+    }
+    const { left, top, scale, drawLeft, drawTop } = answer.view;
+    return {
+      svg: answer.svg,
+      width: answer.width,
+      height: answer.height,
+      toPicture: (x, y) => [drawLeft + (x - left) * scale, drawTop + (y - top) * scale],
+    };
+  }
+
   // What the sheet's velocities mean at the frame rate, as mvxhost info says it below their
   // rows: [{ propId, text }].
   velocityMeanings(definition, framesPerSecond) {

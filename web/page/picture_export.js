@@ -25,8 +25,9 @@ export function sharedLink() {
   return `?${store.written().query}`;
 }
 
-// The picture of the scenario as it stands: { svg, width, height, toPicture } or throws with
-// the problems the module found.
+// The picture of the scenario as it stands, with time ticks on its path every `ticks` ("1s", or
+// steps; "" for none): { svg, width, height, toPicture } or throws with the problems the module
+// found.
 export function scenarioPicture(ticks) {
   const picture = store.module.picture(store.written().query, { ticks });
   if (picture.problems) {

@@ -41,7 +41,7 @@ function animationOptions() {
     from,
     to,
     every: Number($("animation-every").value),
-    ticks: $("picture-ticks").checked,
+    ticks: $("picture-ticks").value.trim(),
   };
 }
 
@@ -105,7 +105,7 @@ async function exportAnimation() {
 
 async function exportPicture(make, name) {
   try {
-    download(await make($("picture-ticks").checked), name);
+    download(await make($("picture-ticks").value.trim()), name);
   } catch (error) {
     showMessage(ShareKey, `The picture was not made: ${error.message}.`, "error");
   }

@@ -68,9 +68,9 @@ export function exposeTestInterface(ready) {
     canvasPoint: (x, y) => toCanvas(x, y),
     viewScale,
     // A point of the movement's space in the exported picture's pixels, and the picture's size.
-    picturePoint: (x, y) => scenarioPicture(false).toPicture(x, y),
+    picturePoint: (x, y) => scenarioPicture("").toPicture(x, y),
     pictureSize: () => {
-      const { width, height } = scenarioPicture(false);
+      const { width, height } = scenarioPicture("");
       return { width, height };
     },
   };

@@ -1,6 +1,7 @@
 // JsonText: the page's JSON built in one string, every character beyond ASCII escaped.
 #include "web/wasm_exports/json_text.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -133,6 +134,14 @@ JsonText& JsonText::String(const std::string& text) {
 JsonText& JsonText::Number(std::int64_t value) {
     Separate();
     text_ += std::to_string(value);
+    return *this;
+}
+
+JsonText& JsonText::Real(double value) {
+    Separate();
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.17g", value);
+    text_ += digits;
     return *this;
 }
 

@@ -20,6 +20,8 @@ public:
     // UTF-8 text; a byte that starts no valid character reads as U+FFFD.
     JsonText& String(const std::string& text);
     JsonText& Number(std::int64_t value);
+    // A double as the script reads it back exactly: 17 significant digits.
+    JsonText& Real(double value);
     JsonText& Bool(bool value);
     JsonText& Null();
 

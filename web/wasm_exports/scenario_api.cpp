@@ -89,15 +89,14 @@
 #include "scenario/apply.h"
 #include "scenario/formation.h"
 #include "scenario/number_text.h"
-#include "scenario/record_text.h"
 #include "scenario/scenario.h"
 #include "scenario/scenario_file.h"
 #include "scenario/scenario_format.h"
 #include "scenario/step_event.h"
-#include "web/wasm_exports/definition_values.h"
 #include "web/wasm_exports/json_text.h"
 #include "web/wasm_exports/preview_object.h"
 #include "web/wasm_exports/runtime_state.h"
+#include "web/wasm_exports/scenario_definition.h"
 #include "web/wasm_exports/scenario_json.h"
 #include "web/wasm_exports/web_export.h"
 
@@ -139,38 +138,6 @@ private:
     PreviewObject& preview_;
 };
 
-void ApplySetting(MvtBase* definition, const scenario::SettingChange& change) {
-    const auto bits = static_cast<std::int32_t>(change.bits);
-    if (change.setting->kind == scenario::SettingKind::Switch) {
-        definition->SetPropertyCheck(0, change.setting->propId, bits);
-    } else {
-        web::SetPropertyBits(definition, change.setting->propId, bits);
-    }
-}
-
-std::vector<std::uint8_t> SavedRecord(const MvtBase* definition) {
-    std::uint32_t size = 0;
-    definition->Save(nullptr, &size, 0);
-    std::vector<std::uint8_t> record(size);
-    definition->Save(record.data(), &size, 0);
-    return record;
-}
-
-// The definition's settings as a link says them; the switch as the whole flags word, which the
-// check box shows only in part.
-scenario::DefinitionValues ValuesOf(MvtBase* definition) {
-    scenario::DefinitionValues values;
-    for (std::size_t i = 0; i < scenario::SettingCount; ++i) {
-        const scenario::Setting& setting = scenario::Settings[i];
-        values.bits[i] =
-            setting.kind == scenario::SettingKind::Switch
-                ? static_cast<const orvant::CircularMvt*>(definition)->flags
-                : static_cast<std::uint32_t>(web::PropertyNumber(definition, setting.propId));
-    }
-    values.record = SavedRecord(definition);
-    return values;
-}
-
 std::int64_t Whole(double value) {
     if (!(value >= -9.2e18)) {
         return INT64_MIN;
@@ -199,17 +166,7 @@ WEB_EXPORT(ParseQueryText) char* ParseQueryText(const char* text, std::uint32_t 
 WEB_EXPORT(ApplyQueryText)
 char* ApplyQueryText(MvtBase* definition, const char* text, std::uint32_t length) {
     scenario::ParsedScenario parsed = scenario::ParseQuery(web::TextOf(text, length));
-    const scenario::Scenario& scenario = parsed.scenario;
-    if (scenario.hasRecord &&
-        definition->Load(scenario.record.data(), static_cast<std::uint32_t>(scenario.record.size()),
-                         0) != 1) {
-        parsed.problems.push_back(scenario::Problem{
-            "record", "record: Load refused it: " + scenario::RecordRefusal(scenario.record) +
-                          "; no record is loaded"});
-    }
-    for (const scenario::SettingChange& change : scenario.changes) {
-        ApplySetting(definition, change);
-    }
+    web::MakeScenarioDefinition(definition, parsed.scenario, parsed.problems);
     JsonText json;
     web::WriteScenario(json, parsed.scenario, parsed.beyond, parsed.problems);
     return json.Release();
@@ -291,7 +248,7 @@ char* FormatScenarioText(MvtBase* definition, std::uint32_t steps, std::uint32_t
                          const char* text, std::uint32_t length) {
     const scenario::ParsedEvents parsed =
         scenario::ParseEventList(web::TextOf(text, length), steps, framesPerSecond);
-    const scenario::DefinitionValues values = ValuesOf(definition);
+    const scenario::DefinitionValues values = web::ValuesOf(definition);
     JsonText json;
     json.BeginObject();
     json.Key("query").String(scenario::FormatQuery(values, steps, framesPerSecond, parsed.events));
@@ -412,7 +369,7 @@ char* ApplyObjectSettings(MvtBase* definition, const char* text, std::uint32_t l
         settings = scenario::ObjectSettings(formation, object);
     }
     for (const scenario::SettingChange& change : settings) {
-        ApplySetting(definition, change);
+        web::ApplySetting(definition, change);
     }
     JsonText json;
     json.BeginObject().Key("settings").BeginArray();
@@ -481,7 +438,7 @@ char* FormatFormationText(MvtBase* definition, std::uint32_t steps, std::uint32_
     for (const scenario::Problem& problem : formationQuery.problems) {
         parsed.problems.push_back(problem);
     }
-    const scenario::DefinitionValues values = ValuesOf(definition);
+    const scenario::DefinitionValues values = web::ValuesOf(definition);
     JsonText json;
     json.BeginObject();
     json.Key("query").String(

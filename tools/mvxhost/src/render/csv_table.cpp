@@ -51,7 +51,7 @@ char* Signed(char* out, std::int32_t value) {
 
 } // namespace
 
-void CsvTable::Start(const run::Readback& /*initial*/) {
+void CsvTable::Start(const picture::Readback& /*initial*/) {
     if (headerWritten_) {
         return;
     }
@@ -65,7 +65,7 @@ void CsvTable::Start(const run::Readback& /*initial*/) {
     out_.Write(text);
 }
 
-void CsvTable::Step(const run::StepResult& step, scenario::StepEvent /*kind*/) {
+void CsvTable::Step(const picture::StepResult& step, scenario::StepEvent /*kind*/) {
     if (used_ + RowRoom > buffer_.size()) {
         Hand();
     }

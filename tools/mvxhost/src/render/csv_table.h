@@ -1,8 +1,8 @@
 #pragma once
 // The run as CSV tables, written row by row as the run goes.
 
-#include "render/text_sink.h"
-#include "trajectory/trajectory.h"
+#include "picture/text_sink.h"
+#include "picture/trajectory.h"
 
 #include <array>
 #include <cstddef>
@@ -15,24 +15,24 @@ namespace orvant::mvxhost::render {
 // spiralVelocity (pixels per 50 steps). Rows are made in a buffer of its own and handed on
 // whole. In a run of several objects each row starts with its object's number, under the
 // header "object,step,...": one table holds every object's rows, one object's after another's.
-class CsvTable : public run::RunSink {
+class CsvTable : public picture::RunSink {
 public:
     enum class Columns { Plain, Detailed };
-    CsvTable(TextSink& out, Columns columns) : out_(out), columns_(columns) {}
+    CsvTable(picture::TextSink& out, Columns columns) : out_(out), columns_(columns) {}
 
     // The rows that follow are object `object`'s (from 1); the header, with its object column,
     // is written before the first object's. Object 0, the default, is a run of one: no column.
     void ForObject(std::uint32_t object) { object_ = object; }
 
-    void Start(const run::Readback& initial) override;
-    void Step(const run::StepResult& step, scenario::StepEvent kind) override;
+    void Start(const picture::Readback& initial) override;
+    void Step(const picture::StepResult& step, scenario::StepEvent kind) override;
     void Finish() override;
 
 private:
     static constexpr std::size_t RowRoom = 9 * 12; // nine numbers, each with its comma
     void Hand();
 
-    TextSink& out_;
+    picture::TextSink& out_;
     Columns columns_;
     std::uint32_t object_ = 0;
     bool headerWritten_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 // One of the run's output files, written as the run goes and put in place once complete.
 
-#include "render/text_sink.h"
+#include "picture/text_sink.h"
 
 #include <cstdio>
 #include <string>
@@ -15,7 +15,7 @@ namespace orvant::mvxhost::run {
 // and is no regular file (a device such as /dev/null, a pipe) is written in place. Every
 // failure is a UsageError naming the output and why; an output not committed removes its
 // temporary.
-class OutputFile : public render::TextSink {
+class OutputFile : public picture::TextSink {
 public:
     explicit OutputFile(std::string path);
     ~OutputFile() override;
@@ -24,7 +24,7 @@ public:
 
     const std::string& Path() const { return path_; }
     bool IsStandardOutput() const { return path_ == "-"; }
-    using render::TextSink::Write;
+    using picture::TextSink::Write;
     void Write(const char* bytes, std::size_t size) override;
     // Writes what is buffered and closes the file; throws when any of it failed.
     void Finish();

@@ -3,8 +3,8 @@
 #include "run/run_command.h"
 
 #include "contract/stored_record.h"
+#include "picture/picture_facts.h"
 #include "render/csv_table.h"
-#include "render/picture_facts.h"
 #include "run/event_warnings.h"
 #include "run/output_file.h"
 #include "run/run_movement.h"
@@ -12,6 +12,7 @@
 #include "run/run_picture.h"
 #include "run/run_report.h"
 #include "scenario/formation.h"
+#include "scenario/setting_warnings.h"
 #include "session/formation_options.h"
 #include "session/movement_session.h"
 #include "session/setting_changes.h"
@@ -35,14 +36,6 @@ void PrepareDefinition(const session::MovementSession& session, const RunOptions
         session::LoadRecordBytes(session, options.recordHex, "--record-hex");
     }
     session::ApplyChanges(session, options.changes);
-}
-
-// Why a movement never moved: only the flags that Initialize reads stop it from the start.
-std::string StartsStoppedReason(std::uint32_t flags) {
-    if (flags == 0) {
-        return "the movement starts stopped (moveAtStart off)";
-    }
-    return "the movement starts stopped (its " + session::FlagsNotExactlyOne(flags) + ")";
 }
 
 void PrintLines(std::FILE* stream, const char* prefix, const std::vector<std::string>& lines) {
@@ -103,6 +96,9 @@ struct RunOutputs {
 // reads it again). Its rows, records and report lines are its own, in object order.
 int RunFormation(const session::MovementSession& session, const RunOptions& options) {
     PrepareDefinition(session, options);
+    // The picture's legend lists the scenario's settings, before any object's own.
+    const std::optional<DefinitionFacts> scenarioFacts =
+        options.svgPath.empty() ? std::nullopt : std::optional(ReadDefinition(session));
     const std::vector<std::uint8_t> shared = [&] {
         const std::string saved = session::SavedRecord(session);
         return std::vector<std::uint8_t>(saved.begin(), saved.end());
@@ -141,6 +137,8 @@ int RunFormation(const session::MovementSession& session, const RunOptions& opti
     }
 
     std::vector<std::string> lines;
+    std::vector<ObjectRun> pictured;
+    picture::FormationLegend legend;
     for (std::uint32_t object = 1; object <= objects; ++object) {
         prepareObject(object);
         const std::string label = "object " + std::to_string(object) + ": ";
@@ -153,24 +151,45 @@ int RunFormation(const session::MovementSession& session, const RunOptions& opti
         }
         const DefinitionFacts definition = ReadDefinition(session);
         RunReport report(options.framesPerSecond);
-        RunSinks sinks;
+        picture::RunSinks sinks;
         sinks.Add(report);
         for (const auto& table : outputs.tables) {
             table->ForObject(object);
             sinks.Add(*table);
         }
+        // Each object's gatherer is made as its run starts, so that one filter of its segments
+        // is held at a time.
+        if (outputs.svg != nullptr) {
+            pictured.push_back(
+                ObjectRun{own, definition.onCompletion,
+                          std::make_unique<picture::PictureGatherer>(options.steps)});
+            sinks.Add(*pictured.back().gathered);
+        }
         PlayRun(session, own, definition.onCompletion, sinks,
                 options.csvDetailPath.empty() ? Readbacks::WhileSpiralRuns : Readbacks::WithAngle);
         for (const std::string& line : report.EventLines()) {
             lines.push_back(label + line);
+            legend.run.actions.push_back(label + line);
         }
         const std::uint32_t flags =
             session::RecordWord(records[object - 1], contract::record::FlagsOffset);
+        legend.neverMoved.push_back(scenario::StartsStoppedReason(flags));
         lines.push_back(label + report.Summary(options.steps, options.framesPerSecond,
-                                               StartsStoppedReason(flags)));
+                                               scenario::StartsStoppedReason(flags)));
         if (!saves.empty()) {
             saves[object - 1]->Write(records[object - 1]);
         }
+    }
+    if (outputs.svg != nullptr) {
+        const picture::PictureLegend words =
+            PictureWords(session, options, *scenarioFacts, {}, warnings, "");
+        legend.run.title = words.title;
+        legend.run.subtitle = words.subtitle;
+        legend.run.settings = words.settings;
+        legend.run.warnings = warnings;
+        legend.run.link = words.link;
+        legend.objects = ObjectSettingLines(session, shared, options.formation);
+        WriteFormationPicture(*outputs.svg, session, shared, options.formation, pictured, legend);
     }
     CommitAll(outputs.All());
 
@@ -215,22 +234,22 @@ int RunRun(const std::vector<std::string>& args) {
 
     RunOutputs outputs(options);
     RunReport report(options.framesPerSecond);
-    RunSinks sinks;
+    picture::RunSinks sinks;
     sinks.Add(report);
     for (const auto& table : outputs.tables) {
         sinks.Add(*table);
     }
-    std::optional<render::PictureGatherer> picture;
+    std::optional<picture::PictureGatherer> gathered;
     if (outputs.svg != nullptr) {
-        picture.emplace(options.steps);
-        sinks.Add(*picture);
+        gathered.emplace(options.steps);
+        sinks.Add(*gathered);
     }
     PlayRun(session, options, definition.onCompletion, sinks,
             options.csvDetailPath.empty() ? Readbacks::WhileSpiralRuns : Readbacks::WithAngle);
 
-    const std::string stoppedReason = StartsStoppedReason(flags);
-    if (picture) {
-        WritePicture(*outputs.svg, session, options, definition.onCompletion, *picture,
+    const std::string stoppedReason = scenario::StartsStoppedReason(flags);
+    if (gathered) {
+        WritePicture(*outputs.svg, session, options, definition.onCompletion, *gathered,
                      PictureWords(session, options, definition, report.EventLines(), warnings,
                                   stoppedReason));
     }

@@ -117,10 +117,6 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
     if (!formation.empty()) {
         throw UsageError(formation);
     }
-    if (!options.formation.IsSingle() && !options.svgPath.empty()) {
-        throw UsageError("--svg draws one object; a run of several objects writes its CSV, "
-                         "records and report");
-    }
     const std::string* files[] = {&options.csvPath, &options.csvDetailPath, &options.svgPath,
                                   &options.savePath};
     constexpr int Files = sizeof files / sizeof files[0];

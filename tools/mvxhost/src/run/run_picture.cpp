@@ -2,9 +2,14 @@
 #include "run/run_picture.h"
 
 #include "contract/property_table.h"
+#include "contract/stored_record.h"
+#include "picture/picture_words.h"
+#include "picture/played_picture.h"
 #include "run/run_movement.h"
-#include "scenario/completion.h"
+#include "scenario/scenario.h"
 #include "scenario/setting.h"
+#include "session/formation_options.h"
+#include "session/stored_record_file.h"
 
 namespace orvant::mvxhost::run {
 namespace {
@@ -16,64 +21,107 @@ std::string FileName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string SettingText(const session::MovementSession& session, const scenario::Setting& setting,
-                        std::int32_t value) {
-    if (setting.isUnsigned) {
-        return std::to_string(static_cast<std::uint32_t>(value));
-    }
-    if (setting.kind == scenario::SettingKind::Completion && scenario::IsCompletion(value)) {
-        const std::uint32_t item = props::CompletionListWords[1 + value];
-        return std::to_string(value) + " (" + session.Text(item) + ")";
-    }
-    if (setting.kind == scenario::SettingKind::Switch) {
-        return value != 0 ? "1 (on)" : "0 (off)";
-    }
-    return std::to_string(value);
-}
-
 } // namespace
 
 DefinitionFacts ReadDefinition(const session::MovementSession& session) {
     DefinitionFacts facts;
-    for (const scenario::Setting& setting : scenario::Settings) {
+    const std::string record = session::SavedRecord(session);
+    facts.values.record.assign(record.begin(), record.end());
+    for (std::size_t i = 0; i < scenario::SettingCount; ++i) {
+        const scenario::Setting& setting = scenario::Settings[i];
         const std::int32_t value = session.Setting(setting.propId);
+        // The switch as the whole flags word, which the check box shows only in part.
+        facts.values.bits[i] = setting.kind == scenario::SettingKind::Switch
+                                   ? session::RecordWord(record, contract::record::FlagsOffset)
+                                   : static_cast<std::uint32_t>(value);
         if (setting.kind == scenario::SettingKind::Completion) {
             facts.onCompletion = value;
         }
-        facts.settings.emplace_back(setting.name, SettingText(session, setting, value));
+        facts.settings.emplace_back(
+            setting.name, picture::SettingValueText(setting, value, [&](std::int32_t completion) {
+                return session.Text(props::CompletionListWords[1 + completion]);
+            }));
     }
     session.RequireNoFaults();
     return facts;
 }
 
-render::PictureLegend PictureWords(const session::MovementSession& session,
-                                   const RunOptions& options, const DefinitionFacts& definition,
-                                   const std::vector<std::string>& eventLines,
-                                   const std::vector<std::string>& warnings,
-                                   const std::string& stoppedReason) {
-    render::PictureLegend legend;
+picture::PictureLegend PictureWords(const session::MovementSession& session,
+                                    const RunOptions& options, const DefinitionFacts& definition,
+                                    const std::vector<std::string>& eventLines,
+                                    const std::vector<std::string>& warnings,
+                                    const std::string& stoppedReason) {
+    picture::PictureLegend legend;
     legend.settings = definition.settings;
     legend.title = session.MovementName();
-    legend.subtitle =
-        FileName(options.modulePath) + ", " + std::to_string(options.steps) + " steps" +
+    legend.subtitle = picture::Subtitle(
+        FileName(options.modulePath), options.steps,
         (options.recordPath.empty() ? std::string()
                                     : ", from record " + FileName(options.recordPath)) +
-        (options.hasRecordHex ? ", from the record of --record-hex" : "");
+            (options.hasRecordHex ? ", from the record of --record-hex" : ""));
     legend.actions = eventLines;
     legend.warnings = warnings;
     legend.neverMoved = stoppedReason;
+    std::vector<scenario::Event> events;
+    for (const EventRequest& request : options.events) {
+        events.push_back(request.event);
+    }
+    legend.link = scenario::FormatQuery(definition.values, options.steps, options.framesPerSecond,
+                                        events, options.formation);
     return legend;
 }
 
-void WritePicture(render::TextSink& out, const session::MovementSession& session,
+void WritePicture(picture::TextSink& out, const session::MovementSession& session,
                   const RunOptions& options, std::int32_t onCompletion,
-                  render::PictureGatherer& gathered, const render::PictureLegend& legend) {
-    // Only a reset needs the get codes at every step: the path breaks where it jumps back.
-    const bool resets = ResetsPossible(onCompletion, options);
-    render::WriteSvgPicture(out, gathered.Facts(), gathered.Repeats(), legend, [&](RunSink& path) {
-        PlayRun(session, options, onCompletion, path,
-                resets ? Readbacks::WhileSpiralRuns : Readbacks::AtEvents);
-    });
+                  picture::PictureGatherer& gathered, const picture::PictureLegend& legend) {
+    std::vector<scenario::Event> written;
+    for (const EventRequest& request : options.events) {
+        written.push_back(request.event);
+    }
+    picture::WritePlayedPicture(
+        out, [&] { return PlayedMovement(session); }, [&] { session.RequireNoFaults(); },
+        scenario::Scheduled(written), options.steps, onCompletion, gathered, legend);
+}
+
+std::vector<std::string> ObjectSettingLines(const session::MovementSession& session,
+                                            const std::vector<std::uint8_t>& shared,
+                                            const scenario::Formation& formation) {
+    std::vector<std::string> lines;
+    std::uint32_t first[scenario::SettingCount] = {};
+    for (std::uint32_t object = 1; object <= formation.objects; ++object) {
+        session::PrepareObject(session, shared, formation, object);
+        std::uint32_t own[scenario::SettingCount] = {};
+        for (std::size_t i = 0; i < scenario::SettingCount; ++i) {
+            own[i] = static_cast<std::uint32_t>(session.Setting(scenario::Settings[i].propId));
+            if (object == 1) {
+                first[i] = own[i];
+            }
+        }
+        lines.push_back(scenario::ObjectSettingsText(own, first));
+    }
+    return lines;
+}
+
+void WriteFormationPicture(picture::TextSink& out, const session::MovementSession& session,
+                           const std::vector<std::uint8_t>& shared,
+                           const scenario::Formation& formation,
+                           const std::vector<ObjectRun>& objects,
+                           const picture::FormationLegend& legend) {
+    std::vector<picture::PictureGatherer*> gathered;
+    for (const ObjectRun& object : objects) {
+        gathered.push_back(object.gathered.get());
+    }
+    picture::WriteFormationPicture(out, gathered, legend,
+                                   [&](std::uint32_t object, picture::RunSink& path) {
+                                       const ObjectRun& run = objects[object - 1];
+                                       session::PrepareObject(session, shared, formation, object);
+                                       std::vector<scenario::Event> written;
+                                       for (const EventRequest& request : run.options.events) {
+                                           written.push_back(request.event);
+                                       }
+                                       PlayRun(session, run.options, run.onCompletion, path,
+                                               picture::PathReadbacks(run.onCompletion, written));
+                                   });
 }
 
 } // namespace orvant::mvxhost::run

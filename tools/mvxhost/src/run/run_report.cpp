@@ -17,7 +17,7 @@ void RunReport::Event(const scenario::AppliedEvent& applied) {
     eventLines_.push_back(scenario::EventLine(applied, framesPerSecond_));
 }
 
-void RunReport::Step(const StepResult& step, scenario::StepEvent kind) {
+void RunReport::Step(const picture::StepResult& step, scenario::StepEvent kind) {
     ++steps_;
     moving_ += step.moving != 0 ? 1 : 0;
     lastX_ = step.x;
@@ -27,7 +27,7 @@ void RunReport::Step(const StepResult& step, scenario::StepEvent kind) {
     }
     ++eventCount_;
     if (shown_.size() < ShownEvents) {
-        shown_.push_back(MovementEvent{kind, step.step, step.x, step.y});
+        shown_.push_back(picture::MovementEvent{kind, step.step, step.x, step.y});
     }
 }
 
@@ -45,7 +45,7 @@ std::string RunReport::Summary(std::uint32_t steps, double framesPerSecond,
         summary +=
             Format(", last position (%d, %d)", static_cast<int>(lastX_), static_cast<int>(lastY_));
     }
-    for (const MovementEvent& event : shown_) {
+    for (const picture::MovementEvent& event : shown_) {
         summary += Format(
             "; %s at step %u (%d, %d) at %s", scenario::Describe(event.kind),
             static_cast<unsigned>(event.step), static_cast<int>(event.x), static_cast<int>(event.y),

@@ -1,8 +1,8 @@
 #pragma once
 // What `mvxhost run` says on the terminal of a run: each applied event's line and the summary.
 
-#include "trajectory/movement_events.h"
-#include "trajectory/trajectory.h"
+#include "picture/movement_events.h"
+#include "picture/trajectory.h"
 
 #include <cstdint>
 #include <string>
@@ -12,13 +12,13 @@ namespace orvant::mvxhost::run {
 
 // Gathers the run's report as it goes: what it keeps grows with the events given, not with
 // the steps.
-class RunReport : public RunSink {
+class RunReport : public picture::RunSink {
 public:
     // Each event line gives its step's time at this frame rate.
     explicit RunReport(std::uint32_t framesPerSecond) : framesPerSecond_(framesPerSecond) {}
 
     void Event(const scenario::AppliedEvent& applied) override;
-    void Step(const StepResult& step, scenario::StepEvent kind) override;
+    void Step(const picture::StepResult& step, scenario::StepEvent kind) override;
 
     // One line per applied event, in order.
     const std::vector<std::string>& EventLines() const { return eventLines_; }
@@ -34,7 +34,7 @@ private:
     std::uint32_t moving_ = 0;
     std::int32_t lastX_ = 0;
     std::int32_t lastY_ = 0;
-    std::vector<MovementEvent> shown_; // the first events, which the summary names
+    std::vector<picture::MovementEvent> shown_; // the first events, which the summary names
     std::uint32_t eventCount_ = 0;
 };
 

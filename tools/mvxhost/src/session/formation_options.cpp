@@ -49,28 +49,15 @@ std::vector<std::string> ObjectLines(const MovementSession& session,
     std::uint32_t first[scenario::SettingCount] = {};
     for (std::uint32_t object = 1; object <= formation.objects; ++object) {
         PrepareObject(session, shared, formation, object);
-        std::string line;
-        std::string differences;
+        std::uint32_t own[scenario::SettingCount] = {};
         for (std::size_t i = 0; i < scenario::SettingCount; ++i) {
-            const scenario::Setting& setting = scenario::Settings[i];
-            const auto bits = static_cast<std::uint32_t>(session.Setting(setting.propId));
-            const auto said = [&](std::uint32_t value) {
-                return scenario::CanSaySetting(setting, value)
-                           ? scenario::FormatSettingValue(setting, value)
-                           : std::to_string(value);
-            };
+            own[i] = static_cast<std::uint32_t>(session.Setting(scenario::Settings[i].propId));
             if (object == 1) {
-                first[i] = bits;
-            }
-            if (setting.propId == scenario::PropStartAngle) {
-                line = std::string(setting.name) + " " + said(bits);
-            } else if (bits != first[i]) {
-                differences += "; " + std::string(setting.name) + " " + said(bits) +
-                               " (object 1: " + said(first[i]) + ")";
+                first[i] = own[i];
             }
         }
-        line += differences;
-        lines.push_back("object " + std::to_string(object) + ": " + line);
+        lines.push_back("object " + std::to_string(object) + ": " +
+                        scenario::ObjectSettingsText(own, first));
     }
     return lines;
 }

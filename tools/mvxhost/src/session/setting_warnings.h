@@ -9,10 +9,6 @@
 
 namespace orvant::mvxhost::session {
 
-// "flags are 0x00000003, not exactly 1": why a stored record's movement starts stopped,
-// though the host's sheet may show Move at Start checked.
-std::string FlagsNotExactlyOne(std::uint32_t flags);
-
 // One line for each setting of the definition that the host's property sheet
 // would not offer (a number outside its row's range, a list value that is no
 // item), for a spiral band the start radius lies outside or whose minimum is

@@ -1,0 +1,390 @@
+// The picture of several objects, composed of the picture's parts (picture/picture_*.h).
+#include "picture/formation_picture.h"
+
+#include "picture/legend_writer.h"
+#include "picture/object_colours.h"
+#include "picture/picture_legend.h"
+#include "picture/picture_marks.h"
+#include "picture/picture_path.h"
+#include "picture/picture_style.h"
+#include "picture/picture_view.h"
+#include "picture/svg_text.h"
+#include "text/text_format.h"
+#include "text/xml_text.h"
+#include "units/angular_velocity.h"
+#include "units/decimal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <tuple>
+#include <utility>
+
+namespace picture {
+namespace {
+
+using Objects = std::vector<PictureGatherer*>;
+
+std::string Pair(std::int32_t x, std::int32_t y) {
+    return Format("(%d, %d)", static_cast<int>(x), static_cast<int>(y));
+}
+
+Box Around(Point p, double half) {
+    return Box{p.x - half, p.y - half, p.x + half, p.y + half};
+}
+
+// The view that holds every object's path, centres and band.
+ViewBox Union(const Objects& objects) {
+    ViewBox box = objects.front()->Facts().box;
+    for (const PictureGatherer* object : objects) {
+        const ViewBox& own = object->Facts().box;
+        box.minX = std::min(box.minX, own.minX);
+        box.minY = std::min(box.minY, own.minY);
+        box.maxX = std::max(box.maxX, own.maxX);
+        box.maxY = std::max(box.maxY, own.maxY);
+    }
+    return box;
+}
+
+template <typename Test>
+bool AnyObject(const Objects& objects, Test test) {
+    return std::any_of(objects.begin(), objects.end(),
+                       [&](const PictureGatherer* object) { return test(object->Facts()); });
+}
+
+// Each distinct band once: objects about one centre with one band share its circles.
+void DrawBands(std::string& svg, const Objects& objects, const View& view) {
+    std::set<std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t>> drawn;
+    for (const PictureGatherer* object : objects) {
+        const PictureFacts& facts = object->Facts();
+        const Readback& initial = facts.initial;
+        if (facts.spiral && drawn
+                                .insert({initial.centreX, initial.centreY, initial.minSpiralRadius,
+                                         initial.maxSpiralRadius})
+                                .second) {
+            DrawBand(svg, facts, view);
+        }
+    }
+}
+
+struct ObjectMarks {
+    std::optional<Point> start;
+    std::vector<std::pair<Point, const MovementEvent*>> events;
+};
+
+struct FormationMarks {
+    std::vector<ObjectMarks> objects;
+    std::vector<Point> actions;                                // every object's, A1 first
+    std::vector<std::pair<Point, std::uint32_t>> movedCentres; // with the step they came
+};
+
+bool Kept(std::set<std::pair<double, double>>& places, Point p) {
+    return places.insert({p.x, p.y}).second;
+}
+
+FormationMarks DrawFormationMarks(std::string& svg, LabelPlacer& placer, const Objects& objects,
+                                  const View& view) {
+    FormationMarks marks;
+    std::set<std::pair<double, double>> centres;
+    for (const PictureGatherer* object : objects) {
+        const PictureFacts& facts = object->Facts();
+        const Point centre = view.At(facts.initial.centreX, facts.initial.centreY);
+        if (Kept(centres, centre)) {
+            DrawCross(svg, centre, 8, CentreColour);
+            placer.Take(Around(centre, 8));
+        }
+        for (std::size_t i = 1; i < facts.centres.size(); ++i) {
+            const Point p = view.At(facts.centres[i].x, facts.centres[i].y);
+            if (Kept(centres, p)) {
+                DrawCross(svg, p, 7, MovedCentreColour);
+                placer.Take(Around(p, 7));
+                marks.movedCentres.emplace_back(p, facts.centres[i].step);
+            }
+        }
+    }
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+        const PictureFacts& facts = objects[k]->Facts();
+        const char* colour = ObjectColour(static_cast<std::uint32_t>(k + 1));
+        ObjectMarks own;
+        if (facts.placedCount != 0) {
+            const Point start = view.At(facts.first.x, facts.first.y);
+            const Point end = view.At(facts.last.x, facts.last.y);
+            if (facts.placedCount > 1) {
+                svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"white\" "
+                              "stroke=\"%s\" stroke-width=\"2\"/>\n",
+                              end.x, end.y, colour);
+                placer.Take(Around(end, 6));
+            }
+            svg += Format("<circle class=\"object-start\" data-object=\"%u\" cx=\"%.1f\" "
+                          "cy=\"%.1f\" r=\"6\" fill=\"%s\" stroke=\"white\"/>\n",
+                          static_cast<unsigned>(k + 1), start.x, start.y, colour);
+            placer.Take(Around(start, 7));
+            own.start = start;
+        }
+        for (const MovementEvent& event : facts.markers) {
+            const Point p = view.At(event.x, event.y);
+            DrawMarker(svg, event.kind, p);
+            placer.Take(Around(p, 7));
+            own.events.emplace_back(p, &event);
+        }
+        for (const std::optional<Placed>& place : facts.actionPlaces) {
+            const Point p = place ? view.At(place->x, place->y)
+                                  : view.At(facts.initial.centreX, facts.initial.centreY);
+            marks.actions.push_back(p);
+            svg += Format("<circle class=\"action-marker\" data-action=\"A%u\" cx=\"%.1f\" "
+                          "cy=\"%.1f\" r=\"5\" fill=\"white\" stroke=\"%s\" "
+                          "stroke-width=\"2.5\"/>\n",
+                          static_cast<unsigned>(marks.actions.size()), p.x, p.y, ActionColour);
+            placer.Take(Around(p, 6));
+        }
+        marks.objects.push_back(std::move(own));
+    }
+    return marks;
+}
+
+bool DrawCaption(std::string& svg, LabelPlacer& placer, Point p, double gap,
+                 const std::string& text, const char* colour, const char* role) {
+    double left = 0;
+    double baseline = 0;
+    if (!placer.Place(p.x, p.y, gap, text, CaptionFont, left, baseline)) {
+        return false;
+    }
+    svg += Format("<text class=\"%s\" x=\"%.1f\" y=\"%.1f\" font-size=\"11\" fill=\"%s\" "
+                  "stroke=\"white\" stroke-width=\"3\" paint-order=\"stroke\">%s</text>\n",
+                  role, left, baseline, colour, XmlEscaped(text).c_str());
+    return true;
+}
+
+// The objects' numbers first: they tell the paths apart; then the events, actions and centres.
+void DrawFormationCaptions(std::string& svg, LabelPlacer& placer, const FormationMarks& marks) {
+    for (std::size_t k = 0; k < marks.objects.size(); ++k) {
+        if (marks.objects[k].start) {
+            DrawCaption(svg, placer, *marks.objects[k].start, 9, std::to_string(k + 1),
+                        ObjectColour(static_cast<std::uint32_t>(k + 1)), "object-number");
+        }
+    }
+    int labelled = 0;
+    for (const ObjectMarks& own : marks.objects) {
+        for (const auto& [p, event] : own.events) {
+            if (labelled < LabelledEvents &&
+                DrawCaption(svg, placer, p, 9,
+                            Format("step %u", static_cast<unsigned>(event->step)),
+                            ColourOf(event->kind), "caption")) {
+                ++labelled;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < marks.actions.size(); ++i) {
+        DrawCaption(svg, placer, marks.actions[i], 8, Format("A%u", static_cast<unsigned>(i + 1)),
+                    ActionColour, "caption");
+    }
+    for (const auto& [p, step] : marks.movedCentres) {
+        DrawCaption(svg, placer, p, 8, Format("centre from step %u", static_cast<unsigned>(step)),
+                    MovedCentreColour, "caption");
+    }
+}
+
+void DrawSwatch(std::string& svg, Point p, const char* colour) {
+    svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" "
+                  "stroke-width=\"4\"/>\n",
+                  p.x - 9, p.y, p.x + 9, p.y, colour);
+}
+
+void WriteObjects(LegendWriter& text, std::string& svg, const FormationLegend& legend,
+                  const Objects& objects) {
+    text.Heading("Settings");
+    for (const auto& [name, value] : legend.run.settings) {
+        text.Line(name + " " + value);
+    }
+    if (!AnyObject(objects, [](const PictureFacts& facts) { return facts.spiral; })) {
+        text.Line("The spiral is off (spiralVelocity 0): the radius stays, and the band is not "
+                  "drawn.",
+                  NoteColour);
+    }
+    text.Heading(
+        Format("Objects (%u, numbered at their start)", static_cast<unsigned>(objects.size())));
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+        const std::string own = k < legend.objects.size() ? legend.objects[k] : std::string();
+        const char* colour = ObjectColour(static_cast<std::uint32_t>(k + 1));
+        text.Key(Format("%u: %s", static_cast<unsigned>(k + 1), own.c_str()),
+                 [&](Point p) { DrawSwatch(svg, p, colour); });
+    }
+    if (!legend.run.warnings.empty()) {
+        text.Heading("Warnings");
+        for (const std::string& warning : legend.run.warnings) {
+            text.Line(warning, WarningColour);
+        }
+    }
+    if (!legend.run.actions.empty()) {
+        const bool controls =
+            AnyObject(objects, [](const PictureFacts& facts) { return facts.controls; });
+        text.Heading(controls ? "Events (A1, A2, ... on the paths)"
+                              : "Actions (A1, A2, ... on the paths)");
+        for (std::size_t i = 0; i < legend.run.actions.size(); ++i) {
+            text.Line(
+                Format("A%u %s", static_cast<unsigned>(i + 1), legend.run.actions[i].c_str()));
+        }
+    }
+}
+
+void WriteWhatHappened(LegendWriter& text, const FormationLegend& legend, const Objects& objects) {
+    text.Heading("What happened");
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+        const PictureFacts& facts = objects[k]->Facts();
+        const unsigned number = static_cast<unsigned>(k + 1);
+        if (facts.steps == 0) {
+            text.Line(Format("object %u: no step was run (--steps 0)", number), NoteColour);
+        } else if (facts.placedCount == 0) {
+            const std::string reason =
+                k < legend.neverMoved.size() ? legend.neverMoved[k] : std::string();
+            text.Line(Format("object %u: it never moved: %s", number, reason.c_str()), NoteColour);
+        } else {
+            text.Line(Format("object %u: %u of %u steps moved it, from %s to %s", number,
+                             static_cast<unsigned>(facts.placedCount),
+                             static_cast<unsigned>(facts.steps),
+                             Pair(facts.first.x, facts.first.y).c_str(),
+                             Pair(facts.last.x, facts.last.y).c_str()));
+        }
+    }
+    std::size_t listed = 0;
+    std::size_t events = 0;
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+        const PictureFacts& facts = objects[k]->Facts();
+        events += facts.eventCount;
+        for (const MovementEvent& event : facts.listed) {
+            if (listed < static_cast<std::size_t>(ListedEvents)) {
+                text.Line(Format("object %u, step %u: %s at %s", static_cast<unsigned>(k + 1),
+                                 static_cast<unsigned>(event.step), scenario::Describe(event.kind),
+                                 Pair(event.x, event.y).c_str()),
+                          ColourOf(event.kind));
+                ++listed;
+            }
+        }
+    }
+    if (events > listed) {
+        text.Line(Format("and %u more", static_cast<unsigned>(events - listed)));
+    }
+}
+
+void WriteNotes(LegendWriter& text, const Objects& objects) {
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+        const PictureFacts& facts = objects[k]->Facts();
+        if (facts.fast) {
+            text.Line(Format("A step of object %u turns about %s degrees, more than half a turn: "
+                             "the object %s, and the arrows show that apparent motion.",
+                             static_cast<unsigned>(k + 1),
+                             units::Decimal(std::round(std::fabs(facts.turn))).c_str(),
+                             units::ApparentMotion(std::round(facts.turn)).c_str()),
+                      NoteColour);
+            break;
+        }
+    }
+    if (AnyObject(objects, [](const PictureFacts& facts) { return facts.wrapped; })) {
+        text.Line("A position wrapped at the 16-bit limit; the path breaks where it jumps across.",
+                  NoteColour);
+    }
+}
+
+void WriteKey(LegendWriter& text, std::string& svg, const Objects& objects,
+              const FormationMarks& marks) {
+    text.Heading("Key");
+    if (AnyObject(objects, [](const PictureFacts& facts) { return facts.placedCount != 0; })) {
+        text.Key("path, one point per step, in its object's colour", [&](Point p) {
+            svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" "
+                          "stroke=\"%s\" stroke-width=\"2\"/>\n",
+                          p.x - 9, p.y, p.x + 9, p.y, PathColour);
+        });
+        text.Key("start point, with its object's number; hollow: last point", [&](Point p) {
+            svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"6\" fill=\"%s\"/>\n", p.x, p.y,
+                          PathColour);
+        });
+    }
+    text.Key("centre", [&](Point p) { DrawCross(svg, p, 7, CentreColour); });
+    if (!marks.movedCentres.empty()) {
+        text.Key("centre moved by an event",
+                 [&](Point p) { DrawCross(svg, p, 7, MovedCentreColour); });
+        text.Key("the jump the move of the centre makes", [&](Point p) {
+            svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" "
+                          "stroke-width=\"1\" stroke-dasharray=\"3 4\"/>\n",
+                          p.x - 9, p.y, p.x + 9, p.y, MovedCentreColour);
+        });
+    }
+    if (AnyObject(objects, [](const PictureFacts& facts) { return facts.spiral; })) {
+        text.Key("spiral band: min and max spiral radius", [&](Point p) {
+            svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" "
+                          "stroke-width=\"1.5\" stroke-dasharray=\"6 4\"/>\n",
+                          p.x - 9, p.y, p.x + 9, p.y, BandColour);
+        });
+    }
+    if (!marks.actions.empty()) {
+        text.Key("event applied before that step's move", [&](Point p) {
+            svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"white\" stroke=\"%s\" "
+                          "stroke-width=\"2.5\"/>\n",
+                          p.x, p.y, ActionColour);
+        });
+    }
+    const struct {
+        scenario::StepEvent kind;
+        const char* caption;
+    } markerKeys[] = {{scenario::StepEvent::Stopped, "stopped"},
+                      {scenario::StepEvent::Reset, "reset: jumps back to the start"},
+                      {scenario::StepEvent::SpiralReversed, "reversed: turns back"}};
+    for (const auto& entry : markerKeys) {
+        const bool shown = AnyObject(objects, [&](const PictureFacts& facts) {
+            return std::any_of(facts.markers.begin(), facts.markers.end(), [&](const auto& event) {
+                return ColourOf(event.kind) == ColourOf(entry.kind);
+            });
+        });
+        if (shown) {
+            text.Key(entry.caption, [&](Point p) { DrawMarker(svg, entry.kind, p); });
+        }
+    }
+    text.Line("x grows to the right and y downwards, as on the game screen; units are pixels. "
+              "A positive angular velocity turns anticlockwise.",
+              NoteColour, 0, NoteFont);
+}
+
+} // namespace
+
+PictureFrame WriteFormationPicture(TextSink& out, const std::vector<PictureGatherer*>& objects,
+                                   const FormationLegend& legend, const ObjectReplay& replay) {
+    const ViewBox box = Union(objects);
+    const double drawLeft = DrawingLeft(box);
+    const double legendLeft = drawLeft + DrawSize + LegendGap;
+    const double width = legendLeft + LegendWidth;
+
+    std::string before = "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+    const double drawTop = DrawTitle(before, legend.run, drawLeft, width - drawLeft - Margin);
+    const View view(box, drawLeft, drawTop);
+    DrawGrid(before, view);
+    LabelPlacer placer(view.Area());
+    BeginDrawing(before, view);
+    DrawBands(before, objects, view);
+    std::string after;
+    const FormationMarks marks = DrawFormationMarks(after, placer, objects, view);
+    after += "</g>\n";
+    DrawFormationCaptions(after, placer, marks);
+    after += "<g font-size=\"13\">\n";
+    LegendWriter text(after, legendLeft, drawTop + 10);
+    WriteObjects(text, after, legend, objects);
+    WriteWhatHappened(text, legend, objects);
+    WriteNotes(text, objects);
+    WriteKey(text, after, objects, marks);
+    after += "</g>\n";
+
+    const double height = std::max(drawTop + DrawSize + 30, text.Y() + 10);
+    out.Write(PictureHead(width, height, legend.run));
+    out.Write(before);
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+        const auto object = static_cast<std::uint32_t>(k + 1);
+        PathWriter path(out, objects[k]->Facts(), objects[k]->Repeats(), view,
+                        ObjectColour(object));
+        replay(object, path);
+    }
+    out.Write(after);
+    out.Write("</svg>\n");
+    return PictureFrame{width, height, view.Left(), view.Top(), view.Length(1), drawLeft, drawTop};
+}
+
+} // namespace picture
