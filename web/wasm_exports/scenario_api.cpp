@@ -273,7 +273,7 @@ char* FormatScenarioFileText(MvtBase* definition, std::uint32_t steps,
         scenario::ParseEventList(web::TextOf(text, length), steps, framesPerSecond);
     JsonText json;
     json.BeginObject();
-    json.Key("file").String(scenario::FormatScenarioFile(ValuesOf(definition), steps,
+    json.Key("file").String(scenario::FormatScenarioFile(web::ValuesOf(definition), steps,
                                                          framesPerSecond, parsed.events,
                                                          web::TextOf(name, nameLength)));
     json.Key("problems");
