@@ -20,6 +20,7 @@ import {
   textChunk,
 } from "../page/png_chunks.js";
 import { pageSession } from "./support/browser.mjs";
+import { commandOptions } from "./support/command_line.mjs";
 import { assertSameCsv } from "./support/csv_compare.mjs";
 import { mvxhostRunCsv } from "./support/mvxhost.mjs";
 
@@ -333,6 +334,14 @@ describe("each exported file dropped back on the page gives the same link", () =
       assert.equal((await scenarioOf(fresh)).query, (await scenarioOf(page)).query);
     });
   }
+
+  test("the SVG is the picture mvxhost run --svg draws, byte for byte", async () => {
+    const page = await session.open(shared);
+    const { file } = await exported(page, "#export-svg", "page.svg");
+    const drawn = join(folder, "mvxhost.svg");
+    await mvxhostRunCsv([...commandOptions(await scenarioOf(page)), "--svg", drawn]);
+    assert.ok(readFileSync(file).equals(readFileSync(drawn)), "the same bytes");
+  });
 
   test("the PNG is the picture at twice its size", async () => {
     const page = await session.open(shared);
