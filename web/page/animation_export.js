@@ -1,11 +1,11 @@
 // The run as an animated PNG: the picture's marks, the object at each step of the span chosen
-// (its position from the module's run, placed by the picture's own mapping) and, below, the step
-// and its time; one frame every `every` steps, each shown for `every` frames of the game
+// (its position from the module's run, placed by the picture's own mapping) and, beside it, the
+// step and its time; one frame every `every` steps, each shown for `every` frames of the game
 // (APNG delays are fractions: every/fps seconds, exact at any frame rate). The first frame is the
 // whole picture; each frame after it holds only the part that changed, its unchanged pixels
 // transparent, so that a long run stays small. The file carries the scenario's link.
 
-import { drawnPicture, scenarioPicture, sharedLink } from "./picture_export.js";
+import { canvasImageData, drawnPicture, scenarioPicture, sharedLink } from "./picture_export.js";
 import {
   LinkKeyword,
   PngSignature,
@@ -26,8 +26,8 @@ export const MaxFrames = 3600;
 export const MaxAnimationBytes = 64 << 20;
 // One frame every this many steps: the game's frame rate, a half of it, ...
 export const FrameFractions = [1, 2, 3, 4, 5, 6, 10];
-// The strip below the picture that says the step and the time.
-const LabelHeight = 22;
+// The label beside the object that says the step and the time.
+const LabelHeight = 18;
 const AnimatedObjectRadius = 5;
 // Frames sampled over the span to estimate the file's size.
 const SampleFrames = 8;
@@ -89,26 +89,36 @@ function clamped(box, width, height) {
   };
 }
 
-// Draws the frames, one at a time, onto a canvas of the picture's size and the label strip.
+// Draws the frames, one at a time, onto a canvas of the picture's size.
 class FramePainter {
   constructor(picture, base) {
     this.picture = picture;
     this.base = base;
     this.width = picture.width;
-    this.height = picture.height + LabelHeight;
+    this.height = picture.height;
     this.canvas = document.createElement("canvas");
     this.canvas.width = this.width;
     this.canvas.height = this.height;
     this.context = this.canvas.getContext("2d", { willReadFrequently: true });
-    this.context.font = "13px sans-serif";
+    this.context.font = "12px sans-serif";
     this.context.textBaseline = "middle";
     this.fps = store.scenario.framesPerSecond;
-    // What the last frame drew, to be drawn over by the next.
+    // Where the last frame drew the object and its label, to be drawn over by the next.
     this.drawn = null;
   }
 
-  // The frame at that step drawn over the last: the picture put back where the object was, the
-  // object and the label drawn. Answers the rectangles that may have changed.
+  // The label's box beside the object, below and to its right unless the picture ends there.
+  labelBox(px, py, label) {
+    const width = Math.ceil(this.context.measureText(label).width) + 8;
+    const gap = AnimatedObjectRadius + 4;
+    const x = px + gap + width <= this.width ? px + gap : px - gap - width;
+    const y = py + gap + LabelHeight <= this.height ? py + gap : py - gap - LabelHeight;
+    return clamped({ x, y, width, height: LabelHeight }, this.width, this.height);
+  }
+
+  // The frame at that step drawn over the last: the picture put back where the object and its
+  // label were, then the object and, beside it, the step and its time. Answers the rectangles
+  // that may have changed.
   paint(step, x, y) {
     const { context, width, height, picture } = this;
     const [px, py] = picture.toPicture(x, y);
@@ -123,24 +133,14 @@ class FramePainter {
       height,
     );
     const label = `step ${step} · ${store.module.timeText(step, this.fps).seconds}`;
-    const text = clamped(
-      {
-        x: 0,
-        y: picture.height,
-        width: context.measureText(label).width + 12,
-        height: LabelHeight,
-      },
-      width,
-      height,
-    );
+    const text = this.labelBox(px, py, label);
     if (this.drawn) {
-      const { x: bx, y: by, width: bw, height: bh } = this.drawn.object;
-      context.drawImage(this.base, bx, by, bw, bh, bx, by, bw, bh);
+      for (const { x: bx, y: by, width: bw, height: bh } of [this.drawn.object, this.drawn.text]) {
+        context.drawImage(this.base, bx, by, bw, bh, bx, by, bw, bh);
+      }
     } else {
       context.drawImage(this.base, 0, 0);
     }
-    context.fillStyle = "#ffffff";
-    context.fillRect(0, picture.height, width, LabelHeight);
     context.beginPath();
     context.arc(px, py, AnimatedObjectRadius, 0, 2 * Math.PI);
     context.fillStyle = "#d9480f";
@@ -148,10 +148,12 @@ class FramePainter {
     context.lineWidth = 1.5;
     context.strokeStyle = "#1f2933";
     context.stroke();
+    context.fillStyle = "#ffffff";
+    context.fillRect(text.x, text.y, text.width, text.height);
     context.fillStyle = "#1f2933";
-    context.fillText(label, 6, picture.height + LabelHeight / 2);
+    context.fillText(label, text.x + 4, text.y + LabelHeight / 2);
     const parts = this.drawn
-      ? [union(this.drawn.object, object), union(this.drawn.text, text)]
+      ? [union(this.drawn.object, this.drawn.text), union(object, text)]
       : [{ x: 0, y: 0, width, height }];
     this.drawn = { object, text };
     return parts.map((part) => clamped(part, width, height));
@@ -206,7 +208,12 @@ export class AnimationMaker {
     }
     const picture = scenarioPicture(options.ticks);
     const base = await drawnPicture(picture, picture.width, picture.height);
-    return new AnimationMaker(options, plan, picture, base);
+    const maker = new AnimationMaker(options, plan, picture, base);
+    // The first frame, the whole picture, from the browser's own encoder.
+    const painter = new FramePainter(picture, base);
+    painter.paint(options.from, maker.positions[0], maker.positions[1]);
+    maker.firstFrame = await canvasImageData(painter.canvas);
+    return maker;
   }
 
   constructor(options, plan, picture, base) {
@@ -216,6 +223,7 @@ export class AnimationMaker {
     this.base = base;
     this.positions = framePositions(options, plan.frames);
     this.link = sharedLink();
+    this.firstFrame = null;
   }
 
   stepOf(frame) {
@@ -245,7 +253,10 @@ export class AnimationMaker {
         width: 1,
         height: 1,
       };
-      const data = compressPixels(changed, width * 4, area, first);
+      const data =
+        first && this.firstFrame
+          ? this.firstFrame
+          : compressPixels(changed, width * 4, area, first);
       for (let row = 0; row < area.height; row += 1) {
         const at = ((area.y + row) * width + area.x) * 4;
         changed.fill(0, at, at + area.width * 4);
@@ -265,7 +276,7 @@ export class AnimationMaker {
     const { width } = this.picture;
     return [
       PngSignature,
-      headerChunk(width, this.picture.height + LabelHeight),
+      headerChunk(width, this.picture.height),
       animationChunk(frames),
       textChunk(LinkKeyword, this.link),
     ];

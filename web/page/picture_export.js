@@ -12,6 +12,7 @@ import {
   headerChunk,
   joined,
   pngChunk,
+  readPngChunks,
   textChunk,
 } from "./png_chunks.js";
 import { store } from "./store.js";
@@ -56,15 +57,35 @@ export async function drawnPicture(picture, width, height) {
   }
 }
 
-// A still PNG of the canvas's pixels, with the link in its text.
-export function pngOfCanvas(canvas, link) {
+// The canvas's pixels as a PNG's image data (one zlib stream): from the browser's own encoder,
+// quick at any size, when it writes them as the page's files hold them (8-bit RGBA, not
+// interlaced); else deflated here.
+export async function canvasImageData(canvas) {
+  const blob = await new Promise((resolve) => canvas.toBlob(resolve, "image/png"));
+  if (blob) {
+    const chunks = readPngChunks(new Uint8Array(await blob.arrayBuffer()));
+    const [header] = chunks;
+    if (
+      header.type === "IHDR" &&
+      header.data[8] === 8 &&
+      header.data[9] === 6 &&
+      !header.data[12]
+    ) {
+      return joined(chunks.filter((chunk) => chunk.type === "IDAT").map((chunk) => chunk.data));
+    }
+  }
   const { width, height } = canvas;
   const pixels = canvas.getContext("2d").getImageData(0, 0, width, height).data;
+  return compressPixels(pixels, width * 4, { x: 0, y: 0, width, height });
+}
+
+// A still PNG of the canvas's pixels, with the link in its text.
+export async function pngOfCanvas(canvas, link) {
   return joined([
     PngSignature,
-    headerChunk(width, height),
+    headerChunk(canvas.width, canvas.height),
     textChunk(LinkKeyword, link),
-    pngChunk("IDAT", compressPixels(pixels, width * 4, { x: 0, y: 0, width, height })),
+    pngChunk("IDAT", await canvasImageData(canvas)),
     endChunk(),
   ]);
 }
@@ -76,5 +97,5 @@ export function svgBlob(ticks) {
 export async function pngBlob(ticks) {
   const picture = scenarioPicture(ticks);
   const canvas = await drawnPicture(picture, picture.width * PngScale, picture.height * PngScale);
-  return new Blob([pngOfCanvas(canvas, sharedLink())], { type: "image/png" });
+  return new Blob([await pngOfCanvas(canvas, sharedLink())], { type: "image/png" });
 }

@@ -131,7 +131,7 @@ export function compressPixels(rgba, stride, { x, y, width, height }, filterUp =
       filtered[out + 1 + i] = rgba[at + i] - rgba[at - stride + i];
     }
   }
-  return zlibSync(filtered, { level: 6 });
+  return zlibSync(filtered, filterUp ? { level: 6 } : { level: 6, mem: 4 });
 }
 
 export function endChunk() {
