@@ -343,12 +343,31 @@ describe("each exported file dropped back on the page gives the same link", () =
     assert.ok(readFileSync(file).equals(readFileSync(drawn)), "the same bytes");
   });
 
-  test("the PNG is the picture at twice its size", async () => {
+  test("the PNG is the picture at twice its size, drawn right after a restart too", async () => {
     const page = await session.open(shared);
+    // The live canvas is blank for a moment after a restart; the picture is not drawn from it.
+    await page.click("#restart");
     const { file } = await exported(page, "#export-png", "twice.png");
-    const [header] = readPngChunks(new Uint8Array(readFileSync(file)));
-    const view = new DataView(header.data.buffer, header.data.byteOffset);
+    const chunks = readPngChunks(new Uint8Array(readFileSync(file)));
+    const view = new DataView(chunks[0].data.buffer, chunks[0].data.byteOffset);
     const { width, height } = await page.evaluate(() => window.circularPreview.pictureSize());
-    assert.deepEqual([view.getUint32(0), view.getUint32(4)], [width * 2, height * 2]);
+    const size = [view.getUint32(0), view.getUint32(4)];
+    assert.deepEqual(size, [width * 2, height * 2]);
+    const pixels = new Uint8Array(size[0] * size[1] * 4);
+    compose(pixels, size[0], {
+      x: 0,
+      y: 0,
+      width: size[0],
+      height: size[1],
+      dispose: 0,
+      blend: 0,
+      parts: chunks.filter((chunk) => chunk.type === "IDAT").map((chunk) => chunk.data),
+    });
+    // The path's colour, the legend's words and the paper: far more than a blank page's one.
+    const colours = new Set();
+    for (let i = 0; i < pixels.length; i += 4 * 97) {
+      colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+    }
+    assert.ok(colours.size > 8, `${colours.size} colours`);
   });
 });
