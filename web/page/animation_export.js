@@ -91,7 +91,7 @@ function clamped(box, width, height) {
 
 // Draws the frames, one at a time, onto a canvas of the picture's size.
 class FramePainter {
-  constructor(picture, base) {
+  constructor(picture, base, framesPerSecond) {
     this.picture = picture;
     this.base = base;
     this.width = picture.width;
@@ -102,7 +102,7 @@ class FramePainter {
     this.context = this.canvas.getContext("2d", { willReadFrequently: true });
     this.context.font = "12px sans-serif";
     this.context.textBaseline = "middle";
-    this.fps = store.scenario.framesPerSecond;
+    this.fps = framesPerSecond;
     // Where the last frame drew the object and its label, to be drawn over by the next.
     this.drawn = null;
   }
@@ -201,28 +201,31 @@ function changedPixels(context, parts, previous, frame, width, first) {
 // The animation's maker: its frames' positions, the picture drawn once, and the frames encoded
 // one at a time, each against the one before.
 export class AnimationMaker {
+  // The scenario as it stands is read at once, before the picture is drawn: its picture, its
+  // link, its rate and the object's positions all belong to the one scenario.
   static async start(options) {
     const plan = animationPlan(options);
     if (plan.problem) {
       throw new Error(plan.problem);
     }
-    const picture = scenarioPicture(options.ticks);
-    const base = await drawnPicture(picture, picture.width, picture.height);
-    const maker = new AnimationMaker(options, plan, picture, base);
+    const maker = new AnimationMaker(options, plan, scenarioPicture(options.ticks));
+    const { picture } = maker;
+    maker.base = await drawnPicture(picture, picture.width, picture.height);
     // The first frame, the whole picture, from the browser's own encoder.
-    const painter = new FramePainter(picture, base);
+    const painter = new FramePainter(picture, maker.base, maker.framesPerSecond);
     painter.paint(options.from, maker.positions[0], maker.positions[1]);
     maker.firstFrame = await canvasImageData(painter.canvas);
     return maker;
   }
 
-  constructor(options, plan, picture, base) {
+  constructor(options, plan, picture) {
     this.options = options;
     this.plan = plan;
     this.picture = picture;
-    this.base = base;
     this.positions = framePositions(options, plan.frames);
     this.link = sharedLink();
+    this.framesPerSecond = store.scenario.framesPerSecond;
+    this.base = null;
     this.firstFrame = null;
   }
 
@@ -232,10 +235,10 @@ export class AnimationMaker {
 
   // The encoder of frames from the first, in order.
   encoder() {
-    const painter = new FramePainter(this.picture, this.base);
+    const painter = new FramePainter(this.picture, this.base, this.framesPerSecond);
     const { width, height } = painter;
     const previous = new Uint8Array(width * height * 4);
-    const delay = [this.options.every, store.scenario.framesPerSecond];
+    const delay = [this.options.every, this.framesPerSecond];
     let sequence = 0;
     // The changed pixels of a frame, transparent elsewhere; cleared again after each frame.
     const changed = new Uint8Array(width * height * 4);

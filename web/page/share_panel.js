@@ -12,7 +12,7 @@ import { formatCount, messagePlace, showMessage } from "./messages.js";
 import { $ } from "./page_elements.js";
 import { pngBlob, svgBlob } from "./picture_export.js";
 import { download } from "./record_files.js";
-import { store, subscribe } from "./store.js";
+import { onFrameRate, store, subscribe } from "./store.js";
 
 const ShareKey = "share";
 // The name the scenario file's own command gives it.
@@ -115,7 +115,8 @@ export function wireSharePanel() {
   messagePlace(ShareKey, $("share-message"));
   fillFrameRates();
   showPlan();
-  subscribe("scenario", () => {
+  subscribe("scenario", showPlan);
+  onFrameRate(() => {
     fillFrameRates();
     showPlan();
   });
