@@ -9,7 +9,7 @@
 namespace scenario {
 namespace {
 
-const std::string CsvTail = " --csv circular.csv";
+constexpr const char* CsvTail = " --csv circular.csv";
 
 // The query's entries but its events, which the file holds as lines.
 std::string WithoutEvents(const std::string& query) {
@@ -23,7 +23,7 @@ std::string WithoutEvents(const std::string& query) {
     return kept;
 }
 
-std::string QueryOfLink(std::string link) {
+std::string QueryOfLink(const std::string& link) {
     const std::size_t mark = link.find('?');
     return mark == std::string::npos ? link : link.substr(mark + 1);
 }
@@ -35,9 +35,10 @@ std::string FormatScenarioFile(const DefinitionValues& definition, std::uint32_t
                                const std::string& fileName) {
     // The command without its events, which come from the file instead.
     std::string command = FormatCommandLine(definition, steps, framesPerSecond, {});
-    if (command.size() >= CsvTail.size() &&
-        command.compare(command.size() - CsvTail.size(), CsvTail.size(), CsvTail) == 0) {
-        command.erase(command.size() - CsvTail.size());
+    const std::string tail = CsvTail;
+    if (command.size() >= tail.size() &&
+        command.compare(command.size() - tail.size(), tail.size(), tail) == 0) {
+        command.erase(command.size() - tail.size());
     }
     command += " --scenario " + fileName + CsvTail;
     std::string text = "# A scenario of the orvant circular movement, written by its preview.\n"
