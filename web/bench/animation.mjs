@@ -75,11 +75,11 @@ try {
     console.log(`the page raised ${errors.length} errors: ${errors[0]}`);
     process.exitCode = 1;
   }
-  const size = await page.evaluate(() => {
-    const canvas = document.getElementById("view");
-    return `${canvas.width} x ${canvas.height} live canvas`;
-  });
-  console.log(`${rounds} interleaved rounds, milliseconds (median, quartiles); ${size}`);
+  const { width, height } = await page.evaluate(() => window.circularPreview.pictureSize());
+  console.log(
+    `${rounds} interleaved rounds, milliseconds (median, quartiles); ` +
+      `frames of ${width} x ${height} pixels, the picture's size`,
+  );
   const floor = quartiles(times["Moves alone (floor)"])[1];
   for (const job of jobs) {
     const [low, middle, high] = quartiles(times[job]);
