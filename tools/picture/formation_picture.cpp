@@ -107,6 +107,7 @@ FormationMarks DrawFormationMarks(std::string& svg, LabelPlacer& placer, const O
         const PictureFacts& facts = objects[k]->Facts();
         const char* colour = ObjectColour(static_cast<std::uint32_t>(k + 1));
         ObjectMarks own;
+        DrawTicks(svg, facts, view, colour);
         if (facts.placedCount != 0) {
             const Point start = view.At(facts.first.x, facts.first.y);
             const Point end = view.At(facts.last.x, facts.last.y);
@@ -157,7 +158,8 @@ bool DrawCaption(std::string& svg, LabelPlacer& placer, Point p, double gap,
 }
 
 // The objects' numbers first: they tell the paths apart; then the events, actions and centres.
-void DrawFormationCaptions(std::string& svg, LabelPlacer& placer, const FormationMarks& marks) {
+void DrawFormationCaptions(std::string& svg, LabelPlacer& placer, const FormationMarks& marks,
+                           const Objects& objects, const View& view) {
     for (std::size_t k = 0; k < marks.objects.size(); ++k) {
         if (marks.objects[k].start) {
             DrawCaption(svg, placer, *marks.objects[k].start, 9, std::to_string(k + 1),
@@ -182,6 +184,10 @@ void DrawFormationCaptions(std::string& svg, LabelPlacer& placer, const Formatio
     for (const auto& [p, step] : marks.movedCentres) {
         DrawCaption(svg, placer, p, 8, Format("centre from step %u", static_cast<unsigned>(step)),
                     MovedCentreColour, "caption");
+    }
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+        DrawTickCaptions(svg, placer, objects[k]->Facts(), view,
+                         ObjectColour(static_cast<std::uint32_t>(k + 1)));
     }
 }
 
@@ -300,6 +306,12 @@ void WriteKey(LegendWriter& text, std::string& svg, const Objects& objects,
                           PathColour);
         });
     }
+    for (const PictureGatherer* object : objects) {
+        if (!object->Facts().tickPlaces.empty()) {
+            text.Key(TickKey(object->Facts()), [&](Point p) { DrawTick(svg, p, PathColour); });
+            break;
+        }
+    }
     text.Key("centre", [&](Point p) { DrawCross(svg, p, 7, CentreColour); });
     if (!marks.movedCentres.empty()) {
         text.Key("centre moved by an event",
@@ -364,7 +376,7 @@ PictureFrame WriteFormationPicture(TextSink& out, const std::vector<PictureGathe
     std::string after;
     const FormationMarks marks = DrawFormationMarks(after, placer, objects, view);
     after += "</g>\n";
-    DrawFormationCaptions(after, placer, marks);
+    DrawFormationCaptions(after, placer, marks, objects, view);
     after += "<g font-size=\"13\">\n";
     LegendWriter text(after, legendLeft, drawTop + 10);
     WriteObjects(text, after, legend, objects);

@@ -22,7 +22,9 @@ std::uint64_t SegmentKey(const Placed& a, const Placed& b) {
     return bits(a.x) | bits(a.y) << 16 | bits(b.x) << 32 | bits(b.y) << 48;
 }
 
-PictureGatherer::PictureGatherer(std::uint32_t steps) : repeats_(steps) {}
+PictureGatherer::PictureGatherer(std::uint32_t steps, TickPlan ticks) : repeats_(steps) {
+    facts_.ticks = ticks;
+}
 
 void PictureGatherer::Start(const Readback& initial) {
     facts_.initial = initial;
@@ -81,6 +83,13 @@ void PictureGatherer::Step(const StepResult& step, scenario::StepEvent kind) {
         }
         facts_.last = placed;
         ++facts_.placedCount;
+        if (facts_.ticks.every != 0 && step.step % facts_.ticks.every == 0) {
+            if (facts_.tickPlaces.size() < MostTicks) {
+                facts_.tickPlaces.push_back(placed);
+            } else {
+                facts_.ticksCut = true;
+            }
+        }
     }
     // The events before this step's Move show where the last step up to this one placed it.
     for (; unplacedActions_ > 0; --unplacedActions_) {

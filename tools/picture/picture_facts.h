@@ -87,6 +87,13 @@ private:
     bool centreMoved_ = false;
 };
 
+// The trail's time ticks: a dot at every `every` steps (0: none), labelled with its time at the
+// frame rate.
+struct TickPlan {
+    std::uint32_t every = 0;
+    std::uint32_t framesPerSecond = 60;
+};
+
 struct PictureFacts {
     Readback initial; // just after Initialize
     std::uint32_t steps = 0;
@@ -108,13 +115,16 @@ struct PictureFacts {
     std::vector<MovementEvent> markers; // one per kind and place, the first there
     // Per applied event, in order: the last step at or before its step that moved the object.
     std::vector<std::optional<Placed>> actionPlaces;
+    TickPlan ticks;
+    std::vector<Placed> tickPlaces; // where the object was at each tick that moved it, the first
+    bool ticksCut = false;          // more ticks came than are kept
 };
 
 // Gathers the facts of a run as it goes, keeping nothing per step: what grows with the run is
 // the centres, markers and events by place, and the repeated segments.
 class PictureGatherer : public RunSink {
 public:
-    explicit PictureGatherer(std::uint32_t steps);
+    explicit PictureGatherer(std::uint32_t steps, TickPlan ticks = TickPlan{});
 
     void Start(const Readback& initial) override;
     void Event(const scenario::AppliedEvent& applied) override;

@@ -121,6 +121,9 @@ void WriteKey(LegendWriter& text, std::string& svg, const PictureFacts& facts,
             svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"6\" fill=\"%s\"/>\n", p.x, p.y,
                           StartColour);
         });
+        if (!facts.tickPlaces.empty()) {
+            text.Key(TickKey(facts), [&](Point p) { DrawTick(svg, p, PathColour); });
+        }
     }
     text.Key("centre", [&](Point p) { DrawCross(svg, p, 7, CentreColour); });
     if (facts.centres.size() > 1) {

@@ -2,6 +2,8 @@
 #include "picture/picture_marks.h"
 
 #include "text/text_format.h"
+#include "units/decimal.h"
+#include "units/frames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +52,43 @@ void DrawActionMarks(std::string& svg, LabelPlacer& placer, const PictureFacts& 
 
 } // namespace
 
+void DrawTick(std::string& svg, Point p, const char* colour) {
+    svg += Format("<circle class=\"tick\" cx=\"%.1f\" cy=\"%.1f\" r=\"3\" fill=\"%s\" "
+                  "stroke=\"white\" stroke-width=\"1\"/>\n",
+                  p.x, p.y, colour);
+}
+
+void DrawTicks(std::string& svg, const PictureFacts& facts, const View& view, const char* colour) {
+    for (const Placed& tick : facts.tickPlaces) {
+        DrawTick(svg, view.At(tick.x, tick.y), colour);
+    }
+}
+
+void DrawTickCaptions(std::string& svg, LabelPlacer& placer, const PictureFacts& facts,
+                      const View& view, const char* colour) {
+    const std::size_t count = facts.tickPlaces.size();
+    const std::size_t every = std::max<std::size_t>(1, (count + LabelledTicks - 1) /
+                                                           static_cast<std::size_t>(LabelledTicks));
+    for (std::size_t i = every - 1; i < count; i += every) {
+        const Placed& tick = facts.tickPlaces[i];
+        const double seconds = units::StepsToSeconds(tick.step, facts.ticks.framesPerSecond);
+        DrawCaption(svg, placer, view.At(tick.x, tick.y), 5, units::Decimal(seconds, 2) + " s",
+                    colour, "tick-time");
+    }
+}
+
+std::string TickKey(const PictureFacts& facts) {
+    const TickPlan& ticks = facts.ticks;
+    std::string key = "time tick every " +
+                      units::Seconds(units::StepsToSeconds(ticks.every, ticks.framesPerSecond)) +
+                      " (" + units::Amount(std::to_string(ticks.every), "step", "steps") + " at " +
+                      units::FramesPerSecondText(ticks.framesPerSecond) + ")";
+    if (facts.ticksCut) {
+        key += Format("; the first %u are drawn", static_cast<unsigned>(MostTicks));
+    }
+    return key;
+}
+
 void DrawCross(std::string& svg, Point p, double size, const char* colour) {
     svg += Format("<path d=\"M%.1f %.1fL%.1f %.1fM%.1f %.1fL%.1f %.1f\" stroke=\"%s\" "
                   "stroke-width=\"2\"/>\n",
@@ -78,6 +117,7 @@ MarkPlaces DrawMarks(std::string& svg, LabelPlacer& placer, const PictureFacts& 
                      const View& view) {
     const Readback& initial = facts.initial;
     MarkPlaces marks{view.At(initial.centreX, initial.centreY), Point{0, 0}, {}, {}};
+    DrawTicks(svg, facts, view, PathColour);
     DrawCross(svg, marks.centre, 8, CentreColour);
     placer.Take(Around(marks.centre, 8));
     for (std::size_t i = 1; i < facts.centres.size(); ++i) {
@@ -154,6 +194,7 @@ void DrawCaptions(std::string& svg, LabelPlacer& placer, const PictureFacts& fac
             DrawCaption(svg, placer, p, 6, std::to_string(placed.step), PathColour, "step-number");
         }
     }
+    DrawTickCaptions(svg, placer, facts, view, PathColour);
 }
 
 } // namespace picture

@@ -28,7 +28,15 @@ MarkPlaces DrawMarks(std::string& svg, LabelPlacer& placer, const PictureFacts& 
 void DrawCaptions(std::string& svg, LabelPlacer& placer, const PictureFacts& facts,
                   const View& view, const MarkPlaces& marks);
 
+// The trail's time ticks in the path's colour, and beside a few of them their time.
+void DrawTicks(std::string& svg, const PictureFacts& facts, const View& view, const char* colour);
+void DrawTickCaptions(std::string& svg, LabelPlacer& placer, const PictureFacts& facts,
+                      const View& view, const char* colour);
+// "time tick every 1 second (60 steps at 60 frames per second)", for the legend's key.
+std::string TickKey(const PictureFacts& facts);
+
 // The symbols, for the legend's key too.
+void DrawTick(std::string& svg, Point p, const char* colour);
 void DrawCross(std::string& svg, Point p, double size, const char* colour);
 void DrawMarker(std::string& svg, scenario::StepEvent kind, Point p);
 

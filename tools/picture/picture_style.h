@@ -29,6 +29,8 @@ inline constexpr int ListedCentres = 8;          // moved centres drawn and list
 inline constexpr int NumberedSteps = 6;          // steps numbered along a fast-turning path
 inline constexpr int DirectionArrows = 12;       // along the path
 inline constexpr std::size_t PiecePoints = 1000; // points per polyline, so no attribute grows huge
+inline constexpr std::size_t MostTicks = 2000;   // time ticks kept, whatever the run's length
+inline constexpr int LabelledTicks = 5;          // time ticks with their time beside them
 // A band this many times larger than the path gets a view fitted to the path.
 inline constexpr double FittedBand = 3;
 inline constexpr double HalfTurn = 180; // degrees

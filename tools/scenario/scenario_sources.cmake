@@ -24,6 +24,7 @@ set(ORVANT_SCENARIO_SOURCES
     ${ORVANT_SCENARIO_DIR}/setting_text.cpp
     ${ORVANT_SCENARIO_DIR}/setting_warnings.cpp
     ${ORVANT_SCENARIO_DIR}/step_event.cpp
+    ${ORVANT_SCENARIO_DIR}/tick_interval.cpp
     ${ORVANT_SCENARIO_DIR}/typed_text.cpp
     ${ORVANT_SCENARIO_DIR}/unit_text.cpp
 )

@@ -342,7 +342,8 @@ class MovementModule {
   // `mvxhost run --svg` writes for the scenario's command line, with its size and the mapping of
   // a game point to the picture's pixels, for frames drawn over it. `ticks`: the time between
   // the trail's tick marks in the vocabulary's forms ("1s", or steps), "" for none. Answers
-  // { svg, width, height, toPicture(x, y) -> [px, py] } or { problems: [{ kind, text }] }.
+  // { svg, width, height, toPicture(x, y) -> [px, py], colours } or { problems: [{ kind, text }] };
+  // colours: each object's "#rrggbb" in the picture, object 1 first, for frames drawn over it.
   picture(query, { ticks = "" } = {}) {
     const answer = this.json(
       (address, length, ticksAddress, ticksLength) =>
@@ -359,6 +360,7 @@ class MovementModule {
       width: answer.width,
       height: answer.height,
       toPicture: (x, y) => [drawLeft + (x - left) * scale, drawTop + (y - top) * scale],
+      colours: answer.colours,
     };
   }
 

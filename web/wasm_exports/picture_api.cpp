@@ -24,6 +24,7 @@
 #include "scenario/scenario.h"
 #include "scenario/scenario_format.h"
 #include "scenario/setting_warnings.h"
+#include "scenario/tick_interval.h"
 #include "web/wasm_exports/definition_values.h"
 #include "web/wasm_exports/json_text.h"
 #include "web/wasm_exports/picture_movement.h"
@@ -100,21 +101,21 @@ std::int32_t SettingBits(orvant::MvtBase* definition, const scenario::Setting& s
                : web::PropertyNumber(definition, setting.propId);
 }
 
-// The legend's settings of a definition, and its completion action.
-std::int32_t ListSettings(orvant::MvtBase* definition,
-                          std::vector<std::pair<std::string, std::string>>& settings) {
-    std::int32_t onCompletion = 0;
+// The legend's settings of a definition.
+void ListSettings(orvant::MvtBase* definition,
+                  std::vector<std::pair<std::string, std::string>>& settings) {
     for (const scenario::Setting& setting : scenario::Settings) {
         const std::int32_t value = SettingBits(definition, setting);
-        if (setting.kind == scenario::SettingKind::Completion) {
-            onCompletion = value;
-        }
         settings.emplace_back(
             setting.name, picture::SettingValueText(setting, value, [](std::int32_t completion) {
                 return Text(orvant::CompletionList[1 + completion]);
             }));
     }
-    return onCompletion;
+}
+
+// What each line of an object's own starts with, in a run of several as mvxhost says it.
+std::string ObjectLabel(const scenario::Formation& formation, std::uint32_t object) {
+    return formation.IsSingle() ? std::string() : "object " + std::to_string(object) + ": ";
 }
 
 std::vector<std::string> DefinitionWarnings(orvant::CircularMvt& definition,
@@ -151,9 +152,10 @@ struct ObjectRun {
 
 // Plays one object's run into the gatherer and the event lines; sets `missing` when memory ran
 // out for a runtime movement.
-void GatherRun(ObjectRun& run, std::uint32_t steps, std::uint32_t framesPerSecond,
+void GatherRun(ObjectRun& run, std::uint32_t steps, picture::TickPlan ticks,
                std::vector<std::string>& actions, const std::string& label, bool& missing) {
-    run.gathered = std::make_unique<picture::PictureGatherer>(steps);
+    const std::uint32_t framesPerSecond = ticks.framesPerSecond;
+    run.gathered = std::make_unique<picture::PictureGatherer>(steps, ticks);
     EventLines lines(framesPerSecond);
     picture::RunSinks sinks;
     sinks.Add(*run.gathered);
@@ -184,9 +186,15 @@ char* PictureText(const char* text, std::uint32_t length, const char* ticks,
     const scenario::Formation& formation = scenario.formation;
     const std::uint32_t fps = scenario.framesPerSecond;
     std::vector<scenario::Problem>& problems = parsed.problems;
-    if (!web::TextOf(ticks, ticksLength).empty()) {
-        problems.push_back(
-            scenario::Problem{"ticks", "ticks: the trail's time ticks are not drawn yet"});
+    picture::TickPlan tickPlan{0, fps};
+    const std::string ticksText = web::TextOf(ticks, ticksLength);
+    if (!ticksText.empty()) {
+        const scenario::Parsed<std::uint32_t> every = scenario::ParseTickInterval(ticksText, fps);
+        if (every.Ok()) {
+            tickPlan.every = every.value;
+        } else {
+            problems.push_back(scenario::Problem{"ticks", "ticks: " + every.problem});
+        }
     }
     orvant::CircularMvt shared;
     if (problems.empty()) {
@@ -206,7 +214,7 @@ char* PictureText(const char* text, std::uint32_t length, const char* ticks,
                           scenario::NeedsRecord(values) ? ", from the record of --record-hex" : "");
     // The link as the page writes it, for a picture dropped on the page to reopen the scenario.
     legend.link = scenario::FormatQuery(values, scenario.steps, fps, scenario.events, formation);
-    const std::int32_t sharedCompletion = ListSettings(&shared, legend.settings);
+    ListSettings(&shared, legend.settings);
 
     // Each object its own definition: the scenario's, then the object's own settings.
     std::vector<std::unique_ptr<ObjectRun>> runs;
@@ -219,14 +227,10 @@ char* PictureText(const char* text, std::uint32_t length, const char* ticks,
             web::ApplySetting(&run.definition, change);
         }
         run.scheduled = scenario::Scheduled(scenario::ObjectEvents(scenario.events, object));
-        run.onCompletion =
-            formation.IsSingle()
-                ? sharedCompletion
-                : SettingBits(&run.definition, *scenario::FindSetting("onCompletion"));
+        run.onCompletion = web::PropertyNumber(&run.definition, scenario::PropOnCompletion);
     }
     for (std::uint32_t object = 1; object <= formation.objects; ++object) {
-        const std::string label =
-            formation.IsSingle() ? std::string() : "object " + std::to_string(object) + ": ";
+        const std::string label = ObjectLabel(formation, object);
         for (const std::string& warning : DefinitionWarnings(runs[object - 1]->definition, fps)) {
             legend.warnings.push_back(label + warning);
         }
@@ -236,9 +240,8 @@ char* PictureText(const char* text, std::uint32_t length, const char* ticks,
     bool missing = false;
     picture::FormationLegend formationLegend;
     for (std::uint32_t object = 1; object <= formation.objects; ++object) {
-        const std::string label =
-            formation.IsSingle() ? std::string() : "object " + std::to_string(object) + ": ";
-        GatherRun(*runs[object - 1], scenario.steps, fps, legend.actions, label, missing);
+        GatherRun(*runs[object - 1], scenario.steps, tickPlan, legend.actions,
+                  ObjectLabel(formation, object), missing);
         formationLegend.neverMoved.push_back(
             scenario::StartsStoppedReason(runs[object - 1]->definition.flags));
     }

@@ -13,7 +13,7 @@ const flags3 = readFileSync(join(process.env.MVXHOST_TESTS, "records", "flags-3.
 );
 
 // A small, fixed generator: the same seed gives the same cases on every machine.
-function generator(seed) {
+export function generator(seed) {
   let state = seed >>> 0;
   const next = () => {
     state = (state + 0x6d2b79f5) >>> 0;
@@ -30,7 +30,7 @@ function generator(seed) {
 
 // Mostly what an author would set, now and then what only a record or an action can hold:
 // values outside the sheet's ranges, an inverted band, centres where positions wrap.
-function randomSettings(r) {
+export function randomSettings(r) {
   const settings = {};
   if (r.chance(0.7)) {
     settings.centreX = r.chance(0.1)
@@ -69,7 +69,7 @@ function randomSettings(r) {
   return settings;
 }
 
-function randomEvent(r, words) {
+export function randomEvent(r, words) {
   const step = r.between(1, Steps);
   const value = () =>
     r.chance(0.1) ? r.pick([-2147483648, 2147483647, -1, 400]) : r.between(-600, 600);

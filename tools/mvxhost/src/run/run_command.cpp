@@ -160,9 +160,10 @@ int RunFormation(const session::MovementSession& session, const RunOptions& opti
         // Each object's gatherer is made as its run starts, so that one filter of its segments
         // is held at a time.
         if (outputs.svg != nullptr) {
-            pictured.push_back(
-                ObjectRun{own, definition.onCompletion,
-                          std::make_unique<picture::PictureGatherer>(options.steps)});
+            pictured.push_back(ObjectRun{
+                own, definition.onCompletion,
+                std::make_unique<picture::PictureGatherer>(
+                    options.steps, picture::TickPlan{options.tickSteps, options.framesPerSecond})});
             sinks.Add(*pictured.back().gathered);
         }
         PlayRun(session, own, definition.onCompletion, sinks,
@@ -241,7 +242,8 @@ int RunRun(const std::vector<std::string>& args) {
     }
     std::optional<picture::PictureGatherer> gathered;
     if (outputs.svg != nullptr) {
-        gathered.emplace(options.steps);
+        gathered.emplace(options.steps,
+                         picture::TickPlan{options.tickSteps, options.framesPerSecond});
         sinks.Add(*gathered);
     }
     PlayRun(session, options, definition.onCompletion, sinks,

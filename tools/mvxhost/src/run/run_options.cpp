@@ -4,6 +4,7 @@
 #include "option_pairs.h"
 #include "scenario/frame_rate.h"
 #include "scenario/scenario.h"
+#include "scenario/tick_interval.h"
 #include "scenario/typed_text.h"
 #include "session/formation_options.h"
 #include "session/input_file.h"
@@ -56,6 +57,13 @@ void ReadTimedOption(RunOptions& options, const TimedOption& timed) {
             throw UsageError("--steps: " + steps.problem);
         }
         options.steps = steps.value;
+    } else if (timed.option == "--ticks") {
+        const scenario::Parsed<std::uint32_t> ticks =
+            scenario::ParseTickInterval(value, options.framesPerSecond);
+        if (!ticks.Ok()) {
+            throw UsageError("--ticks: " + ticks.problem);
+        }
+        options.tickSteps = ticks.value;
     } else if (timed.option == "--action") {
         const scenario::Parsed<scenario::Event> event =
             scenario::ParseEvent(value, options.framesPerSecond);
@@ -83,7 +91,8 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
             } else if (session::ReadFormationOption(options.formation, option, value)) {
             } else if (option == "--set") {
                 options.changes.push_back(session::ParseSettingChange(value));
-            } else if (option == "--steps" || option == "--action" || option == "--scenario") {
+            } else if (option == "--steps" || option == "--action" || option == "--scenario" ||
+                       option == "--ticks") {
                 timed.push_back(TimedOption{option, value});
             } else if (option == "--csv") {
                 options.csvPath = value;
@@ -103,6 +112,9 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
         ReadTimedOption(options, option);
     }
     session::RequireOneRecord(!options.recordPath.empty(), options.hasRecordHex);
+    if (options.tickSteps != 0 && options.svgPath.empty()) {
+        throw UsageError("--ticks marks the picture's trail: give --svg FILE too");
+    }
     for (const EventRequest& request : options.events) {
         const std::string late = scenario::AfterLastStep(request.event, options.steps);
         if (!late.empty()) {

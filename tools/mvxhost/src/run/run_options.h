@@ -28,6 +28,7 @@ struct RunOptions {
     std::string csvPath;       // "-": standard output
     std::string csvDetailPath; // the CSV with the get codes' values after each step
     std::string svgPath;
+    std::uint32_t tickSteps = 0; // --ticks: a time tick on the picture's trail every so many steps
     std::string savePath;
     std::vector<EventRequest> events; // in command-line order, a --scenario file's where it stands
     std::uint32_t framesPerSecond = static_cast<std::uint32_t>(units::DefaultFramesPerSecond);

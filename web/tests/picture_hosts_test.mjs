@@ -1,0 +1,186 @@
+// The author's picture, the same bytes from every host: for seeded random scenarios (settings,
+// now and then a stored record, action codes, controls, a few formations with events for one
+// object, and time ticks), the page's export (PictureText, the WebAssembly module in Node) must
+// give exactly the SVG that the Linux mvxhost writes for the scenario's command line, and, where
+// Wine runs, mvxhost.exe must write the same (tests/host_agreement/hosts_agree.py). The seed is
+// PICTURE_SEED when given, else a new one each run; it is printed, so that a failing run can be
+// run again.
+import assert from "node:assert/strict";
+import { execFile } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { availableParallelism, tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+
+import { commandOptions } from "./support/command_line.mjs";
+import { caseQuery } from "./support/csv_compare.mjs";
+import { jsonAnswer, previewExports, previewVocabulary } from "./support/preview_wasm.mjs";
+import { generator, randomEvent, randomSettings, Steps } from "./support/random_scenarios.mjs";
+
+const ScenarioCount = 30;
+const Seed = process.env.PICTURE_SEED
+  ? Number(process.env.PICTURE_SEED)
+  : Math.floor(Math.random() * 0x7fffffff);
+const flags3 = readFileSync(join(process.env.MVXHOST_TESTS, "records", "flags-3.rec")).toString(
+  "hex",
+);
+
+// A formation now and then: its keys, and events aimed at one of its objects.
+function randomFormation(r, events) {
+  const objects = r.between(2, 8);
+  const parts = [`objects=${objects}`];
+  parts.push(r.chance(0.6) ? "spread=0:360" : `spread=${r.between(0, 359)}:${r.between(1, 359)}`);
+  if (r.chance(0.4)) {
+    parts.push(`spreadRadius=${r.between(0, 100)}:${r.between(20, 300)}`);
+  }
+  if (r.chance(0.5)) {
+    parts.push(`${r.between(1, objects)}.angularVelocity=${r.between(-900, 900)}`);
+  }
+  return {
+    parts,
+    events: events.map((event) => (r.chance(0.4) ? `${event}#${r.between(1, objects)}` : event)),
+  };
+}
+
+function randomScenario(index, words) {
+  const r = generator(Seed + index * 7919);
+  const recordHex = r.chance(0.1) ? flags3 : undefined;
+  const settings = recordHex && r.chance(0.5) ? {} : randomSettings(r);
+  if (recordHex) {
+    delete settings.moveAtStart;
+  }
+  let events = Array.from({ length: r.between(0, 8) }, () => randomEvent(r, words));
+  let formation = [];
+  if (r.chance(0.2)) {
+    ({ parts: formation, events } = randomFormation(r, events));
+  }
+  const ticks = r.chance(0.3) ? r.pick(["1s", "0.5s", "45", "2s"]) : "";
+  const query = caseQuery({ recordHex, settings, steps: r.between(Steps, 3 * Steps), events });
+  const joined = [query.replace(/^\?/, ""), ...formation].filter((part) => part !== "");
+  return { query: joined.join("&"), ticks };
+}
+
+// The first line at which two pictures part, for the message.
+function firstDifference(got, want) {
+  const a = got.split("\n");
+  const b = want.split("\n");
+  for (let i = 0; i < Math.max(a.length, b.length); i += 1) {
+    if (a[i] !== b[i]) {
+      return `line ${i + 1}: page ${JSON.stringify(a[i] ?? "(none)")}, mvxhost ${JSON.stringify(
+        b[i] ?? "(none)",
+      )}`;
+    }
+  }
+  return "none";
+}
+
+function run(command, args, options = {}) {
+  return new Promise((resolve) => {
+    execFile(command, args, { maxBuffer: 1 << 26, ...options }, (error, stdout, stderr) => {
+      resolve({ code: error ? error.code : 0, stdout, stderr });
+    });
+  });
+}
+
+describe(`the picture of ${ScenarioCount} random scenarios (seed ${Seed}) on every host`, () => {
+  let api;
+  let folder;
+  const scenarios = [];
+  before(() => {
+    console.log(`picture_hosts: seed ${Seed} (PICTURE_SEED=${Seed} runs these scenarios again)`);
+    api = previewExports();
+    const words = previewVocabulary(api);
+    folder = mkdtempSync(join(tmpdir(), "picture-hosts-"));
+    for (let index = 0; index < ScenarioCount; index += 1) {
+      const { query, ticks } = randomScenario(index, words);
+      const json = (call, ...texts) => jsonAnswer(api, call, ...texts);
+      const parsed = json((q) => api.ParseQueryText(...q), query);
+      assert.deepEqual(parsed.problems, [], query);
+      const definition = api.CreateDefinition();
+      json((q) => api.ApplyQueryText(definition, ...q), query);
+      const written = json(
+        (e, q) =>
+          api.FormatFormationText(definition, parsed.steps, parsed.framesPerSecond, ...e, ...q),
+        parsed.events.map((event) => event.text).join(","),
+        query,
+      );
+      api.DeleteDefinition(definition);
+      assert.deepEqual(written.problems, [], query);
+      const picture = json((q, t) => api.PictureText(...q, ...t), query, ticks);
+      assert.equal(picture.problems, undefined, `${query}: ${JSON.stringify(picture.problems)}`);
+      const options = [...commandOptions(written), ...(ticks ? ["--ticks", ticks] : [])];
+      scenarios.push({
+        name: `scenario ${index} (${query} ticks ${ticks || "none"})`,
+        options,
+        svg: picture.svg,
+      });
+    }
+  });
+  after(() => rmSync(folder, { recursive: true, force: true }));
+
+  test("the page's export gives the bytes the Linux mvxhost writes", async () => {
+    const differing = [];
+    let next = 0;
+    const worker = async () => {
+      while (next < scenarios.length) {
+        const scenario = scenarios[next];
+        const file = join(folder, `${next}.svg`);
+        next += 1;
+        const { code, stderr } = await run(process.env.MVXHOST, [
+          "run",
+          process.env.MVXHOST_MODULE,
+          ...scenario.options,
+          "--svg",
+          file,
+        ]);
+        assert.equal(code, 0, `${scenario.name}: mvxhost: ${stderr}`);
+        const want = readFileSync(file, "latin1");
+        if (want !== scenario.svg) {
+          differing.push(`${scenario.name}: ${firstDifference(scenario.svg, want)}`);
+        }
+      }
+    };
+    await Promise.all(Array.from({ length: Math.max(2, availableParallelism() / 2) }, worker));
+    assert.deepEqual(differing, [], `seed ${Seed}`);
+  });
+
+  test("mvxhost.exe under Wine writes the Linux mvxhost's bytes", async (t) => {
+    const env = process.env;
+    if (!env.MVXHOST_WINE) {
+      t.skip("run through ctest's web.wine.picture_hosts, which gives Wine");
+      return;
+    }
+    const cases = scenarios.map((scenario) => ({
+      name: scenario.name,
+      args: ["run", env.MVXHOST_MODULE, ...scenario.options, "--svg", "picture.svg"],
+    }));
+    const casesFile = join(folder, "cases.json");
+    writeFileSync(casesFile, JSON.stringify(cases));
+    const { code, stdout, stderr } = await run(env.PYTHON, [
+      env.HOSTS_AGREE,
+      "--linux",
+      env.MVXHOST,
+      "--wine",
+      env.MVXHOST_WINE,
+      "--exe",
+      env.MVXHOST_EXE,
+      "--module",
+      env.MVXHOST_MODULE,
+      "--cases",
+      casesFile,
+      "--jobs",
+      String(availableParallelism()),
+    ]);
+    const output = stdout + stderr;
+    if (code === 77) {
+      t.skip(output.trim());
+      return;
+    }
+    const differing = output
+      .split("\n")
+      .filter((line) => !line.startsWith("agree - "))
+      .join("\n");
+    assert.equal(code, 0, `seed ${Seed}: ${differing}`);
+    assert.match(output, new RegExp(`\\n${ScenarioCount} agree, 0 differ: `), differing);
+  });
+});
