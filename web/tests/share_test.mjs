@@ -335,12 +335,37 @@ describe("each exported file dropped back on the page gives the same link", () =
     });
   }
 
-  test("the SVG is the picture mvxhost run --svg draws, byte for byte", async () => {
+  for (const ticks of ["", "1s", "45"]) {
+    test(`the SVG is the picture mvxhost run --svg draws, byte for byte, ticks "${ticks}"`, async () => {
+      const page = await session.open(shared);
+      await page.fill("#picture-ticks", ticks);
+      const { file } = await exported(page, "#export-svg", `page-${ticks}.svg`);
+      const drawn = join(folder, `mvxhost-${ticks}.svg`);
+      const options = [...commandOptions(await scenarioOf(page)), "--svg", drawn];
+      await mvxhostRunCsv(ticks ? [...options, "--ticks", ticks] : options);
+      assert.ok(readFileSync(file).equals(readFileSync(drawn)), "the same bytes");
+    });
+  }
+
+  test("ticks the picture refuses, and a span past the run, say why and save nothing", async () => {
     const page = await session.open(shared);
-    const { file } = await exported(page, "#export-svg", "page.svg");
-    const drawn = join(folder, "mvxhost.svg");
-    await mvxhostRunCsv([...commandOptions(await scenarioOf(page)), "--svg", drawn]);
-    assert.ok(readFileSync(file).equals(readFileSync(drawn)), "the same bytes");
+    let saved = 0;
+    page.on("download", () => {
+      saved += 1;
+    });
+    await page.fill("#picture-ticks", "0");
+    await page.click("#export-svg");
+    await page.waitForSelector('#share-message[data-kind="error"]');
+    assert.match(await page.textContent("#share-message"), /The picture was not made: .*tick/i);
+    await page.fill("#picture-ticks", "");
+    await page.fill("#animation-to", "9999");
+    await page.fill("#animation-from", "500");
+    assert.match(await page.textContent("#animation-estimate"), /^Not possible: the span/);
+    await page.click("#export-apng");
+    await page.waitForFunction(() =>
+      document.querySelector("#share-message").textContent.includes("animation was not made"),
+    );
+    assert.equal(saved, 0);
   });
 
   test("the PNG is the picture at twice its size, drawn right after a restart too", async () => {
