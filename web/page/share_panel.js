@@ -62,14 +62,47 @@ function fillFrameRates() {
   select.value = chosen;
 }
 
-// The frames and time of the animation as the fields stand; its size is estimated on asking.
+// The animation's estimate waits this long after the last change of its fields.
+const EstimateDelay = 400;
+const estimating = { timer: 0, asked: 0 };
+
+function planText(plan) {
+  return (
+    `${formatCount(plan.frames)} ${plan.frames === 1 ? "frame" : "frames"}, ` +
+    `${plan.seconds.toFixed(2)} s`
+  );
+}
+
+// The frames and time of the animation as the fields stand; its size is estimated (by drawing a
+// few of its frames) once the fields have been still a moment, or when it is exported.
 function showPlan() {
-  const options = animationOptions();
-  const plan = animationPlan(options);
+  const plan = animationPlan(animationOptions());
   $("animation-estimate").textContent = plan.problem
     ? `Not possible: ${plan.problem}.`
-    : `${formatCount(plan.frames)} ${plan.frames === 1 ? "frame" : "frames"}, ` +
-      `${plan.seconds.toFixed(2)} s; its size is estimated when you export it.`;
+    : `${planText(plan)}; its size is estimated when you export it.`;
+}
+
+function estimateSoon() {
+  showPlan();
+  clearTimeout(estimating.timer);
+  const asked = ++estimating.asked;
+  estimating.timer = setTimeout(async () => {
+    const options = animationOptions();
+    if (animationPlan(options).problem) {
+      return;
+    }
+    try {
+      const maker = await AnimationMaker.start(options);
+      const estimate = maker.estimate();
+      // Only the estimate of the fields as they still stand.
+      if (asked === estimating.asked) {
+        $("animation-estimate").textContent =
+          `${planText(maker.plan)}, about ${sizeText(estimate)}.`;
+      }
+    } catch {
+      // Said when it is exported.
+    }
+  }, EstimateDelay);
 }
 
 async function exportAnimation() {
@@ -86,7 +119,8 @@ async function exportAnimation() {
       );
     }
     const about = `${formatCount(frames)} frames, about ${sizeText(estimate)}`;
-    $("animation-estimate").textContent = `This animation: ${about}.`;
+    estimating.asked += 1;
+    $("animation-estimate").textContent = `${planText(maker.plan)}, about ${sizeText(estimate)}.`;
     showMessage(ShareKey, `Making the animation: ${about}…`);
     const bytes = await maker.make((done) =>
       showMessage(ShareKey, `Making the animation: ${formatCount(done)} of ${about}…`),
@@ -115,13 +149,17 @@ export function wireSharePanel() {
   messagePlace(ShareKey, $("share-message"));
   fillFrameRates();
   showPlan();
-  subscribe("scenario", showPlan);
+  // A change of the scenario makes the estimate old: it is made again when asked.
+  subscribe("scenario", () => {
+    estimating.asked += 1;
+    showPlan();
+  });
   onFrameRate(() => {
     fillFrameRates();
     showPlan();
   });
-  for (const id of ["animation-every", "animation-from", "animation-to"]) {
-    $(id).addEventListener("input", showPlan);
+  for (const id of ["animation-every", "animation-from", "animation-to", "picture-ticks"]) {
+    $(id).addEventListener("input", estimateSoon);
   }
   $("export-scenario").addEventListener("click", () => {
     download(

@@ -257,9 +257,22 @@ describe("the animation", () => {
       await page.selectOption("#animation-every", every);
       await page.fill("#animation-from", from);
       await page.fill("#animation-to", to);
+      // The size said before it is made, once the fields are still.
+      await page.waitForFunction(() =>
+        /about [\d.,]+ (bytes|KB|MB)\.$/.test(
+          document.querySelector("#animation-estimate").textContent,
+        ),
+      );
+      const said = await page.textContent("#animation-estimate");
       const { file, suggested } = await exported(page, "#export-apng", `${name}.apng`);
       assert.equal(suggested, "circular.apng");
       const bytes = new Uint8Array(readFileSync(file));
+      const [, number, unit] = said.match(/about ([\d.,]+) (bytes|KB|MB)/);
+      const estimate = Number(number.replace(/,/g, "")) * { bytes: 1, KB: 1024, MB: 1 << 20 }[unit];
+      assert.ok(
+        estimate > bytes.length / 2 && estimate < bytes.length * 2,
+        `estimated ${said}, made ${bytes.length} bytes`,
+      );
       const animation = decodeApng(bytes);
       const steps = [];
       for (let step = Number(from); step <= Number(to); step += Number(every)) {
