@@ -85,8 +85,10 @@ bool StoppedAfterReplay(const MakeMovement& makeMovement, const AfterDelete& aft
 // told whether it left the movement stopped, with what the completion action did in it
 // (`onCompletion` is the definition's); the same movement and events always give the same calls,
 // so a reader may play a run twice instead of keeping it. `afterDelete` runs each time a runtime
-// movement has been deleted: the host's check that nothing went wrong in the module.
+// movement has been deleted: the host's check that nothing went wrong in the module. One list of
+// the host's calls in the order they must come, kept whole so that it reads as it runs.
 template <typename MakeMovement, typename AfterDelete>
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void PlayRun(const MakeMovement& makeMovement, const AfterDelete& afterDelete,
              const std::vector<scenario::Event>& scheduled, std::uint32_t steps,
              std::int32_t onCompletion, RunSink& sink, Readbacks readbacks) {

@@ -38,7 +38,7 @@ std::string StartsStoppedReason(std::uint32_t flags);
 // is above its maximum, and for stored flags that keep the movement from starting: each says
 // what the sheet allows and what the module will do. Times are at the frame rate given.
 std::vector<std::string> SettingWarnings(const std::vector<SheetLimits>& rows,
-                                         const SettingBits& setting, std::uint32_t flags,
+                                         const SettingBits& bits, std::uint32_t flags,
                                          double framesPerSecond);
 
 } // namespace scenario

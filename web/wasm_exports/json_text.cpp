@@ -139,7 +139,9 @@ JsonText& JsonText::Number(std::int64_t value) {
 
 JsonText& JsonText::Real(double value) {
     Separate();
+    // Seventeen digits read back as the same double; no other call of the C library writes one.
     char digits[32];
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
     std::snprintf(digits, sizeof digits, "%.17g", value);
     text_ += digits;
     return *this;

@@ -43,9 +43,12 @@ namespace {
 // The picture held whole: the page takes it as one text.
 class StringSink : public picture::TextSink {
 public:
-    void Write(const char* bytes, std::size_t size) override { text.append(bytes, size); }
+    void Write(const char* bytes, std::size_t size) override { text_.append(bytes, size); }
     using picture::TextSink::Write;
-    std::string text;
+    const std::string& Text() const { return text_; }
+
+private:
+    std::string text_;
 };
 
 // Each applied event's line, as mvxhost's run report says it.
@@ -53,11 +56,12 @@ class EventLines : public picture::RunSink {
 public:
     explicit EventLines(std::uint32_t framesPerSecond) : framesPerSecond_(framesPerSecond) {}
     void Event(const scenario::AppliedEvent& applied) override {
-        lines.push_back(scenario::EventLine(applied, framesPerSecond_));
+        lines_.push_back(scenario::EventLine(applied, framesPerSecond_));
     }
-    std::vector<std::string> lines;
+    const std::vector<std::string>& Lines() const { return lines_; }
 
 private:
+    std::vector<std::string> lines_;
     std::uint32_t framesPerSecond_;
 };
 
@@ -163,9 +167,84 @@ void GatherRun(ObjectRun& run, std::uint32_t steps, picture::TickPlan ticks,
     picture::PlayRun([&] { return web::PictureMovement(&run.definition, missing); }, [] {},
                      run.scheduled, steps, run.onCompletion, sinks,
                      picture::Readbacks::WhileSpiralRuns);
-    for (const std::string& line : lines.lines) {
+    for (const std::string& line : lines.Lines()) {
         actions.push_back(label + line);
     }
+}
+
+// Each object its own definition: the scenario's, then the object's own settings; with the
+// events for it.
+std::vector<std::unique_ptr<ObjectRun>> ObjectRuns(const scenario::Scenario& scenario) {
+    std::vector<std::unique_ptr<ObjectRun>> runs;
+    for (std::uint32_t object = 1; object <= scenario.formation.objects; ++object) {
+        runs.push_back(std::make_unique<ObjectRun>());
+        ObjectRun& run = *runs.back();
+        std::vector<scenario::Problem> ignored; // the scenario's definition took them already
+        web::MakeScenarioDefinition(&run.definition, scenario, ignored);
+        for (const scenario::SettingChange& change :
+             scenario::ObjectSettings(scenario.formation, object)) {
+            web::ApplySetting(&run.definition, change);
+        }
+        run.scheduled = scenario::Scheduled(scenario::ObjectEvents(scenario.events, object));
+        run.onCompletion = web::PropertyNumber(&run.definition, scenario::PropOnCompletion);
+    }
+    return runs;
+}
+
+// Each object's own settings said beside object 1's.
+std::vector<std::string> ObjectSettingLines(const std::vector<std::unique_ptr<ObjectRun>>& runs) {
+    std::vector<std::string> lines;
+    std::uint32_t first[scenario::SettingCount] = {};
+    for (const auto& run : runs) {
+        std::uint32_t own[scenario::SettingCount] = {};
+        for (std::size_t i = 0; i < scenario::SettingCount; ++i) {
+            own[i] =
+                static_cast<std::uint32_t>(SettingBits(&run->definition, scenario::Settings[i]));
+            if (run == runs.front()) {
+                first[i] = own[i];
+            }
+        }
+        lines.push_back(scenario::ObjectSettingsText(own, first));
+    }
+    return lines;
+}
+
+// The ticks asked for, at the scenario's frame rate; a refusal is a "ticks" problem.
+picture::TickPlan TicksOf(const std::string& text, std::uint32_t framesPerSecond,
+                          std::vector<scenario::Problem>& problems) {
+    picture::TickPlan plan{0, framesPerSecond};
+    if (!text.empty()) {
+        const scenario::Parsed<std::uint32_t> every =
+            scenario::ParseTickInterval(text, framesPerSecond);
+        if (every.Ok()) {
+            plan.every = every.value;
+        } else {
+            problems.push_back(scenario::Problem{"ticks", "ticks: " + every.problem});
+        }
+    }
+    return plan;
+}
+
+char* Answer(const StringSink& svg, const picture::PictureFrame& frame, std::uint32_t objects) {
+    web::JsonText json;
+    json.BeginObject();
+    json.Key("svg").String(svg.Text());
+    json.Key("width").Number(static_cast<std::int64_t>(frame.width));
+    json.Key("height").Number(static_cast<std::int64_t>(frame.height));
+    json.Key("view").BeginObject();
+    json.Key("left").Real(frame.left);
+    json.Key("top").Real(frame.top);
+    json.Key("scale").Real(frame.scale);
+    json.Key("drawLeft").Real(frame.drawLeft);
+    json.Key("drawTop").Real(frame.drawTop);
+    json.EndObject();
+    json.Key("colours").BeginArray();
+    for (std::uint32_t object = 1; object <= objects; ++object) {
+        json.String(picture::ObjectColour(object));
+    }
+    json.EndArray();
+    json.EndObject();
+    return json.Release();
 }
 
 char* Refused(const std::vector<scenario::Problem>& problems) {
@@ -186,16 +265,7 @@ char* PictureText(const char* text, std::uint32_t length, const char* ticks,
     const scenario::Formation& formation = scenario.formation;
     const std::uint32_t fps = scenario.framesPerSecond;
     std::vector<scenario::Problem>& problems = parsed.problems;
-    picture::TickPlan tickPlan{0, fps};
-    const std::string ticksText = web::TextOf(ticks, ticksLength);
-    if (!ticksText.empty()) {
-        const scenario::Parsed<std::uint32_t> every = scenario::ParseTickInterval(ticksText, fps);
-        if (every.Ok()) {
-            tickPlan.every = every.value;
-        } else {
-            problems.push_back(scenario::Problem{"ticks", "ticks: " + every.problem});
-        }
-    }
+    const picture::TickPlan tickPlan = TicksOf(web::TextOf(ticks, ticksLength), fps, problems);
     orvant::CircularMvt shared;
     if (problems.empty()) {
         web::MakeScenarioDefinition(&shared, scenario, problems);
@@ -206,7 +276,8 @@ char* PictureText(const char* text, std::uint32_t length, const char* ticks,
 
     // The legend's head, as mvxhost words it for the scenario's command line: a definition it
     // cannot say in settings comes from --record-hex.
-    picture::PictureLegend legend;
+    picture::FormationLegend words;
+    picture::PictureLegend& legend = words.run;
     legend.title = Text(RESOURCE_STRING_MOVEMENT_NAME);
     const scenario::DefinitionValues values = web::ValuesOf(&shared);
     legend.subtitle =
@@ -215,37 +286,24 @@ char* PictureText(const char* text, std::uint32_t length, const char* ticks,
     // The link as the page writes it, for a picture dropped on the page to reopen the scenario.
     legend.link = scenario::FormatQuery(values, scenario.steps, fps, scenario.events, formation);
     ListSettings(&shared, legend.settings);
+    legend.neverMoved = scenario::StartsStoppedReason(shared.flags);
 
-    // Each object its own definition: the scenario's, then the object's own settings.
-    std::vector<std::unique_ptr<ObjectRun>> runs;
+    const std::vector<std::unique_ptr<ObjectRun>> runs = ObjectRuns(scenario);
     for (std::uint32_t object = 1; object <= formation.objects; ++object) {
-        runs.push_back(std::make_unique<ObjectRun>());
-        ObjectRun& run = *runs.back();
-        std::vector<scenario::Problem> ignored;
-        web::MakeScenarioDefinition(&run.definition, scenario, ignored);
-        for (const scenario::SettingChange& change : scenario::ObjectSettings(formation, object)) {
-            web::ApplySetting(&run.definition, change);
-        }
-        run.scheduled = scenario::Scheduled(scenario::ObjectEvents(scenario.events, object));
-        run.onCompletion = web::PropertyNumber(&run.definition, scenario::PropOnCompletion);
-    }
-    for (std::uint32_t object = 1; object <= formation.objects; ++object) {
-        const std::string label = ObjectLabel(formation, object);
         for (const std::string& warning : DefinitionWarnings(runs[object - 1]->definition, fps)) {
-            legend.warnings.push_back(label + warning);
+            legend.warnings.push_back(ObjectLabel(formation, object) + warning);
         }
     }
     AddEventWarnings(legend.warnings, scenario.events);
 
     bool missing = false;
-    picture::FormationLegend formationLegend;
     for (std::uint32_t object = 1; object <= formation.objects; ++object) {
         GatherRun(*runs[object - 1], scenario.steps, tickPlan, legend.actions,
                   ObjectLabel(formation, object), missing);
-        formationLegend.neverMoved.push_back(
+        words.neverMoved.push_back(
             scenario::StartsStoppedReason(runs[object - 1]->definition.flags));
     }
-    legend.neverMoved = scenario::StartsStoppedReason(shared.flags);
+    words.objects = ObjectSettingLines(runs);
 
     StringSink svg;
     auto replay = [&](std::uint32_t object, picture::RunSink& path) {
@@ -254,55 +312,21 @@ char* PictureText(const char* text, std::uint32_t length, const char* ticks,
                          run.scheduled, scenario.steps, run.onCompletion, path,
                          picture::PathReadbacks(run.onCompletion, run.scheduled));
     };
-    picture::PictureFrame frame;
-    if (formation.IsSingle()) {
-        frame =
-            picture::WriteSvgPicture(svg, runs[0]->gathered->Facts(), runs[0]->gathered->Repeats(),
-                                     legend, [&](picture::RunSink& path) { replay(1, path); });
-    } else {
-        std::uint32_t first[scenario::SettingCount] = {};
-        for (std::uint32_t object = 1; object <= formation.objects; ++object) {
-            std::uint32_t own[scenario::SettingCount] = {};
-            for (std::size_t i = 0; i < scenario::SettingCount; ++i) {
-                own[i] = static_cast<std::uint32_t>(
-                    SettingBits(&runs[object - 1]->definition, scenario::Settings[i]));
-                if (object == 1) {
-                    first[i] = own[i];
-                }
-            }
-            formationLegend.objects.push_back(scenario::ObjectSettingsText(own, first));
-        }
-        formationLegend.run = legend;
-        std::vector<picture::PictureGatherer*> gathered;
-        for (const auto& run : runs) {
-            gathered.push_back(run->gathered.get());
-        }
-        frame = picture::WriteFormationPicture(svg, gathered, formationLegend, replay);
+    std::vector<picture::PictureGatherer*> gathered;
+    gathered.reserve(runs.size());
+    for (const auto& run : runs) {
+        gathered.push_back(run->gathered.get());
     }
+    const picture::PictureFrame frame =
+        formation.IsSingle()
+            ? picture::WriteSvgPicture(svg, gathered[0]->Facts(), gathered[0]->Repeats(), legend,
+                                       [&](picture::RunSink& path) { replay(1, path); })
+            : picture::WriteFormationPicture(svg, gathered, words, replay);
     if (missing) {
         return Refused({scenario::Problem{"memory", "the picture needs more memory than the "
                                                     "page has"}});
     }
-
-    web::JsonText json;
-    json.BeginObject();
-    json.Key("svg").String(svg.text);
-    json.Key("width").Number(static_cast<std::int64_t>(frame.width));
-    json.Key("height").Number(static_cast<std::int64_t>(frame.height));
-    json.Key("view").BeginObject();
-    json.Key("left").Real(frame.left);
-    json.Key("top").Real(frame.top);
-    json.Key("scale").Real(frame.scale);
-    json.Key("drawLeft").Real(frame.drawLeft);
-    json.Key("drawTop").Real(frame.drawTop);
-    json.EndObject();
-    json.Key("colours").BeginArray();
-    for (std::uint32_t object = 1; object <= formation.objects; ++object) {
-        json.String(picture::ObjectColour(object));
-    }
-    json.EndArray();
-    json.EndObject();
-    return json.Release();
+    return Answer(svg, frame, formation.objects);
 }
 
 // Object `object`'s colour (from 1) in the pictures, for the page's live canvas to draw it in:

@@ -108,6 +108,7 @@ void WriteFormationPicture(picture::TextSink& out, const session::MovementSessio
                            const std::vector<ObjectRun>& objects,
                            const picture::FormationLegend& legend) {
     std::vector<picture::PictureGatherer*> gathered;
+    gathered.reserve(objects.size());
     for (const ObjectRun& object : objects) {
         gathered.push_back(object.gathered.get());
     }
