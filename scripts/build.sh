@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-prerequisites.sh
+# The page inlines an npm package (fflate), installed from web/package-lock.json.
+scripts/install-browser-test-packages.sh
 
 for preset in native windows web; do
     cmake --preset "$preset"

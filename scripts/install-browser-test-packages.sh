@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the npm packages of the browser tests and of the page's script linter, pinned by
-# web/package-lock.json, once per checkout: ctest --preset web and the eslint quality gate need
-# them, the download does not. Node.js and npm come with the Debian packages
+# Installs the npm packages of the browser tests, of the page's script linter and of the page
+# itself (fflate, which the page's build inlines), pinned by web/package-lock.json, once per
+# checkout: the web build, ctest --preset web and the eslint quality gate need them. Node.js and npm come with the Debian packages
 # (scripts/install-prerequisites.sh); Debian 12's own Node.js is enough.
 set -euo pipefail
 

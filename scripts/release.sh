@@ -7,6 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-prerequisites.sh
+# The page inlines an npm package (fflate), installed from web/package-lock.json.
+scripts/install-browser-test-packages.sh
 jobs=${JOBS:-$(nproc)}
 
 cmake --preset windows >/dev/null

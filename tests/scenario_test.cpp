@@ -2,6 +2,7 @@
 // written back as a query, an event list and the mvxhost command line.
 #include "scenario/record_text.h"
 #include "scenario/scenario.h"
+#include "scenario/scenario_file.h"
 #include "scenario/scenario_format.h"
 
 #include <gtest/gtest.h>
@@ -341,6 +342,53 @@ TEST(ScenarioFormatTest, AFlagsWordTheSettingsCannotSayTravelsAsTheRecord) {
     EXPECT_EQ(FormatCommandLine(values, 100, 60, {}),
               "mvxhost run orvant-circular.mvx --record-hex 0001ab --steps 100 --csv "
               "circular.csv");
+}
+
+TEST(ScenarioFileTest, WrittenWithItsCommandAndLinkAndReadBackToTheSameQuery) {
+    DefinitionValues values = Defaults();
+    Set(values, "radius", 90);
+    const ParsedEvents events = ParseEventList("stop@2s,start@3.5s,setRadius:120@260", 400, 50);
+    ASSERT_TRUE(events.problems.empty());
+    const std::string file = FormatScenarioFile(values, 400, 50, events.events, "run.txt");
+    EXPECT_NE(file.find("#   mvxhost run orvant-circular.mvx --set radius=90 --steps 400 --fps 50 "
+                        "--scenario run.txt --csv circular.csv\n"),
+              std::string::npos)
+        << file;
+    EXPECT_NE(file.find("\n# preview link: ?radius=90&steps=400&fps=50\n"), std::string::npos);
+    // mvxhost reads the events alone, the comments left out.
+    const ParsedFile lines = ParseScenarioFile(file, 50);
+    ASSERT_TRUE(lines.problems.empty());
+    ASSERT_EQ(lines.events.size(), 3U);
+    const OpenedScenarioFile opened = ReadScenarioFileQuery(file, "radius=1");
+    EXPECT_TRUE(opened.linked);
+    EXPECT_TRUE(opened.problems.empty());
+    EXPECT_EQ(opened.query, FormatQuery(values, 400, 50, events.events));
+}
+
+TEST(ScenarioFileTest, AFileWithoutItsLinkTakesTheBaseAndAnyFaultRefusesItWhole) {
+    const OpenedScenarioFile bare =
+        ReadScenarioFileQuery("stop@1s\n", "radius=70&fps=50&actions=reverse@9&steps=120");
+    EXPECT_FALSE(bare.linked);
+    // The base's events give way to the file's; its times at the base's frame rate.
+    EXPECT_EQ(bare.query, "radius=70&fps=50&steps=120&actions=stop@1s");
+    EXPECT_EQ(ParseQuery(bare.query).scenario.events.at(0).step, 51U);
+
+    struct Refused {
+        const char* name;
+        const char* text;
+        const char* kind;
+    };
+    const Refused cases[] = {
+        {"a bad line", "# preview link: ?steps=50\nstop@5\nsetRadius@6\n", "line 3"},
+        {"a link that does not read", "# preview link: ?radius=oops\nstop@5\n", "link"},
+        {"two links", "# preview link: ?steps=5\n# preview link: ?steps=6\n", "link"},
+    };
+    for (const Refused& refused : cases) {
+        const OpenedScenarioFile opened = ReadScenarioFileQuery(refused.text, "");
+        EXPECT_EQ(opened.query, "") << refused.name;
+        ASSERT_FALSE(opened.problems.empty()) << refused.name;
+        EXPECT_EQ(opened.problems.front().kind, refused.kind) << refused.name;
+    }
 }
 
 TEST(ScheduleTest, ByStepInTheOrderGivenWithinAStep) {

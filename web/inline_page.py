@@ -7,10 +7,15 @@ The script is a set of modules in the page's folder. From the entry that the HTM
 imports are followed and the modules written one after another, each after the modules it
 imports, with their import lines and export keywords taken out: one script, one scope. So a
 module may import only names another module exports, no two modules may define the same
-top-level name, and no module may come back to itself through its imports."""
+top-level name, and no module may come back to itself through its imports.
+
+A module may also import from one of the npm packages below, pinned by web/package-lock.json and
+installed in web/node_modules: the package's browser script is written first, with its licence,
+inside a function of its own, and only the names imported leave it."""
 
 import argparse
 import base64
+import json
 import pathlib
 import re
 import sys
@@ -18,6 +23,10 @@ import sys
 WASM_PLACEHOLDER = '"__WASM_BASE64__"'
 # import { a, b } from "./name.js";  (the braces may span lines)
 IMPORT = re.compile(r'^import\s*\{([^}]*)\}\s*from\s*"\./([\w-]+\.js)";[ \t]*\n?', re.M)
+# import { a, b } from "package";
+PACKAGE_IMPORT = re.compile(r'^import\s*\{([^}]*)\}\s*from\s*"([a-z][\w-]*)";[ \t]*\n?', re.M)
+# The packages the page may import, each by its script that defines one AMD module.
+PACKAGE_SCRIPTS = {"fflate": "umd/index.js"}
 ANY_IMPORT = re.compile(r"^import\b.*$", re.M)
 # A top-level declaration starts its line; everything inside a block is indented.
 DECLARATION = re.compile(
@@ -50,7 +59,18 @@ class Module:
                     raise PageError(f'{file}: imports "{name}" from {match.group(2)}; '
                                     "only plain names can be imported (one scope, no renaming)")
             self.imports.append((match.group(2), names))
-        body = IMPORT.sub("", source)
+        self.package_imports = []  # (package, [names])
+        for match in PACKAGE_IMPORT.finditer(source):
+            names = [name.strip() for name in match.group(1).split(",") if name.strip()]
+            if match.group(2) not in PACKAGE_SCRIPTS:
+                raise PageError(f'{file}: imports from "{match.group(2)}", which is not one of '
+                                f"the packages the page may use: {', '.join(PACKAGE_SCRIPTS)}")
+            for name in names:
+                if not NAME.match(name):
+                    raise PageError(f'{file}: imports "{name}" from {match.group(2)}; '
+                                    "only plain names can be imported (one scope, no renaming)")
+            self.package_imports.append((match.group(2), names))
+        body = PACKAGE_IMPORT.sub("", IMPORT.sub("", source))
         for match in ANY_IMPORT.finditer(body):
             raise PageError(f'{file}: "{match.group(0)}" is not an import this build can follow; '
                             'write import { name } from "./module.js";')
@@ -104,9 +124,33 @@ def ordered_modules(folder: pathlib.Path, entry: str) -> list:
     return order
 
 
-def script(folder: pathlib.Path, entry: str, wasm_base64: str) -> str:
-    parts = [f"// {module.file}\n{module.body.rstrip()}\n"
-             for module in ordered_modules(folder, entry)]
+def package_part(packages: pathlib.Path, package: str, names: list) -> str:
+    """The package's script inside a function with a define of its own, and the names taken."""
+    folder = packages / package
+    script_path = folder / PACKAGE_SCRIPTS[package]
+    if not script_path.is_file():
+        raise PageError(f"the page imports {package}, which is not installed in "
+                        f"{packages}: run scripts/install-browser-test-packages.sh")
+    version = json.loads((folder / "package.json").read_text(encoding="utf-8"))["version"]
+    licence = (folder / "LICENSE").read_text(encoding="utf-8").strip().replace("*/", "* /")
+    code = script_path.read_text(encoding="utf-8").strip()
+    return (f"// {package} {version}, from npm\n/*\n{licence}\n*/\n"
+            f"const {{ {', '.join(names)} }} = (() => {{\n"
+            "  let made;\n  const define = (make) => {\n    made = make();\n  };\n"
+            f"  define.amd = true;\n{code}\n  return made;\n}})();\n")
+
+
+def script(folder: pathlib.Path, entry: str, wasm_base64: str,
+           packages: pathlib.Path = None) -> str:
+    modules = ordered_modules(folder, entry)
+    wanted = {}  # by package, the names any module imports, in the order first met
+    for module in modules:
+        for package, names in module.package_imports:
+            taken = wanted.setdefault(package, [])
+            taken.extend(name for name in names if name not in taken)
+    packages = packages or folder.parent / "node_modules"
+    parts = [package_part(packages, package, names) for package, names in wanted.items()]
+    parts += [f"// {module.file}\n{module.body.rstrip()}\n" for module in modules]
     code = "\n".join(parts)
     if code.count(WASM_PLACEHOLDER) != 1:
         raise PageError(f"the script must hold {WASM_PLACEHOLDER} once, where the WebAssembly "
@@ -116,7 +160,7 @@ def script(folder: pathlib.Path, entry: str, wasm_base64: str) -> str:
     return code.replace("</script", "<\\/script")
 
 
-def inline(page: pathlib.Path, wasm: pathlib.Path) -> str:
+def inline(page: pathlib.Path, wasm: pathlib.Path, packages: pathlib.Path = None) -> str:
     html = page.read_text(encoding="utf-8")
     folder = page.parent
 
@@ -125,7 +169,8 @@ def inline(page: pathlib.Path, wasm: pathlib.Path) -> str:
         return "<style>\n" + css + "</style>"
 
     def module_script(match: re.Match) -> str:
-        code = script(folder, match.group(1), base64.b64encode(wasm.read_bytes()).decode("ascii"))
+        code = script(folder, match.group(1), base64.b64encode(wasm.read_bytes()).decode("ascii"),
+                      packages)
         return '<script type="module">\n' + code + "</script>"
 
     html, styles = re.subn(r'<link rel="stylesheet" href="([\w.-]+)">', style, html)

@@ -19,6 +19,7 @@ set(ORVANT_SCENARIO_SOURCES
     ${ORVANT_SCENARIO_DIR}/query_text.cpp
     ${ORVANT_SCENARIO_DIR}/record_text.cpp
     ${ORVANT_SCENARIO_DIR}/scenario.cpp
+    ${ORVANT_SCENARIO_DIR}/scenario_file.cpp
     ${ORVANT_SCENARIO_DIR}/scenario_format.cpp
     ${ORVANT_SCENARIO_DIR}/setting_text.cpp
     ${ORVANT_SCENARIO_DIR}/setting_warnings.cpp

@@ -1,8 +1,8 @@
 // What the page's exports cost, in headless Chromium: the CSV of the scenario's run at 1,000 and
 // 1,000,000 steps (its Blob, as the export button makes it, and the text the tests read), and the
-// link, the record and the picture, each after the live run has gone 100,000 steps on; every one
-// in interleaved rounds, with the median and the quartiles in milliseconds, beside the floor of
-// the same run's Moves alone. A benchmark, not a test: it reports, it does not judge.
+// link, the record, the scenario file and the picture (SVG, and PNG at twice its size), each
+// after the live run has gone 100,000 steps on; every one in interleaved rounds, with the median
+// and the quartiles in milliseconds, beside the floor of the same run's Moves alone. A benchmark, not a test: it reports, it does not judge.
 //
 //   node web/bench/exports.mjs [PAGE] [ROUNDS]
 //
@@ -44,6 +44,8 @@ try {
       "CSV text",
       "link",
       "record export",
+      "scenario file",
+      "picture export (SVG)",
       "picture export (PNG)",
     ];
     for (let round = 0; round < rounds; round += 1) {
@@ -53,12 +55,15 @@ try {
             new Promise((resolve) => {
               const start = performance.now();
               const done = () => resolve(performance.now() - start);
-              // A button's export ends where its file is handed to the browser.
-              const click = (id) => {
+              // A button's export ends where its file (of that type: the PNG export draws its
+              // SVG through a URL of its own first) is handed to the browser.
+              const click = (id, type) => {
                 const original = URL.createObjectURL;
                 URL.createObjectURL = (blob) => {
-                  URL.createObjectURL = original;
-                  done();
+                  if (blob.type === type) {
+                    URL.createObjectURL = original;
+                    done();
+                  }
                   return original(blob);
                 };
                 document.getElementById(id).click();
@@ -70,11 +75,15 @@ try {
                 window.circularPreview.csv();
                 done();
               } else if (job === "CSV export") {
-                click("export-csv");
+                click("export-csv", "text/csv");
               } else if (job === "record export") {
-                click("export-record");
+                click("export-record", "application/octet-stream");
+              } else if (job === "scenario file") {
+                click("export-scenario", "text/plain");
+              } else if (job === "picture export (SVG)") {
+                click("export-svg", "image/svg+xml");
               } else if (job === "picture export (PNG)") {
-                click("export-png");
+                click("export-png", "image/png");
               } else {
                 // The link ends where the page says it is copied (or could not be).
                 const message = document.getElementById("copy-message");

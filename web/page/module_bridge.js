@@ -334,6 +334,36 @@ class MovementModule {
     );
   }
 
+  // The scenario as the file mvxhost run --scenario reads, the command in it naming the file
+  // `name`: { file, problems }.
+  scenarioFile(definition, steps, framesPerSecond, eventsText, name) {
+    return this.json(
+      (address, length, nameAddress, nameLength) =>
+        this.api.FormatScenarioFileText(
+          definition,
+          steps,
+          framesPerSecond,
+          address,
+          length,
+          nameAddress,
+          nameLength,
+        ),
+      eventsText,
+      name,
+    );
+  }
+
+  // The link that opens a scenario file: its own link line's, else `base`'s settings, steps and
+  // frame rate, with the file's events: { query, linked, problems }.
+  scenarioFileQuery(text, base) {
+    return this.json(
+      (address, length, baseAddress, baseLength) =>
+        this.api.ReadScenarioFileText(address, length, baseAddress, baseLength),
+      text,
+      base,
+    );
+  }
+
   // The author's picture of a scenario given as its link query: the very SVG bytes that
   // `mvxhost run --svg` writes for the scenario's command line, with its size and the mapping of
   // a game point to the picture's pixels, for frames drawn over it. `ticks`: the time between

@@ -10,6 +10,7 @@
 import { buildUnits, wireFrameRate } from "./author_units.js";
 import { wireCanvas } from "./canvas_input.js";
 import { buildControls, wireControls } from "./controls.js";
+import { wireFileDrop } from "./file_drop.js";
 import { wireFormationPanel } from "./formation_panel.js";
 import { frame } from "./frame_loop.js";
 import { wireLink } from "./link.js";
@@ -21,6 +22,7 @@ import { buildReadout, wireReadout } from "./readout.js";
 import { followLayout } from "./reading_order.js";
 import { wireFiles } from "./record_files.js";
 import { wireScenarioPanel } from "./scenario_panel.js";
+import { wireSharePanel } from "./share_panel.js";
 import { buildForm } from "./sheet_form.js";
 import { wireWantedSpiral } from "./spiral_helper.js";
 import { wireStepsCover } from "./steps_cover.js";
@@ -53,6 +55,8 @@ async function start() {
   wireCanvas();
   wireFiles();
   wireFormationPanel();
+  wireFileDrop();
+  wireSharePanel();
   wireView();
   wireTimeline();
   openQuery(location.search);

@@ -1,19 +1,13 @@
-// The files of the page: the stored record exported and imported (by file picker or drop), the
-// CSV of the scenario's run and the picture exported.
+// The files of the page: the stored record exported and imported (file_drop.js hands it the
+// record picked or dropped), and the CSV of the scenario's run.
 
-import {
-  clearMessage,
-  formatCount,
-  linkKey,
-  messagePlace,
-  revealMessage,
-  showMessage,
-} from "./messages.js";
-import { $, canvas } from "./page_elements.js";
-import { loadRecord, render, store } from "./store.js";
+import { clearMessage, linkKey, messagePlace, showMessage } from "./messages.js";
+import { $ } from "./page_elements.js";
+import { loadRecord, store } from "./store.js";
 
 const MaxRecordFile = 1 << 20;
 
+// The file handed to the browser to save under that name.
 export function download(blob, name) {
   const link = document.createElement("a");
   link.href = URL.createObjectURL(blob);
@@ -25,7 +19,7 @@ export function download(blob, name) {
 }
 
 // One record file read into the definition; `others` says what else was dropped with it.
-async function importRecord(file, others = "") {
+export async function importRecord(file, others = "") {
   const { recordSize } = store.words.limits;
   if (file.size > MaxRecordFile) {
     showMessage(
@@ -74,37 +68,5 @@ export function wireFiles() {
   });
   $("export-csv").addEventListener("click", () => {
     download(store.csvBlob(), "circular.csv");
-  });
-  $("export-png").addEventListener("click", () => {
-    render();
-    canvas.toBlob((blob) => download(blob, "circular.png"), "image/png");
-  });
-  $("record-file").addEventListener("change", async () => {
-    const file = $("record-file").files[0];
-    if (file) {
-      await importRecord(file);
-      revealMessage("record");
-    }
-    $("record-file").value = "";
-  });
-  const zone = document.body;
-  zone.addEventListener("dragover", (event) => {
-    event.preventDefault();
-    $("drop-zone").classList.add("dragging");
-  });
-  zone.addEventListener("dragleave", () => $("drop-zone").classList.remove("dragging"));
-  zone.addEventListener("drop", async (event) => {
-    event.preventDefault();
-    $("drop-zone").classList.remove("dragging");
-    const files = event.dataTransfer.files;
-    if (files.length > 0) {
-      const others =
-        files.length > 1
-          ? ` Of the ${formatCount(files.length)} files dropped, only the first was read; ` +
-            "drop one record at a time."
-          : "";
-      await importRecord(files[0], others);
-      revealMessage("record");
-    }
   });
 }

@@ -92,6 +92,18 @@ export function formatScenario(state) {
   );
 }
 
+// The scenario as the file mvxhost run --scenario reads, its command naming the file `name`.
+export function scenarioFileText(state, name) {
+  const { steps, framesPerSecond, events } = state.scenario;
+  return state.module.scenarioFile(
+    state.definition,
+    steps,
+    framesPerSecond,
+    eventListText(events),
+    name,
+  ).file;
+}
+
 // The steps reach the step of every event: a live event past them takes the steps with it.
 // Answers the steps before, or null when they already reached it.
 function coverStep(state, step) {

@@ -428,6 +428,43 @@ function otherAddress(text) {
   return address.length > 80 ? `${address.slice(0, 80)}…` : address;
 }
 
+// A link or its query opened as a pasted one is, its outcome shown as the message `key`, which
+// names where the link came from (`source`: "" for the field, else a file's name). Read whole
+// first, into a definition of its own: a text that is not all a link of this page changes
+// nothing. Answers whether it opened.
+export function openLink(text, key, source = "") {
+  const from = source ? ` ${source}:` : "";
+  const problems = store.module.queryProblems(text);
+  if (problems.length > 0) {
+    showMessageLines(
+      key,
+      [
+        `Not opened, and nothing changed:${from} ${problems[0].text}.`,
+        ...problems.slice(1).map((problem) => `${problem.text}.`),
+      ],
+      "error",
+      (count) => `${formatCount(count)} more ${count === 1 ? "problem" : "problems"}.`,
+    );
+    return false;
+  }
+  acceptText();
+  openQuery(text);
+  showScenario({ text: true });
+  const { events, steps } = store.scenario;
+  const opened =
+    `${formatCount(events.length)} ${events.length === 1 ? "event" : "events"} over ` +
+    `${formatCount(steps)} ${steps === 1 ? "step" : "steps"}`;
+  const elsewhere = source ? null : otherAddress(text);
+  showMessage(
+    key,
+    elsewhere === null
+      ? `Opened${source ? ` ${source}` : ""}: ${opened}.`
+      : `Opened the query alone, from ? on: "${elsewhere}" is not this page's address, ` +
+          `and was not used. ${opened}.`,
+  );
+  return true;
+}
+
 function wirePaste() {
   const field = $("paste-link");
   messagePlace("paste", $("paste-message"));
@@ -437,39 +474,13 @@ function wirePaste() {
       showMessage("paste", "Paste a link to this page, or its query (from ?), first.", "error");
       return;
     }
-    // Read whole first, into a definition of its own: a text that is not all a link of this
-    // page changes nothing, and stays in the field to be fixed.
-    const problems = store.module.queryProblems(text);
-    if (problems.length > 0) {
+    // A text that is not all a link of this page stays in the field to be fixed.
+    if (!openLink(text, "paste")) {
       field.setAttribute("aria-invalid", "true");
-      showMessageLines(
-        "paste",
-        [
-          `Not opened, and nothing changed: ${problems[0].text}.`,
-          ...problems.slice(1).map((problem) => `${problem.text}.`),
-        ],
-        "error",
-        (count) => `${formatCount(count)} more ${count === 1 ? "problem" : "problems"}.`,
-      );
       return;
     }
-    acceptText();
-    openQuery(text);
-    showScenario({ text: true });
     field.value = "";
     field.removeAttribute("aria-invalid");
-    const { events, steps } = store.scenario;
-    const opened =
-      `${formatCount(events.length)} ${events.length === 1 ? "event" : "events"} over ` +
-      `${formatCount(steps)} ${steps === 1 ? "step" : "steps"}`;
-    const elsewhere = otherAddress(text);
-    showMessage(
-      "paste",
-      elsewhere === null
-        ? `Opened: ${opened}.`
-        : `Opened the query alone, from ? on: "${elsewhere}" is not this page's address, ` +
-            `and was not used. ${opened}.`,
-    );
   };
   $("open-link").addEventListener("click", open);
   field.addEventListener("keydown", (event) => {

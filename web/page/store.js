@@ -41,6 +41,7 @@ import {
   eventListText,
   formatScenario,
   removeScenarioEvent,
+  scenarioFileText,
   scenarioOfQuery,
   setSteps,
   takeEvents,
@@ -239,11 +240,14 @@ export const store = {
   },
   // The scenario written by the module: { query, events, commandLine, needsRecord, problems }.
   written,
+  // The scenario as the file mvxhost run --scenario reads, named `name` in its command.
+  scenarioFile: (name) => scenarioFileText(state, name),
   csv: () => csv(state),
   // The export's CSV, held once by the Blob.
   csvBlob: () => csvBlob(state),
-  // The export's run without its text: the floor the CSV export's benchmark sets it beside.
-  playRun: () => playRun(state, () => {}),
+  // The export's run, each step's (step, x, y, moved) told to `visit`; without it, the floor
+  // the CSV export's benchmark sets the CSV beside.
+  playRun: (visit = () => {}) => playRun(state, visit),
   nextPlacement: () => nextPlacement(state.module, state.run),
   placementOnceMoving: () =>
     placementOnceMoving(state.module, state.run, state.scenario.framesPerSecond),

@@ -4,6 +4,7 @@
 // run the live movement on at once.
 
 import { toCanvas, viewScale } from "./canvas_space.js";
+import { scenarioPicture } from "./picture_export.js";
 import { firstKeptMarker, firstKeptPoint } from "./run_history.js";
 import { advance, store } from "./store.js";
 import { frameDrawn, objectsDrawn } from "./view.js";
@@ -87,5 +88,11 @@ export function exposeTestInterface(ready) {
     // scale, canvas pixels per pixel of the movement.
     canvasPoint: (x, y) => toCanvas(x, y),
     viewScale,
+    // A point of the movement's space in the exported picture's pixels, and the picture's size.
+    picturePoint: (x, y) => scenarioPicture("").toPicture(x, y),
+    pictureSize: () => {
+      const { width, height } = scenarioPicture("");
+      return { width, height };
+    },
   };
 }

@@ -17,9 +17,23 @@ WASM = b"\0asm\1\0\0\0"
 BASE = 'export const wasm = "__WASM_BASE64__";\nfunction unshared() {}\n'
 
 
-def inline(modules: dict) -> str:
+# A package as npm installs it, its browser script defining one AMD module.
+PACKAGE = {
+    "package.json": '{"name": "fflate", "version": "9.9.9"}',
+    "LICENSE": "Licence text */ of the package",
+    "umd/index.js": "define(function () { return { deflate: (x) => x, other: 1 }; });",
+}
+
+
+def inline(modules: dict, package: dict = None) -> str:
     with tempfile.TemporaryDirectory() as folder:
         root = pathlib.Path(folder)
+        for name, text in (package or {}).items():
+            path = root / "node_modules" / "fflate" / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text, encoding="utf-8")
+        root = root / "page"
+        root.mkdir()
         (root / "preview.html").write_text(PAGE, encoding="utf-8")
         (root / "page.css").write_text("body {}\n", encoding="utf-8")
         (root / "module.wasm").write_bytes(WASM)
@@ -42,6 +56,17 @@ class AssembleTest(unittest.TestCase):
         self.assertNotIn("import", html)
         self.assertNotIn("export", html)
         self.assertIn('const wasm = "' + base64.b64encode(WASM).decode("ascii") + '"', html)
+
+    def test_a_package_is_written_first_with_its_licence_and_only_the_names_imported(self):
+        html = inline({
+            "entry.js": 'import { deflate } from "fflate";\nimport { wasm } from "./base.js";\n'
+                        "deflate(wasm);\n",
+            "base.js": 'import { deflate } from "fflate";\n' + BASE,
+        }, PACKAGE)
+        self.assertLess(html.index("// fflate 9.9.9, from npm"), html.index("// base.js\n"))
+        self.assertEqual(html.count("const { deflate } = (() => {"), 1)
+        self.assertIn("Licence text * / of the package", html, "the licence cannot end its comment")
+        self.assertNotIn("import", html)
 
     def test_faults_are_refused(self):
         cases = [
@@ -71,6 +96,12 @@ class AssembleTest(unittest.TestCase):
                 "entry.js": 'import { wasm as bytes } from "./base.js";\n',
                 "base.js": BASE,
             }, 'entry.js: imports "wasm as bytes" from base.js'),
+            ("a package the page may not use", {
+                "entry.js": 'import { x } from "leftpad";\n',
+            }, 'entry.js: imports from "leftpad", which is not one of the packages'),
+            ("a package not installed", {
+                "entry.js": 'import { deflate } from "fflate";\n' + BASE,
+            }, "run scripts/install-browser-test-packages.sh"),
             ("no place for the WebAssembly", {
                 "entry.js": "export const wasm = 0;\n",
             }, "it holds it 0 times"),

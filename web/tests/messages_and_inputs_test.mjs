@@ -388,7 +388,7 @@ test("a drop of two records reads the first and says so, in sight", async () => 
   assert.match(message, /Loaded the settings from first\.rec\./);
   assert.match(
     message,
-    /Of the 2 files dropped, only the first was read; drop one record at a time\./,
+    /Of the 2 files dropped, only the first was read; drop one file at a time\./,
   );
   assert.ok(
     await page.$eval("#record-message", (element) => {

@@ -52,6 +52,12 @@
 //   FormatScenarioText(definition, steps, fps, text, length) -> {query, events, commandLine,
 //       commandLineWine, needsRecord, problems}   the definition as it stands, the event list
 //       given as text; the command as typed at a Windows prompt, and on Linux through Wine
+//   FormatScenarioFileText(definition, steps, fps, text, length, name, nameLength) -> {file,
+//       problems}   the scenario as the file mvxhost run --scenario reads, named `name` in the
+//       command it holds
+//   ReadScenarioFileText(text, length, base, baseLength) -> {query, linked, problems}   the
+//       link that opens a scenario file: its own link line's, else the base query's settings,
+//       with the file's events
 //   ApplyEventText(object, text, length, fps) -> {event, result, readBack, line, warning} |
 //       {problem}   the event done to the runtime movement now, as before its step's Move; the
 //       line says the step and its time at fps
@@ -84,6 +90,7 @@
 #include "scenario/formation.h"
 #include "scenario/number_text.h"
 #include "scenario/scenario.h"
+#include "scenario/scenario_file.h"
 #include "scenario/scenario_format.h"
 #include "scenario/step_event.h"
 #include "web/wasm_exports/json_text.h"
@@ -254,6 +261,38 @@ char* FormatScenarioText(MvtBase* definition, std::uint32_t steps, std::uint32_t
     json.Key("needsRecord").Bool(scenario::NeedsRecord(values));
     json.Key("problems");
     web::WriteProblems(json, parsed.problems);
+    json.EndObject();
+    return json.Release();
+}
+
+WEB_EXPORT(FormatScenarioFileText)
+char* FormatScenarioFileText(MvtBase* definition, std::uint32_t steps,
+                             std::uint32_t framesPerSecond, const char* text, std::uint32_t length,
+                             const char* name, std::uint32_t nameLength) {
+    const scenario::ParsedEvents parsed =
+        scenario::ParseEventList(web::TextOf(text, length), steps, framesPerSecond);
+    JsonText json;
+    json.BeginObject();
+    json.Key("file").String(scenario::FormatScenarioFile(web::ValuesOf(definition), steps,
+                                                         framesPerSecond, parsed.events,
+                                                         web::TextOf(name, nameLength)));
+    json.Key("problems");
+    web::WriteProblems(json, parsed.problems);
+    json.EndObject();
+    return json.Release();
+}
+
+WEB_EXPORT(ReadScenarioFileText)
+char* ReadScenarioFileText(const char* text, std::uint32_t length, const char* base,
+                           std::uint32_t baseLength) {
+    const scenario::OpenedScenarioFile opened =
+        scenario::ReadScenarioFileQuery(web::TextOf(text, length), web::TextOf(base, baseLength));
+    JsonText json;
+    json.BeginObject();
+    json.Key("query").String(opened.query);
+    json.Key("linked").Bool(opened.linked);
+    json.Key("problems");
+    web::WriteProblems(json, opened.problems);
     json.EndObject();
     return json.Release();
 }

@@ -1,0 +1,101 @@
+// The picture of the scenario's run as mvxhost run --svg draws it (the module's own picture:
+// the centre, the band, the start, each marker with its caption, the legend), exported as the
+// SVG itself and as a PNG at twice its size for places that take no SVG. Both carry the
+// scenario's link, the SVG in its metadata and the PNG in a text chunk, so that the page opens
+// the run again from either.
+
+import {
+  LinkKeyword,
+  PngSignature,
+  compressPixels,
+  endChunk,
+  headerChunk,
+  joined,
+  pngChunk,
+  readPngChunks,
+  textChunk,
+} from "./png_chunks.js";
+import { store } from "./store.js";
+
+// The PNG is drawn at this many pixels for each of the picture's.
+export const PngScale = 2;
+
+// The scenario's link as a file carries it: the query alone, which opens it on any copy of the
+// page and names no folder of the author's.
+export function sharedLink() {
+  return `?${store.written().query}`;
+}
+
+// The picture of the scenario as it stands, with time ticks on its path every `ticks` ("1s", or
+// steps; "" for none): { svg, width, height, toPicture } or throws with the problems the module
+// found.
+export function scenarioPicture(ticks) {
+  const picture = store.module.picture(store.written().query, { ticks });
+  if (picture.problems) {
+    throw new Error(picture.problems.map((problem) => problem.text).join("; "));
+  }
+  return picture;
+}
+
+// The picture's SVG drawn onto a canvas of that size.
+export async function drawnPicture(picture, width, height) {
+  const url = URL.createObjectURL(new Blob([picture.svg], { type: "image/svg+xml" }));
+  try {
+    const image = new Image(width, height);
+    image.src = url;
+    await image.decode();
+    const canvas = document.createElement("canvas");
+    canvas.width = width;
+    canvas.height = height;
+    const context = canvas.getContext("2d");
+    context.fillStyle = "#ffffff";
+    context.fillRect(0, 0, width, height);
+    context.drawImage(image, 0, 0, width, height);
+    return canvas;
+  } finally {
+    URL.revokeObjectURL(url);
+  }
+}
+
+// The canvas's pixels as a PNG's image data (one zlib stream): from the browser's own encoder,
+// quick at any size, when it writes them as the page's files hold them (8-bit RGBA, not
+// interlaced); else deflated here.
+export async function canvasImageData(canvas) {
+  const blob = await new Promise((resolve) => canvas.toBlob(resolve, "image/png"));
+  if (blob) {
+    const chunks = readPngChunks(new Uint8Array(await blob.arrayBuffer()));
+    const [header] = chunks;
+    if (
+      header.type === "IHDR" &&
+      header.data[8] === 8 &&
+      header.data[9] === 6 &&
+      !header.data[12]
+    ) {
+      return joined(chunks.filter((chunk) => chunk.type === "IDAT").map((chunk) => chunk.data));
+    }
+  }
+  const { width, height } = canvas;
+  const pixels = canvas.getContext("2d").getImageData(0, 0, width, height).data;
+  return compressPixels(pixels, width * 4, { x: 0, y: 0, width, height });
+}
+
+// A still PNG of the canvas's pixels, with the link in its text.
+export async function pngOfCanvas(canvas, link) {
+  return joined([
+    PngSignature,
+    headerChunk(canvas.width, canvas.height),
+    textChunk(LinkKeyword, link),
+    pngChunk("IDAT", await canvasImageData(canvas)),
+    endChunk(),
+  ]);
+}
+
+export function svgBlob(ticks) {
+  return new Blob([scenarioPicture(ticks).svg], { type: "image/svg+xml" });
+}
+
+export async function pngBlob(ticks) {
+  const picture = scenarioPicture(ticks);
+  const canvas = await drawnPicture(picture, picture.width * PngScale, picture.height * PngScale);
+  return new Blob([await pngOfCanvas(canvas, sharedLink())], { type: "image/png" });
+}
