@@ -4,26 +4,11 @@
 
 import { zlibSync } from "fflate";
 
+import { crc32 } from "./crc32.js";
+
 export const PngSignature = new Uint8Array([137, 80, 78, 71, 13, 10, 26, 10]);
 // The keyword of the text chunk that carries the scenario's link.
 export const LinkKeyword = "preview link";
-
-const crcTable = new Uint32Array(256);
-for (let n = 0; n < 256; n += 1) {
-  let c = n;
-  for (let k = 0; k < 8; k += 1) {
-    c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-  }
-  crcTable[n] = c >>> 0;
-}
-
-function crc32(bytes, start, end) {
-  let c = 0xffffffff;
-  for (let i = start; i < end; i += 1) {
-    c = crcTable[(c ^ bytes[i]) & 0xff] ^ (c >>> 8);
-  }
-  return (c ^ 0xffffffff) >>> 0;
-}
 
 function latin1(text) {
   const bytes = new Uint8Array(text.length);

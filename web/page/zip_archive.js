@@ -3,26 +3,7 @@
 // too small for compression to gain anything. Every file carries the same date (1 January 1980,
 // the format's first), so that the same records always make the same archive.
 
-// CRC-32 as zip computes it (the reflected polynomial 0xEDB88320).
-const CrcTable = (() => {
-  const table = new Uint32Array(256);
-  for (let n = 0; n < 256; n += 1) {
-    let c = n;
-    for (let k = 0; k < 8; k += 1) {
-      c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-    }
-    table[n] = c >>> 0;
-  }
-  return table;
-})();
-
-export function crc32(bytes) {
-  let crc = 0xffffffff;
-  for (const byte of bytes) {
-    crc = CrcTable[(crc ^ byte) & 0xff] ^ (crc >>> 8);
-  }
-  return (crc ^ 0xffffffff) >>> 0;
-}
+import { crc32 } from "./crc32.js";
 
 // The format's limits, which a page's few records never near: 65,535 files, names of 65,535
 // bytes, and 4 GB in all.

@@ -1,0 +1,22 @@
+// CRC-32 with the reflected polynomial 0xEDB88320, as both PNG chunks and zip entries carry it.
+
+const CrcTable = (() => {
+  const table = new Uint32Array(256);
+  for (let n = 0; n < 256; n += 1) {
+    let c = n;
+    for (let k = 0; k < 8; k += 1) {
+      c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    }
+    table[n] = c >>> 0;
+  }
+  return table;
+})();
+
+// The CRC of bytes[start, end).
+export function crc32(bytes, start = 0, end = bytes.length) {
+  let crc = 0xffffffff;
+  for (let i = start; i < end; i += 1) {
+    crc = CrcTable[(crc ^ bytes[i]) & 0xff] ^ (crc >>> 8);
+  }
+  return (crc ^ 0xffffffff) >>> 0;
+}
