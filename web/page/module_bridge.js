@@ -390,6 +390,11 @@ class MovementModule {
     };
   }
 
+  // Object `number`'s colour (from 1) in every picture the module draws: "#rrggbb".
+  objectColour(number) {
+    return this.cString(this.api.ObjectColour(number));
+  }
+
   // What the sheet's velocities mean at the frame rate, as mvxhost info says it below their
   // rows: [{ propId, text }].
   velocityMeanings(definition, framesPerSecond) {

@@ -165,6 +165,10 @@ export const store = {
   get module() {
     return state.module;
   },
+  // Object `number`'s colour in the picture the page exports, for the live view to match.
+  objectColour(number) {
+    return state.module.objectColour(number);
+  },
   get words() {
     return state.words;
   },

@@ -94,5 +94,7 @@ export function exposeTestInterface(ready) {
       const { width, height } = scenarioPicture("");
       return { width, height };
     },
+    // Each object's colour in the exported picture, object 1 first.
+    pictureColours: () => scenarioPicture("").colours,
   };
 }

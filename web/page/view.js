@@ -65,7 +65,7 @@ function trails() {
     trailsShown.histories = runs.map((run) => run.history);
     trailsShown.trails = runs.map((run) => ({
       history: run.history,
-      colour: objectColours(run.number, runs.length).trail,
+      colour: objectColours(runs.length, store.objectColour(run.number)).trail,
     }));
   }
   return trailsShown.trails;
@@ -221,7 +221,7 @@ function objectSprite(number, objects) {
     canvasOf.width = Math.ceil(2 * disc + 3 * font);
     canvasOf.height = Math.ceil(2 * disc + font);
     const ctx = canvasOf.getContext("2d");
-    const colour = objectColours(number, objects).object;
+    const colour = objectColours(objects, store.objectColour(number)).object;
     // The disc's centre, below the number's line.
     const cx = disc;
     const cy = font + disc;

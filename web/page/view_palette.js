@@ -90,12 +90,12 @@ export function markerColour(kind) {
   return colours[MarkerColours[MarkerShapes[kind] || "diamond"]];
 }
 
-// Each of several objects in a colour of its own, told apart however many there are: hues a
-// golden angle apart, so that neighbours never look alike. One object keeps the picture's own.
-export function objectColours(number, objects) {
+// Each of several objects in its colour in the exported picture (`pictureColour`, "#rrggbb"),
+// so that the live view and the file an author sends tell the objects apart alike; its trail a
+// little lighter. One object keeps the live view's own.
+export function objectColours(objects, pictureColour) {
   if (objects === 1) {
     return { object: colours.object, trail: colours.trail };
   }
-  const hue = Math.round(((number - 1) * 137.508) % 360);
-  return { object: `hsl(${hue} 72% 44%)`, trail: `hsl(${hue} 65% 55% / 0.75)` };
+  return { object: pictureColour, trail: `${pictureColour}bf` };
 }

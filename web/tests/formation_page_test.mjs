@@ -108,6 +108,28 @@ describe("eight shields round the player, the third stopped at 3 s", () => {
     );
   });
 
+  test("each shield is drawn on the page in its colour in the exported picture", async () => {
+    // A page of its own: here the third, stopped, stands where the seventh has come round to.
+    const shields = await open("?radius=60&objects=8&spread=0:360");
+    await shields.click("#play");
+    await advance(shields, 10);
+    const { drawnAt } = await objectsOf(shields);
+    const colours = await shields.evaluate(() => window.circularPreview.pictureColours());
+    const drawn = await shields.evaluate(
+      (points) =>
+        points.map(([x, y]) => {
+          const [r, g, b] = document
+            .getElementById("view")
+            .getContext("2d")
+            .getImageData(Math.round(x), Math.round(y), 1, 1).data;
+          return `#${[r, g, b].map((c) => c.toString(16).padStart(2, "0")).join("")}`;
+        }),
+      drawnAt,
+    );
+    assert.equal(new Set(colours).size, 8, "a colour for each of the eight");
+    assert.deepEqual(drawn, colours);
+  });
+
   test("the command line, run by mvxhost, gives the page's CSV", async () => {
     assert.equal(
       scenario.commandLine,

@@ -131,9 +131,9 @@ describe("a file the page cannot open changes nothing", () => {
     { name: "a damaged PNG", file: "damaged.png", bytes: damaged, message: /damaged|cut short/ },
     {
       name: "a PNG whose link the page refuses",
-      file: "formation.png",
-      bytes: handPng("?objects=3"),
-      message: /objects=3/,
+      file: "sixty-five.png",
+      bytes: handPng("?objects=65"),
+      message: /"65" is outside 1 to 64/,
     },
     {
       name: "an SVG with no metadata",
