@@ -30,9 +30,11 @@ export function announce(text) {
   });
 }
 
+// Scrolled only as far as it takes to show the message whole: one cut by the screen's edge is not
+// read either.
 function scrollIntoSight(element) {
   const rect = element.getBoundingClientRect();
-  if (rect.bottom < 0 || rect.top > innerHeight) {
+  if (rect.top < 0 || rect.bottom > innerHeight) {
     element.scrollIntoView({ block: "nearest" });
   }
 }
