@@ -7,13 +7,14 @@
 // run again.
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { availableParallelism, tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { commandOptions } from "./support/command_line.mjs";
 import { caseQuery } from "./support/csv_compare.mjs";
+import { assertHostsAgree } from "./support/hosts_agree.mjs";
 import { jsonAnswer, previewExports, previewVocabulary } from "./support/preview_wasm.mjs";
 import { generator, randomEvent, randomSettings, Steps } from "./support/random_scenarios.mjs";
 
@@ -154,33 +155,6 @@ describe(`the picture of ${ScenarioCount} random scenarios (seed ${Seed}) on eve
       name: scenario.name,
       args: ["run", env.MVXHOST_MODULE, ...scenario.options, "--svg", "picture.svg"],
     }));
-    const casesFile = join(folder, "cases.json");
-    writeFileSync(casesFile, JSON.stringify(cases));
-    const { code, stdout, stderr } = await run(env.PYTHON, [
-      env.HOSTS_AGREE,
-      "--linux",
-      env.MVXHOST,
-      "--wine",
-      env.MVXHOST_WINE,
-      "--exe",
-      env.MVXHOST_EXE,
-      "--module",
-      env.MVXHOST_MODULE,
-      "--cases",
-      casesFile,
-      "--jobs",
-      String(availableParallelism()),
-    ]);
-    const output = stdout + stderr;
-    if (code === 77) {
-      t.skip(output.trim());
-      return;
-    }
-    const differing = output
-      .split("\n")
-      .filter((line) => !line.startsWith("agree - "))
-      .join("\n");
-    assert.equal(code, 0, `seed ${Seed}: ${differing}`);
-    assert.match(output, new RegExp(`\\n${ScenarioCount} agree, 0 differ: `), differing);
+    await assertHostsAgree(t, cases, `seed ${Seed}`);
   });
 });
