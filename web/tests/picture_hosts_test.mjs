@@ -16,15 +16,12 @@ import { commandOptions } from "./support/command_line.mjs";
 import { caseQuery } from "./support/csv_compare.mjs";
 import { assertHostsAgree } from "./support/hosts_agree.mjs";
 import { jsonAnswer, previewExports, previewVocabulary } from "./support/preview_wasm.mjs";
-import { generator, randomEvent, randomSettings, Steps } from "./support/random_scenarios.mjs";
+import { generator, randomEvent, randomStart, Steps } from "./support/random_scenarios.mjs";
 
 const ScenarioCount = 30;
 const Seed = process.env.PICTURE_SEED
   ? Number(process.env.PICTURE_SEED)
   : Math.floor(Math.random() * 0x7fffffff);
-const flags3 = readFileSync(join(process.env.MVXHOST_TESTS, "records", "flags-3.rec")).toString(
-  "hex",
-);
 
 // A formation now and then: its keys, and events aimed at one of its objects.
 function randomFormation(r, events) {
@@ -45,11 +42,7 @@ function randomFormation(r, events) {
 
 function randomScenario(index, words) {
   const r = generator(Seed + index * 7919);
-  const recordHex = r.chance(0.1) ? flags3 : undefined;
-  const settings = recordHex && r.chance(0.5) ? {} : randomSettings(r);
-  if (recordHex) {
-    delete settings.moveAtStart;
-  }
+  const { recordHex, settings } = randomStart(r, 0.1);
   let events = Array.from({ length: r.between(0, 8) }, () => randomEvent(r, words));
   let formation = [];
   if (r.chance(0.2)) {
