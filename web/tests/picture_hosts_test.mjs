@@ -15,7 +15,12 @@ import { after, before, describe, test } from "node:test";
 import { commandOptions } from "./support/command_line.mjs";
 import { caseQuery } from "./support/csv_compare.mjs";
 import { assertHostsAgree } from "./support/hosts_agree.mjs";
-import { jsonAnswer, previewExports, previewVocabulary } from "./support/preview_wasm.mjs";
+import {
+  formationText,
+  jsonAnswer,
+  previewExports,
+  previewVocabulary,
+} from "./support/preview_wasm.mjs";
 import { generator, randomEvent, randomStart, Steps } from "./support/random_scenarios.mjs";
 
 const ScenarioCount = 30;
@@ -90,15 +95,12 @@ describe(`the picture of ${ScenarioCount} random scenarios (seed ${Seed}) on eve
       const json = (call, ...texts) => jsonAnswer(api, call, ...texts);
       const parsed = json((q) => api.ParseQueryText(...q), query);
       assert.deepEqual(parsed.problems, [], query);
-      const definition = api.CreateDefinition();
-      json((q) => api.ApplyQueryText(definition, ...q), query);
-      const written = json(
-        (e, q) =>
-          api.FormatFormationText(definition, parsed.steps, parsed.framesPerSecond, ...e, ...q),
-        parsed.events.map((event) => event.text).join(","),
+      const written = formationText(api, {
         query,
-      );
-      api.DeleteDefinition(definition);
+        steps: parsed.steps,
+        framesPerSecond: parsed.framesPerSecond,
+        events: parsed.events.map((event) => event.text).join(","),
+      });
       assert.deepEqual(written.problems, [], query);
       const picture = json((q, t) => api.PictureText(...q, ...t), query, ticks);
       assert.equal(picture.problems, undefined, `${query}: ${JSON.stringify(picture.problems)}`);
