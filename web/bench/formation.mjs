@@ -12,6 +12,7 @@
 import { fileURLToPath } from "node:url";
 
 import { openBrowser, openPage } from "../tests/support/browser.mjs";
+import { median } from "./support/quartiles.mjs";
 
 const pagePath =
   process.argv[2] || fileURLToPath(new URL("../../build/web/preview.html", import.meta.url));
@@ -71,12 +72,6 @@ function rates(first, last) {
     steps: (last.step - first.step) / elapsed,
   };
 }
-
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = sorted.length >> 1;
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 
 const browser = await openBrowser();
 let failed = false;
