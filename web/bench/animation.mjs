@@ -10,22 +10,11 @@
 import { fileURLToPath } from "node:url";
 
 import { openBrowser, openPage } from "../tests/support/browser.mjs";
+import { quartiles } from "./support/quartiles.mjs";
 
 const pagePath =
   process.argv[2] || fileURLToPath(new URL("../../build/web/preview.html", import.meta.url));
 const rounds = Number(process.argv[3] || 7);
-
-function quartiles(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const at = (q) => {
-    const position = (sorted.length - 1) * q;
-    const low = Math.floor(position);
-    return (
-      sorted[low] + (sorted[Math.min(low + 1, sorted.length - 1)] - sorted[low]) * (position - low)
-    );
-  };
-  return [at(0.25), at(0.5), at(0.75)];
-}
 
 const browser = await openBrowser();
 try {

@@ -11,7 +11,9 @@
 // LONG_SECONDS to 120.
 import { fileURLToPath } from "node:url";
 
-import { openBrowser, openPage } from "../tests/support/browser.mjs";
+import { openBrowser } from "../tests/support/browser.mjs";
+import { openAtRate, rates, sample } from "./support/page_at_rate.mjs";
+import { median } from "./support/quartiles.mjs";
 
 const pagePath =
   process.argv[2] || fileURLToPath(new URL("../../build/web/preview.html", import.meta.url));
@@ -34,50 +36,6 @@ const cases = {
   "64 objects": `?${Movement}&objects=64&spread=0:360&spreadRadius=20:160`,
 };
 
-async function openAtRate(browser, query) {
-  const opened = await openPage(browser, pagePath, query);
-  const { page } = opened;
-  await page.fill("#rate-number", String(Rate));
-  await page.press("#rate-number", "Enter");
-  if ((await page.inputValue("#rate")) !== String(Rate)) {
-    throw new Error(`the page did not take ${Rate} steps per second`);
-  }
-  await page.evaluate(() => {
-    window.framesDrawn = 0;
-    const count = () => {
-      window.framesDrawn += 1;
-      requestAnimationFrame(count);
-    };
-    requestAnimationFrame(count);
-  });
-  return opened;
-}
-
-const sample = (page) =>
-  page.evaluate(() => {
-    window.gc?.();
-    return {
-      frames: window.framesDrawn,
-      time: performance.now(),
-      step: window.circularPreview.step(),
-      heap: performance.memory.usedJSHeapSize,
-    };
-  });
-
-function rates(first, last) {
-  const elapsed = (last.time - first.time) / 1000;
-  return {
-    fps: (last.frames - first.frames) / elapsed,
-    steps: (last.step - first.step) / elapsed,
-  };
-}
-
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = sorted.length >> 1;
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
-
 const browser = await openBrowser();
 let failed = false;
 try {
@@ -89,13 +47,13 @@ try {
     // Each round in the other order, so that neither case always comes first.
     const names = Object.keys(cases);
     for (const name of round % 2 ? names.reverse() : names) {
-      const { page, errors } = await openAtRate(browser, cases[name]);
+      const { page, errors } = await openAtRate(browser, pagePath, cases[name], Rate);
       // Long trails from the start: each object's kept positions full.
       await page.evaluate((steps) => window.circularPreview.advance(steps), LongTrail);
       await page.waitForTimeout(WarmUp * 1000);
-      const first = await sample(page);
+      const first = await sample(page, { collect: true });
       await page.waitForTimeout(seconds * 1000);
-      const last = await sample(page);
+      const last = await sample(page, { collect: true });
       const { fps, steps } = rates(first, last);
       measured[name].push({ fps, steps });
       console.log(
@@ -117,12 +75,12 @@ try {
   }
 
   // The long run: the heap after a collection, every so often.
-  const { page, errors } = await openAtRate(browser, cases["64 objects"]);
+  const { page, errors } = await openAtRate(browser, pagePath, cases["64 objects"], Rate);
   console.log(`64 objects for ${longSeconds} s, the heap after a collection:`);
-  let last = await sample(page);
+  let last = await sample(page, { collect: true });
   for (let t = HeapInterval; t <= longSeconds; t += HeapInterval) {
     await page.waitForTimeout(HeapInterval * 1000);
-    const now = await sample(page);
+    const now = await sample(page, { collect: true });
     const { fps, steps } = rates(last, now);
     console.log(
       `t=${t}s fps=${fps.toFixed(1)} steps/s=${steps.toFixed(0)} step=${now.step} ` +

@@ -9,7 +9,8 @@
 // other step, which marks a reset each time.
 import { fileURLToPath } from "node:url";
 
-import { openBrowser, openPage } from "../tests/support/browser.mjs";
+import { openBrowser } from "../tests/support/browser.mjs";
+import { openAtRate, rates, sample } from "./support/page_at_rate.mjs";
 
 const pagePath =
   process.argv[2] || fileURLToPath(new URL("../../build/web/preview.html", import.meta.url));
@@ -20,36 +21,16 @@ const Interval = 10;
 
 const browser = await openBrowser();
 try {
-  const { page, errors } = await openPage(browser, pagePath, query);
-  await page.fill("#rate-number", String(Rate));
-  await page.press("#rate-number", "Enter");
-  if ((await page.inputValue("#rate")) !== String(Rate)) {
-    throw new Error(`the page did not take ${Rate} steps per second`);
-  }
-  await page.evaluate(() => {
-    window.framesDrawn = 0;
-    const count = () => {
-      window.framesDrawn += 1;
-      requestAnimationFrame(count);
-    };
-    requestAnimationFrame(count);
-  });
-  const sample = () =>
-    page.evaluate(() => ({
-      frames: window.framesDrawn,
-      time: performance.now(),
-      step: window.circularPreview.step(),
-      heap: performance.memory.usedJSHeapSize,
-    }));
+  const { page, errors } = await openAtRate(browser, pagePath, query, Rate);
   console.log(`${pagePath}${query} at ${Rate} steps per second`);
-  let last = await sample();
+  let last = await sample(page);
   for (let t = Interval; t <= seconds; t += Interval) {
     await page.waitForTimeout(Interval * 1000);
-    const now = await sample();
-    const elapsed = (now.time - last.time) / 1000;
+    const now = await sample(page);
+    const { fps, steps } = rates(last, now);
     console.log(
-      `t=${t}s fps=${((now.frames - last.frames) / elapsed).toFixed(1)} ` +
-        `steps/s=${((now.step - last.step) / elapsed).toFixed(0)} step=${now.step} heap=${(now.heap / 1048576).toFixed(1)}MB`,
+      `t=${t}s fps=${fps.toFixed(1)} steps/s=${steps.toFixed(0)} step=${now.step} ` +
+        `heap=${(now.heap / 1048576).toFixed(1)}MB`,
     );
     last = now;
   }

@@ -12,6 +12,7 @@
 import { fileURLToPath } from "node:url";
 
 import { openBrowser, openPage } from "../tests/support/browser.mjs";
+import { median } from "./support/quartiles.mjs";
 
 const pagePath =
   process.argv[2] || fileURLToPath(new URL("../../build/web/preview.html", import.meta.url));
@@ -27,12 +28,6 @@ const events = (count) =>
 const Circle = "";
 const NarrowSpiral =
   "spiralVelocity=400&minSpiralRadius=40&maxSpiralRadius=56&onCompletion=reverse-spiral";
-
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = sorted.length >> 1;
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
 
 async function openAt(browser, query) {
   const { page, errors } = await openPage(browser, pagePath, query);

@@ -28,6 +28,12 @@ export function targetedRuns(state, target) {
   return target === 0 ? state.runs : [state.runs[target - 1]];
 }
 
+// The event of that name with its arguments done to one of the runs, at the scenario's frame
+// rate, for object `target` (0: every object).
+function applyInRun(state, run, name, args, target) {
+  return applyToRun(state.module, run, name, args, state.scenario.framesPerSecond, target);
+}
+
 // The event done to the other runs it is for, as it was done to the live run; every run counts
 // it done.
 function doToOthers(state, applied, name, args, target) {
@@ -36,14 +42,7 @@ function doToOthers(state, applied, name, args, target) {
     if (run === live) {
       live.lines.set(applied.event, applied.line);
     } else if (forObject(applied.event, run.number)) {
-      const also = applyToRun(
-        state.module,
-        run,
-        name,
-        args,
-        state.scenario.framesPerSecond,
-        target,
-      );
+      const also = applyInRun(state, run, name, args, target);
       run.lines.set(applied.event, also.line);
     } else {
       run.lines.set(applied.event, otherObjectsLine(applied.event));
@@ -62,14 +61,7 @@ export function recordLive(state, name, args = [], target = 0) {
     return { problem: beyond };
   }
   const live = state.run;
-  const applied = applyToRun(
-    state.module,
-    live,
-    name,
-    args,
-    state.scenario.framesPerSecond,
-    target,
-  );
+  const applied = applyInRun(state, live, name, args, target);
   if (!applied.problem) {
     applied.stepsBefore = insertEvent(state, live.next, applied.event);
     doToOthers(state, applied, name, args, target);
@@ -90,14 +82,7 @@ export function recordAgain(state, copies, name, args, target = 0) {
   for (const [run, copy] of copies) {
     restoreRun(state.module, run, copy);
   }
-  const applied = applyToRun(
-    state.module,
-    live,
-    name,
-    args,
-    state.scenario.framesPerSecond,
-    target,
-  );
+  const applied = applyInRun(state, live, name, args, target);
   if (!applied.problem) {
     for (const run of state.runs) {
       run.lines.delete(before);

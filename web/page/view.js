@@ -188,15 +188,19 @@ function drawNewestMarkers(objectAt) {
   return atObject;
 }
 
-function drawObject(px, py) {
-  const ctx = context;
-  ctx.fillStyle = colours.object;
+// An object's disc in its colour, ringed in white, at the pixel ratio given.
+function drawDisc(ctx, px, py, colour, ratio) {
+  ctx.fillStyle = colour;
   ctx.strokeStyle = "#ffffff";
-  ctx.lineWidth = 2 * devicePixelRatio;
+  ctx.lineWidth = 2 * ratio;
   ctx.beginPath();
-  ctx.arc(px, py, ObjectRadius * devicePixelRatio, 0, 2 * Math.PI);
+  ctx.arc(px, py, ObjectRadius * ratio, 0, 2 * Math.PI);
   ctx.fill();
   ctx.stroke();
+}
+
+function drawObject(px, py) {
+  drawDisc(context, px, py, colours.object, devicePixelRatio);
 }
 
 // Where each object stands on the canvas, by its number, for a click to choose one: null for an
@@ -225,13 +229,7 @@ function objectSprite(number, objects) {
     // The disc's centre, below the number's line.
     const cx = disc;
     const cy = font + disc;
-    ctx.fillStyle = colour;
-    ctx.strokeStyle = "#ffffff";
-    ctx.lineWidth = 2 * ratio;
-    ctx.beginPath();
-    ctx.arc(cx, cy, ObjectRadius * ratio, 0, 2 * Math.PI);
-    ctx.fill();
-    ctx.stroke();
+    drawDisc(ctx, cx, cy, colour, ratio);
     ctx.font = `${font}px system-ui, sans-serif`;
     ctx.textBaseline = "bottom";
     ctx.fillText(String(number), cx + (ObjectRadius + 2) * ratio, cy - ObjectRadius * ratio);

@@ -7,7 +7,7 @@ import { before, describe, test } from "node:test";
 
 import { commandOptions } from "./support/command_line.mjs";
 import { mvxhostRunAnswer, mvxhostRunCsv } from "./support/mvxhost.mjs";
-import { jsonAnswer, previewExports } from "./support/preview_wasm.mjs";
+import { formationText, jsonAnswer, previewExports } from "./support/preview_wasm.mjs";
 
 let api;
 
@@ -67,15 +67,12 @@ for (const [title, query] of Object.entries(formations)) {
           movement.rows.push(`${movement.object},${step},${x},${y},${stepped & 1}`);
         }
       }
-      const base = api.CreateDefinition();
-      json((q) => api.ApplyQueryText(base, ...q), query);
-      const written = json(
-        (t, f) =>
-          api.FormatFormationText(base, scenario.steps, scenario.framesPerSecond, ...t, ...f),
-        scenario.events.map((e) => e.text).join(","),
+      const written = formationText(api, {
         query,
-      );
-      api.DeleteDefinition(base);
+        steps: scenario.steps,
+        framesPerSecond: scenario.framesPerSecond,
+        events: scenario.events.map((e) => e.text).join(","),
+      });
       for (const movement of movements) {
         api.DeleteRuntime(movement.runtime);
         api.DeleteDefinition(movement.definition);
@@ -122,14 +119,13 @@ test("the eight shields' command line and their Starting Angles", () => {
     "8 objects round the circle from 0: Starting Angles 0, 45, 90, 135, 180, 225, 270, 315; " +
       "gaps of 45 degrees",
   );
-  const definition = api.CreateDefinition();
-  json((q) => api.ApplyQueryText(definition, ...q), formations["eight shields, the third stopped"]);
-  const written = json(
-    (t, f) => api.FormatFormationText(definition, 240, 60, ...t, ...f),
-    "stop@3s#3",
-    "objects=8&spread=0:360",
-  );
-  api.DeleteDefinition(definition);
+  const written = formationText(api, {
+    query: formations["eight shields, the third stopped"],
+    steps: 240,
+    framesPerSecond: 60,
+    events: "stop@3s#3",
+    formation: "objects=8&spread=0:360",
+  });
   assert.equal(
     written.commandLine,
     "mvxhost run orvant-circular.mvx --set radius=60 --set angularVelocity=-150 --objects 8 " +

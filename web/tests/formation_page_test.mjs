@@ -13,6 +13,7 @@ import { after, before, describe, test } from "node:test";
 import { pageSession } from "./support/browser.mjs";
 import { commandOptions } from "./support/command_line.mjs";
 import { mvxhostRunCsv } from "./support/mvxhost.mjs";
+import { dragTimelineMark } from "./support/timeline_drag.mjs";
 
 const session = pageSession();
 const open = (query) => session.open(query);
@@ -232,14 +233,7 @@ describe("acting on one object or on all", () => {
 test("an event for one object moved on the timeline stays that object's", async () => {
   const page = await open("?objects=3&spread=0:360&steps=600&actions=stop@2s%232,reverse@400");
   await page.click("#play");
-  const track = await page.locator("#timeline-track").boundingBox();
-  const mark = await page.locator(".timeline-mark").nth(0).boundingBox();
-  await page.mouse.move(mark.x + mark.width / 2, mark.y + mark.height / 2);
-  await page.mouse.down();
-  await page.mouse.move(track.x + (track.width * 301) / 600, mark.y + mark.height / 2, {
-    steps: 5,
-  });
-  await page.mouse.up();
+  await dragTimelineMark(page, 0, 301, 600);
   const { events } = await scenarioOf(page);
   assert.equal(events.length, 2);
   assert.match(

@@ -7,23 +7,26 @@
 // run again.
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { availableParallelism, tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { commandOptions } from "./support/command_line.mjs";
 import { caseQuery } from "./support/csv_compare.mjs";
-import { jsonAnswer, previewExports, previewVocabulary } from "./support/preview_wasm.mjs";
-import { generator, randomEvent, randomSettings, Steps } from "./support/random_scenarios.mjs";
+import { assertHostsAgree } from "./support/hosts_agree.mjs";
+import {
+  formationText,
+  jsonAnswer,
+  previewExports,
+  previewVocabulary,
+} from "./support/preview_wasm.mjs";
+import { generator, randomEvent, randomStart, Steps } from "./support/random_scenarios.mjs";
 
 const ScenarioCount = 30;
 const Seed = process.env.PICTURE_SEED
   ? Number(process.env.PICTURE_SEED)
   : Math.floor(Math.random() * 0x7fffffff);
-const flags3 = readFileSync(join(process.env.MVXHOST_TESTS, "records", "flags-3.rec")).toString(
-  "hex",
-);
 
 // A formation now and then: its keys, and events aimed at one of its objects.
 function randomFormation(r, events) {
@@ -44,11 +47,7 @@ function randomFormation(r, events) {
 
 function randomScenario(index, words) {
   const r = generator(Seed + index * 7919);
-  const recordHex = r.chance(0.1) ? flags3 : undefined;
-  const settings = recordHex && r.chance(0.5) ? {} : randomSettings(r);
-  if (recordHex) {
-    delete settings.moveAtStart;
-  }
+  const { recordHex, settings } = randomStart(r, 0.1);
   let events = Array.from({ length: r.between(0, 8) }, () => randomEvent(r, words));
   let formation = [];
   if (r.chance(0.2)) {
@@ -96,15 +95,12 @@ describe(`the picture of ${ScenarioCount} random scenarios (seed ${Seed}) on eve
       const json = (call, ...texts) => jsonAnswer(api, call, ...texts);
       const parsed = json((q) => api.ParseQueryText(...q), query);
       assert.deepEqual(parsed.problems, [], query);
-      const definition = api.CreateDefinition();
-      json((q) => api.ApplyQueryText(definition, ...q), query);
-      const written = json(
-        (e, q) =>
-          api.FormatFormationText(definition, parsed.steps, parsed.framesPerSecond, ...e, ...q),
-        parsed.events.map((event) => event.text).join(","),
+      const written = formationText(api, {
         query,
-      );
-      api.DeleteDefinition(definition);
+        steps: parsed.steps,
+        framesPerSecond: parsed.framesPerSecond,
+        events: parsed.events.map((event) => event.text).join(","),
+      });
       assert.deepEqual(written.problems, [], query);
       const picture = json((q, t) => api.PictureText(...q, ...t), query, ticks);
       assert.equal(picture.problems, undefined, `${query}: ${JSON.stringify(picture.problems)}`);
@@ -154,33 +150,6 @@ describe(`the picture of ${ScenarioCount} random scenarios (seed ${Seed}) on eve
       name: scenario.name,
       args: ["run", env.MVXHOST_MODULE, ...scenario.options, "--svg", "picture.svg"],
     }));
-    const casesFile = join(folder, "cases.json");
-    writeFileSync(casesFile, JSON.stringify(cases));
-    const { code, stdout, stderr } = await run(env.PYTHON, [
-      env.HOSTS_AGREE,
-      "--linux",
-      env.MVXHOST,
-      "--wine",
-      env.MVXHOST_WINE,
-      "--exe",
-      env.MVXHOST_EXE,
-      "--module",
-      env.MVXHOST_MODULE,
-      "--cases",
-      casesFile,
-      "--jobs",
-      String(availableParallelism()),
-    ]);
-    const output = stdout + stderr;
-    if (code === 77) {
-      t.skip(output.trim());
-      return;
-    }
-    const differing = output
-      .split("\n")
-      .filter((line) => !line.startsWith("agree - "))
-      .join("\n");
-    assert.equal(code, 0, `seed ${Seed}: ${differing}`);
-    assert.match(output, new RegExp(`\\n${ScenarioCount} agree, 0 differ: `), differing);
+    await assertHostsAgree(t, cases, `seed ${Seed}`);
   });
 });

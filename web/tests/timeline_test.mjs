@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
 import { pageSession } from "./support/browser.mjs";
+import { dragTimelineMark } from "./support/timeline_drag.mjs";
 
 const session = pageSession();
 const open = (query, width) => session.open(query, width);
@@ -109,15 +110,8 @@ describe("the timeline's marks", () => {
   test("a drag of a mark moves its event, as a time still, in the link and the command line", async () => {
     const page = await open(query);
     await page.click("#play");
-    const track = await page.locator("#timeline-track").boundingBox();
-    const mark = await page.locator(".timeline-mark").nth(0).boundingBox();
-    await page.mouse.move(mark.x + mark.width / 2, mark.y + mark.height / 2);
-    await page.mouse.down();
     // To step 361: the time 6s at 60 frames per second.
-    await page.mouse.move(track.x + (track.width * 361) / 600, mark.y + mark.height / 2, {
-      steps: 5,
-    });
-    await page.mouse.up();
+    await dragTimelineMark(page, 0, 361, 600);
     const { events, query: link, commandLine } = await scenarioOf(page);
     const moved = events.find((text) => text.startsWith("stop@"));
     const step = Math.round(Number(moved.slice(5, -1)) * 60 + 1);

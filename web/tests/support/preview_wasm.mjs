@@ -50,3 +50,21 @@ export function jsonAnswer(api, call, ...texts) {
     }
   }
 }
+
+// The scenario as the exports write it back, its link and command lines: the link's settings
+// (`query`) applied to a definition of their own, then formatted with the steps, the frame rate,
+// the events' texts and the formation's keys (`formation`, the link's own by default).
+export function formationText(api, { query, steps, framesPerSecond, events, formation = query }) {
+  const definition = api.CreateDefinition();
+  try {
+    jsonAnswer(api, (q) => api.ApplyQueryText(definition, ...q), query);
+    return jsonAnswer(
+      api,
+      (e, f) => api.FormatFormationText(definition, steps, framesPerSecond, ...e, ...f),
+      events,
+      formation,
+    );
+  } finally {
+    api.DeleteDefinition(definition);
+  }
+}

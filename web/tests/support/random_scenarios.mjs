@@ -90,14 +90,21 @@ export function randomEvent(r, words) {
   return [control.name, ...args].join(":") + `@${step}`;
 }
 
-function randomCase(index, words) {
-  const r = generator(Seed + index * 7919);
-  const recordHex = r.chance(0.08) ? flags3 : undefined;
+// Where a scenario starts: now and then (with chance `recordChance`) from the stored record whose
+// flags word is 3, with or without settings on top of it, else from random settings.
+export function randomStart(r, recordChance) {
+  const recordHex = r.chance(recordChance) ? flags3 : undefined;
   const settings = recordHex && r.chance(0.5) ? {} : randomSettings(r);
   if (recordHex) {
-    // A flags word the settings cannot say, with or without settings on top of it.
+    // A flags word the settings cannot say.
     delete settings.moveAtStart;
   }
+  return { recordHex, settings };
+}
+
+function randomCase(index, words) {
+  const r = generator(Seed + index * 7919);
+  const { recordHex, settings } = randomStart(r, 0.08);
   const events = Array.from({ length: r.between(0, 10) }, () => randomEvent(r, words));
   return { recordHex, settings, steps: Steps, events };
 }
