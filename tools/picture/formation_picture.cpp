@@ -30,10 +30,6 @@ std::string Pair(std::int32_t x, std::int32_t y) {
     return Format("(%d, %d)", static_cast<int>(x), static_cast<int>(y));
 }
 
-Box Around(Point p, double half) {
-    return Box{p.x - half, p.y - half, p.x + half, p.y + half};
-}
-
 // The view that holds every object's path, centres and band.
 ViewBox Union(const Objects& objects) {
     ViewBox box = objects.front()->Facts().box;
@@ -112,10 +108,7 @@ FormationMarks DrawFormationMarks(std::string& svg, LabelPlacer& placer, const O
             const Point start = view.At(facts.first.x, facts.first.y);
             const Point end = view.At(facts.last.x, facts.last.y);
             if (facts.placedCount > 1) {
-                svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"white\" "
-                              "stroke=\"%s\" stroke-width=\"2\"/>\n",
-                              end.x, end.y, colour);
-                placer.Take(Around(end, 6));
+                DrawLastPoint(svg, placer, end, colour);
             }
             svg += Format("<circle class=\"object-start\" data-object=\"%u\" cx=\"%.1f\" "
                           "cy=\"%.1f\" r=\"6\" fill=\"%s\" stroke=\"white\"/>\n",
@@ -123,38 +116,11 @@ FormationMarks DrawFormationMarks(std::string& svg, LabelPlacer& placer, const O
             placer.Take(Around(start, 7));
             own.start = start;
         }
-        for (const MovementEvent& event : facts.markers) {
-            const Point p = view.At(event.x, event.y);
-            DrawMarker(svg, event.kind, p);
-            placer.Take(Around(p, 7));
-            own.events.emplace_back(p, &event);
-        }
-        for (const std::optional<Placed>& place : facts.actionPlaces) {
-            const Point p = place ? view.At(place->x, place->y)
-                                  : view.At(facts.initial.centreX, facts.initial.centreY);
-            marks.actions.push_back(p);
-            svg += Format("<circle class=\"action-marker\" data-action=\"A%u\" cx=\"%.1f\" "
-                          "cy=\"%.1f\" r=\"5\" fill=\"white\" stroke=\"%s\" "
-                          "stroke-width=\"2.5\"/>\n",
-                          static_cast<unsigned>(marks.actions.size()), p.x, p.y, ActionColour);
-            placer.Take(Around(p, 6));
-        }
+        DrawEventMarkers(svg, placer, facts, view, own.events);
+        DrawActionMarks(svg, placer, facts, view, marks.actions);
         marks.objects.push_back(std::move(own));
     }
     return marks;
-}
-
-bool DrawCaption(std::string& svg, LabelPlacer& placer, Point p, double gap,
-                 const std::string& text, const char* colour, const char* role) {
-    double left = 0;
-    double baseline = 0;
-    if (!placer.Place(p.x, p.y, gap, text, CaptionFont, left, baseline)) {
-        return false;
-    }
-    svg += Format("<text class=\"%s\" x=\"%.1f\" y=\"%.1f\" font-size=\"11\" fill=\"%s\" "
-                  "stroke=\"white\" stroke-width=\"3\" paint-order=\"stroke\">%s</text>\n",
-                  role, left, baseline, colour, XmlEscaped(text).c_str());
-    return true;
 }
 
 // The objects' numbers first: they tell the paths apart; then the events, actions and centres.
@@ -168,19 +134,9 @@ void DrawFormationCaptions(std::string& svg, LabelPlacer& placer, const Formatio
     }
     int labelled = 0;
     for (const ObjectMarks& own : marks.objects) {
-        for (const auto& [p, event] : own.events) {
-            if (labelled < LabelledEvents &&
-                DrawCaption(svg, placer, p, 9,
-                            Format("step %u", static_cast<unsigned>(event->step)),
-                            ColourOf(event->kind), "caption")) {
-                ++labelled;
-            }
-        }
+        labelled = DrawEventCaptions(svg, placer, own.events, labelled);
     }
-    for (std::size_t i = 0; i < marks.actions.size(); ++i) {
-        DrawCaption(svg, placer, marks.actions[i], 8, Format("A%u", static_cast<unsigned>(i + 1)),
-                    ActionColour, "caption");
-    }
+    DrawActionCaptions(svg, placer, marks.actions);
     for (const auto& [p, step] : marks.movedCentres) {
         DrawCaption(svg, placer, p, 8, Format("centre from step %u", static_cast<unsigned>(step)),
                     MovedCentreColour, "caption");
