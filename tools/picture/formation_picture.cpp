@@ -1,6 +1,7 @@
 // The picture of several objects, composed of the picture's parts (picture/picture_*.h).
 #include "picture/formation_picture.h"
 
+#include "picture/legend_parts.h"
 #include "picture/legend_writer.h"
 #include "picture/object_colours.h"
 #include "picture/picture_legend.h"
@@ -25,10 +26,6 @@ namespace picture {
 namespace {
 
 using Objects = std::vector<PictureGatherer*>;
-
-std::string Pair(std::int32_t x, std::int32_t y) {
-    return Format("(%d, %d)", static_cast<int>(x), static_cast<int>(y));
-}
 
 // The view that holds every object's path, centres and band.
 ViewBox Union(const Objects& objects) {
@@ -155,15 +152,8 @@ void DrawSwatch(std::string& svg, Point p, const char* colour) {
 
 void WriteObjects(LegendWriter& text, std::string& svg, const FormationLegend& legend,
                   const Objects& objects) {
-    text.Heading("Settings");
-    for (const auto& [name, value] : legend.run.settings) {
-        text.Line(name + " " + value);
-    }
-    if (!AnyObject(objects, [](const PictureFacts& facts) { return facts.spiral; })) {
-        text.Line("The spiral is off (spiralVelocity 0): the radius stays, and the band is not "
-                  "drawn.",
-                  NoteColour);
-    }
+    WriteSettings(text, legend.run,
+                  AnyObject(objects, [](const PictureFacts& facts) { return facts.spiral; }));
     text.Heading(
         Format("Objects (%u, numbered at their start)", static_cast<unsigned>(objects.size())));
     for (std::size_t k = 0; k < objects.size(); ++k) {
@@ -172,22 +162,10 @@ void WriteObjects(LegendWriter& text, std::string& svg, const FormationLegend& l
         text.Key(Format("%u: %s", static_cast<unsigned>(k + 1), own.c_str()),
                  [&](Point p) { DrawSwatch(svg, p, colour); });
     }
-    if (!legend.run.warnings.empty()) {
-        text.Heading("Warnings");
-        for (const std::string& warning : legend.run.warnings) {
-            text.Line(warning, WarningColour);
-        }
-    }
-    if (!legend.run.actions.empty()) {
-        const bool controls =
-            AnyObject(objects, [](const PictureFacts& facts) { return facts.controls; });
-        text.Heading(controls ? "Events (A1, A2, ... on the paths)"
-                              : "Actions (A1, A2, ... on the paths)");
-        for (std::size_t i = 0; i < legend.run.actions.size(); ++i) {
-            text.Line(
-                Format("A%u %s", static_cast<unsigned>(i + 1), legend.run.actions[i].c_str()));
-        }
-    }
+    WriteWarnings(text, legend.run);
+    WriteActions(text, legend.run,
+                 AnyObject(objects, [](const PictureFacts& facts) { return facts.controls; }),
+                 "paths");
 }
 
 void WriteWhatHappened(LegendWriter& text, const FormationLegend& legend, const Objects& objects) {
@@ -252,15 +230,10 @@ void WriteKey(LegendWriter& text, std::string& svg, const Objects& objects,
               const FormationMarks& marks) {
     text.Heading("Key");
     if (AnyObject(objects, [](const PictureFacts& facts) { return facts.placedCount != 0; })) {
-        text.Key("path, one point per step, in its object's colour", [&](Point p) {
-            svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" "
-                          "stroke=\"%s\" stroke-width=\"2\"/>\n",
-                          p.x - 9, p.y, p.x + 9, p.y, PathColour);
-        });
-        text.Key("start point, with its object's number; hollow: last point", [&](Point p) {
-            svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"6\" fill=\"%s\"/>\n", p.x, p.y,
-                          PathColour);
-        });
+        text.Key("path, one point per step, in its object's colour",
+                 [&](Point p) { DrawPathSwatch(svg, p); });
+        text.Key("start point, with its object's number; hollow: last point",
+                 [&](Point p) { DrawStartSwatch(svg, p, PathColour); });
     }
     for (const PictureGatherer* object : objects) {
         if (!object->Facts().tickPlaces.empty()) {
@@ -272,45 +245,23 @@ void WriteKey(LegendWriter& text, std::string& svg, const Objects& objects,
     if (!marks.movedCentres.empty()) {
         text.Key("centre moved by an event",
                  [&](Point p) { DrawCross(svg, p, 7, MovedCentreColour); });
-        text.Key("the jump the move of the centre makes", [&](Point p) {
-            svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" "
-                          "stroke-width=\"1\" stroke-dasharray=\"3 4\"/>\n",
-                          p.x - 9, p.y, p.x + 9, p.y, MovedCentreColour);
-        });
+        text.Key("the jump the move of the centre makes", [&](Point p) { DrawJumpSwatch(svg, p); });
     }
     if (AnyObject(objects, [](const PictureFacts& facts) { return facts.spiral; })) {
-        text.Key("spiral band: min and max spiral radius", [&](Point p) {
-            svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" "
-                          "stroke-width=\"1.5\" stroke-dasharray=\"6 4\"/>\n",
-                          p.x - 9, p.y, p.x + 9, p.y, BandColour);
-        });
+        text.Key("spiral band: min and max spiral radius",
+                 [&](Point p) { DrawBandSwatch(svg, p); });
     }
     if (!marks.actions.empty()) {
-        text.Key("event applied before that step's move", [&](Point p) {
-            svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"white\" stroke=\"%s\" "
-                          "stroke-width=\"2.5\"/>\n",
-                          p.x, p.y, ActionColour);
-        });
+        text.Key("event applied before that step's move",
+                 [&](Point p) { DrawActionSwatch(svg, p); });
     }
-    const struct {
-        scenario::StepEvent kind;
-        const char* caption;
-    } markerKeys[] = {{scenario::StepEvent::Stopped, "stopped"},
-                      {scenario::StepEvent::Reset, "reset: jumps back to the start"},
-                      {scenario::StepEvent::SpiralReversed, "reversed: turns back"}};
-    for (const auto& entry : markerKeys) {
-        const bool shown = AnyObject(objects, [&](const PictureFacts& facts) {
-            return std::any_of(facts.markers.begin(), facts.markers.end(), [&](const auto& event) {
-                return ColourOf(event.kind) == ColourOf(entry.kind);
-            });
-        });
-        if (shown) {
-            text.Key(entry.caption, [&](Point p) { DrawMarker(svg, entry.kind, p); });
-        }
+    std::vector<const PictureFacts*> pictures;
+    pictures.reserve(objects.size());
+    for (const PictureGatherer* object : objects) {
+        pictures.push_back(&object->Facts());
     }
-    text.Line("x grows to the right and y downwards, as on the game screen; units are pixels. "
-              "A positive angular velocity turns anticlockwise.",
-              NoteColour, 0, NoteFont);
+    WriteMarkerKeys(text, svg, pictures);
+    WriteAxesNote(text);
 }
 
 } // namespace
