@@ -4,6 +4,7 @@
 #include "picture/legend_parts.h"
 #include "picture/legend_writer.h"
 #include "picture/object_colours.h"
+#include "picture/picture_canvas.h"
 #include "picture/picture_legend.h"
 #include "picture/picture_marks.h"
 #include "picture/picture_path.h"
@@ -268,42 +269,30 @@ void WriteKey(LegendWriter& text, std::string& svg, const Objects& objects,
 
 PictureFrame WriteFormationPicture(TextSink& out, const std::vector<PictureGatherer*>& objects,
                                    const FormationLegend& legend, const ObjectReplay& replay) {
-    const ViewBox box = Union(objects);
-    const double drawLeft = DrawingLeft(box);
-    const double legendLeft = drawLeft + DrawSize + LegendGap;
-    const double width = legendLeft + LegendWidth;
-
-    std::string before = "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    const double drawTop = DrawTitle(before, legend.run, drawLeft, width - drawLeft - Margin);
-    const View view(box, drawLeft, drawTop);
-    DrawGrid(before, view);
+    std::string before;
+    const PictureCanvas canvas = BeginPicture(before, Union(objects), legend.run);
+    const View& view = canvas.view;
     LabelPlacer placer(view.Area());
-    BeginDrawing(before, view);
     DrawBands(before, objects, view);
     std::string after;
     const FormationMarks marks = DrawFormationMarks(after, placer, objects, view);
     after += "</g>\n";
     DrawFormationCaptions(after, placer, marks, objects, view);
     after += "<g font-size=\"13\">\n";
-    LegendWriter text(after, legendLeft, drawTop + 10);
+    LegendWriter text(after, canvas.legendLeft, view.DrawTop() + 10);
     WriteObjects(text, after, legend, objects);
     WriteWhatHappened(text, legend, objects);
     WriteNotes(text, objects);
     WriteKey(text, after, objects, marks);
     after += "</g>\n";
-
-    const double height = std::max(drawTop + DrawSize + 30, text.Y() + 10);
-    out.Write(PictureHead(width, height, legend.run));
-    out.Write(before);
-    for (std::size_t k = 0; k < objects.size(); ++k) {
-        const auto object = static_cast<std::uint32_t>(k + 1);
-        PathWriter path(out, objects[k]->Facts(), objects[k]->Repeats(), view,
-                        ObjectColour(object));
-        replay(object, path);
-    }
-    out.Write(after);
-    out.Write("</svg>\n");
-    return PictureFrame{width, height, view.Left(), view.Top(), view.Length(1), drawLeft, drawTop};
+    return WritePicture(out, canvas, legend.run, text.Y(), before, after, [&] {
+        for (std::size_t k = 0; k < objects.size(); ++k) {
+            const auto object = static_cast<std::uint32_t>(k + 1);
+            PathWriter path(out, objects[k]->Facts(), objects[k]->Repeats(), view,
+                            ObjectColour(object));
+            replay(object, path);
+        }
+    });
 }
 
 } // namespace picture
