@@ -68,14 +68,12 @@ AnyRunOptions ParseAnyRunOptions(const session::MovementSession& session,
     std::vector<std::pair<std::string, std::string>> timed;
     options.modulePath =
         ReadOptionPairs(args, "run", [&](const std::string& option, const std::string& value) {
+            session::RefuseCircularOnly(session, option, value);
             if (option == "--record") {
                 options.recordPath = value;
             } else if (option == "--record-hex") {
                 options.hasRecordHex = true;
                 options.recordHex = session::ParseAnyRecordHex(session, value);
-            } else if (session::IsCircularOption(option) ||
-                       (option == "--set" && session::NamesAnObject(value))) {
-                throw Failure(session::CircularOnly(session, option));
             } else if (option == "--set") {
                 options.changes.push_back(session::ParseSheetChange(settings, value));
             } else if (option == "--steps" || option == "--action" || option == "--scenario") {
