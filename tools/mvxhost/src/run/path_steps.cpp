@@ -2,8 +2,8 @@
 // last kept step's, in the fewest 7-bit groups.
 #include "run/path_steps.h"
 
-#include "platform/files.h"
 #include "failure.h"
+#include "platform/files.h"
 
 namespace orvant::mvxhost::run {
 namespace {
