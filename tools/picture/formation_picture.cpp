@@ -1,8 +1,10 @@
 // The picture of several objects, composed of the picture's parts (picture/picture_*.h).
 #include "picture/formation_picture.h"
 
+#include "picture/legend_parts.h"
 #include "picture/legend_writer.h"
 #include "picture/object_colours.h"
+#include "picture/picture_canvas.h"
 #include "picture/picture_legend.h"
 #include "picture/picture_marks.h"
 #include "picture/picture_path.h"
@@ -25,14 +27,6 @@ namespace picture {
 namespace {
 
 using Objects = std::vector<PictureGatherer*>;
-
-std::string Pair(std::int32_t x, std::int32_t y) {
-    return Format("(%d, %d)", static_cast<int>(x), static_cast<int>(y));
-}
-
-Box Around(Point p, double half) {
-    return Box{p.x - half, p.y - half, p.x + half, p.y + half};
-}
 
 // The view that holds every object's path, centres and band.
 ViewBox Union(const Objects& objects) {
@@ -112,10 +106,7 @@ FormationMarks DrawFormationMarks(std::string& svg, LabelPlacer& placer, const O
             const Point start = view.At(facts.first.x, facts.first.y);
             const Point end = view.At(facts.last.x, facts.last.y);
             if (facts.placedCount > 1) {
-                svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"white\" "
-                              "stroke=\"%s\" stroke-width=\"2\"/>\n",
-                              end.x, end.y, colour);
-                placer.Take(Around(end, 6));
+                DrawLastPoint(svg, placer, end, colour);
             }
             svg += Format("<circle class=\"object-start\" data-object=\"%u\" cx=\"%.1f\" "
                           "cy=\"%.1f\" r=\"6\" fill=\"%s\" stroke=\"white\"/>\n",
@@ -123,38 +114,11 @@ FormationMarks DrawFormationMarks(std::string& svg, LabelPlacer& placer, const O
             placer.Take(Around(start, 7));
             own.start = start;
         }
-        for (const MovementEvent& event : facts.markers) {
-            const Point p = view.At(event.x, event.y);
-            DrawMarker(svg, event.kind, p);
-            placer.Take(Around(p, 7));
-            own.events.emplace_back(p, &event);
-        }
-        for (const std::optional<Placed>& place : facts.actionPlaces) {
-            const Point p = place ? view.At(place->x, place->y)
-                                  : view.At(facts.initial.centreX, facts.initial.centreY);
-            marks.actions.push_back(p);
-            svg += Format("<circle class=\"action-marker\" data-action=\"A%u\" cx=\"%.1f\" "
-                          "cy=\"%.1f\" r=\"5\" fill=\"white\" stroke=\"%s\" "
-                          "stroke-width=\"2.5\"/>\n",
-                          static_cast<unsigned>(marks.actions.size()), p.x, p.y, ActionColour);
-            placer.Take(Around(p, 6));
-        }
+        DrawEventMarkers(svg, placer, facts, view, own.events);
+        DrawActionMarks(svg, placer, facts, view, marks.actions);
         marks.objects.push_back(std::move(own));
     }
     return marks;
-}
-
-bool DrawCaption(std::string& svg, LabelPlacer& placer, Point p, double gap,
-                 const std::string& text, const char* colour, const char* role) {
-    double left = 0;
-    double baseline = 0;
-    if (!placer.Place(p.x, p.y, gap, text, CaptionFont, left, baseline)) {
-        return false;
-    }
-    svg += Format("<text class=\"%s\" x=\"%.1f\" y=\"%.1f\" font-size=\"11\" fill=\"%s\" "
-                  "stroke=\"white\" stroke-width=\"3\" paint-order=\"stroke\">%s</text>\n",
-                  role, left, baseline, colour, XmlEscaped(text).c_str());
-    return true;
 }
 
 // The objects' numbers first: they tell the paths apart; then the events, actions and centres.
@@ -168,19 +132,9 @@ void DrawFormationCaptions(std::string& svg, LabelPlacer& placer, const Formatio
     }
     int labelled = 0;
     for (const ObjectMarks& own : marks.objects) {
-        for (const auto& [p, event] : own.events) {
-            if (labelled < LabelledEvents &&
-                DrawCaption(svg, placer, p, 9,
-                            Format("step %u", static_cast<unsigned>(event->step)),
-                            ColourOf(event->kind), "caption")) {
-                ++labelled;
-            }
-        }
+        labelled = DrawEventCaptions(svg, placer, own.events, labelled);
     }
-    for (std::size_t i = 0; i < marks.actions.size(); ++i) {
-        DrawCaption(svg, placer, marks.actions[i], 8, Format("A%u", static_cast<unsigned>(i + 1)),
-                    ActionColour, "caption");
-    }
+    DrawActionCaptions(svg, placer, marks.actions);
     for (const auto& [p, step] : marks.movedCentres) {
         DrawCaption(svg, placer, p, 8, Format("centre from step %u", static_cast<unsigned>(step)),
                     MovedCentreColour, "caption");
@@ -199,15 +153,8 @@ void DrawSwatch(std::string& svg, Point p, const char* colour) {
 
 void WriteObjects(LegendWriter& text, std::string& svg, const FormationLegend& legend,
                   const Objects& objects) {
-    text.Heading("Settings");
-    for (const auto& [name, value] : legend.run.settings) {
-        text.Line(name + " " + value);
-    }
-    if (!AnyObject(objects, [](const PictureFacts& facts) { return facts.spiral; })) {
-        text.Line("The spiral is off (spiralVelocity 0): the radius stays, and the band is not "
-                  "drawn.",
-                  NoteColour);
-    }
+    WriteSettings(text, legend.run,
+                  AnyObject(objects, [](const PictureFacts& facts) { return facts.spiral; }));
     text.Heading(
         Format("Objects (%u, numbered at their start)", static_cast<unsigned>(objects.size())));
     for (std::size_t k = 0; k < objects.size(); ++k) {
@@ -216,22 +163,10 @@ void WriteObjects(LegendWriter& text, std::string& svg, const FormationLegend& l
         text.Key(Format("%u: %s", static_cast<unsigned>(k + 1), own.c_str()),
                  [&](Point p) { DrawSwatch(svg, p, colour); });
     }
-    if (!legend.run.warnings.empty()) {
-        text.Heading("Warnings");
-        for (const std::string& warning : legend.run.warnings) {
-            text.Line(warning, WarningColour);
-        }
-    }
-    if (!legend.run.actions.empty()) {
-        const bool controls =
-            AnyObject(objects, [](const PictureFacts& facts) { return facts.controls; });
-        text.Heading(controls ? "Events (A1, A2, ... on the paths)"
-                              : "Actions (A1, A2, ... on the paths)");
-        for (std::size_t i = 0; i < legend.run.actions.size(); ++i) {
-            text.Line(
-                Format("A%u %s", static_cast<unsigned>(i + 1), legend.run.actions[i].c_str()));
-        }
-    }
+    WriteWarnings(text, legend.run);
+    WriteActions(text, legend.run,
+                 AnyObject(objects, [](const PictureFacts& facts) { return facts.controls; }),
+                 "paths");
 }
 
 void WriteWhatHappened(LegendWriter& text, const FormationLegend& legend, const Objects& objects) {
@@ -296,15 +231,10 @@ void WriteKey(LegendWriter& text, std::string& svg, const Objects& objects,
               const FormationMarks& marks) {
     text.Heading("Key");
     if (AnyObject(objects, [](const PictureFacts& facts) { return facts.placedCount != 0; })) {
-        text.Key("path, one point per step, in its object's colour", [&](Point p) {
-            svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" "
-                          "stroke=\"%s\" stroke-width=\"2\"/>\n",
-                          p.x - 9, p.y, p.x + 9, p.y, PathColour);
-        });
-        text.Key("start point, with its object's number; hollow: last point", [&](Point p) {
-            svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"6\" fill=\"%s\"/>\n", p.x, p.y,
-                          PathColour);
-        });
+        text.Key("path, one point per step, in its object's colour",
+                 [&](Point p) { DrawPathSwatch(svg, p); });
+        text.Key("start point, with its object's number; hollow: last point",
+                 [&](Point p) { DrawStartSwatch(svg, p, PathColour); });
     }
     for (const PictureGatherer* object : objects) {
         if (!object->Facts().tickPlaces.empty()) {
@@ -316,87 +246,53 @@ void WriteKey(LegendWriter& text, std::string& svg, const Objects& objects,
     if (!marks.movedCentres.empty()) {
         text.Key("centre moved by an event",
                  [&](Point p) { DrawCross(svg, p, 7, MovedCentreColour); });
-        text.Key("the jump the move of the centre makes", [&](Point p) {
-            svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" "
-                          "stroke-width=\"1\" stroke-dasharray=\"3 4\"/>\n",
-                          p.x - 9, p.y, p.x + 9, p.y, MovedCentreColour);
-        });
+        text.Key("the jump the move of the centre makes", [&](Point p) { DrawJumpSwatch(svg, p); });
     }
     if (AnyObject(objects, [](const PictureFacts& facts) { return facts.spiral; })) {
-        text.Key("spiral band: min and max spiral radius", [&](Point p) {
-            svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" "
-                          "stroke-width=\"1.5\" stroke-dasharray=\"6 4\"/>\n",
-                          p.x - 9, p.y, p.x + 9, p.y, BandColour);
-        });
+        text.Key("spiral band: min and max spiral radius",
+                 [&](Point p) { DrawBandSwatch(svg, p); });
     }
     if (!marks.actions.empty()) {
-        text.Key("event applied before that step's move", [&](Point p) {
-            svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"white\" stroke=\"%s\" "
-                          "stroke-width=\"2.5\"/>\n",
-                          p.x, p.y, ActionColour);
-        });
+        text.Key("event applied before that step's move",
+                 [&](Point p) { DrawActionSwatch(svg, p); });
     }
-    const struct {
-        scenario::StepEvent kind;
-        const char* caption;
-    } markerKeys[] = {{scenario::StepEvent::Stopped, "stopped"},
-                      {scenario::StepEvent::Reset, "reset: jumps back to the start"},
-                      {scenario::StepEvent::SpiralReversed, "reversed: turns back"}};
-    for (const auto& entry : markerKeys) {
-        const bool shown = AnyObject(objects, [&](const PictureFacts& facts) {
-            return std::any_of(facts.markers.begin(), facts.markers.end(), [&](const auto& event) {
-                return ColourOf(event.kind) == ColourOf(entry.kind);
-            });
-        });
-        if (shown) {
-            text.Key(entry.caption, [&](Point p) { DrawMarker(svg, entry.kind, p); });
-        }
+    std::vector<const PictureFacts*> pictures;
+    pictures.reserve(objects.size());
+    for (const PictureGatherer* object : objects) {
+        pictures.push_back(&object->Facts());
     }
-    text.Line("x grows to the right and y downwards, as on the game screen; units are pixels. "
-              "A positive angular velocity turns anticlockwise.",
-              NoteColour, 0, NoteFont);
+    WriteMarkerKeys(text, svg, pictures);
+    WriteAxesNote(text);
 }
 
 } // namespace
 
 PictureFrame WriteFormationPicture(TextSink& out, const std::vector<PictureGatherer*>& objects,
                                    const FormationLegend& legend, const ObjectReplay& replay) {
-    const ViewBox box = Union(objects);
-    const double drawLeft = DrawingLeft(box);
-    const double legendLeft = drawLeft + DrawSize + LegendGap;
-    const double width = legendLeft + LegendWidth;
-
-    std::string before = "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    const double drawTop = DrawTitle(before, legend.run, drawLeft, width - drawLeft - Margin);
-    const View view(box, drawLeft, drawTop);
-    DrawGrid(before, view);
+    std::string before;
+    const PictureCanvas canvas = BeginPicture(before, Union(objects), legend.run);
+    const View& view = canvas.view;
     LabelPlacer placer(view.Area());
-    BeginDrawing(before, view);
     DrawBands(before, objects, view);
     std::string after;
     const FormationMarks marks = DrawFormationMarks(after, placer, objects, view);
     after += "</g>\n";
     DrawFormationCaptions(after, placer, marks, objects, view);
     after += "<g font-size=\"13\">\n";
-    LegendWriter text(after, legendLeft, drawTop + 10);
+    LegendWriter text(after, canvas.legendLeft, view.DrawTop() + 10);
     WriteObjects(text, after, legend, objects);
     WriteWhatHappened(text, legend, objects);
     WriteNotes(text, objects);
     WriteKey(text, after, objects, marks);
     after += "</g>\n";
-
-    const double height = std::max(drawTop + DrawSize + 30, text.Y() + 10);
-    out.Write(PictureHead(width, height, legend.run));
-    out.Write(before);
-    for (std::size_t k = 0; k < objects.size(); ++k) {
-        const auto object = static_cast<std::uint32_t>(k + 1);
-        PathWriter path(out, objects[k]->Facts(), objects[k]->Repeats(), view,
-                        ObjectColour(object));
-        replay(object, path);
-    }
-    out.Write(after);
-    out.Write("</svg>\n");
-    return PictureFrame{width, height, view.Left(), view.Top(), view.Length(1), drawLeft, drawTop};
+    return WritePicture(out, canvas, legend.run, text.Y(), before, after, [&] {
+        for (std::size_t k = 0; k < objects.size(); ++k) {
+            const auto object = static_cast<std::uint32_t>(k + 1);
+            PathWriter path(out, objects[k]->Facts(), objects[k]->Repeats(), view,
+                            ObjectColour(object));
+            replay(object, path);
+        }
+    });
 }
 
 } // namespace picture

@@ -1,6 +1,7 @@
 // The title and the legend of the picture.
 #include "picture/picture_legend.h"
 
+#include "picture/legend_parts.h"
 #include "picture/legend_writer.h"
 #include "text/text_format.h"
 #include "units/angular_velocity.h"
@@ -13,35 +14,6 @@
 
 namespace picture {
 namespace {
-
-std::string Pair(std::int32_t x, std::int32_t y) {
-    return Format("(%d, %d)", static_cast<int>(x), static_cast<int>(y));
-}
-
-void WriteSettings(LegendWriter& text, const PictureLegend& legend, const PictureFacts& facts) {
-    text.Heading("Settings");
-    for (const auto& [name, value] : legend.settings) {
-        text.Line(name + " " + value);
-    }
-    if (!facts.spiral) {
-        text.Line("The spiral is off (spiralVelocity 0): the radius stays, and the band is not "
-                  "drawn.",
-                  NoteColour);
-    }
-    if (!legend.warnings.empty()) {
-        text.Heading("Warnings");
-        for (const std::string& warning : legend.warnings) {
-            text.Line(warning, WarningColour);
-        }
-    }
-    if (!legend.actions.empty()) {
-        text.Heading(facts.controls ? "Events (A1, A2, ... on the path)"
-                                    : "Actions (A1, A2, ... on the path)");
-        for (std::size_t i = 0; i < legend.actions.size(); ++i) {
-            text.Line(Format("A%u %s", static_cast<unsigned>(i + 1), legend.actions[i].c_str()));
-        }
-    }
-}
 
 void WriteWhatHappened(LegendWriter& text, const PictureLegend& legend, const PictureFacts& facts) {
     const Readback& initial = facts.initial;
@@ -112,15 +84,9 @@ void WriteKey(LegendWriter& text, std::string& svg, const PictureFacts& facts,
               const MarkPlaces& marks) {
     text.Heading("Key");
     if (facts.placedCount != 0) {
-        text.Key("path, one point per step", [&](Point p) {
-            svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" "
-                          "stroke=\"%s\" stroke-width=\"2\"/>\n",
-                          p.x - 9, p.y, p.x + 9, p.y, PathColour);
-        });
-        text.Key("start point; hollow: last point", [&](Point p) {
-            svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"6\" fill=\"%s\"/>\n", p.x, p.y,
-                          StartColour);
-        });
+        text.Key("path, one point per step", [&](Point p) { DrawPathSwatch(svg, p); });
+        text.Key("start point; hollow: last point",
+                 [&](Point p) { DrawStartSwatch(svg, p, StartColour); });
         if (!facts.tickPlaces.empty()) {
             text.Key(TickKey(facts), [&](Point p) { DrawTick(svg, p, PathColour); });
         }
@@ -130,48 +96,19 @@ void WriteKey(LegendWriter& text, std::string& svg, const PictureFacts& facts,
         text.Key(facts.controls ? "centre moved by an action or a control"
                                 : "centre moved by an action",
                  [&](Point p) { DrawCross(svg, p, 7, MovedCentreColour); });
-        text.Key("the jump the move of the centre makes", [&](Point p) {
-            svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" "
-                          "stroke-width=\"1\" stroke-dasharray=\"3 4\"/>\n",
-                          p.x - 9, p.y, p.x + 9, p.y, MovedCentreColour);
-        });
+        text.Key("the jump the move of the centre makes", [&](Point p) { DrawJumpSwatch(svg, p); });
     }
     if (facts.spiral) {
-        text.Key("spiral band: min and max spiral radius", [&](Point p) {
-            svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" "
-                          "stroke-width=\"1.5\" stroke-dasharray=\"6 4\"/>\n",
-                          p.x - 9, p.y, p.x + 9, p.y, BandColour);
-        });
+        text.Key("spiral band: min and max spiral radius",
+                 [&](Point p) { DrawBandSwatch(svg, p); });
     }
     if (!marks.actions.empty()) {
         text.Key(facts.controls ? "action or control applied before that step's move"
                                 : "action applied before that step's move",
-                 [&](Point p) {
-                     svg += Format(
-                         "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"white\" stroke=\"%s\" "
-                         "stroke-width=\"2.5\"/>\n",
-                         p.x, p.y, ActionColour);
-                 });
+                 [&](Point p) { DrawActionSwatch(svg, p); });
     }
-    // Only the kinds of marker the picture holds; both reversals share one.
-    const struct {
-        scenario::StepEvent kind;
-        const char* caption;
-    } markerKeys[] = {{scenario::StepEvent::Stopped, "stopped"},
-                      {scenario::StepEvent::Reset, "reset: jumps back to the start"},
-                      {scenario::StepEvent::SpiralReversed, "reversed: turns back"}};
-    for (const auto& entry : markerKeys) {
-        const bool shown =
-            std::any_of(facts.markers.begin(), facts.markers.end(), [&](const auto& event) {
-                return ColourOf(event.kind) == ColourOf(entry.kind);
-            });
-        if (shown) {
-            text.Key(entry.caption, [&](Point p) { DrawMarker(svg, entry.kind, p); });
-        }
-    }
-    text.Line("x grows to the right and y downwards, as on the game screen; units are pixels. "
-              "A positive angular velocity turns anticlockwise.",
-              NoteColour, 0, NoteFont);
+    WriteMarkerKeys(text, svg, {&facts});
+    WriteAxesNote(text);
 }
 
 } // namespace
@@ -209,7 +146,9 @@ double DrawLegend(std::string& svg, const PictureLegend& legend, const PictureFa
                   const MarkPlaces& marks, double left, double top) {
     svg += "<g font-size=\"13\">\n";
     LegendWriter text(svg, left, top);
-    WriteSettings(text, legend, facts);
+    WriteSettings(text, legend, facts.spiral);
+    WriteWarnings(text, legend);
+    WriteActions(text, legend, facts.controls, "path");
     WriteWhatHappened(text, legend, facts);
     WriteNotes(text, facts);
     WriteKey(text, svg, facts, marks);

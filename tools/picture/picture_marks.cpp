@@ -19,12 +19,12 @@ void DrawActionMarker(std::string& svg, Point p, std::size_t number) {
                   static_cast<unsigned>(number), p.x, p.y, ActionColour);
 }
 
+} // namespace
+
 Box Around(Point p, double half) {
     return Box{p.x - half, p.y - half, p.x + half, p.y + half};
 }
 
-// A caption on a white halo, so that it stays readable over the path; placed
-// where it collides with nothing, or left out (the legend says it all).
 bool DrawCaption(std::string& svg, LabelPlacer& placer, Point p, double gap,
                  const std::string& text, const char* colour, const char* role) {
     double left = 0;
@@ -38,19 +38,54 @@ bool DrawCaption(std::string& svg, LabelPlacer& placer, Point p, double gap,
     return true;
 }
 
-// Each applied action where it shows: the placement of the step it came
-// before, or the last one before that when the step did not move.
+void DrawLastPoint(std::string& svg, LabelPlacer& placer, Point p, const char* colour) {
+    svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"white\" "
+                  "stroke=\"%s\" stroke-width=\"2\"/>\n",
+                  p.x, p.y, colour);
+    placer.Take(Around(p, 6));
+}
+
+void DrawEventMarkers(std::string& svg, LabelPlacer& placer, const PictureFacts& facts,
+                      const View& view,
+                      std::vector<std::pair<Point, const MovementEvent*>>& events) {
+    for (const MovementEvent& event : facts.markers) {
+        const Point p = view.At(event.x, event.y);
+        DrawMarker(svg, event.kind, p);
+        placer.Take(Around(p, 7));
+        events.emplace_back(p, &event);
+    }
+}
+
 void DrawActionMarks(std::string& svg, LabelPlacer& placer, const PictureFacts& facts,
-                     const View& view, MarkPlaces& marks) {
+                     const View& view, std::vector<Point>& actions) {
     for (const std::optional<Placed>& place : facts.actionPlaces) {
-        const Point p = place ? view.At(place->x, place->y) : marks.centre;
-        marks.actions.push_back(p);
-        DrawActionMarker(svg, p, marks.actions.size());
+        const Point p = place ? view.At(place->x, place->y)
+                              : view.At(facts.initial.centreX, facts.initial.centreY);
+        actions.push_back(p);
+        DrawActionMarker(svg, p, actions.size());
         placer.Take(Around(p, 6));
     }
 }
 
-} // namespace
+int DrawEventCaptions(std::string& svg, LabelPlacer& placer,
+                      const std::vector<std::pair<Point, const MovementEvent*>>& events,
+                      int labelled) {
+    for (const auto& [p, event] : events) {
+        if (labelled < LabelledEvents &&
+            DrawCaption(svg, placer, p, 9, Format("step %u", static_cast<unsigned>(event->step)),
+                        ColourOf(event->kind), "caption")) {
+            ++labelled;
+        }
+    }
+    return labelled;
+}
+
+void DrawActionCaptions(std::string& svg, LabelPlacer& placer, const std::vector<Point>& actions) {
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        DrawCaption(svg, placer, actions[i], 8, Format("A%u", static_cast<unsigned>(i + 1)),
+                    ActionColour, "caption");
+    }
+}
 
 void DrawTick(std::string& svg, Point p, const char* colour) {
     svg += Format("<circle class=\"tick\" cx=\"%.1f\" cy=\"%.1f\" r=\"3\" fill=\"%s\" "
@@ -129,22 +164,14 @@ MarkPlaces DrawMarks(std::string& svg, LabelPlacer& placer, const PictureFacts& 
         marks.start = view.At(facts.first.x, facts.first.y);
         const Point end = view.At(facts.last.x, facts.last.y);
         if (facts.placedCount > 1) {
-            svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"5\" fill=\"white\" "
-                          "stroke=\"%s\" stroke-width=\"2\"/>\n",
-                          end.x, end.y, PathColour);
-            placer.Take(Around(end, 6));
+            DrawLastPoint(svg, placer, end, PathColour);
         }
         svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"6\" fill=\"%s\" stroke=\"white\"/>\n",
                       marks.start.x, marks.start.y, StartColour);
         placer.Take(Around(marks.start, 7));
     }
-    for (const MovementEvent& event : facts.markers) {
-        const Point p = view.At(event.x, event.y);
-        DrawMarker(svg, event.kind, p);
-        placer.Take(Around(p, 7));
-        marks.events.emplace_back(p, &event);
-    }
-    DrawActionMarks(svg, placer, facts, view, marks);
+    DrawEventMarkers(svg, placer, facts, view, marks.events);
+    DrawActionMarks(svg, placer, facts, view, marks.actions);
     return marks;
 }
 
@@ -171,18 +198,8 @@ void DrawCaptions(std::string& svg, LabelPlacer& placer, const PictureFacts& fac
     if (facts.placedCount != 0) {
         DrawCaption(svg, placer, marks.start, 9, "start", StartColour, "caption");
     }
-    int labelled = 0;
-    for (const auto& [p, event] : marks.events) {
-        if (labelled < LabelledEvents &&
-            DrawCaption(svg, placer, p, 9, Format("step %u", static_cast<unsigned>(event->step)),
-                        ColourOf(event->kind), "caption")) {
-            ++labelled;
-        }
-    }
-    for (std::size_t i = 0; i < marks.actions.size(); ++i) {
-        DrawCaption(svg, placer, marks.actions[i], 8, Format("A%u", static_cast<unsigned>(i + 1)),
-                    ActionColour, "caption");
-    }
+    DrawEventCaptions(svg, placer, marks.events, 0);
+    DrawActionCaptions(svg, placer, marks.actions);
     for (std::size_t i = 1; i < facts.centres.size(); ++i) {
         DrawCaption(svg, placer, view.At(facts.centres[i].x, facts.centres[i].y), 8,
                     Format("centre from step %u", static_cast<unsigned>(facts.centres[i].step)),

@@ -7,8 +7,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/../scenario/scenario_sources.cmake)
 set(ORVANT_PICTURE_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(ORVANT_PICTURE_SOURCES
     ${ORVANT_PICTURE_DIR}/formation_picture.cpp
+    ${ORVANT_PICTURE_DIR}/legend_parts.cpp
     ${ORVANT_PICTURE_DIR}/movement_events.cpp
     ${ORVANT_PICTURE_DIR}/object_colours.cpp
+    ${ORVANT_PICTURE_DIR}/picture_canvas.cpp
     ${ORVANT_PICTURE_DIR}/picture_facts.cpp
     ${ORVANT_PICTURE_DIR}/picture_legend.cpp
     ${ORVANT_PICTURE_DIR}/picture_marks.cpp

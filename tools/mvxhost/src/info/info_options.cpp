@@ -94,14 +94,12 @@ AnyInfoOptions ParseAnyInfoOptions(const std::vector<std::string>& args,
     AnyInfoOptions options;
     options.modulePath =
         ReadOptionPairs(args, "info", [&](const std::string& option, const std::string& value) {
+            session::RefuseCircularOnly(session, option, value);
             if (option == "--record") {
                 options.recordPath = value;
             } else if (option == "--record-hex") {
                 options.hasRecordHex = true;
                 options.recordHex = session::ParseAnyRecordHex(session, value);
-            } else if (session::IsCircularOption(option) ||
-                       (option == "--set" && session::NamesAnObject(value))) {
-                throw Failure(session::CircularOnly(session, option));
             } else if (option == "--set") {
                 options.changes.push_back(session::ParseSheetChange(settings, value));
                 options.changeTexts.push_back(value);

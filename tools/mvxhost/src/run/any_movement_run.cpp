@@ -7,6 +7,7 @@
 #include "render/csv_table.h"
 #include "run/output_file.h"
 #include "run/run_report.h"
+#include "run/timed_options.h"
 #include "scenario/event_line.h"
 #include "scenario/limits.h"
 #include "scenario/scenario.h"
@@ -24,14 +25,6 @@
 namespace orvant::mvxhost::run {
 namespace {
 
-// Far beyond any scenario an author writes by hand, as for the circular movement.
-constexpr std::size_t MaxScenarioFile = 16U << 20U;
-
-struct WrittenEvent {
-    scenario::Event event;
-    std::string source; // "--action 4100:20@5", "--scenario FILE line 3"
-};
-
 struct AnyRunOptions {
     std::string modulePath;
     std::string recordPath;
@@ -41,13 +34,13 @@ struct AnyRunOptions {
     std::uint32_t steps = scenario::DefaultSteps;
     std::string csvPath;
     std::string savePath;
-    std::vector<WrittenEvent> events;
+    std::vector<EventRequest> events;
     std::uint32_t framesPerSecond = static_cast<std::uint32_t>(units::DefaultFramesPerSecond);
 };
 
 // What the circular movement alone has among the events: its codes by name, its reset, the
 // objects of a formation.
-void RequireAnyMovementEvent(const session::MovementSession& session, const WrittenEvent& written) {
+void RequireAnyMovementEvent(const session::MovementSession& session, const EventRequest& written) {
     const scenario::Event& event = written.event;
     std::string refusal;
     if (event.type == scenario::EventType::ActionCode && event.named) {
@@ -67,41 +60,6 @@ void RequireAnyMovementEvent(const session::MovementSession& session, const Writ
                   " offers " + scenario::Quoted(session.MovementName()));
 }
 
-void AddTimed(AnyRunOptions& options, const std::string& option, const std::string& value) {
-    if (option == "--steps") {
-        const scenario::Parsed<std::uint32_t> steps =
-            scenario::ParseSteps(value, options.framesPerSecond);
-        if (!steps.Ok()) {
-            throw Failure("--steps: " + steps.problem);
-        }
-        options.steps = steps.value;
-    } else if (option == "--action") {
-        const scenario::Parsed<scenario::Event> event =
-            scenario::ParseEvent(value, options.framesPerSecond);
-        if (!event.Ok()) {
-            throw Failure("--action: " + event.problem);
-        }
-        options.events.push_back(WrittenEvent{event.value, "--action " + value});
-    } else {
-        const scenario::ParsedFile parsed = scenario::ParseScenarioFile(
-            session::ReadInputFile("scenario file", value, MaxScenarioFile, ""),
-            options.framesPerSecond);
-        if (!parsed.problems.empty()) {
-            const scenario::Problem& first = parsed.problems.front();
-            std::string message = "--scenario " + value + " " + first.kind + ": " + first.text;
-            if (parsed.problems.size() > 1) {
-                message += "; and " + scenario::Counted(parsed.problems.size() - 1) +
-                           " more lines are refused";
-            }
-            throw Failure(message);
-        }
-        for (const scenario::FileEvent& event : parsed.events) {
-            options.events.push_back(WrittenEvent{event.event, "--scenario " + value + " line " +
-                                                                   std::to_string(event.line)});
-        }
-    }
-}
-
 AnyRunOptions ParseAnyRunOptions(const session::MovementSession& session,
                                  const std::vector<std::string>& args) {
     const std::vector<session::SheetSetting> settings =
@@ -110,14 +68,12 @@ AnyRunOptions ParseAnyRunOptions(const session::MovementSession& session,
     std::vector<std::pair<std::string, std::string>> timed;
     options.modulePath =
         ReadOptionPairs(args, "run", [&](const std::string& option, const std::string& value) {
+            session::RefuseCircularOnly(session, option, value);
             if (option == "--record") {
                 options.recordPath = value;
             } else if (option == "--record-hex") {
                 options.hasRecordHex = true;
                 options.recordHex = session::ParseAnyRecordHex(session, value);
-            } else if (session::IsCircularOption(option) ||
-                       (option == "--set" && session::NamesAnObject(value))) {
-                throw Failure(session::CircularOnly(session, option));
             } else if (option == "--set") {
                 options.changes.push_back(session::ParseSheetChange(settings, value));
             } else if (option == "--steps" || option == "--action" || option == "--scenario") {
@@ -133,15 +89,12 @@ AnyRunOptions ParseAnyRunOptions(const session::MovementSession& session,
             }
         });
     for (const auto& [option, value] : timed) {
-        AddTimed(options, option, value);
+        ReadTimedOption(option, value, options.framesPerSecond, options.steps, options.events);
     }
     session::RequireOneRecord(!options.recordPath.empty(), options.hasRecordHex);
-    for (const WrittenEvent& written : options.events) {
+    for (const EventRequest& written : options.events) {
         RequireAnyMovementEvent(session, written);
-        const std::string late = scenario::AfterLastStep(written.event, options.steps);
-        if (!late.empty()) {
-            throw Failure(written.source + ": " + late);
-        }
+        RequireWithinSteps(written, options.steps);
     }
     if (!options.csvPath.empty() && options.csvPath == options.savePath) {
         throw Failure("two outputs name the same file: " + options.csvPath);
@@ -222,7 +175,7 @@ int RunAnyMovement(const session::MovementSession& session, const std::vector<st
     }
 
     std::vector<scenario::Event> written;
-    for (const WrittenEvent& event : options.events) {
+    for (const EventRequest& event : options.events) {
         written.push_back(event.event);
     }
     const std::vector<scenario::Event> scheduled = scenario::Scheduled(written);

@@ -1,4 +1,4 @@
-// Reading the command line of `mvxhost run`, and its scenario files.
+// Reading the command line of `mvxhost run`.
 #include "run/run_options.h"
 
 #include "failure.h"
@@ -8,38 +8,11 @@
 #include "scenario/tick_interval.h"
 #include "scenario/typed_text.h"
 #include "session/formation_options.h"
-#include "session/input_file.h"
 #include "session/setting_changes.h"
 #include "session/stored_record_file.h"
 
 namespace orvant::mvxhost::run {
 namespace {
-
-// Far beyond any scenario an author writes by hand; the file is read whole first.
-constexpr std::size_t MaxScenarioFile = 16U << 20U;
-
-std::string ReadScenarioFile(const std::string& path) {
-    return session::ReadInputFile("scenario file", path, MaxScenarioFile, "");
-}
-
-// One event a line; the first bad line is the error, with a count of any others.
-void AddScenarioFile(RunOptions& options, const std::string& path) {
-    const scenario::ParsedFile parsed =
-        scenario::ParseScenarioFile(ReadScenarioFile(path), options.framesPerSecond);
-    if (!parsed.problems.empty()) {
-        const scenario::Problem& first = parsed.problems.front();
-        std::string message = "--scenario " + path + " " + first.kind + ": " + first.text;
-        if (parsed.problems.size() > 1) {
-            message += "; and " + scenario::Counted(parsed.problems.size() - 1) +
-                       " more lines are refused";
-        }
-        throw Failure(message);
-    }
-    for (const scenario::FileEvent& event : parsed.events) {
-        options.events.push_back(EventRequest{event.event, "--scenario " + path + " line " +
-                                                               std::to_string(event.line)});
-    }
-}
 
 // An option whose times need the frame rate, which any later --fps may give: read after the
 // others, in the order written.
@@ -48,31 +21,18 @@ struct TimedOption {
     std::string value;
 };
 
-void ReadTimedOption(RunOptions& options, const TimedOption& timed) {
+void ReadTimed(RunOptions& options, const TimedOption& timed) {
     const std::string& value = timed.value;
-    if (timed.option == "--steps") {
-        const scenario::Parsed<std::uint32_t> steps =
-            scenario::ParseSteps(value, options.framesPerSecond);
-        if (!steps.Ok()) {
-            throw Failure("--steps: " + steps.problem);
-        }
-        options.steps = steps.value;
-    } else if (timed.option == "--ticks") {
+    if (timed.option == "--ticks") {
         const scenario::Parsed<std::uint32_t> ticks =
             scenario::ParseTickInterval(value, options.framesPerSecond);
         if (!ticks.Ok()) {
             throw Failure("--ticks: " + ticks.problem);
         }
         options.tickSteps = ticks.value;
-    } else if (timed.option == "--action") {
-        const scenario::Parsed<scenario::Event> event =
-            scenario::ParseEvent(value, options.framesPerSecond);
-        if (!event.Ok()) {
-            throw Failure("--action: " + event.problem);
-        }
-        options.events.push_back(EventRequest{event.value, "--action " + value});
     } else {
-        AddScenarioFile(options, value);
+        ReadTimedOption(timed.option, value, options.framesPerSecond, options.steps,
+                        options.events);
     }
 }
 
@@ -109,17 +69,14 @@ RunOptions ParseRunOptions(const std::vector<std::string>& args) {
             }
         });
     for (const TimedOption& option : timed) {
-        ReadTimedOption(options, option);
+        ReadTimed(options, option);
     }
     session::RequireOneRecord(!options.recordPath.empty(), options.hasRecordHex);
     if (options.tickSteps != 0 && options.svgPath.empty()) {
         throw Failure("--ticks marks the picture's trail: give --svg FILE too");
     }
     for (const EventRequest& request : options.events) {
-        const std::string late = scenario::AfterLastStep(request.event, options.steps);
-        if (!late.empty()) {
-            throw Failure(request.source + ": " + late);
-        }
+        RequireWithinSteps(request, options.steps);
     }
     std::vector<scenario::Event> events;
     for (const EventRequest& request : options.events) {

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of `mvxhost run`, checked whole before anything runs.
 
-#include "scenario/event.h"
+#include "run/timed_options.h"
 #include "scenario/formation.h"
 #include "scenario/limits.h"
 #include "scenario/setting_text.h"
@@ -12,11 +12,6 @@
 #include <vector>
 
 namespace orvant::mvxhost::run {
-
-struct EventRequest {
-    scenario::Event event;
-    std::string source; // where it was written, for messages: "--action stop@50"
-};
 
 struct RunOptions {
     std::string modulePath;

@@ -1,6 +1,7 @@
 // Refusing the circular movement's own options for any other movement.
 #include "session/circular_only.h"
 
+#include "failure.h"
 #include "scenario/typed_text.h"
 #include "text/hex_text.h"
 
@@ -51,6 +52,13 @@ std::string CircularOnly(const MovementSession& session, const std::string& opti
     return why + "; the catalogue of " + session.ModulePath() + " offers " +
            scenario::Quoted(session.MovementName()) + " (" + Hex(session.MovementId(), 8) +
            "), which mvxhost reads through its own sheet: run --csv gives its path";
+}
+
+void RefuseCircularOnly(const MovementSession& session, const std::string& option,
+                        const std::string& value) {
+    if (IsCircularOption(option) || (option == "--set" && NamesAnObject(value))) {
+        throw Failure(CircularOnly(session, option));
+    }
 }
 
 } // namespace orvant::mvxhost::session

@@ -18,4 +18,9 @@ bool NamesAnObject(const std::string& setText);
 // "Line movement" (0x31454E4C): its path is in --csv".
 std::string CircularOnly(const MovementSession& session, const std::string& option);
 
+// Throws that refusal when `option` (with its `value`, for --set) is the circular movement's
+// own: info and run refuse the same options alike.
+void RefuseCircularOnly(const MovementSession& session, const std::string& option,
+                        const std::string& value);
+
 } // namespace orvant::mvxhost::session
