@@ -70,7 +70,8 @@ describe("Tab follows what the eye reads", () => {
     const page = await open("", 1280);
     await page.focus("#frame-rate");
     await page.setViewportSize({ width: 390, height: 900 });
-    await page.waitForFunction(() => matchMedia("(max-width: 759px)").matches);
+    // The panels move on the media query's change event, which comes after the query matches.
+    await page.waitForFunction(() => document.querySelector(".stage-column > .panel.controls"));
     assert.equal(await page.evaluate(() => document.activeElement.id), "frame-rate");
     assert.deepEqual(await panelsInTabOrder(page), [
       "page",
