@@ -13,6 +13,7 @@ milliseconds, and each host's `info` and `run` beside its own `help`.
 """
 
 import argparse
+import contextlib
 import os
 import shutil
 import statistics
@@ -40,7 +41,8 @@ def hosts(build):
         found.append(("Linux mvxhost, under qemu-i386-static", [qemu, linux], None))
     wine = shutil.which("wine")
     if told["Wine"] == "runs" and wine:
-        environment = dict(os.environ, WINEPREFIX=str(build / "wine-prefix"), WINEDEBUG="-all")
+        environment = dict(os.environ, WINEPREFIX=str(build / "wine-prefix"), WINEDEBUG="-all",
+                           WINEDLLOVERRIDES="mscoree,mshtml=")
         found.append(("mvxhost.exe under Wine", [wine, str(build / "tools/mvxhost.exe")],
                       environment))
     else:
@@ -58,18 +60,37 @@ def seconds(command, environment):
     return elapsed
 
 
+@contextlib.contextmanager
+def wine_kept_running(found):
+    """One wineserver for every Wine run of the rounds, as on a machine where Wine is in use, so
+    that each run's time is mvxhost.exe's own and not, on some runs only, a new server's start."""
+    wine = [environment for name, _, environment in found if "Wine" in name]
+    server = shutil.which("wineserver")
+    if not wine or not server:
+        yield
+        return
+    # Refused when a server runs for the prefix already: that one is kept, and left running.
+    started = subprocess.run([server, "-p"], env=wine[0], stderr=subprocess.DEVNULL).returncode == 0
+    try:
+        yield
+    finally:
+        if started:
+            subprocess.run([server, "-k"], env=wine[0], check=False)
+
+
 def interleaved_times(found, runs, rounds):
     """Each run's wall times on each host, {(host, label): [seconds]}: every round runs every
     command on every host, the hosts taken in turn from a different first one each round, after
     one start of each host that is not counted (Wine makes its prefix on its first)."""
-    for _, prefix, environment in found:
-        seconds(prefix + ["help"], environment)
     times = {(name, label): [] for name, _, _ in found for label, _ in runs}
-    for round_index in range(rounds):
-        order = found[round_index % len(found):] + found[:round_index % len(found)]
-        for label, words in runs:
-            for name, prefix, environment in order:
-                times[(name, label)].append(seconds(prefix + words, environment))
+    with wine_kept_running(found):
+        for _, prefix, environment in found:
+            seconds(prefix + ["help"], environment)
+        for round_index in range(rounds):
+            order = found[round_index % len(found):] + found[:round_index % len(found)]
+            for label, words in runs:
+                for name, prefix, environment in order:
+                    times[(name, label)].append(seconds(prefix + words, environment))
     return times
 
 

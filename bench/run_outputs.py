@@ -7,6 +7,9 @@ here (host_runs.py finds them); then the peak resident size of every output at o
 
 Usage: run_outputs.py [--rounds R] [--steps N] [--build DIR] [--out DIR]
 
+A run of no steps shows what each host costs to start, load the module and exit: under Wine
+that is most of the gap to the Linux mvxhost. One wineserver serves every Wine run.
+
 The rounds are interleaved: each round runs every command on every host once, the hosts in a
 rotated order, so that a disturbance of the machine weighs on all of them. Prints the median and
 the quartiles of each, in milliseconds from start to exit, and each beside its host's floor.
@@ -30,7 +33,8 @@ SPIRAL = ["--set", "spiralVelocity=3", "--set", "onCompletion=2"]
 def commands(module, steps, out):
     csv, detail, svg = (str(out / name) for name in ("run.csv", "detail.csv", "run.svg"))
     run = ["run", module, "--steps", str(steps)]
-    return [("writes nothing", run),
+    return [("no steps", ["run", module, "--steps", "0"]),
+            ("writes nothing", run),
             ("--csv", run + ["--csv", csv]),
             ("--svg", run + ["--svg", svg]),
             ("every output", run + EVENTS + ["--csv", csv, "--csv-detail", detail, "--svg", svg]),
@@ -71,7 +75,8 @@ def main():
             for label, _ in runs:
                 low, middle, high = (1000 * value for value in quartiles(times[(name, label)]))
                 ratio = middle / (1000 * floor)
-                beside = "" if label == "writes nothing" else f"  ({ratio:.2f} x floor)"
+                floors = ("no steps", "writes nothing")
+                beside = "" if label in floors else f"  ({ratio:.2f} x floor)"
                 print(f"  {label:20} {middle:8.1f}   {low:8.1f} - {high:8.1f}{beside}")
             if name.startswith("Linux"):
                 linux_floor = {label: statistics.median(times[(name, label)]) for label, _ in runs}
