@@ -4,6 +4,7 @@
 #include "module_bench/bench_command.h"
 #include "module_calls/call_probe.h"
 #include "option_pairs.h"
+#include "platform/files.h"
 #include "run/run_command.h"
 #include "scenario/control.h"
 #include "scenario/event.h"
@@ -176,6 +177,7 @@ bool AsksForHelp(const std::vector<std::string>& words) {
 } // namespace
 
 int main(int argc, char** argv) {
+    orvant::mvxhost::platform::BufferStandardOutput();
     orvant::mvxhost::module_calls::InstallCrashRecovery(
         &orvant::mvxhost::validate::Suite::ReportFatal);
     const std::vector<std::string> words(argv + 1, argv + argc);

@@ -17,5 +17,7 @@ void RemoveFile(const std::string& path);
 std::FILE* OpenScratchFile();
 // Standard output writes bytes as given: no line ends widened.
 void BinaryStandardOutput();
+// Standard output that reaches no console goes out in whole buffers, as it does to a file.
+void BufferStandardOutput();
 
 } // namespace orvant::mvxhost::platform

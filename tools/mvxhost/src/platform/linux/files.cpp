@@ -44,4 +44,8 @@ void BinaryStandardOutput() {
     // Linux widens no line ends.
 }
 
+void BufferStandardOutput() {
+    // The C library buffers all but a terminal already.
+}
+
 } // namespace orvant::mvxhost::platform

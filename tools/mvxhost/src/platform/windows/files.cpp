@@ -48,4 +48,13 @@ void BinaryStandardOutput() {
     _setmode(_fileno(stdout), _O_BINARY);
 }
 
+void BufferStandardOutput() {
+    // The C runtime writes to any character device unbuffered, a call to the system for each
+    // piece of text, as if it were a console: NUL too, where nobody reads.
+    DWORD mode = 0;
+    if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) == 0) {
+        std::setvbuf(stdout, nullptr, _IOFBF, 1 << 14);
+    }
+}
+
 } // namespace orvant::mvxhost::platform
