@@ -10,6 +10,11 @@ import { store } from "./store.js";
 // How long the scenario stays as it is before its picture is drawn ahead: edits that follow one
 // another (a drag, typing) have it drawn once.
 const SettleMs = 300;
+// The longest SVG whose PNG is made ahead. The browser decodes and rasterises an SVG on the
+// page's own thread, each in one go, in time that grows with the SVG's length: one this long
+// takes some 20 ms, short enough not to hold up a click or a frame. A longer one's PNG is made
+// when asked for.
+const PngAheadText = 64 * 1024;
 
 const ahead = {
   worker: null,
@@ -143,7 +148,7 @@ export function pngBlob(ticks) {
 }
 
 // Draws the picture of the scenario as it will stand, with those ticks, once it has stayed so
-// for a moment; then its PNG when the page is idle.
+// for a moment; then, for a picture short enough, its PNG when the page is idle.
 export function drawPictureAhead(ticks) {
   clearTimeout(ahead.timer);
   ahead.timer = setTimeout(() => {
@@ -154,7 +159,11 @@ export function drawPictureAhead(ticks) {
       }
     };
     held.answer.then(
-      () => requestIdleCallback(makePng),
+      (answer) => {
+        if (!answer.problems && answer.svg.length <= PngAheadText) {
+          requestIdleCallback(makePng);
+        }
+      },
       () => {},
     );
   }, SettleMs);
