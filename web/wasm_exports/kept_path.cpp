@@ -47,8 +47,7 @@ void KeptPath::Step(const picture::StepResult& step, scenario::StepEvent kind) {
         bytes_ = static_cast<unsigned char*>(grown);
         size_ = size;
     }
-    used_ = static_cast<std::size_t>(picture::PutStep(bytes_ + used_, step, kind, last_) -
-                                     bytes_);
+    used_ = static_cast<std::size_t>(picture::PutStep(bytes_ + used_, step, kind, last_) - bytes_);
 }
 
 void KeptPath::Replay(picture::RunSink& path) const {

@@ -307,8 +307,8 @@ char* PictureText(const char* text, std::uint32_t length, const char* ticks,
     // played again, an object at a time: kept for up to 64 objects, they would take too much.
     bool missing = false;
     for (std::uint32_t object = 1; object <= formation.objects; ++object) {
-        GatherRun(*runs[object - 1], scenario.steps, tickPlan, formation.IsSingle(),
-                  legend.actions, ObjectLabel(formation, object), missing);
+        GatherRun(*runs[object - 1], scenario.steps, tickPlan, formation.IsSingle(), legend.actions,
+                  ObjectLabel(formation, object), missing);
         words.neverMoved.push_back(
             scenario::StartsStoppedReason(runs[object - 1]->definition.flags));
     }
