@@ -161,7 +161,8 @@ export function drawPictureAhead(ticks) {
     held.answer.then(
       (answer) => {
         if (!answer.problems && answer.svg.length <= PngAheadText) {
-          requestIdleCallback(makePng);
+          // A browser with no idle callbacks makes it once the task at hand is done.
+          (window.requestIdleCallback ?? setTimeout)(makePng);
         }
       },
       () => {},
