@@ -24,9 +24,9 @@ StepResult MakeStep(std::uint32_t number, std::int32_t moving, std::int32_t x, s
     step.x = x;
     step.y = y;
     step.before.centreX = centreBeforeX;
-    step.before.centreY = -centreBeforeX;
+    step.before.centreY = ~centreBeforeX;
     step.after.centreX = centreAfterX;
-    step.after.centreY = -centreAfterX;
+    step.after.centreY = ~centreAfterX;
     return step;
 }
 
