@@ -35,8 +35,8 @@ TEST(StepCodeTest, KeepsWhatThePathReadsOfEachStepThatTellsIt) {
     constexpr std::int32_t Least = std::numeric_limits<std::int32_t>::min();
     struct Case {
         StepResult step;
-        scenario::StepEvent kind;
-        bool kept;
+        scenario::StepEvent kind{};
+        bool kept{};
     };
     const Case cases[] = {
         {MakeStep(1, 1, 100, 200, 50, 50), scenario::StepEvent::None, true},
