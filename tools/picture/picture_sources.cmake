@@ -20,6 +20,7 @@ set(ORVANT_PICTURE_SOURCES
     ${ORVANT_PICTURE_DIR}/picture_words.cpp
     ${ORVANT_PICTURE_DIR}/play_run.cpp
     ${ORVANT_PICTURE_DIR}/segment_repeats.cpp
+    ${ORVANT_PICTURE_DIR}/step_code.cpp
     ${ORVANT_PICTURE_DIR}/svg_number.cpp
     ${ORVANT_PICTURE_DIR}/svg_picture.cpp
     ${ORVANT_PICTURE_DIR}/svg_text.cpp

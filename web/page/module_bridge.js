@@ -13,8 +13,10 @@
 const WASM_BASE64 = "__WASM_BASE64__";
 
 class MovementModule {
-  constructor(instance) {
+  // `compiled`: the WebAssembly module the instance is of, for a worker to start another.
+  constructor(instance, compiled = null) {
     this.api = instance.exports;
+    this.compiled = compiled;
     if (this.api._initialize) {
       this.api._initialize();
     }
@@ -371,23 +373,18 @@ class MovementModule {
   // { svg, width, height, toPicture(x, y) -> [px, py], colours } or { problems: [{ kind, text }] };
   // colours: each object's "#rrggbb" in the picture, object 1 first, for frames drawn over it.
   picture(query, { ticks = "" } = {}) {
-    const answer = this.json(
+    return shapedPicture(this.pictureAnswer(query, ticks));
+  }
+
+  // The module's answer for the picture as it gives it, plain data that a worker can send:
+  // shapedPicture makes it the picture that picture() gives.
+  pictureAnswer(query, ticks = "") {
+    return this.json(
       (address, length, ticksAddress, ticksLength) =>
         this.api.PictureText(address, length, ticksAddress, ticksLength),
       query,
       String(ticks),
     );
-    if (answer.problems) {
-      return { problems: answer.problems };
-    }
-    const { left, top, scale, drawLeft, drawTop } = answer.view;
-    return {
-      svg: answer.svg,
-      width: answer.width,
-      height: answer.height,
-      toPicture: (x, y) => [drawLeft + (x - left) * scale, drawTop + (y - top) * scale],
-      colours: answer.colours,
-    };
   }
 
   // Object `number`'s colour (from 1) in every picture the module draws: "#rrggbb".
@@ -491,6 +488,43 @@ class MovementModule {
   }
 }
 
+// The picture that module.picture() gives, of the module's answer for it.
+export function shapedPicture(answer) {
+  if (answer.problems) {
+    return { problems: answer.problems };
+  }
+  const { left, top, scale, drawLeft, drawTop } = answer.view;
+  return {
+    svg: answer.svg,
+    width: answer.width,
+    height: answer.height,
+    toPicture: (x, y) => [drawLeft + (x - left) * scale, drawTop + (y - top) * scale],
+    colours: answer.colours,
+  };
+}
+
+// What a picture worker runs (in its own scope, with MovementModule written before it): it
+// takes the compiled module first, then answers each { id, query, ticks } with { id, answer },
+// or { id, error } where the module threw.
+function servePictures(scope) {
+  let started = null;
+  scope.addEventListener("message", async ({ data }) => {
+    if (data.compiled) {
+      started = WebAssembly.instantiate(data.compiled, {}).then(
+        (instance) => new MovementModule(instance),
+      );
+      return;
+    }
+    const { id, query, ticks } = data;
+    try {
+      const module = await started;
+      scope.postMessage({ id, answer: module.pictureAnswer(query, ticks) });
+    } catch (error) {
+      scope.postMessage({ id, error: error.message });
+    }
+  });
+}
+
 // The frame rate an event's time is read at: a whole number, never left out, which would read
 // every time at another rate.
 function frameRate(framesPerSecond) {
@@ -502,6 +536,26 @@ function frameRate(framesPerSecond) {
 
 export async function loadModule() {
   const binary = Uint8Array.from(atob(WASM_BASE64), (c) => c.charCodeAt(0));
-  const { instance } = await WebAssembly.instantiate(binary, {});
-  return new MovementModule(instance);
+  const compiled = await WebAssembly.compile(binary);
+  return new MovementModule(await WebAssembly.instantiate(compiled, {}), compiled);
+}
+
+// A worker with a module of its own, which draws pictures as picture workers do (servePictures)
+// while the page goes on: the same class and the same compiled module, so the same bytes.
+export function startPictureWorker(module) {
+  const source = `${MovementModule}\n(${servePictures})(self);\n`;
+  const url = URL.createObjectURL(new Blob([source], { type: "text/javascript" }));
+  let worker;
+  try {
+    worker = new Worker(url);
+  } catch (error) {
+    URL.revokeObjectURL(url);
+    throw error;
+  }
+  // Its script is read once it has started: it answers or fails first.
+  const revoke = () => URL.revokeObjectURL(url);
+  worker.addEventListener("message", revoke, { once: true });
+  worker.addEventListener("error", revoke, { once: true });
+  worker.postMessage({ compiled: module.compiled });
+  return worker;
 }

@@ -89,13 +89,3 @@ export async function pngOfCanvas(canvas, link) {
     endChunk(),
   ]);
 }
-
-export function svgBlob(ticks) {
-  return new Blob([scenarioPicture(ticks).svg], { type: "image/svg+xml" });
-}
-
-export async function pngBlob(ticks) {
-  const picture = scenarioPicture(ticks);
-  const canvas = await drawnPicture(picture, picture.width * PngScale, picture.height * PngScale);
-  return new Blob([await pngOfCanvas(canvas, sharedLink())], { type: "image/png" });
-}

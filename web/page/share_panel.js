@@ -10,7 +10,7 @@ import {
 } from "./animation_export.js";
 import { formatCount, messagePlace, showMessage } from "./messages.js";
 import { $ } from "./page_elements.js";
-import { pngBlob, svgBlob } from "./picture_export.js";
+import { drawPictureAhead, pngBlob, startPictureAhead, svgBlob } from "./picture_ahead.js";
 import { download } from "./record_files.js";
 import { onFrameRate, store, subscribe } from "./store.js";
 
@@ -149,10 +149,16 @@ export function wireSharePanel() {
   messagePlace(ShareKey, $("share-message"));
   fillFrameRates();
   showPlan();
+  // The picture is drawn ahead for the scenario and ticks as they stand.
+  startPictureAhead();
+  const pictureTicks = () => $("picture-ticks").value.trim();
+  drawPictureAhead(pictureTicks);
+  $("picture-ticks").addEventListener("input", () => drawPictureAhead(pictureTicks));
   // A change of the scenario makes the estimate old: it is made again when asked.
   subscribe("scenario", () => {
     estimating.asked += 1;
     showPlan();
+    drawPictureAhead(pictureTicks);
   });
   onFrameRate(() => {
     fillFrameRates();

@@ -409,3 +409,73 @@ describe("each exported file dropped back on the page gives the same link", () =
     assert.ok(colours.size > 8, `${colours.size} colours`);
   });
 });
+
+// A still PNG's RGBA pixels.
+function stillPixels(bytes) {
+  const chunks = readPngChunks(bytes);
+  const view = new DataView(chunks[0].data.buffer, chunks[0].data.byteOffset);
+  const [width, height] = [view.getUint32(0), view.getUint32(4)];
+  const pixels = new Uint8Array(width * height * 4);
+  compose(pixels, width, {
+    x: 0,
+    y: 0,
+    width,
+    height,
+    dispose: 0,
+    blend: 0,
+    parts: chunks.filter((chunk) => chunk.type === "IDAT").map((chunk) => chunk.data),
+  });
+  return { width, height, pixels };
+}
+
+// The link an exported picture carries, as the page's query.
+function carriedLink(file) {
+  const bytes = readFileSync(file);
+  if (file.endsWith(".png")) {
+    return pngText(readPngChunks(new Uint8Array(bytes)), LinkKeyword).slice(1);
+  }
+  const found = bytes
+    .toString("latin1")
+    .match(/<metadata id="scenario-link">preview\.html\?([^<]*)<\/metadata>/);
+  return found[1].replaceAll("&amp;", "&");
+}
+
+describe("the picture the page draws ahead", () => {
+  for (const [kind, named] of [
+    ["svg", "an SVG"],
+    ["png", "a PNG"],
+  ]) {
+    test(`${named} exported right after an edit is of the scenario as edited`, async () => {
+      const page = await session.open(shared);
+      // A picture held for the scenario before the edit.
+      await exported(page, `#export-${kind}`, `before-edit.${kind}`);
+      await page.fill("#setting-radius", "75");
+      const { file } = await exported(page, `#export-${kind}`, `after-edit.${kind}`);
+      const { query } = await scenarioOf(page);
+      assert.match(query, /radius=75/);
+      assert.equal(carriedLink(file), query);
+    });
+  }
+
+  test("a page without workers draws the same SVG bytes and PNG pixels itself", async () => {
+    const drawn = {};
+    for (const workers of [true, false]) {
+      const page = await session.open(shared);
+      if (!workers) {
+        await page.addInitScript(() => {
+          window.Worker = undefined;
+        });
+        await page.reload();
+        await page.evaluate(() => window.circularPreview.ready);
+      }
+      const svg = await exported(page, "#export-svg", `workers-${workers}.svg`);
+      const png = await exported(page, "#export-png", `workers-${workers}.png`);
+      drawn[workers] = {
+        svg: readFileSync(svg.file),
+        png: stillPixels(new Uint8Array(readFileSync(png.file))),
+      };
+    }
+    assert.ok(drawn[true].svg.equals(drawn[false].svg), "the same SVG bytes");
+    assert.deepEqual(drawn[true].png, drawn[false].png, "the same PNG pixels");
+  });
+});

@@ -27,6 +27,7 @@
 #include "scenario/tick_interval.h"
 #include "web/wasm_exports/definition_values.h"
 #include "web/wasm_exports/json_text.h"
+#include "web/wasm_exports/kept_path.h"
 #include "web/wasm_exports/picture_movement.h"
 #include "web/wasm_exports/scenario_definition.h"
 #include "web/wasm_exports/scenario_json.h"
@@ -146,17 +147,19 @@ void AddEventWarnings(std::vector<std::string>& warnings,
     }
 }
 
-// One object's run: its definition, the events for it, and what the first playing gathered.
+// One object's run: its definition, the events for it, and what the first playing gathered,
+// with its path's steps when they are kept.
 struct ObjectRun {
     orvant::CircularMvt definition;
     std::vector<scenario::Event> scheduled;
     std::int32_t onCompletion = 0;
     std::unique_ptr<picture::PictureGatherer> gathered;
+    std::unique_ptr<web::KeptPath> path;
 };
 
-// Plays one object's run into the gatherer and the event lines; sets `missing` when memory ran
-// out for a runtime movement.
-void GatherRun(ObjectRun& run, std::uint32_t steps, picture::TickPlan ticks,
+// Plays one object's run into the gatherer and the event lines, and its path's steps when
+// `keepPath`; sets `missing` when memory ran out for a runtime movement.
+void GatherRun(ObjectRun& run, std::uint32_t steps, picture::TickPlan ticks, bool keepPath,
                std::vector<std::string>& actions, const std::string& label, bool& missing) {
     const std::uint32_t framesPerSecond = ticks.framesPerSecond;
     run.gathered = std::make_unique<picture::PictureGatherer>(steps, ticks);
@@ -164,6 +167,10 @@ void GatherRun(ObjectRun& run, std::uint32_t steps, picture::TickPlan ticks,
     picture::RunSinks sinks;
     sinks.Add(*run.gathered);
     sinks.Add(lines);
+    if (keepPath) {
+        run.path = std::make_unique<web::KeptPath>();
+        sinks.Add(*run.path);
+    }
     picture::PlayRun([&] { return web::PictureMovement(&run.definition, missing); }, [] {},
                      run.scheduled, steps, run.onCompletion, sinks,
                      picture::Readbacks::WhileSpiralRuns);
@@ -296,9 +303,11 @@ char* PictureText(const char* text, std::uint32_t length, const char* ticks,
     }
     AddEventWarnings(legend.warnings, scenario.events);
 
+    // As mvxhost does, a single object's path is drawn from its kept steps; a formation's are
+    // played again, an object at a time: kept for up to 64 objects, they would take too much.
     bool missing = false;
     for (std::uint32_t object = 1; object <= formation.objects; ++object) {
-        GatherRun(*runs[object - 1], scenario.steps, tickPlan, legend.actions,
+        GatherRun(*runs[object - 1], scenario.steps, tickPlan, formation.IsSingle(), legend.actions,
                   ObjectLabel(formation, object), missing);
         words.neverMoved.push_back(
             scenario::StartsStoppedReason(runs[object - 1]->definition.flags));
@@ -308,6 +317,10 @@ char* PictureText(const char* text, std::uint32_t length, const char* ticks,
     StringSink svg;
     auto replay = [&](std::uint32_t object, picture::RunSink& path) {
         ObjectRun& run = *runs[object - 1];
+        if (run.path && run.path->Kept()) {
+            run.path->Replay(path);
+            return;
+        }
         picture::PlayRun([&] { return web::PictureMovement(&run.definition, missing); }, [] {},
                          run.scheduled, scenario.steps, run.onCompletion, path,
                          picture::PathReadbacks(run.onCompletion, run.scheduled));

@@ -2,6 +2,7 @@
 // The steps of a run as the picture's path reads them, kept as the run goes, so that the path is
 // drawn from them instead of from a second playing of the run.
 
+#include "picture/step_code.h"
 #include "picture/trajectory.h"
 
 #include <cstdint>
@@ -33,16 +34,6 @@ public:
     void Replay(picture::RunSink& path);
 
 private:
-    // The last kept step, which the next one is told against.
-    struct Last {
-        bool any = false;
-        std::uint32_t step = 0;
-        std::int32_t x = 0; // the last position placed
-        std::int32_t y = 0;
-        std::int32_t centreX = 0; // after the Move
-        std::int32_t centreY = 0;
-    };
-
     bool Hand(); // writes the buffer out; false, with the file dropped, when that failed
     void Drop();
 
@@ -51,7 +42,7 @@ private:
     std::size_t used_ = 0;
     std::uint64_t written_ = 0; // bytes handed to the file
     bool finished_ = false;
-    Last last_;
+    picture::LastStep last_;
 };
 
 } // namespace orvant::mvxhost::run
