@@ -15,12 +15,15 @@ instead (the browser tests' random scenarios). Prints one line per command and a
 """
 
 import argparse
+import contextlib
 import json
 import os
+import selectors
 import shlex
 import subprocess
 import sys
 import tempfile
+import time
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -202,6 +205,47 @@ def differences(linux, wine):
     return problems
 
 
+# How long a new Wine session may take to start on a loaded machine.
+SESSION_START_SECONDS = 300
+
+
+@contextlib.contextmanager
+def wine_session(wine):
+    """A Wine session held open by a quiet cmd while the commands run. Wine starts a session's own
+    programs (wineboot, services, explorer and more) with the first program of the session, which
+    they share standard error with, and ends the session with the last one; so commands run one
+    after another would start sessions anew, and Wine's message of a fault in one of its own
+    programs on a loaded machine would read as mvxhost.exe's. Held, the session starts once,
+    before the commands, and says nothing into theirs."""
+    holder = subprocess.Popen([wine, "cmd"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL)
+    try:
+        marker = b"wine-session-held"
+        holder.stdin.write(b"echo " + marker + b"\r\n")
+        holder.stdin.flush()
+        # cmd answers once the session's own programs have started.
+        told = b""
+        deadline = time.monotonic() + SESSION_START_SECONDS
+        with selectors.DefaultSelector() as selector:
+            selector.register(holder.stdout, selectors.EVENT_READ)
+            while not any(line.rstrip().endswith(marker) for line in told.splitlines()):
+                left = deadline - time.monotonic()
+                if left <= 0 or not selector.select(left):
+                    raise RuntimeError(f"Wine's cmd did not answer in {SESSION_START_SECONDS} s")
+                chunk = os.read(holder.stdout.fileno(), 4096)
+                if not chunk:
+                    raise RuntimeError(f"Wine's cmd ended before it answered: {told!r}")
+                told += chunk
+        yield
+    finally:
+        # At the end of its input cmd ends, and with it the session once the commands' are done.
+        try:
+            holder.communicate(timeout=SESSION_START_SECONDS)
+        except subprocess.TimeoutExpired:
+            holder.kill()
+            holder.communicate()
+
+
 def own_commands(args):
     places = {"module": args.module, "faulty": args.faulty, "tests": str(TESTS)}
     return [(name, [word.format(**places) for word in shlex.split(line)])
@@ -248,7 +292,7 @@ def main():
                 outcomes.append(run(command, words, folder))
             return differences(*outcomes)
 
-        with ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        with wine_session(args.wine), ThreadPoolExecutor(max_workers=args.jobs) as pool:
             results = list(pool.map(run_case, range(len(cases))))
 
     differing = 0

@@ -85,8 +85,7 @@ const scenes = [
 for (const width of [1280, 390]) {
   for (const { name, query, prepare } of scenes) {
     test(`no WCAG 2 A or AA violation at ${width} px, ${name}`, async () => {
-      const { page, errors } = await openPage(browser, pagePath, query);
-      await page.setViewportSize({ width, height: 900 });
+      const { page, errors } = await openPage(browser, pagePath, query, { width, height: 900 });
       await prepare(page);
       await page.addScriptTag({ content: axeSource });
       const result = await page.evaluate(

@@ -279,8 +279,8 @@ test("the new texts fit a 390 px wide screen", async () => {
 test("the page links to the guide beside it, in the build folder as in the download", async () => {
   const page = await open();
   await page.click("a.guide-link");
-  await page.waitForLoadState("load");
-  assert.match(page.url(), /\/guide\.html$/);
+  // The guide's own load, not the page's that the click left.
+  await page.waitForURL(/\/guide\.html$/);
   assert.equal(await page.title(), "Circular movement: the authors' guide");
   // The guide's pictures beside it load, and link back to the page.
   assert.ok(

@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { pageSession } from "./support/browser.mjs";
+import { framesDrawn, pageSession } from "./support/browser.mjs";
 
 const session = pageSession();
 const open = (query, width) => session.open(query, width);
@@ -87,7 +87,6 @@ describe("the events' text follows what is done live", () => {
       await page.waitForFunction(
         (text) => document.getElementById("run-actions").value === text,
         events.join(","),
-        { timeout: 5000 },
       );
     });
   }
@@ -150,17 +149,21 @@ describe("a drag past the Steps", () => {
       });
     });
     const box = await page.locator("#view").boundingBox();
+    const step = () => page.evaluate(() => window.circularPreview.step());
+    // A move at each of 30 steps of the run: however slowly the machine plays them.
     const drag = async () => {
       await page.mouse.move(box.x + box.width * 0.3, box.y + box.height * 0.3);
       await page.mouse.down();
-      for (let i = 0; i < 60; i += 1) {
-        await page.mouse.move(box.x + box.width * (0.3 + i / 200), box.y + box.height * 0.4, {
-          steps: 2,
-        });
-        await page.waitForTimeout(16);
+      const from = await step();
+      for (let i = 0, at = from; at < from + 30; i += 1) {
+        const x = box.x + box.width * (0.3 + (i % 60) / 200);
+        await page.mouse.move(x, box.y + box.height * 0.4, { steps: 2 });
+        await page.waitForFunction((s) => window.circularPreview.step() > s, at);
+        at = await step();
       }
       await page.mouse.up();
-      await page.waitForTimeout(100);
+      // The live region says a message at the frame after it shows.
+      await framesDrawn(page);
     };
     await drag();
     const stepsSaid = () =>

@@ -99,7 +99,9 @@ describe("a live session", () => {
       [0.45, 0.5],
       [0.55, 0.45],
     ]);
-    await page.waitForTimeout(200);
+    // The run plays on past the drag before it is paused.
+    const dragged = await page.evaluate(() => window.circularPreview.step());
+    await page.waitForFunction((s) => window.circularPreview.step() > s + 10, dragged);
     await page.click("#play");
     await stepAndLook(20);
     reached = seen.at(-1);

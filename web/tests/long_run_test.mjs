@@ -1,7 +1,7 @@
 // The live page over an endless run: what a frame draws one by one, what the run keeps and the
-// heap stay the same from a hundred thousand steps to more than a million. The frame's cost at
-// step 10 and at both is reported as a benchmark, not held to a figure. Past the most steps a link
-// takes, the live run goes on, but nothing done to it is recorded or done.
+// heap stay the same from a hundred thousand steps to more than a million (the frame's cost over
+// such a run is web/bench/frame_rate.mjs's to measure). Past the most steps a link takes, the live
+// run goes on, but nothing done to it is recorded or done.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
@@ -25,23 +25,14 @@ async function advance(page, steps) {
   }
 }
 
-// The median time of a frame drawn in full, the picture rasterised; and the heap once collected.
+// What a frame drawn in full, the picture rasterised, drew and kept; and the heap once collected.
 async function measure(page) {
   return page.evaluate(() => {
-    const canvas = document.getElementById("view");
-    const context = canvas.getContext("2d");
-    const times = [];
-    for (let i = 0; i < 41; i += 1) {
-      const start = performance.now();
-      window.circularPreview.advance(0);
-      context.getImageData(0, 0, 1, 1);
-      times.push(performance.now() - start);
-    }
-    times.sort((a, b) => a - b);
+    window.circularPreview.advance(0);
+    document.getElementById("view").getContext("2d").getImageData(0, 0, 1, 1);
     window.gc();
     return {
       step: window.circularPreview.step(),
-      frameMs: times[20],
       heap: performance.memory.usedJSHeapSize,
       ...window.circularPreview.viewLoad(),
     };
@@ -65,7 +56,7 @@ test("a spiral that resets for more than a million steps keeps what a frame draw
   const mb = (bytes) => (bytes / 1048576).toFixed(2);
   for (const at of [start, early, late]) {
     t.diagnostic(
-      `step ${at.step}: frame ${at.frameMs.toFixed(2)} ms, heap ${mb(at.heap)} MB, ` +
+      `step ${at.step}: heap ${mb(at.heap)} MB, ` +
         `${at.markers} markers, ${at.markersDrawnAlone} drawn alone, ${at.markersKept} kept, ${at.pointsKept} positions kept`,
     );
   }

@@ -352,6 +352,9 @@ describe("smaller texts and inputs", () => {
 
 test("the Set speed box follows GetSpeed unless the author has typed in it", async () => {
   const page = await open();
+  // Paused: a new setting starts the run again, and the speed of its first steps lasts only until
+  // the run reaches the step of the Set speed below.
+  await page.click("#play");
   await page.fill("#setting-angularVelocity", "-150");
   await page.press("#setting-angularVelocity", "Tab");
   await page.waitForFunction(() => document.getElementById("speed-value").value === "-150");

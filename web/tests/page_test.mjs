@@ -7,7 +7,7 @@ import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, describe, test } from "node:test";
 
-import { openBrowser, openPage } from "./support/browser.mjs";
+import { framesDrawn, openBrowser, openPage } from "./support/browser.mjs";
 import { assertSameCsv, caseQuery } from "./support/csv_compare.mjs";
 import { mvxhostCsv, mvxhostRecord } from "./support/mvxhost.mjs";
 
@@ -276,7 +276,8 @@ test("the animation advances while playing and holds on pause", async () => {
   await page.waitForFunction((s) => window.circularPreview.step() > s + 5, first);
   await page.click("#play");
   const paused = await step();
-  await page.waitForTimeout(300);
+  // Held through frames, not through a time: a loaded machine draws few frames in a while.
+  await framesDrawn(page, 20);
   assert.equal(await step(), paused);
   assert.equal(await page.textContent("#readout-step"), String(paused));
   await page.click("#step-once");
@@ -565,7 +566,7 @@ describe("a record whose flags word is neither 0 nor 1", () => {
 test("the page raised no console error", async () => {
   const { page } = await open("?spiralVelocity=100&onCompletion=reverse-spiral");
   await page.evaluate(() => window.circularPreview.advance(100000));
-  await page.waitForTimeout(200);
+  await framesDrawn(page, 10);
   if (process.env.PREVIEW_SCREENSHOT) {
     // The README's picture in the browser's window, and the whole page wide and narrow beside it
     // (preview-1280.png, preview-390.png).

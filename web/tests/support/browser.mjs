@@ -56,9 +56,14 @@ export async function openBrowser() {
 }
 
 // The built page, opened from disk as by double-click, with every console error and uncaught
-// exception collected.
-export async function openPage(browser, pagePath, query = "") {
+// exception collected; in a window of that size when one is given. The page lays itself out for
+// its width as it opens: a window resized after would have it move its panels only at a later
+// frame, after the media query's change event.
+export async function openPage(browser, pagePath, query = "", viewport = null) {
   const page = await browser.context.newPage();
+  if (viewport) {
+    await page.setViewportSize(viewport);
+  }
   const errors = [];
   page.on("console", (message) => {
     if (message.type() === "error") {
@@ -69,6 +74,20 @@ export async function openPage(browser, pagePath, query = "") {
   await page.goto(pathToFileURL(pagePath).href + query);
   await page.evaluate(() => window.circularPreview.ready);
   return { page, errors };
+}
+
+// Resolves once the page has drawn that many more frames: by then what a frame callback, an
+// observer or a write put off to the next frame does is done, and a paused run has sat through
+// them.
+export function framesDrawn(page, count = 2) {
+  return page.evaluate(
+    (frames) =>
+      new Promise((done) => {
+        const next = (left) => (left === 0 ? done() : requestAnimationFrame(() => next(left - 1)));
+        next(frames);
+      }),
+    count,
+  );
 }
 
 // One browser for a test file's pages: started before its tests and closed after them, once no
@@ -93,10 +112,8 @@ export function pageSession() {
   });
   return {
     async open(query = "", width = 1440) {
-      const result = await openPage(browser, process.env.PREVIEW_PAGE, query);
-      if (width !== 1440) {
-        await result.page.setViewportSize({ width, height: 900 });
-      }
+      const viewport = width === 1440 ? null : { width, height: 900 };
+      const result = await openPage(browser, process.env.PREVIEW_PAGE, query, viewport);
       opened.push(result);
       return result.page;
     },
