@@ -32,9 +32,15 @@ const Seed = process.env.PICTURE_SEED
 function randomFormation(r, events) {
   const objects = r.between(2, 8);
   const parts = [`objects=${objects}`];
-  parts.push(r.chance(0.6) ? "spread=0:360" : `spread=${r.between(0, 359)}:${r.between(1, 359)}`);
+  // A spread's two ends never meet: the vocabulary refuses an arc of 0 degrees and one radius.
+  const apart = (from, to, next) => [from, to === from ? next(to) : to].join(":");
+  parts.push(
+    r.chance(0.6)
+      ? "spread=0:360"
+      : `spread=${apart(r.between(0, 359), r.between(1, 359), (to) => (to % 359) + 1)}`,
+  );
   if (r.chance(0.4)) {
-    parts.push(`spreadRadius=${r.between(0, 100)}:${r.between(20, 300)}`);
+    parts.push(`spreadRadius=${apart(r.between(0, 100), r.between(20, 300), (to) => to + 1)}`);
   }
   if (r.chance(0.5)) {
     parts.push(`${r.between(1, objects)}.angularVelocity=${r.between(-900, 900)}`);
