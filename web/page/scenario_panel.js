@@ -137,6 +137,26 @@ function showLiveEvent({ inserted, replaced }) {
   return true;
 }
 
+// Whether the list is on screen. While the run plays, the list off screen is left as it stands:
+// with thousands of events done one after another it would be laid out again at every frame. It
+// catches up once it comes into view, or at the first frame after the run pauses.
+let listInView = true;
+
+function showEventListPlaying() {
+  if (listInView || !store.playing) {
+    showEventList();
+  }
+}
+
+function wireEventListSight() {
+  new IntersectionObserver((entries) => {
+    listInView = entries[entries.length - 1].isIntersecting;
+    if (listInView) {
+      showEventList();
+    }
+  }).observe($("scenario-events"));
+}
+
 function wireEventTextSight() {
   const field = $("run-actions");
   const catchUp = () => {
@@ -501,8 +521,9 @@ export function wireScenarioPanel() {
   showEventForms();
   wirePaste();
   wireEventTextSight();
+  wireEventListSight();
   subscribe("scenario", (change) => showScenario({ change }));
-  subscribe("frame", showEventList);
+  subscribe("frame", showEventListPlaying);
   subscribe("selected", showSelected);
 }
 
