@@ -5,7 +5,8 @@
 // shows in both, and an edit of either plays the live run again. A typed text and a pasted link
 // are taken whole or not at all: one that does not read changes nothing, and stays to be fixed.
 // What was done live while a typed text waited is kept when the text is taken, and the field says
-// so. The panel shows the store's scenario (its "scenario" topic), the list at each frame.
+// so. The panel shows the store's scenario (its "scenario" topic), the list at each frame while it
+// is on screen or the run is paused.
 
 import { stepsTaken } from "./live_report.js";
 import {
@@ -139,7 +140,7 @@ function showLiveEvent({ inserted, replaced }) {
 
 // Whether the list is on screen. While the run plays, the list off screen is left as it stands:
 // with thousands of events done one after another it would be laid out again at every frame. It
-// catches up once it comes into view, or at the first frame after the run pauses.
+// catches up at the first frame once it comes into view or the run pauses.
 let listInView = true;
 
 function showEventListPlaying() {
@@ -151,9 +152,6 @@ function showEventListPlaying() {
 function wireEventListSight() {
   new IntersectionObserver((entries) => {
     listInView = entries[entries.length - 1].isIntersecting;
-    if (listInView) {
-      showEventList();
-    }
   }).observe($("scenario-events"));
 }
 
