@@ -5,8 +5,8 @@
 // shows in both, and an edit of either plays the live run again. A typed text and a pasted link
 // are taken whole or not at all: one that does not read changes nothing, and stays to be fixed.
 // What was done live while a typed text waited is kept when the text is taken, and the field says
-// so. The panel shows the store's scenario (its "scenario" topic), the list at each frame while it
-// is on screen or the run is paused.
+// so. The panel shows the store's scenario (its "scenario" topic), the list at each frame but those
+// that the playing run steps to while the list is off screen.
 
 import { stepsTaken } from "./live_report.js";
 import {
@@ -138,13 +138,14 @@ function showLiveEvent({ inserted, replaced }) {
   return true;
 }
 
-// Whether the list is on screen. While the run plays, the list off screen is left as it stands:
-// with thousands of events done one after another it would be laid out again at every frame. It
-// catches up at the first frame once it comes into view or the run pauses.
+// Whether the list is on screen. The frames the playing run steps to leave the list off screen as
+// it stands: with thousands of events done one after another it would be laid out again at every
+// frame. It catches up at the first frame once it comes into view or the run pauses, and at once
+// when something done (a step, Go to) draws a frame.
 let listInView = true;
 
 function showEventListPlaying() {
-  if (listInView || !store.playing) {
+  if (listInView || !store.playedFrame) {
     showEventList();
   }
 }

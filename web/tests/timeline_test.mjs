@@ -165,24 +165,27 @@ const framesDrawn = (page, count) =>
 
 test("the event list off screen while the run plays catches up once shown, and once paused", async () => {
   const events = Array.from(
-    { length: 60 },
+    { length: 200 },
     (_, i) => `setSpeed:${i % 2 ? 300 : -300}@${10 * (i + 1)}`,
   );
-  const page = await open(`?steps=2000&actions=${events.join(",")}`);
+  const page = await open(`?steps=4000&actions=${events.join(",")}`);
+  await page.fill("#rate-number", "240");
+  await page.press("#rate-number", "Enter");
   const offScreen = () =>
     page.evaluate(
       () => document.getElementById("scenario-events").getBoundingClientRect().top > innerHeight,
     );
+  // Played past a few events, off screen, then shown.
   assert.ok(await offScreen(), "the list starts below the fold");
-  await page.evaluate(() => window.circularPreview.advance(250));
+  await page.waitForTimeout(400);
   await page.locator("#scenario-events").scrollIntoViewIfNeeded();
   await framesDrawn(page, 2);
   assert.deepEqual(await listBehindRun(page), [], "shown while playing");
-
+  // Played on off screen, then paused.
   await page.evaluate(() => window.scrollTo(0, 0));
   await framesDrawn(page, 2);
   assert.ok(await offScreen());
-  await page.evaluate(() => window.circularPreview.advance(200));
+  await page.waitForTimeout(400);
   await page.click("#play");
   await framesDrawn(page, 1);
   assert.deepEqual(await listBehindRun(page), [], "paused");
