@@ -5,7 +5,8 @@
 // shows in both, and an edit of either plays the live run again. A typed text and a pasted link
 // are taken whole or not at all: one that does not read changes nothing, and stays to be fixed.
 // What was done live while a typed text waited is kept when the text is taken, and the field says
-// so. The panel shows the store's scenario (its "scenario" topic), the list at each frame.
+// so. The panel shows the store's scenario (its "scenario" topic), the list at each frame but those
+// that the playing run steps to while the list is off screen.
 
 import { stepsTaken } from "./live_report.js";
 import {
@@ -135,6 +136,24 @@ function showLiveEvent({ inserted, replaced }) {
   eventsShown.next = live.next;
   eventsShown.lines = live.lines.size;
   return true;
+}
+
+// Whether the list is on screen. The frames the playing run steps to leave the list off screen as
+// it stands: with thousands of events done one after another it would be laid out again at every
+// frame. It catches up at the first frame once it comes into view or the run pauses, and at once
+// when something done (a step, Go to) draws a frame.
+let listInView = true;
+
+function showEventListPlaying() {
+  if (listInView || !store.playedFrame) {
+    showEventList();
+  }
+}
+
+function wireEventListSight() {
+  new IntersectionObserver((entries) => {
+    listInView = entries[entries.length - 1].isIntersecting;
+  }).observe($("scenario-events"));
 }
 
 function wireEventTextSight() {
@@ -501,8 +520,9 @@ export function wireScenarioPanel() {
   showEventForms();
   wirePaste();
   wireEventTextSight();
+  wireEventListSight();
   subscribe("scenario", (change) => showScenario({ change }));
-  subscribe("frame", showEventList);
+  subscribe("frame", showEventListPlaying);
   subscribe("selected", showSelected);
 }
 

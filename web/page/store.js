@@ -227,6 +227,9 @@ export const store = {
   get speed() {
     return state.playback.speed;
   },
+  get playedFrame() {
+    return playedFrame;
+  },
   get selectedEvent() {
     return state.selection.event;
   },
@@ -722,6 +725,10 @@ export function advance(steps) {
   render();
 }
 
+// Whether the frame being drawn is one that playing stepped the runs to, rather than one that
+// something done asked for: a panel off screen may leave such a frame alone.
+let playedFrame = false;
+
 // A frame `elapsed` milliseconds after the last: the steps owed at the rate while playing, the
 // survey played on for a slice, then the frame drawn.
 export function tick(elapsed) {
@@ -735,7 +742,12 @@ export function tick(elapsed) {
     }
   }
   surveySlice();
-  render();
+  playedFrame = playback.playing;
+  try {
+    render();
+  } finally {
+    playedFrame = false;
+  }
 }
 
 // Each object's survey of the scenario as it stands, made when first asked for.

@@ -141,6 +141,56 @@ test("the event list's done state is the run's after Steps change", async () => 
   }
 });
 
+// Each listed event whose done state or line is not the live run's, as the page stands between
+// two frames.
+const listBehindRun = (page) =>
+  page.evaluate(() => {
+    const step = window.circularPreview.step();
+    return [...document.querySelectorAll("#scenario-events li")].flatMap((item) => {
+      const text = item.querySelector("code").textContent;
+      const done = Number(text.split("@")[1]) <= step;
+      const line = item.querySelector(".event-line").textContent;
+      const agrees =
+        item.classList.contains(done ? "done" : "waiting") && (line !== "not done yet") === done;
+      return agrees ? [] : [`${text} at step ${step}: ${item.className}, ${line}`];
+    });
+  });
+
+const framesDrawn = (page, count) =>
+  page.evaluate(async (frames) => {
+    for (let i = 0; i < frames; i += 1) {
+      await new Promise((done) => requestAnimationFrame(done));
+    }
+  }, count);
+
+test("the event list off screen while the run plays catches up once shown, and once paused", async () => {
+  const events = Array.from(
+    { length: 200 },
+    (_, i) => `setSpeed:${i % 2 ? 300 : -300}@${10 * (i + 1)}`,
+  );
+  const page = await open(`?steps=4000&actions=${events.join(",")}`);
+  await page.fill("#rate-number", "240");
+  await page.press("#rate-number", "Enter");
+  const offScreen = () =>
+    page.evaluate(
+      () => document.getElementById("scenario-events").getBoundingClientRect().top > innerHeight,
+    );
+  // Played past a few events, off screen, then shown.
+  assert.ok(await offScreen(), "the list starts below the fold");
+  await page.waitForTimeout(400);
+  await page.locator("#scenario-events").scrollIntoViewIfNeeded();
+  await framesDrawn(page, 2);
+  assert.deepEqual(await listBehindRun(page), [], "shown while playing");
+  // Played on off screen, then paused.
+  await page.evaluate(() => window.scrollTo(0, 0));
+  await framesDrawn(page, 2);
+  assert.ok(await offScreen());
+  await page.waitForTimeout(400);
+  await page.click("#play");
+  await framesDrawn(page, 1);
+  assert.deepEqual(await listBehindRun(page), [], "paused");
+});
+
 test("a burst of arrow-key nudges at one step is one event, where the nudges took the object", async () => {
   const page = await open("?steps=100");
   await page.click("#play");
