@@ -3,6 +3,9 @@
 // link, the record, the scenario file and the picture (SVG, and PNG at twice its size), each
 // after the live run has gone 100,000 steps on; every one in interleaved rounds, with the median
 // and the quartiles in milliseconds, beside the floor of the same run's Moves alone. A benchmark, not a test: it reports, it does not judge.
+// The page draws a settled scenario's picture ahead and holds it, so the picture is timed three
+// ways: held (the scenario unchanged since the round before), after an edit and the pause of an
+// author who then clicks (AuthorPauseMs), and at once after an edit.
 //
 //   node web/bench/exports.mjs [PAGE] [ROUNDS]
 //
@@ -15,6 +18,16 @@ import { quartiles } from "./support/quartiles.mjs";
 const pagePath =
   process.argv[2] || fileURLToPath(new URL("../../build/web/preview.html", import.meta.url));
 const rounds = Number(process.argv[3] || 7);
+// An author's pause between an edit and the export: longer than the page waits for the scenario
+// to settle, and than its worker takes to draw a million steps.
+const AuthorPauseMs = 1500;
+// The picture jobs that edit the scenario first, and how long they then wait.
+const AfterEdit = {
+  "picture export (SVG), after a pause": AuthorPauseMs,
+  "picture export (PNG), after a pause": AuthorPauseMs,
+  "picture export (SVG), at once": 0,
+  "picture export (PNG), at once": 0,
+};
 
 const browser = await openBrowser();
 try {
@@ -26,7 +39,6 @@ try {
       pagePath,
       `?steps=${steps}&spiralVelocity=3&onCompletion=2`,
     );
-    await page.evaluate(() => window.circularPreview.advance(100000));
     const jobs = [
       "Moves alone (floor)",
       "CSV export",
@@ -36,9 +48,18 @@ try {
       "scenario file",
       "picture export (SVG)",
       "picture export (PNG)",
+      ...Object.keys(AfterEdit),
     ];
+    let radius = 150;
     for (let round = 0; round < rounds; round += 1) {
+      await page.evaluate(() => window.circularPreview.advance(100000));
       for (const name of jobs) {
+        if (name in AfterEdit) {
+          // A radius the page has not drawn yet: nothing held for it.
+          radius += 1;
+          await page.fill("#setting-radius", String(radius));
+          await page.waitForTimeout(AfterEdit[name]);
+        }
         const elapsed = await page.evaluate(
           (job) =>
             new Promise((resolve) => {
@@ -69,9 +90,9 @@ try {
                 click("export-record", "application/octet-stream");
               } else if (job === "scenario file") {
                 click("export-scenario", "text/plain");
-              } else if (job === "picture export (SVG)") {
+              } else if (job.startsWith("picture export (SVG)")) {
                 click("export-svg", "image/svg+xml");
-              } else if (job === "picture export (PNG)") {
+              } else if (job.startsWith("picture export (PNG)")) {
                 click("export-png", "image/png");
               } else {
                 // The link ends where the page says it is copied (or could not be).
@@ -106,7 +127,7 @@ try {
       const name = key.split("|")[1];
       const beside = name.includes("CSV") ? `  (${(middle / floor).toFixed(2)} x floor)` : "";
       console.log(
-        `  ${name.padEnd(22)} ${middle.toFixed(1).padStart(8)}   ${low.toFixed(1).padStart(8)} - ${high.toFixed(1).padStart(8)}${beside}`,
+        `  ${name.padEnd(38)} ${middle.toFixed(1).padStart(8)}   ${low.toFixed(1).padStart(8)} - ${high.toFixed(1).padStart(8)}${beside}`,
       );
     }
   }
