@@ -50,13 +50,15 @@ try {
       "picture export (PNG)",
       ...Object.keys(AfterEdit),
     ];
-    let radius = 150;
+    // The default radius and another in turn, each new beside the one before, which is all the
+    // page holds: two whose million steps come over the same path, so that both pictures are of
+    // one size (about 220 KB; a path that never comes over itself, as at radius 51, draws 6.7 MB).
+    let radius = 50;
     for (let round = 0; round < rounds; round += 1) {
       await page.evaluate(() => window.circularPreview.advance(100000));
       for (const name of jobs) {
         if (name in AfterEdit) {
-          // A radius the page has not drawn yet: nothing held for it.
-          radius += 1;
+          radius = radius === 50 ? 80 : 50;
           await page.fill("#setting-radius", String(radius));
           await page.waitForTimeout(AfterEdit[name]);
         }
