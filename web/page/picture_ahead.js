@@ -4,7 +4,7 @@
 // its PNG file. Without a worker the picture is drawn on the page when it is asked for.
 
 import { shapedPicture, startPictureWorker } from "./module_bridge.js";
-import { PngScale, drawnPicture, pngOfCanvas } from "./picture_export.js";
+import { PngScale, drawnPicture, pngOfCanvas, sharedLink } from "./picture_export.js";
 import { store } from "./store.js";
 
 // How long the scenario stays as it is before its picture is drawn ahead: edits that follow one
@@ -121,8 +121,7 @@ function pngOf(held) {
         picture.width * PngScale,
         picture.height * PngScale,
       );
-      // The link as the scenario's file carries it (sharedLink), for the query it is of.
-      return new Blob([await pngOfCanvas(canvas, `?${held.query}`)], { type: "image/png" });
+      return new Blob([await pngOfCanvas(canvas, sharedLink(held.query))], { type: "image/png" });
     });
     // Asked for again after a failure, it is made again.
     held.png.catch(() => {

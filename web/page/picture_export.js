@@ -21,9 +21,9 @@ import { store } from "./store.js";
 export const PngScale = 2;
 
 // The scenario's link as a file carries it: the query alone, which opens it on any copy of the
-// page and names no folder of the author's.
-export function sharedLink() {
-  return `?${store.written().query}`;
+// page and names no folder of the author's; of the scenario as it stands, or of `query`.
+export function sharedLink(query = store.written().query) {
+  return `?${query}`;
 }
 
 // The picture of the scenario as it stands, with time ticks on its path every `ticks` ("1s", or
