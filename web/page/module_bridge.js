@@ -503,11 +503,18 @@ export function shapedPicture(answer) {
   };
 }
 
-// What a picture worker runs (in its own scope, with MovementModule written before it): it
-// takes the compiled module first, then answers each { id, query, ticks } with { id, answer },
-// or { id, error } where the module threw.
-function servePictures(scope) {
+// What a picture worker runs (in its own scope, with MovementModule and the raster written
+// before it): it takes the compiled module first, then answers each { id, query, ticks } with
+// { id, answer }, and each { id, png: scale, svg, width, height } with { id, png }, the
+// browser's PNG (a Blob) of that picture drawn by the raster at that scale; or with
+// { id, error } where the module or the raster threw.
+function servePictures(scope, raster) {
   let started = null;
+  const png = ({ png: scale, svg, width, height }) => {
+    const canvas = new OffscreenCanvas(width * scale, height * scale);
+    raster.paint(canvas.getContext("2d"), svg, scale);
+    return canvas.convertToBlob({ type: "image/png" });
+  };
   scope.addEventListener("message", async ({ data }) => {
     if (data.compiled) {
       started = WebAssembly.instantiate(data.compiled, {}).then(
@@ -517,8 +524,12 @@ function servePictures(scope) {
     }
     const { id, query, ticks } = data;
     try {
-      const module = await started;
-      scope.postMessage({ id, answer: module.pictureAnswer(query, ticks) });
+      if (data.png) {
+        scope.postMessage({ id, png: await png(data) });
+      } else {
+        const module = await started;
+        scope.postMessage({ id, answer: module.pictureAnswer(query, ticks) });
+      }
     } catch (error) {
       scope.postMessage({ id, error: error.message });
     }
@@ -541,9 +552,10 @@ export async function loadModule() {
 }
 
 // A worker with a module of its own, which draws pictures as picture workers do (servePictures)
-// while the page goes on: the same class and the same compiled module, so the same bytes.
-export function startPictureWorker(module) {
-  const source = `${MovementModule}\n(${servePictures})(self);\n`;
+// while the page goes on: the same class and the same compiled module, so the same bytes; and
+// its PNGs with `raster`, a class that stands alone with a static paint(context, svg, scale).
+export function startPictureWorker(module, raster) {
+  const source = `${MovementModule}\n${raster}\n(${servePictures})(self, ${raster.name});\n`;
   const url = URL.createObjectURL(new Blob([source], { type: "text/javascript" }));
   let worker;
   try {

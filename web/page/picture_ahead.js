@@ -1,27 +1,33 @@
 // The picture of the scenario as it stands, drawn ahead by a worker of its own once the scenario
-// has settled, so that exporting it only writes bytes; and its PNG, made from it in the page's
-// idle time. One picture is held, the latest asked for: its module's answer (the SVG text) and
-// its PNG file. Without a worker the picture is drawn on the page when it is asked for.
+// has settled, so that exporting it only writes bytes: the module's answer (the SVG text), then
+// its PNG, drawn by PictureRaster in the same worker, so that neither holds up the page. One
+// picture is held, the latest asked for. Without a worker the picture is drawn on the page when
+// it is asked for.
 
 import { shapedPicture, startPictureWorker } from "./module_bridge.js";
-import { PngScale, drawnPicture, pngOfCanvas, sharedLink } from "./picture_export.js";
+import {
+  PngScale,
+  browserImageData,
+  linkedPng,
+  pictureCanvas,
+  pngOfCanvas,
+  sharedLink,
+} from "./picture_export.js";
+import { PictureRaster } from "./picture_raster.js";
 import { store } from "./store.js";
 
 // How long the scenario stays as it is before its picture is drawn ahead: edits that follow one
 // another (a drag, typing) have it drawn once.
 const SettleMs = 300;
-// The longest SVG whose PNG is made ahead. The browser decodes and rasterises an SVG on the
-// page's own thread, each in one go, in time that grows with the SVG's length: one this long
-// takes some 20 ms, short enough not to hold up a click or a frame. A longer one's PNG is made
-// when asked for.
-const PngAheadText = 64 * 1024;
 
 const ahead = {
   worker: null,
-  busy: false, // the worker is drawing a picture
-  sent: 0, // the id of the last one asked of it
-  // The picture held: { key, query, ticks, id, answer (a promise of the module's answer),
-  // png (a promise of its PNG file, once asked for) }.
+  // The worker's jobs, one at a time: { held, message, done(data), lost() }.
+  running: null,
+  waiting: [],
+  sent: 0, // the id of the last job sent
+  // The picture held: { key, query, ticks, wanted (an export waits for it), answer (a promise of
+  // the module's answer), png (a promise of its PNG file, once asked for) }.
   held: null,
   timer: 0,
 };
@@ -30,46 +36,51 @@ function drawnHere(query, ticks) {
   return store.module.pictureAnswer(query, ticks);
 }
 
-// Asks the worker for the held picture when it is free and has not been asked for it.
-function askWorker() {
-  const { held } = ahead;
-  if (!ahead.worker || ahead.busy || !held || held.id) {
+// Sends the next job when the worker is free.
+function sendJob() {
+  if (!ahead.worker || ahead.running || !ahead.waiting.length) {
     return;
   }
+  const job = ahead.waiting.shift();
   ahead.sent += 1;
-  held.id = ahead.sent;
-  ahead.busy = true;
-  ahead.worker.postMessage({ id: held.id, query: held.query, ticks: held.ticks });
+  job.id = ahead.sent;
+  ahead.running = job;
+  ahead.worker.postMessage({ id: job.id, ...job.message });
 }
 
-// The worker's answer: for the picture held, unless another has been asked for since.
+function queueJob(job) {
+  ahead.waiting.push(job);
+  sendJob();
+}
+
+// The worker's answer to the job it was sent.
 function answered({ data }) {
-  if (!data.id) {
+  const job = ahead.running;
+  if (!data.id || job?.id !== data.id) {
     return;
   }
-  ahead.busy = false;
-  const { held } = ahead;
-  if (held?.id === data.id) {
-    if (data.error) {
-      held.reject(new Error(data.error));
-    } else {
-      held.resolve(data.answer);
-    }
-  }
-  askWorker();
+  ahead.running = null;
+  job.done(data);
+  sendJob();
 }
 
-// A worker that could not start or stopped: the picture waiting for it is drawn here.
+// A worker that could not start or stopped: its jobs are done here.
 function workerLost() {
+  const jobs = [ahead.running, ...ahead.waiting].filter(Boolean);
   ahead.worker = null;
-  ahead.busy = false;
-  const { held } = ahead;
-  if (held?.id && !held.done) {
-    try {
-      held.resolve(drawnHere(held.query, held.ticks));
-    } catch (error) {
-      held.reject(error);
-    }
+  ahead.running = null;
+  ahead.waiting = [];
+  for (const job of jobs) {
+    job.lost();
+  }
+}
+
+// Settles `held.answer` with the module's answer drawn here, or with what it threw.
+function answerHere(held) {
+  try {
+    held.resolve(drawnHere(held.query, held.ticks));
+  } catch (error) {
+    held.reject(error);
   }
 }
 
@@ -78,28 +89,26 @@ function heldPicture(query, ticks) {
   if (ahead.held?.key === key) {
     return ahead.held;
   }
-  const held = { key, query, ticks, id: 0, png: null, done: false };
+  const held = { key, query, ticks, wanted: false, png: null };
   held.answer = new Promise((resolve, reject) => {
-    held.resolve = (answer) => {
-      held.done = true;
-      resolve(answer);
-    };
-    held.reject = (error) => {
-      held.done = true;
-      reject(error);
-    };
+    held.resolve = resolve;
+    held.reject = reject;
   });
   // One that nobody asks for may fail unheard.
   held.answer.catch(() => {});
+  // Jobs not yet sent for the picture held before give way, unless an export waits for it.
+  const before = ahead.held;
+  ahead.waiting = ahead.waiting.filter((job) => job.held !== before || before.wanted);
   ahead.held = held;
   if (ahead.worker) {
-    askWorker();
+    queueJob({
+      held,
+      message: { query, ticks },
+      done: (data) => (data.error ? held.reject(new Error(data.error)) : held.resolve(data.answer)),
+      lost: () => answerHere(held),
+    });
   } else {
-    try {
-      held.resolve(drawnHere(query, ticks));
-    } catch (error) {
-      held.reject(error);
-    }
+    answerHere(held);
   }
   return held;
 }
@@ -112,16 +121,32 @@ async function pictureOf(held) {
   return picture;
 }
 
-// The held picture's PNG at twice its size, made once.
+// The browser's PNG of the picture as the worker drew it, or null: no worker, or it failed.
+function workerPng(held, picture) {
+  if (!ahead.worker) {
+    return Promise.resolve(null);
+  }
+  return new Promise((resolve) => {
+    queueJob({
+      held,
+      message: { png: PngScale, svg: picture.svg, width: picture.width, height: picture.height },
+      done: (data) => resolve(data.png ?? null),
+      lost: () => resolve(null),
+    });
+  });
+}
+
+// The held picture's PNG at twice its size, made once: from the worker's pixels with the link
+// added, or drawn here.
 function pngOf(held) {
   if (!held.png) {
     held.png = pictureOf(held).then(async (picture) => {
-      const canvas = await drawnPicture(
-        picture,
-        picture.width * PngScale,
-        picture.height * PngScale,
-      );
-      return new Blob([await pngOfCanvas(canvas, sharedLink(held.query))], { type: "image/png" });
+      const link = sharedLink(held.query);
+      const imageData = await browserImageData(await workerPng(held, picture));
+      const file = imageData
+        ? linkedPng(picture.width * PngScale, picture.height * PngScale, imageData, link)
+        : await pngOfCanvas(await pictureCanvas(picture, PngScale), link);
+      return new Blob([file], { type: "image/png" });
     });
     // Asked for again after a failure, it is made again.
     held.png.catch(() => {
@@ -131,37 +156,36 @@ function pngOf(held) {
   return held.png;
 }
 
-function heldNow(ticks) {
-  return heldPicture(store.written().query, ticks);
+function wantedNow(ticks) {
+  const held = heldPicture(store.written().query, ticks);
+  held.wanted = true;
+  return held;
 }
 
 // The scenario's picture as an SVG file, with time ticks on its path every `ticks` ("1s", or
 // steps; "" for none); throws with the problems the module found.
 export async function svgBlob(ticks) {
-  const picture = await pictureOf(heldNow(ticks));
+  const picture = await pictureOf(wantedNow(ticks));
   return new Blob([picture.svg], { type: "image/svg+xml" });
 }
 
 export function pngBlob(ticks) {
-  return pngOf(heldNow(ticks));
+  return pngOf(wantedNow(ticks));
 }
 
 // Draws the picture of the scenario as it will stand, with those ticks, once it has stayed so
-// for a moment; then, for a picture short enough, its PNG when the page is idle.
+// for a moment, then its PNG; with a worker, for neither costs the page more than a moment.
 export function drawPictureAhead(ticks) {
   clearTimeout(ahead.timer);
+  if (!ahead.worker) {
+    return;
+  }
   ahead.timer = setTimeout(() => {
-    const held = heldNow(ticks());
-    const makePng = () => {
-      if (ahead.held === held) {
-        pngOf(held).catch(() => {});
-      }
-    };
+    const held = heldPicture(store.written().query, ticks());
     held.answer.then(
-      (answer) => {
-        if (!answer.problems && answer.svg.length <= PngAheadText) {
-          // A browser with no idle callbacks makes it once the task at hand is done.
-          (window.requestIdleCallback ?? setTimeout)(makePng);
+      () => {
+        if (ahead.held === held) {
+          pngOf(held).catch(() => {});
         }
       },
       () => {},
@@ -172,7 +196,7 @@ export function drawPictureAhead(ticks) {
 // Starts the worker that draws the pictures ahead; the page draws them itself without one.
 export function startPictureAhead() {
   try {
-    ahead.worker = startPictureWorker(store.module);
+    ahead.worker = startPictureWorker(store.module, PictureRaster);
   } catch {
     return;
   }

@@ -15,6 +15,7 @@ import {
   readPngChunks,
   textChunk,
 } from "./png_chunks.js";
+import { PictureRaster } from "./picture_raster.js";
 import { store } from "./store.js";
 
 // The PNG is drawn at this many pixels for each of the picture's.
@@ -57,35 +58,60 @@ export async function drawnPicture(picture, width, height) {
   }
 }
 
-// The canvas's pixels as a PNG's image data (one zlib stream): from the browser's own encoder,
-// quick at any size, when it writes them as the page's files hold them (8-bit RGBA, not
-// interlaced); else deflated here.
+// The image data (one zlib stream) of a PNG the browser's encoder made, when it writes pixels as
+// the page's files hold them (8-bit RGBA, not interlaced); else null.
+export async function browserImageData(blob) {
+  if (!blob) {
+    return null;
+  }
+  const chunks = readPngChunks(new Uint8Array(await blob.arrayBuffer()));
+  const [header] = chunks;
+  if (header.type !== "IHDR" || header.data[8] !== 8 || header.data[9] !== 6 || header.data[12]) {
+    return null;
+  }
+  return joined(chunks.filter((chunk) => chunk.type === "IDAT").map((chunk) => chunk.data));
+}
+
+// The canvas's pixels as a PNG's image data: from the browser's own encoder, quick at any size,
+// where it can; else deflated here.
 export async function canvasImageData(canvas) {
-  const blob = await new Promise((resolve) => canvas.toBlob(resolve, "image/png"));
-  if (blob) {
-    const chunks = readPngChunks(new Uint8Array(await blob.arrayBuffer()));
-    const [header] = chunks;
-    if (
-      header.type === "IHDR" &&
-      header.data[8] === 8 &&
-      header.data[9] === 6 &&
-      !header.data[12]
-    ) {
-      return joined(chunks.filter((chunk) => chunk.type === "IDAT").map((chunk) => chunk.data));
-    }
+  const data = await browserImageData(
+    await new Promise((resolve) => canvas.toBlob(resolve, "image/png")),
+  );
+  if (data) {
+    return data;
   }
   const { width, height } = canvas;
   const pixels = canvas.getContext("2d").getImageData(0, 0, width, height).data;
   return compressPixels(pixels, width * 4, { x: 0, y: 0, width, height });
 }
 
-// A still PNG of the canvas's pixels, with the link in its text.
-export async function pngOfCanvas(canvas, link) {
+// A still PNG of pixels of that size, from their image data, with the link in its text.
+export function linkedPng(width, height, imageData, link) {
   return joined([
     PngSignature,
-    headerChunk(canvas.width, canvas.height),
+    headerChunk(width, height),
     textChunk(LinkKeyword, link),
-    pngChunk("IDAT", await canvasImageData(canvas)),
+    pngChunk("IDAT", imageData),
     endChunk(),
   ]);
+}
+
+// A still PNG of the canvas's pixels, with the link in its text.
+export async function pngOfCanvas(canvas, link) {
+  return linkedPng(canvas.width, canvas.height, await canvasImageData(canvas), link);
+}
+
+// The picture at `scale` canvas pixels to each of its own, drawn by PictureRaster, as a picture
+// worker draws it; by the browser where PictureRaster refuses it.
+export async function pictureCanvas(picture, scale) {
+  const canvas = document.createElement("canvas");
+  canvas.width = picture.width * scale;
+  canvas.height = picture.height * scale;
+  try {
+    PictureRaster.paint(canvas.getContext("2d"), picture.svg, scale);
+    return canvas;
+  } catch {
+    return drawnPicture(picture, canvas.width, canvas.height);
+  }
 }
