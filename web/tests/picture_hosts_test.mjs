@@ -13,7 +13,6 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { commandOptions } from "./support/command_line.mjs";
-import { caseQuery } from "./support/csv_compare.mjs";
 import { assertHostsAgree } from "./support/hosts_agree.mjs";
 import {
   formationText,
@@ -21,49 +20,12 @@ import {
   previewExports,
   previewVocabulary,
 } from "./support/preview_wasm.mjs";
-import { generator, randomEvent, randomStart, Steps } from "./support/random_scenarios.mjs";
+import { randomPictureScenario } from "./support/random_pictures.mjs";
 
 const ScenarioCount = 30;
 const Seed = process.env.PICTURE_SEED
   ? Number(process.env.PICTURE_SEED)
   : Math.floor(Math.random() * 0x7fffffff);
-
-// A formation now and then: its keys, and events aimed at one of its objects.
-function randomFormation(r, events) {
-  const objects = r.between(2, 8);
-  const parts = [`objects=${objects}`];
-  // A spread's two ends never meet: the vocabulary refuses an arc of 0 degrees and one radius.
-  const apart = (from, to, next) => [from, to === from ? next(to) : to].join(":");
-  parts.push(
-    r.chance(0.6)
-      ? "spread=0:360"
-      : `spread=${apart(r.between(0, 359), r.between(1, 359), (to) => (to % 359) + 1)}`,
-  );
-  if (r.chance(0.4)) {
-    parts.push(`spreadRadius=${apart(r.between(0, 100), r.between(20, 300), (to) => to + 1)}`);
-  }
-  if (r.chance(0.5)) {
-    parts.push(`${r.between(1, objects)}.angularVelocity=${r.between(-900, 900)}`);
-  }
-  return {
-    parts,
-    events: events.map((event) => (r.chance(0.4) ? `${event}#${r.between(1, objects)}` : event)),
-  };
-}
-
-function randomScenario(index, words) {
-  const r = generator(Seed + index * 7919);
-  const { recordHex, settings } = randomStart(r, 0.1);
-  let events = Array.from({ length: r.between(0, 8) }, () => randomEvent(r, words));
-  let formation = [];
-  if (r.chance(0.2)) {
-    ({ parts: formation, events } = randomFormation(r, events));
-  }
-  const ticks = r.chance(0.3) ? r.pick(["1s", "0.5s", "45", "2s"]) : "";
-  const query = caseQuery({ recordHex, settings, steps: r.between(Steps, 3 * Steps), events });
-  const joined = [query.replace(/^\?/, ""), ...formation].filter((part) => part !== "");
-  return { query: joined.join("&"), ticks };
-}
 
 // The first line at which two pictures part, for the message.
 function firstDifference(got, want) {
@@ -97,7 +59,7 @@ describe(`the picture of ${ScenarioCount} random scenarios (seed ${Seed}) on eve
     const words = previewVocabulary(api);
     folder = mkdtempSync(join(tmpdir(), "picture-hosts-"));
     for (let index = 0; index < ScenarioCount; index += 1) {
-      const { query, ticks } = randomScenario(index, words);
+      const { query, ticks } = randomPictureScenario(Seed, index, words);
       const json = (call, ...texts) => jsonAnswer(api, call, ...texts);
       const parsed = json((q) => api.ParseQueryText(...q), query);
       assert.deepEqual(parsed.problems, [], query);

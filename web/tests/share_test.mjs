@@ -457,6 +457,48 @@ describe("the picture the page draws ahead", () => {
     });
   }
 
+  test("exports asked for on either side of an edit each give their own scenario", async () => {
+    const page = await session.open(shared);
+    const before = (await scenarioOf(page)).query;
+    const downloads = [];
+    let third;
+    const allThree = new Promise((resolve) => {
+      third = resolve;
+    });
+    page.on("download", (download) => {
+      downloads.push(download);
+      if (downloads.length === 3) {
+        third();
+      }
+    });
+    // In one task: the first export waits on the worker when the edit and the second come.
+    await page.evaluate(() => {
+      document.querySelector("#export-png").click();
+      const radius = document.querySelector("#setting-radius");
+      radius.value = "75";
+      radius.dispatchEvent(new Event("input", { bubbles: true }));
+      document.querySelector("#export-svg").click();
+      document.querySelector("#export-png").click();
+    });
+    const edited = (await scenarioOf(page)).query;
+    assert.notEqual(edited, before);
+    await allThree;
+    const links = [];
+    for (const [index, download] of downloads.entries()) {
+      const file = join(folder, `either-side-${index}-${download.suggestedFilename()}`);
+      await download.saveAs(file);
+      links.push([download.suggestedFilename(), carriedLink(file)]);
+    }
+    assert.deepEqual(
+      links.sort(),
+      [
+        ["circular.png", before],
+        ["circular.png", edited],
+        ["circular.svg", edited],
+      ].sort(),
+    );
+  });
+
   test("a page without workers draws the same SVG bytes and PNG pixels itself", async () => {
     const drawn = {};
     for (const workers of [true, false]) {
