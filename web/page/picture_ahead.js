@@ -11,6 +11,7 @@ import {
   linkedPng,
   pictureCanvas,
   pngOfCanvas,
+  pngSize,
   sharedLink,
 } from "./picture_export.js";
 import { PictureRaster } from "./picture_raster.js";
@@ -141,10 +142,11 @@ function workerPng(held, picture) {
 function pngOf(held) {
   if (!held.png) {
     held.png = pictureOf(held).then(async (picture) => {
+      const { width, height } = pngSize(picture);
       const link = sharedLink(held.query);
       const imageData = await browserImageData(await workerPng(held, picture));
       const file = imageData
-        ? linkedPng(picture.width * PngScale, picture.height * PngScale, imageData, link)
+        ? linkedPng(width, height, imageData, link)
         : await pngOfCanvas(await pictureCanvas(picture, PngScale), link);
       return new Blob([file], { type: "image/png" });
     });

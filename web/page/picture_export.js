@@ -20,6 +20,23 @@ import { store } from "./store.js";
 
 // The PNG is drawn at this many pixels for each of the picture's.
 export const PngScale = 2;
+// The most pixels a side of the PNG: what every browser's canvas holds. A picture whose legend
+// lists hundreds of events is taller than that at twice its size; its SVG holds it whole.
+const PngMostSide = 16384;
+
+// The PNG's size for the picture: { width, height }; throws where it would be too large to draw.
+export function pngSize(picture) {
+  const width = picture.width * PngScale;
+  const height = picture.height * PngScale;
+  if (width > PngMostSide || height > PngMostSide) {
+    const figure = (n) => n.toLocaleString("en-US");
+    throw new Error(
+      `at twice its size it would be ${figure(width)} × ${figure(height)} pixels, more than ` +
+        `the ${figure(PngMostSide)} a side a PNG is drawn at here; the SVG holds it whole`,
+    );
+  }
+  return { width, height };
+}
 
 // The scenario's link as a file carries it: the query alone, which opens it on any copy of the
 // page and names no folder of the author's; of the scenario as it stands, or of `query`.

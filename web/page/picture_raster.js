@@ -215,7 +215,7 @@ export class PictureRaster {
         }
         case "circle": {
           const path = new Path2D();
-          const r = number(attributes.r, "radius");
+          const r = number(attributes.r, "r");
           path.arc(
             number(attributes.cx ?? "0", "cx"),
             number(attributes.cy ?? "0", "cy"),

@@ -45,6 +45,11 @@ test("a spiral that resets for more than a million steps keeps what a frame draw
     pagePath,
     "?spiralVelocity=500&maxSpiralRadius=60&onCompletion=reset",
   );
+  // The page draws the scenario's picture and its PNG ahead, once: held before the first measure,
+  // so that they do not count as the run's growth.
+  const picture = page.waitForEvent("download");
+  await page.click("#export-png");
+  await picture;
   await page.click("#play");
   await page.click("#restart");
   await advance(page, 10);

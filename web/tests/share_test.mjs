@@ -381,6 +381,23 @@ describe("each exported file dropped back on the page gives the same link", () =
     assert.equal(saved, 0);
   });
 
+  test("a picture too tall for a PNG says so and saves none; its SVG is saved whole", async () => {
+    // The legend lists each of 300 events: the picture is some 16,000 pixels tall.
+    const events = Array.from({ length: 300 }, (_, i) => `setRadius:60@${i + 1}`).join(",");
+    const page = await session.open(`?steps=400&actions=${events}`);
+    const saved = [];
+    page.on("download", (download) => saved.push(download.suggestedFilename()));
+    await page.click("#export-png");
+    await page.waitForSelector('#share-message[data-kind="error"]');
+    assert.match(
+      await page.textContent("#share-message"),
+      /^The picture was not made: at twice its size it would be 2,140 × [\d,]+ pixels, more than the 16,384 a side/,
+    );
+    const { file } = await exported(page, "#export-svg", "tall.svg");
+    assert.match(readFileSync(file, "latin1"), /<svg [^>]*height="\d{5}"/);
+    assert.deepEqual(saved, ["circular.svg"]);
+  });
+
   test("the PNG is the picture at twice its size, drawn right after a restart too", async () => {
     const page = await session.open(shared);
     // The live canvas is blank for a moment after a restart; the picture is not drawn from it.
