@@ -28,7 +28,7 @@ const ahead = {
   waiting: [],
   sent: 0, // the id of the last job sent
   // The picture held: { key, query, ticks, wanted (an export waits for it), answer (a promise of
-  // the module's answer), png (a promise of its PNG file, once asked for) }.
+  // the module's answer), workerFile (a promise of its PNG file from the worker, once asked for) }.
   held: null,
   timer: 0,
 };
@@ -90,7 +90,7 @@ function heldPicture(query, ticks) {
   if (ahead.held?.key === key) {
     return ahead.held;
   }
-  const held = { key, query, ticks, wanted: false, png: null };
+  const held = { key, query, ticks, wanted: false, workerFile: null };
   held.answer = new Promise((resolve, reject) => {
     held.resolve = resolve;
     held.reject = reject;
@@ -137,25 +137,36 @@ function workerPng(held, picture) {
   });
 }
 
-// The held picture's PNG at twice its size, made once: from the worker's pixels with the link
-// added, or drawn here.
-function pngOf(held) {
-  if (!held.png) {
-    held.png = pictureOf(held).then(async (picture) => {
+// The held picture's PNG file from the worker's pixels, with the link added, made once; null
+// where there is no worker or it did not draw them.
+function workerFile(held) {
+  if (!held.workerFile) {
+    held.workerFile = pictureOf(held).then(async (picture) => {
       const { width, height } = pngSize(picture);
-      const link = sharedLink(held.query);
       const imageData = await browserImageData(await workerPng(held, picture));
-      const file = imageData
-        ? linkedPng(width, height, imageData, link)
-        : await pngOfCanvas(await pictureCanvas(picture, PngScale), link);
-      return new Blob([file], { type: "image/png" });
+      return (
+        imageData &&
+        new Blob([linkedPng(width, height, imageData, sharedLink(held.query))], {
+          type: "image/png",
+        })
+      );
     });
     // Asked for again after a failure, it is made again.
-    held.png.catch(() => {
-      held.png = null;
+    held.workerFile.catch(() => {
+      held.workerFile = null;
     });
   }
-  return held.png;
+  return held.workerFile;
+}
+
+// The held picture's PNG at twice its size: the worker's, else drawn here.
+async function pngOf(held) {
+  const made = await workerFile(held);
+  if (made) {
+    return made;
+  }
+  const canvas = await pictureCanvas(await pictureOf(held), PngScale);
+  return new Blob([await pngOfCanvas(canvas, sharedLink(held.query))], { type: "image/png" });
 }
 
 function wantedNow(ticks) {
@@ -187,7 +198,7 @@ export function drawPictureAhead(ticks) {
     held.answer.then(
       () => {
         if (ahead.held === held) {
-          pngOf(held).catch(() => {});
+          workerFile(held).catch(() => {});
         }
       },
       () => {},
