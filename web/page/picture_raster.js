@@ -116,7 +116,8 @@ export class PictureRaster {
         }
         attributes[key] = PictureRaster.unescaped(value);
       }
-      const style = { ...groups.at(-1) };
+      // A group's own clip is undone at its own end only.
+      const style = { ...groups.at(-1), clipped: false };
       for (const key of PictureRaster.Painting) {
         if (key in attributes) {
           style[key] = attributes[key];

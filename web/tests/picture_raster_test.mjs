@@ -144,6 +144,17 @@ describe("PictureRaster draws the module's pictures as the browser draws their S
     }
     assert.deepEqual(parted, []);
   });
+
+  test("a group inside a clipped group leaves the clip to the end of the outer one", async () => {
+    const svg =
+      '<svg xmlns="http://www.w3.org/2000/svg" width="60" height="40" viewBox="0 0 60 40">\n' +
+      '<clipPath id="c"><rect x="10" y="10" width="20" height="20"/></clipPath>\n' +
+      '<g clip-path="url(#c)"><g stroke="#000000"><line x1="0" y1="15" x2="60" y2="15"/></g>\n' +
+      '<rect x="0" y="20" width="60" height="5" fill="#ff0000"/></g>\n</svg>';
+    const { refused, worst } = await compared(svg);
+    assert.equal(refused, undefined);
+    assert.ok(worst.difference <= BlockTolerance, JSON.stringify(worst));
+  });
 });
 
 // What PictureRaster says of an SVG it refuses, or null where it draws it.
