@@ -33,10 +33,6 @@ const ahead = {
   timer: 0,
 };
 
-function drawnHere(query, ticks) {
-  return store.module.pictureAnswer(query, ticks);
-}
-
 // Sends the next job when the worker is free.
 function sendJob() {
   if (!ahead.worker || ahead.running || !ahead.waiting.length) {
@@ -79,7 +75,7 @@ function workerLost() {
 // Settles `held.answer` with the module's answer drawn here, or with what it threw.
 function answerHere(held) {
   try {
-    held.resolve(drawnHere(held.query, held.ticks));
+    held.resolve(store.module.pictureAnswer(held.query, held.ticks));
   } catch (error) {
     held.reject(error);
   }

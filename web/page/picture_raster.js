@@ -61,17 +61,20 @@ export class PictureRaster {
     }
   }
 
+  static refuse(what) {
+    throw new Error(`the picture's ${what} is not drawn here`);
+  }
+
+  static number(text, what) {
+    const value = Number(text);
+    if (text === undefined || text.trim() === "" || !Number.isFinite(value)) {
+      PictureRaster.refuse(`${what} "${text}"`);
+    }
+    return value;
+  }
+
   static draw(context, svg) {
-    const refuse = (what) => {
-      throw new Error(`the picture's ${what} is not drawn here`);
-    };
-    const number = (text, what) => {
-      const value = Number(text);
-      if (text === undefined || text.trim() === "" || !Number.isFinite(value)) {
-        refuse(`${what} "${text}"`);
-      }
-      return value;
-    };
+    const { number, refuse } = PictureRaster;
     const tag = /<\?xml[^>]*\?>|<(\/?)([A-Za-z][\w:-]*)((?:\s+[\w:-]+="[^"]*")*)\s*(\/?)>|(\S)/g;
     const groups = [{ ...PictureRaster.Initial }];
     const clips = new Map();
@@ -145,7 +148,7 @@ export class PictureRaster {
         if (name !== "rect" || clips.has(clipId)) {
           refuse("clip path other than one rectangle");
         }
-        clips.set(clipId, PictureRaster.rectangle(attributes, size, number));
+        clips.set(clipId, PictureRaster.rectangle(attributes, size));
         continue;
       }
       switch (name) {
@@ -201,17 +204,17 @@ export class PictureRaster {
           break;
         }
         case "rect": {
-          const box = PictureRaster.rectangle(attributes, size, number);
+          const box = PictureRaster.rectangle(attributes, size);
           const path = new Path2D();
           path.rect(box.x, box.y, box.width, box.height);
-          PictureRaster.shape(context, path, style, number);
+          PictureRaster.shape(context, path, style);
           break;
         }
         case "line": {
           const path = new Path2D();
           path.moveTo(number(attributes.x1 ?? "0", "x1"), number(attributes.y1 ?? "0", "y1"));
           path.lineTo(number(attributes.x2 ?? "0", "x2"), number(attributes.y2 ?? "0", "y2"));
-          PictureRaster.shape(context, path, style, number);
+          PictureRaster.shape(context, path, style);
           break;
         }
         case "circle": {
@@ -224,7 +227,7 @@ export class PictureRaster {
             0,
             2 * Math.PI,
           );
-          PictureRaster.shape(context, path, style, number);
+          PictureRaster.shape(context, path, style);
           break;
         }
         case "polyline": {
@@ -237,17 +240,17 @@ export class PictureRaster {
           for (let i = 2; i < points.length; i += 2) {
             path.lineTo(number(points[i], "point"), number(points[i + 1], "point"));
           }
-          PictureRaster.shape(context, path, style, number);
+          PictureRaster.shape(context, path, style);
           break;
         }
         case "path":
           if (!/^[MmLlHhVvZz\d\s.,+-]*$/.test(attributes.d ?? "")) {
             refuse(`path "${attributes.d}"`);
           }
-          PictureRaster.shape(context, new Path2D(attributes.d), style, number);
+          PictureRaster.shape(context, new Path2D(attributes.d), style);
           break;
         case "text":
-          PictureRaster.text(context, PictureRaster.spaced(content()), attributes, style, number);
+          PictureRaster.text(context, PictureRaster.spaced(content()), attributes, style);
           break;
         default:
           refuse(`<${name}> element`);
@@ -261,7 +264,7 @@ export class PictureRaster {
   static unescaped(text) {
     return text.replace(/&(\w+);|&/g, (entity, name) => {
       if (!(name in PictureRaster.Entities)) {
-        throw new Error(`the picture's entity "${entity}" is not drawn here`);
+        PictureRaster.refuse(`entity "${entity}"`);
       }
       return PictureRaster.Entities[name];
     });
@@ -273,7 +276,8 @@ export class PictureRaster {
     return text.replace(/\n/g, "").replace(/\t/g, " ").replace(/ +/g, " ").trim();
   }
 
-  static rectangle(attributes, size, number) {
+  static rectangle(attributes, size) {
+    const { number } = PictureRaster;
     const length = (key, whole) =>
       attributes[key] === "100%" ? whole : number(attributes[key] ?? "0", key);
     return {
@@ -284,7 +288,8 @@ export class PictureRaster {
     };
   }
 
-  static stroked(context, style, number) {
+  static stroked(context, style) {
+    const { number } = PictureRaster;
     if (style.stroke === "none") {
       return false;
     }
@@ -306,26 +311,25 @@ export class PictureRaster {
   }
 
   // Fill, then stroke, as SVG paints a shape.
-  static shape(context, path, style, number) {
+  static shape(context, path, style) {
     if (style["paint-order"] !== "normal") {
-      throw new Error(
-        `the picture's paint order "${style["paint-order"]}" on a shape is not drawn here`,
-      );
+      PictureRaster.refuse(`paint order "${style["paint-order"]}" on a shape`);
     }
     if (style.fill !== "none") {
       context.fillStyle = style.fill;
       context.fill(path);
     }
-    if (PictureRaster.stroked(context, style, number)) {
+    if (PictureRaster.stroked(context, style)) {
       context.stroke(path);
     }
   }
 
   // At its baseline from (x, y); its stroke first where the paint order says so.
-  static text(context, words, attributes, style, number) {
+  static text(context, words, attributes, style) {
+    const { number, refuse } = PictureRaster;
     const order = style["paint-order"];
     if (order !== "normal" && order !== "stroke") {
-      throw new Error(`the picture's paint order "${order}" is not drawn here`);
+      refuse(`paint order "${order}"`);
     }
     const size = number(style["font-size"], "font size");
     context.font = `${style["font-weight"]} ${size}px ${style["font-family"]}`;
@@ -340,7 +344,7 @@ export class PictureRaster {
       }
     };
     const stroke = () => {
-      if (PictureRaster.stroked(context, style, number)) {
+      if (PictureRaster.stroked(context, style)) {
         context.strokeText(words, x, y);
       }
     };
